@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+
+// The four kinds of message the program shows. Every message carries the
+// product title as caption.
+enum class MessageKind {
+    Notice,       // OK, information icon
+    Question,     // Yes and No, question icon
+    Warning,      // OK, exclamation icon
+    StopQuestion, // Yes and No, information icon
+};
+
+// The button the user pressed, with the codes callers have always compared against.
+enum class MessageResult { Ok = 1, Yes = 6, No = 7 };
+
+// Where messages go. The application installs one that shows real message
+// boxes; tests install one that records the texts and scripts the answers.
+class MessagePresenter
+{
+public:
+    virtual ~MessagePresenter() = default;
+    virtual MessageResult present(QObject* owner, const QString& text, MessageKind kind) = 0;
+};
+
+// Installs the presenter used by ShowMessage and returns the previous one.
+// The caller keeps ownership.
+MessagePresenter* SetMessagePresenter(MessagePresenter* presenter);
+
+// Shows a message modally and returns the pressed button. Without a presenter
+// a notice counts as OK and a question as No, so nothing goes on unconfirmed.
+MessageResult ShowMessage(QObject* owner, const QString& text,
+                          MessageKind kind = MessageKind::Notice);
+
+inline bool AskYes(QObject* owner, const QString& question)
+{
+    return ShowMessage(owner, question, MessageKind::Question) == MessageResult::Yes;
+}

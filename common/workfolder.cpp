@@ -1,0 +1,134 @@
+#include "workfolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+const QString WorkFolderName = QStringLiteral("smTmp");
+const QString InfoFileName = QStringLiteral("adv.txt");
+
+QString withSeparator(QString path)
+{
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+#ifdef Q_OS_UNIX
+// Creates path as an owner-only folder unless it exists, then makes sure it
+// is a real folder of the current user that nobody else may enter.
+void ensurePrivateFolder(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        throw WorkFolderError(QStringLiteral("The temporary folder %1 cannot be created.").arg(path));
+
+    struct stat st{};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        throw WorkFolderError(
+            QStringLiteral("The temporary folder %1 cannot be used safely: it is not a private "
+                           "folder of the current user. Please remove it and try again.")
+                .arg(path));
+    if ((st.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0)
+        throw WorkFolderError(
+            QStringLiteral("The temporary folder %1 cannot be made private.").arg(path));
+}
+#endif
+
+void deletePdfFilesIn(const QString& folder)
+{
+    const QDir::Filters filters = QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden |
+                                  QDir::System;
+    QDirIterator it(folder, {QStringLiteral("*.pdf")}, filters);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        // A matching folder is searched the same way; links are removed, never followed.
+        if (entry.isDir() && !entry.isSymLink())
+            deletePdfFilesIn(entry.filePath());
+        else
+            QFile::remove(entry.filePath());
+    }
+}
+
+} // namespace
+
+WorkFolderError::WorkFolderError(const QString& message) : std::runtime_error(message.toStdString())
+{
+}
+
+QString UserTempFolder()
+{
+#ifdef Q_OS_UNIX
+    // The system temporary folder is shared by every user here.
+    const QString folder = withSeparator(QDir::tempPath()) +
+                           QStringLiteral("velumarc-%1").arg(::geteuid());
+    ensurePrivateFolder(folder);
+    return withSeparator(folder);
+#else
+    return withSeparator(QDir::tempPath());
+#endif
+}
+
+QString WorkFolder()
+{
+    const QString folder = UserTempFolder() + WorkFolderName;
+#ifdef Q_OS_UNIX
+    ensurePrivateFolder(folder);
+#else
+    if (!QDir().mkpath(folder))
+        throw WorkFolderError(QStringLiteral("The temporary folder %1 cannot be created.").arg(folder));
+#endif
+    return withSeparator(folder);
+}
+
+QString NewTempPdfName()
+{
+    const QString folder = WorkFolder();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString stem = folder + QStringLiteral("sPa%1")
+                                          .arg(QRandomGenerator::global()->generate64(), 16, 16,
+                                               QLatin1Char('0'))
+                                          .toUpper();
+        const QString reserved = stem + QStringLiteral(".tmp");
+        const QString pdf = stem + QStringLiteral(".pdf");
+        if (QFileInfo::exists(pdf))
+            continue;
+        // Reserve the name the way the system does (exclusive create), then hand
+        // out the ".pdf" twin with nothing behind it.
+        QFile marker(reserved);
+        if (!marker.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            continue;
+        marker.close();
+        marker.remove();
+        return pdf;
+    }
+    throw std::runtime_error("no temporary file name could be made in the work folder");
+}
+
+void DeletePdfFilesInWorkFolder()
+{
+    deletePdfFilesIn(WorkFolder());
+}
+
+void CleanWorkFolder()
+{
+    try {
+        const QString folder = WorkFolder();
+        QFile::remove(folder + InfoFileName);
+        deletePdfFilesIn(folder);
+        QDir().rmdir(folder);
+    } catch (const std::exception&) {
+        // Nothing of ours can be in a folder we refuse to use.
+    }
+}
