@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// Small PDFs made on the spot, so that tests need no sample files. Every page
+// shows its own number, which lets a test tell which pages a job wrote.
+
+enum class FixtureProtection { None, Aes256, Aes128, Rc4_128, Rc4_40 };
+
+struct PdfFixtureOptions {
+    int pages = 3;
+    // Stored as PDF text strings (UTF-16BE with byte-order mark when the text
+    // does not fit PDFDocEncoding); an empty value leaves the key out.
+    QString title, author, subject, keywords;
+    FixtureProtection protection = FixtureProtection::None;
+    // Used when protection is not None. An empty user password gives a file
+    // that opens without one.
+    QString userPassword, ownerPassword;
+};
+
+// Writes a small valid PDF whose page n shows the text "Page n" (Helvetica)
+// in its content stream. Throws std::exception on failure.
+void WriteFixturePdf(const QString& path, const PdfFixtureOptions& options = {});
+
+// The page numbers, in order, that the pages of the PDF at path show, read
+// back from each page's content ("Page n"); 0 for a page without such text.
+// Throws when the file cannot be opened.
+std::vector<int> ReadPageNumbers(const QString& path, const QString& password = {});
+
+// The document information value of key ("Title", ...) decoded to Unicode;
+// empty when absent. Throws when the file cannot be opened.
+QString ReadInfoValue(const QString& path, const QString& key, const QString& password = {});
+
+// True when the file at path carries encryption.
+bool IsEncrypted(const QString& path);
+
+// True when the file at path opens with password (the empty password included).
+bool OpensWithPassword(const QString& path, const QString& password);
