@@ -14,7 +14,8 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
+namespace
+{
 
 std::string nativePath(const QString& path)
 {

@@ -1,0 +1,158 @@
+#include "jobrequest.h"
+
+#include "engineerror.h"
+
+#include <string_view>
+
+namespace pageengine
+{
+namespace
+{
+
+enum class Verb { None, InputPassword, Cat, UpdateInfo, Output, UserPassword };
+
+Verb verbOf(std::string_view word)
+{
+    if (word == "input_pw")
+        return Verb::InputPassword;
+    if (word == "cat")
+        return Verb::Cat;
+    if (word == "update_info")
+        return Verb::UpdateInfo;
+    if (word == "output")
+        return Verb::Output;
+    if (word == "user_pw")
+        return Verb::UserPassword;
+    return Verb::None;
+}
+
+bool isHandleBinding(std::string_view word)
+{
+    return word.size() >= 2 && word[0] >= 'A' && word[0] <= 'Z' && word[1] == '=';
+}
+
+// Walks the argument vector once, word by word.
+class RequestReader
+{
+public:
+    RequestReader(int argc, const char* const* argv) : m_argc(argc), m_argv(argv) {}
+
+    JobRequest read()
+    {
+        readInputs();
+        bool sawOutput = false;
+        while (m_next < m_argc) {
+            const std::string_view word = m_argv[m_next++];
+            switch (verbOf(word)) {
+            case Verb::InputPassword:
+                setOnce(m_request.inputPassword, word);
+                break;
+            case Verb::Cat:
+                readRanges();
+                break;
+            case Verb::UpdateInfo:
+                setOnce(m_request.infoFile, word);
+                break;
+            case Verb::Output:
+                if (sawOutput)
+                    throw EngineError("output given twice");
+                m_request.output = value(word);
+                sawOutput = true;
+                break;
+            case Verb::UserPassword:
+                setOnce(m_request.userPassword, word);
+                break;
+            case Verb::None:
+                throw EngineError("unknown word \"" + std::string(word) + "\"");
+            }
+        }
+        if (!sawOutput || m_request.output.empty())
+            throw EngineError("no output file given");
+        return std::move(m_request);
+    }
+
+private:
+    void readInputs()
+    {
+        if (m_argc < 1)
+            throw EngineError("empty command");
+        m_next = 1;
+        while (m_next < m_argc && verbOf(m_argv[m_next]) == Verb::None) {
+            const std::string_view word = m_argv[m_next++];
+            if (isHandleBinding(word))
+                addNamedInput(word[0], std::string(word.substr(2)));
+            else
+                addBareInput(std::string(word));
+        }
+        if (m_request.inputs.empty())
+            throw EngineError("no input file given");
+    }
+
+    void addNamedInput(char handle, std::string path)
+    {
+        if (m_bareInput)
+            throw EngineError("a bare input cannot be mixed with named inputs");
+        for (const JobInput& input : m_request.inputs)
+            if (input.handle == handle)
+                throw EngineError(std::string("handle ") + handle + " given twice");
+        m_request.inputs.push_back({handle, std::move(path)});
+    }
+
+    void addBareInput(std::string path)
+    {
+        if (!m_request.inputs.empty())
+            throw EngineError("unknown word \"" + path + "\"");
+        m_bareInput = true;
+        m_request.inputs.push_back({0, std::move(path)});
+    }
+
+    void readRanges()
+    {
+        if (!m_request.ranges.empty())
+            throw EngineError("cat given twice");
+        while (m_next < m_argc && verbOf(m_argv[m_next]) == Verb::None) {
+            PageRange range = ParsePageRange(m_argv[m_next++], !m_bareInput);
+            m_request.input(range.handle); // the handle must name an input
+            m_request.ranges.push_back(range);
+        }
+        if (m_request.ranges.empty())
+            throw EngineError("cat lists no pages");
+    }
+
+    std::string value(std::string_view verb)
+    {
+        if (m_next >= m_argc)
+            throw EngineError(std::string(verb) + " needs a value");
+        return m_argv[m_next++];
+    }
+
+    void setOnce(std::optional<std::string>& slot, std::string_view verb)
+    {
+        if (slot)
+            throw EngineError(std::string(verb) + " given twice");
+        slot = value(verb);
+    }
+
+    const int m_argc;
+    const char* const* m_argv;
+    int m_next = 0;
+    bool m_bareInput = false;
+    JobRequest m_request;
+};
+
+} // namespace
+
+const JobInput& JobRequest::input(char handle) const
+{
+    for (const JobInput& candidate : inputs)
+        if (candidate.handle == handle)
+            return candidate;
+    throw EngineError(std::string("no input has the handle ") + handle);
+}
+
+JobRequest ParseJobRequest(int argc, const char* const* argv)
+{
+    return RequestReader(argc, argv).read();
+}
+
+} // namespace pageengine

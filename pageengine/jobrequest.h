@@ -1,0 +1,37 @@
+#pragma once
+
+#include "pagerange.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pageengine
+{
+
+// One input file; handle is 0 for the single bare input.
+struct JobInput {
+    char handle = 0;
+    std::string path;
+};
+
+// What one "pgePS" argument vector asks for.
+struct JobRequest {
+    std::vector<JobInput> inputs;
+    std::optional<std::string> inputPassword;
+    std::vector<PageRange> ranges; // empty: the whole input is copied
+    std::optional<std::string> infoFile;
+    std::string output;
+    std::optional<std::string> userPassword;
+
+    bool selectsPages() const { return !ranges.empty(); }
+    const JobInput& input(char handle) const;
+};
+
+// Reads an argument vector: argv[0] is the program name, then the inputs
+// (one bare path, or "X=path" for each handle), then the verbs input_pw,
+// cat, update_info, output and user_pw with their values. Throws EngineError
+// when the vector does not make one complete job.
+JobRequest ParseJobRequest(int argc, const char* const* argv);
+
+} // namespace pageengine
