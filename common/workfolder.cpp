@@ -96,10 +96,11 @@ QString NewTempPdfName()
 {
     const QString folder = WorkFolder();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString stem = folder + QStringLiteral("sPa%1")
-                                          .arg(QRandomGenerator::global()->generate64(), 16, 16,
-                                               QLatin1Char('0'))
-                                          .toUpper();
+        const QString digits = QStringLiteral("%1")
+                                   .arg(QRandomGenerator::global()->generate64(), 16, 16,
+                                        QLatin1Char('0'))
+                                   .toUpper();
+        const QString stem = folder + QStringLiteral("sPa") + digits;
         const QString reserved = stem + QStringLiteral(".tmp");
         const QString pdf = stem + QStringLiteral(".pdf");
         if (QFileInfo::exists(pdf))

@@ -1,0 +1,105 @@
+#include "aboutdialog.h"
+
+#include "app/artwork.h"
+#include "app/linklabel.h"
+#include "app/settings.h"
+#include "app/shellactions.h"
+#include "common/product.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+enum LinkId { WebSite = 1004, SupportMail = 1005, SalesMail = 1006 };
+
+QString mailto(const QString& address)
+{
+    return QStringLiteral("mailto:") + address;
+}
+} // namespace
+
+CTamberAboutDlg::CTamberAboutDlg(QWidget* parent) : FramelessDialog(parent)
+{
+    setObjectName(QStringLiteral("100"));
+    setFixedSize(420, 260);
+    addTitleBar(0, 1002, false, QStringLiteral("Close"));
+
+    QPalette background = palette();
+    background.setBrush(QPalette::Window, Artwork::pixmap(Artwork::AboutBackground));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    auto* version = new QLabel(versionText(), this);
+    version->setObjectName(QStringLiteral("1003"));
+    version->setAttribute(Qt::WA_TranslucentBackground);
+    QFont bigger = version->font();
+    bigger.setPointSizeF(bigger.pointSizeF() * 1.5);
+    bigger.setBold(true);
+    version->setFont(bigger);
+
+    auto* links = new QGridLayout;
+    links->setColumnMinimumWidth(0, 90);
+    const struct {
+        int id;
+        QString caption;
+        QString text;
+        QString tooltip;
+    } rows[] = {
+        {WebSite, QStringLiteral("Web site:"), Settings::CompanyWebSite, Settings::CompanyWebSite},
+        {SupportMail, QStringLiteral("Support:"), Settings::SupportEmail, mailto(Settings::SupportEmail)},
+        {SalesMail, QStringLiteral("Sales:"), Settings::SalesEmail, mailto(Settings::SalesEmail)},
+    };
+    int row = 0;
+    for (const auto& r : rows) {
+        auto* link = new LinkLabel(r.id, this);
+        link->setText(r.text);
+        link->setToolTip(r.tooltip);
+        connect(link, &LinkLabel::linkClicked, this, &CTamberAboutDlg::linkClicked);
+        links->addWidget(new QLabel(r.caption, this), row, 1);
+        links->addWidget(link, row, 2);
+        ++row;
+    }
+    links->setColumnStretch(3, 1);
+
+    QPushButton* ok = MakeButton(this, 1, QStringLiteral("OK"), QStringLiteral("OK"), 184);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* heading = new QHBoxLayout;
+    heading->addSpacing(90);
+    heading->addWidget(version);
+    heading->addStretch(1);
+    body()->addSpacing(20);
+    body()->addLayout(heading);
+    body()->addSpacing(24);
+    body()->addLayout(links);
+    body()->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    body()->addLayout(buttons);
+}
+
+QString CTamberAboutDlg::versionText()
+{
+    return QString::asprintf("%s v%d.%d", (Product::Title + QLatin1Char(' ')).toUtf8().constData(),
+                             Product::MajorVersion, Product::MinorVersion);
+}
+
+void CTamberAboutDlg::linkClicked(int linkId)
+{
+    switch (linkId) {
+    case WebSite:
+        Shell::explore(Settings::CompanyWebSite, this);
+        break;
+    case SupportMail:
+        Shell::open(mailto(Settings::SupportEmail), nullptr);
+        break;
+    case SalesMail:
+        Shell::open(mailto(Settings::SalesEmail), nullptr);
+        break;
+    }
+}

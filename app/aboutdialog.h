@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/framelessdialog.h"
+
+// The About box: product name and version, the company web site and the
+// support and sales addresses.
+class CTamberAboutDlg : public FramelessDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CTamberAboutDlg(QWidget* parent = nullptr);
+
+    // "Velumarc  v2.0": the title and a blank, filled into "%s v%d.%d".
+    static QString versionText();
+
+private:
+    void linkClicked(int linkId);
+};

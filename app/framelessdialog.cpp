@@ -1,0 +1,169 @@
+#include "framelessdialog.h"
+
+#include "app/artwork.h"
+#include "common/product.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+bool isDroppedKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
+
+// Enter and Escape must neither press a default button nor close a window,
+// whichever control has the focus, so they are taken out before any control
+// of one of our windows sees them.
+class EnterEscapeFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        if (!isDroppedKey(static_cast<QKeyEvent*>(event)->key()))
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget && qobject_cast<FramelessDialog*>(widget->window());
+    }
+};
+
+void installEnterEscapeFilterOnce()
+{
+    static EnterEscapeFilter* filter = nullptr;
+    if (!filter && qApp) {
+        filter = new EnterEscapeFilter(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
+QToolButton* makeTitleBarButton(QWidget* parent, int id, const QString& tooltip, int imageId)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::number(id));
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    button->setIcon(Artwork::buttonIcon(imageId));
+    button->setIconSize(QSize(16, 16));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setProperty("titleBar", true);
+    return button;
+}
+
+} // namespace
+
+FramelessDialog::FramelessDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_body(new QVBoxLayout)
+{
+    installEnterEscapeFilterOnce();
+    setWindowTitle(Product::Title);
+    setWindowIcon(Artwork::applicationIcon());
+    setSizeGripEnabled(false);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    m_body->setContentsMargins(14, 10, 14, 12);
+    outer->addLayout(m_body, 1);
+}
+
+void FramelessDialog::addTitleBar(int minimizeId, int closeId, bool withBanner,
+                                  const QString& closeTooltip)
+{
+    // The banner picture is the bar itself; the buttons sit on its right end.
+    auto* bar = new QLabel(this);
+    if (withBanner) {
+        bar->setObjectName(QString::number(Artwork::Banner));
+        bar->setPixmap(Artwork::pixmap(Artwork::Banner));
+        bar->setScaledContents(true);
+        bar->setFixedHeight(Artwork::pixmap(Artwork::Banner).height());
+    } else {
+        bar->setObjectName(QStringLiteral("titleBar"));
+    }
+
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 4, 4, 0);
+    row->setSpacing(2);
+    row->addStretch(1);
+    if (minimizeId != 0) {
+        QToolButton* minimize =
+            makeTitleBarButton(bar, minimizeId, QStringLiteral("Minimize the application"), 176);
+        connect(minimize, &QToolButton::clicked, this, &QWidget::showMinimized);
+        row->addWidget(minimize, 0, Qt::AlignTop);
+    }
+    QToolButton* close = makeTitleBarButton(bar, closeId, closeTooltip, 161);
+    connect(close, &QToolButton::clicked, this, [this] { titleBarCloseClicked(); });
+    row->addWidget(close, 0, Qt::AlignTop);
+
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, bar);
+}
+
+void FramelessDialog::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QDialog::mousePressEvent(event);
+        return;
+    }
+    // Let the window system move the window where it can; move it ourselves elsewhere.
+    if (windowHandle() && windowHandle()->startSystemMove()) {
+        event->accept();
+        return;
+    }
+    m_dragging = true;
+    m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    event->accept();
+}
+
+void FramelessDialog::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragging && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - m_dragOffset);
+        event->accept();
+        return;
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+void FramelessDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_dragging = false;
+    QDialog::mouseReleaseEvent(event);
+}
+
+void FramelessDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (isDroppedKey(event->key())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+QPushButton* MakeButton(QWidget* parent, int id, const QString& caption, const QString& tooltip,
+                        int imageId)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::number(id));
+    button->setToolTip(tooltip);
+    // Enter never presses a button here.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    if (imageId != 0) {
+        button->setIcon(Artwork::buttonIcon(imageId));
+        button->setIconSize(QSize(16, 16));
+    }
+    return button;
+}

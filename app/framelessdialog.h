@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+// The window every page and modal dialog of the program uses: no caption bar,
+// dragged by any point outside a control, its own minimise and close buttons,
+// and Enter and Escape keys that do nothing.
+class FramelessDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FramelessDialog(QWidget* parent = nullptr);
+
+protected:
+    // Puts the title-bar buttons in the top right corner, over the banner when
+    // withBanner is set. A minimizeId of 0 leaves the minimise button out.
+    void addTitleBar(int minimizeId, int closeId, bool withBanner,
+                     const QString& closeTooltip = QStringLiteral("Close the application"));
+
+    // Where the dialog puts its own controls, under the banner.
+    QVBoxLayout* body() const { return m_body; }
+
+    // The title-bar close button. Dialogs close with Cancel; pages override.
+    virtual void titleBarCloseClicked() { reject(); }
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QVBoxLayout* m_body;
+    QPoint m_dragOffset;
+    bool m_dragging = false;
+};
+
+// A push button with the program's caption, tooltip and image, found by its id.
+QPushButton* MakeButton(QWidget* parent, int id, const QString& caption, const QString& tooltip,
+                        int imageId = 0);

@@ -1,0 +1,85 @@
+#include "messagebox.h"
+
+#include "app/shellactions.h"
+#include "common/product.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+
+namespace {
+
+bool isQuestion(MessageKind kind)
+{
+    return kind == MessageKind::Question || kind == MessageKind::StopQuestion;
+}
+
+QMessageBox::Icon iconFor(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Question: return QMessageBox::Question;
+    case MessageKind::Warning: return QMessageBox::Warning;
+    case MessageKind::Notice:
+    case MessageKind::StopQuestion: return QMessageBox::Information;
+    }
+    return QMessageBox::Information;
+}
+
+// A question is answered by Yes or No only: Escape and closing the window do nothing.
+class AnswerOnlyFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+            return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        return false;
+    }
+};
+
+// Plain text keeps its line breaks when shown as rich text.
+QString asRichText(const QString& text)
+{
+    QString html = text;
+    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return html;
+}
+
+} // namespace
+
+MessageResult MessageBoxPresenter::present(QObject* owner, const QString& text, MessageKind kind)
+{
+    QMessageBox box(iconFor(kind), Product::Title, asRichText(text), QMessageBox::NoButton,
+                    qobject_cast<QWidget*>(owner));
+    box.setTextFormat(Qt::RichText);
+    box.setStyleSheet(QStringLiteral("QMessageBox { background: rgb(237, 244, 250); }"));
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        // Links open through the shell like every other target.
+        label->setOpenExternalLinks(false);
+        label->setTextInteractionFlags(Qt::TextBrowserInteraction);
+        QObject::connect(label, &QLabel::linkActivated, &box,
+                         [&box](const QString& link) { Shell::open(link, &box); });
+    }
+    AnswerOnlyFilter answerOnly;
+    if (isQuestion(kind)) {
+        box.addButton(QMessageBox::Yes);
+        box.addButton(QMessageBox::No);
+        box.setWindowFlags(box.windowFlags() & ~Qt::WindowCloseButtonHint);
+        box.installEventFilter(&answerOnly);
+    } else {
+        box.addButton(QMessageBox::Ok);
+    }
+    box.exec();
+    if (!isQuestion(kind))
+        return MessageResult::Ok;
+    return box.standardButton(box.clickedButton()) == QMessageBox::Yes ? MessageResult::Yes
+                                                                       : MessageResult::No;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "common/messages.h"
+
+// Shows messages in real message boxes: rich text with working links, the
+// product title as caption, and questions that only Yes or No can answer.
+class MessageBoxPresenter : public MessagePresenter
+{
+public:
+    MessageResult present(QObject* owner, const QString& text, MessageKind kind) override;
+};

@@ -1,0 +1,112 @@
+#include "shellactions.h"
+
+#include "app/busycursor.h"
+#include "app/settings.h"
+#include "common/messages.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+#include <QWidget>
+
+namespace {
+
+class DesktopShell : public ShellBackend
+{
+public:
+    void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
+
+    void showInFolder(const QString& path) override
+    {
+#ifdef Q_OS_WIN
+        QProcess::startDetached(QStringLiteral("explorer.exe"),
+                                {QStringLiteral("/select,") + QDir::toNativeSeparators(path)});
+#else
+        // The file manager shows the file selected where it speaks the
+        // freedesktop interface; otherwise the folder is opened.
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.FileManager1"),
+            QStringLiteral("/org/freedesktop/FileManager1"),
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+        call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+#endif
+    }
+};
+
+DesktopShell g_desktop;
+QString g_helpFolder;
+ShellBackend* g_backend = &g_desktop;
+
+// A web or mail address stays as it is; anything else is a local path.
+QUrl targetUrl(const QString& target)
+{
+    const QUrl url(target, QUrl::StrictMode);
+    const bool isAddress = url.isValid() && url.scheme().size() > 1 && !QFileInfo::exists(target);
+    return isAddress ? url : QUrl::fromLocalFile(target);
+}
+
+} // namespace
+
+ShellBackend* SetShellBackend(ShellBackend* backend)
+{
+    ShellBackend* previous = g_backend;
+    g_backend = backend ? backend : &g_desktop;
+    return previous;
+}
+
+void Shell::open(const QString& target, QWidget*)
+{
+    g_backend->openUrl(targetUrl(target));
+}
+
+void Shell::explore(const QString& target, QWidget* owner)
+{
+    open(target, owner);
+}
+
+void Shell::showInFolder(const QString& path, QWidget*)
+{
+    g_backend->showInFolder(path);
+}
+
+QString Shell::helpFilePath()
+{
+#ifdef Q_OS_WIN
+    const QString name = QStringLiteral("Velumarc.chm");
+#else
+    const QString name = QStringLiteral("Velumarc.html");
+#endif
+    const QString folder =
+        g_helpFolder.isEmpty() ? QCoreApplication::applicationDirPath() : g_helpFolder;
+    return folder + QLatin1Char('/') + name;
+}
+
+void Shell::setHelpFolder(const QString& folder)
+{
+    g_helpFolder = folder;
+}
+
+void Shell::openHelpFile(QWidget* owner)
+{
+    const QString path = helpFilePath();
+    if (!QFileInfo::exists(path)) {
+        ShowMessage(owner, QStringLiteral(
+                               "Velumarc help file not found, please re-install the software. "));
+        return;
+    }
+    open(path, owner);
+}
+
+void Shell::openProductWebPage(QWidget* owner)
+{
+    BusyCursor busy;
+    open(Settings::ProductWebPage, owner);
+}

@@ -1,0 +1,95 @@
+#include "startpage.h"
+
+#include "app/busycursor.h"
+#include "common/workfolder.h"
+#include "merge/mergelistpage.h"
+#include "split/splitsourcepage.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* explanation(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setIndent(24);
+    label->setProperty("explanation", true);
+    return label;
+}
+
+} // namespace
+
+CVelumarcProjDlg::CVelumarcProjDlg(QWidget*) : WizardPage(nullptr, TemplateId)
+{
+    addTitleBar(1010, 1002, true);
+
+    auto* group = new QGroupBox(QStringLiteral("Select an option to process PDF file"), this);
+    auto* column = new QVBoxLayout(group);
+    column->setSpacing(6);
+    m_split = new QRadioButton(QStringLiteral("Split PDF file"), group);
+    m_split->setObjectName(QStringLiteral("1008"));
+    m_merge = new QRadioButton(QStringLiteral("Merge PDF Files"), group);
+    m_merge->setObjectName(QStringLiteral("1007"));
+    // Two separate buttons that uncheck each other, not one button group.
+    m_split->setAutoExclusive(false);
+    m_merge->setAutoExclusive(false);
+    connect(m_split, &QRadioButton::clicked, this, [this] { choose(true); });
+    connect(m_merge, &QRadioButton::clicked, this, [this] { choose(false); });
+
+    column->addWidget(m_split);
+    column->addWidget(explanation(QStringLiteral("Select this option to split large PDF file into "
+                                                 "small PDF files using various options."),
+                                  group));
+    column->addSpacing(12);
+    column->addWidget(m_merge);
+    column->addWidget(explanation(
+        QStringLiteral("Select this option to merge multiple PDF documents into a single PDF "
+                       "document using page range and page order."),
+        group));
+    column->addStretch(1);
+    body()->addWidget(group, 1);
+
+    Navigation nav;
+    nav.help = 1001;
+    nav.next = 1000;
+    nav.close = 2;
+    addNavigation(nav);
+
+    choose(true);
+}
+
+bool CVelumarcProjDlg::splitChosen() const
+{
+    return m_split->isChecked();
+}
+
+bool CVelumarcProjDlg::mergeChosen() const
+{
+    return m_merge->isChecked();
+}
+
+void CVelumarcProjDlg::choose(bool split)
+{
+    m_split->setChecked(split);
+    m_merge->setChecked(!split);
+}
+
+void CVelumarcProjDlg::nextClicked()
+{
+    BusyCursor busy;
+    CleanWorkFolder();
+    if (splitChosen()) {
+        openNextPage(CTamberSelectPDFFileToSplitDlg::TemplateId, [](WizardPage* owner) {
+            return std::make_unique<CTamberSelectPDFFileToSplitDlg>(owner);
+        });
+    }
+    if (mergeChosen()) {
+        openNextPage(CTamberPDFMergeFilesDlg1::TemplateId, [](WizardPage* owner) {
+            return std::make_unique<CTamberPDFMergeFilesDlg1>(owner);
+        });
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/wizardpage.h"
+
+class QRadioButton;
+
+// The start page: the user chooses between splitting one file and merging
+// several. It lives as long as the program and owns the first page of each path.
+class CVelumarcProjDlg : public WizardPage
+{
+    Q_OBJECT
+
+public:
+    static constexpr int TemplateId = 102;
+    explicit CVelumarcProjDlg(QWidget* parent = nullptr);
+
+    bool splitChosen() const;
+    bool mergeChosen() const;
+
+protected:
+    void nextClicked() override;
+
+private:
+    void choose(bool split);
+
+    QRadioButton* m_split;
+    QRadioButton* m_merge;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class QApplication;
+
+// The program's light-blue look.
+void ApplyVisualStyle(QApplication& app);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/wizardpage.h"
+
+// The first page of the split path, where the user chooses the file to split.
+class CTamberSelectPDFFileToSplitDlg : public WizardPage
+{
+    Q_OBJECT
+
+public:
+    static constexpr int TemplateId = 195;
+    explicit CTamberSelectPDFFileToSplitDlg(WizardPage* owner);
+};

@@ -1,0 +1,385 @@
+#include "app/aboutdialog.h"
+#include "app/startpage.h"
+#include "common/workfolder.h"
+#include "merge/mergelistpage.h"
+#include "shellrecorder.h"
+#include "split/splitsourcepage.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+template <class T = QWidget>
+T* control(QWidget* page, int id)
+{
+    T* found = page->findChild<T*>(QString::number(id));
+    if (!found)
+        qWarning("no control %d", id);
+    return found;
+}
+
+void click(QWidget* page, int id)
+{
+    QAbstractButton* button = control<QAbstractButton>(page, id);
+    QVERIFY(button);
+    // Radios and check boxes take clicks on their indicator and text only.
+    const bool indicator = button->inherits("QRadioButton") || button->inherits("QCheckBox");
+    const QPoint at = indicator ? QPoint(8, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+}
+
+// A marker file in the work folder tells whether the folder was emptied.
+QString putMarkerInWorkFolder()
+{
+    const QString marker = WorkFolder() + QStringLiteral("marker.pdf");
+    QFile f(marker);
+    f.open(QIODevice::WriteOnly);
+    return marker;
+}
+
+void triggerMenuItem(QWidget* page, int helpButtonId, int commandId)
+{
+    auto* help = control<QPushButton>(page, helpButtonId);
+    QVERIFY(help && help->menu());
+    QAction* action = help->menu()->findChild<QAction*>(QString::number(commandId));
+    QVERIFY(action);
+    action->trigger();
+}
+
+// A bare page whose Next opens another bare page, to walk deep chains.
+class ChainPage : public WizardPage
+{
+public:
+    explicit ChainPage(WizardPage* owner) : WizardPage(owner, 900 + (owner ? owner->depth() + 1 : 0))
+    {
+        addTitleBar(0, 1002, true);
+    }
+    ChainPage* openNext()
+    {
+        return static_cast<ChainPage*>(openNextPage(
+            900, [](WizardPage* owner) { return std::make_unique<ChainPage>(owner); }));
+    }
+    ChainPage* openBroken()
+    {
+        return static_cast<ChainPage*>(openNextPage(
+            900, [](WizardPage*) -> std::unique_ptr<WizardPage> { throw std::runtime_error("x"); }));
+    }
+    int resets = 0;
+
+protected:
+    void reset() override { ++resets; }
+};
+
+} // namespace
+
+class TestWizard : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScriptedMessages* messages = nullptr;
+    ShellRecorder* shell = nullptr;
+    int quitRequests = 0;
+    std::unique_ptr<CVelumarcProjDlg> start;
+
+    WizardPage* goToSplitSource()
+    {
+        click(start.get(), 1000);
+        return start->ownedPage(CTamberSelectPDFFileToSplitDlg::TemplateId);
+    }
+
+private slots:
+    void init()
+    {
+        messages = new ScriptedMessages;
+        shell = new ShellRecorder;
+        quitRequests = 0;
+        SetQuitHandler([this] { ++quitRequests; });
+        start = std::make_unique<CVelumarcProjDlg>();
+        start->show();
+    }
+
+    void cleanup()
+    {
+        start.reset();
+        delete shell;
+        delete messages;
+    }
+
+    void startPageOffersSplitFirst()
+    {
+        QVERIFY(start->splitChosen());
+        QVERIFY(!start->mergeChosen());
+        QCOMPARE(start->windowTitle(), QStringLiteral("Velumarc"));
+        QVERIFY(start->windowFlags() & Qt::FramelessWindowHint);
+        for (int id : {1001, 1000, 2, 1010, 1002, 1008, 1007})
+            QVERIFY2(control(start.get(), id), qPrintable(QString::number(id)));
+        QVERIFY(control(start.get(), 194)); // the banner
+    }
+
+    void radiosUncheckEachOther()
+    {
+        auto* split = control<QRadioButton>(start.get(), 1008);
+        auto* merge = control<QRadioButton>(start.get(), 1007);
+        click(start.get(), 1007);
+        QVERIFY(merge->isChecked());
+        QVERIFY(!split->isChecked());
+        // Clicking the checked one again keeps exactly one checked.
+        click(start.get(), 1007);
+        QVERIFY(merge->isChecked());
+        QVERIFY(!split->isChecked());
+        click(start.get(), 1008);
+        QVERIFY(split->isChecked());
+        QVERIFY(!merge->isChecked());
+    }
+
+    void nextOpensTheChosenPath_data()
+    {
+        QTest::addColumn<int>("radio");
+        QTest::addColumn<int>("expectedTemplate");
+        QTest::newRow("split") << 1008 << CTamberSelectPDFFileToSplitDlg::TemplateId;
+        QTest::newRow("merge") << 1007 << CTamberPDFMergeFilesDlg1::TemplateId;
+    }
+
+    void nextOpensTheChosenPath()
+    {
+        QFETCH(int, radio);
+        QFETCH(int, expectedTemplate);
+        const QString marker = putMarkerInWorkFolder();
+        click(start.get(), radio);
+        click(start.get(), 1000);
+
+        WizardPage* page = start->ownedPage(expectedTemplate);
+        QVERIFY(page);
+        QVERIFY(page->isVisible());
+        QVERIFY(!start->isVisible());
+        QCOMPARE(page->owner(), start.get());
+        QCOMPARE(page->depth(), 1);
+        QCOMPARE(page->objectName(), QString::number(expectedTemplate));
+        QVERIFY(!QFileInfo::exists(marker));
+    }
+
+    void backShowsTheOwnerAndCleansTheWorkFolder()
+    {
+        WizardPage* page = goToSplitSource();
+        QVERIFY(page);
+        const QString marker = putMarkerInWorkFolder();
+        click(page, 1011);
+        QVERIFY(start->isVisible());
+        QVERIFY(!page->isVisible());
+        QVERIFY(page->isWindowDestroyed());
+        // The object stays with its owner until the owner's next Next.
+        QCOMPARE(start->ownedPage(CTamberSelectPDFFileToSplitDlg::TemplateId), page);
+        QVERIFY(!QFileInfo::exists(marker));
+    }
+
+    void nextAgainReplacesTheOwnedPage()
+    {
+        QPointer<WizardPage> first = goToSplitSource();
+        click(first, 1011);
+        QPointer<WizardPage> second = goToSplitSource();
+        QVERIFY(first.isNull());
+        QVERIFY(second);
+        QVERIFY(second->isVisible());
+
+        // A merge page is owned beside the split page, one of each.
+        click(second, 1011);
+        click(start.get(), 1007);
+        click(start.get(), 1000);
+        QVERIFY(start->ownedPage(CTamberPDFMergeFilesDlg1::TemplateId));
+        QCOMPARE(start->ownedPage(CTamberSelectPDFFileToSplitDlg::TemplateId), second.data());
+    }
+
+    void homeWalksUpToTheStartPage()
+    {
+        ChainPage root(nullptr);
+        root.show();
+        QPointer<ChainPage> one = root.openNext();
+        QPointer<ChainPage> two = one->openNext();
+        QPointer<ChainPage> three = two->openNext();
+        QCOMPARE(three->depth(), 3);
+        QVERIFY(three->isVisible() && !two->isVisible() && !one->isVisible() && !root.isVisible());
+
+        const QString marker = putMarkerInWorkFolder();
+        three->goHome();
+        QVERIFY(root.isVisible());
+        QVERIFY(!one->isVisible() && !two->isVisible() && !three->isVisible());
+        QCOMPARE(three->resets, 1);
+        QVERIFY(!QFileInfo::exists(marker));
+
+        // Going forward again builds a fresh chain; the old one is gone.
+        QPointer<ChainPage> fresh = root.openNext();
+        QVERIFY(one.isNull() && two.isNull() && three.isNull());
+        QVERIFY(fresh->isVisible());
+    }
+
+    void aFailingNextLeavesThePageAsItWas()
+    {
+        ChainPage root(nullptr);
+        root.show();
+        QVERIFY(!root.openBroken());
+        QVERIFY(root.isVisible());
+        QVERIFY(!root.ownedPage(900));
+    }
+
+    void closeAnsweredNoChangesNothing()
+    {
+        WizardPage* page = goToSplitSource();
+        const QString marker = putMarkerInWorkFolder();
+        messages->answer(MessageResult::No);
+        click(page, 2);
+        QCOMPARE(messages->lastText(), QStringLiteral("Are you sure to close the application?"));
+        QCOMPARE(messages->shown().last().kind, MessageKind::Question);
+        QCOMPARE(quitRequests, 0);
+        QVERIFY(page->isVisible());
+        QVERIFY(QFileInfo::exists(marker));
+    }
+
+    void closeAnsweredYesCleansAndQuits_data()
+    {
+        QTest::addColumn<bool>("onStartPage");
+        QTest::addColumn<int>("closeId");
+        QTest::newRow("start page, Close") << true << 2;
+        QTest::newRow("start page, title bar") << true << 1002;
+        QTest::newRow("later page, Close") << false << 2;
+        QTest::newRow("later page, title bar") << false << 1023;
+    }
+
+    void closeAnsweredYesCleansAndQuits()
+    {
+        QFETCH(bool, onStartPage);
+        QFETCH(int, closeId);
+        QWidget* page = onStartPage ? static_cast<QWidget*>(start.get()) : goToSplitSource();
+        const QString marker = putMarkerInWorkFolder();
+        messages->answer(MessageResult::Yes);
+        click(page, closeId);
+        QCOMPARE(quitRequests, 1);
+        QVERIFY(!QFileInfo::exists(marker));
+    }
+
+    void enterAndEscapeDoNothing()
+    {
+        QWidget* next = control(start.get(), 1000);
+        next->setFocus();
+        for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            QTest::keyClick(next, Qt::Key(key));
+            QTest::keyClick(start.get(), Qt::Key(key));
+        }
+        QVERIFY(start->isVisible());
+        QVERIFY(!start->ownedPage(CTamberSelectPDFFileToSplitDlg::TemplateId));
+        QCOMPARE(quitRequests, 0);
+
+        // The same in a modal dialog: neither key closes it.
+        CTamberAboutDlg about;
+        QTimer::singleShot(0, &about, [&about] {
+            QTest::keyClick(&about, Qt::Key_Escape);
+            QTest::keyClick(about.findChild<QWidget*>(QStringLiteral("1")), Qt::Key_Return);
+            QVERIFY(about.isVisible());
+            about.done(42);
+        });
+        QCOMPARE(about.exec(), 42);
+    }
+
+    void pressOnAnEmptySpotDragsThePage()
+    {
+        const QPoint before = start->pos();
+        const QPoint inside(300, 300);
+        QMouseEvent press(QEvent::MouseButtonPress, inside, start->mapToGlobal(inside),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(start.get(), &press);
+        const QPoint moved = inside + QPoint(40, 25);
+        QMouseEvent move(QEvent::MouseMove, moved, start->mapToGlobal(moved), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(start.get(), &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, moved, start->mapToGlobal(moved),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(start.get(), &release);
+        QCOMPARE(start->pos(), before + QPoint(40, 25));
+    }
+
+    void aboutTextHasTheTitleAndVersion()
+    {
+        QCOMPARE(CTamberAboutDlg::versionText(), QStringLiteral("Velumarc  v2.0"));
+        CTamberAboutDlg about;
+        QCOMPARE(control<QLabel>(&about, 1003)->text(), QStringLiteral("Velumarc  v2.0"));
+    }
+
+    void aboutLinksOpenTheirTargets()
+    {
+        CTamberAboutDlg about;
+        for (int id : {1004, 1005, 1006})
+            QTest::mouseClick(control(&about, id), Qt::LeftButton);
+        QCOMPARE(shell->opened.size(), 3);
+        QCOMPARE(shell->opened[0].scheme(), QStringLiteral("https"));
+        QCOMPARE(shell->opened[1].scheme(), QStringLiteral("mailto"));
+        QCOMPARE(shell->opened[2].scheme(), QStringLiteral("mailto"));
+        QVERIFY(shell->opened[1] != shell->opened[2]);
+        QCOMPARE(control(&about, 1005)->toolTip(), shell->opened[1].toString());
+    }
+
+    void helpMenuOpensTheHelpDocument()
+    {
+        QTemporaryDir folder;
+        Shell::setHelpFolder(folder.path());
+        triggerMenuItem(start.get(), 1001, 32771);
+        QCOMPARE(messages->lastText(),
+                 QStringLiteral("Velumarc help file not found, please re-install the software. "));
+        QVERIFY(shell->opened.isEmpty());
+
+        QFile help(Shell::helpFilePath());
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.close();
+        messages->clear();
+        triggerMenuItem(start.get(), 1001, 32771);
+        QVERIFY(messages->shown().isEmpty());
+        QCOMPARE(shell->opened.value(0), QUrl::fromLocalFile(Shell::helpFilePath()));
+        Shell::setHelpFolder({});
+    }
+
+    void helpMenuOpensTheWebPageAndAbout()
+    {
+        WizardPage* page = goToSplitSource();
+        triggerMenuItem(page, 1009, 32775);
+        QCOMPARE(shell->opened.size(), 1);
+        QCOMPARE(shell->opened[0].scheme(), QStringLiteral("https"));
+
+        bool aboutShown = false;
+        QTimer::singleShot(0, this, [&aboutShown] {
+            auto* about = qobject_cast<CTamberAboutDlg*>(QApplication::activeModalWidget());
+            aboutShown = about != nullptr;
+            if (about)
+                QTest::mouseClick(about->findChild<QWidget*>(QStringLiteral("1")), Qt::LeftButton);
+        });
+        triggerMenuItem(page, 1009, 32773);
+        QVERIFY(aboutShown);
+    }
+
+    void theHelpDocumentShipsNextToTheProgram()
+    {
+        QVERIFY(QFileInfo::exists(Shell::helpFilePath()));
+    }
+
+    void minimizeButtonMinimizes()
+    {
+        click(start.get(), 1010);
+        QVERIFY(start->isMinimized());
+    }
+};
+
+QTEST_MAIN(TestWizard)
+#include "test_wizard.moc"
