@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
 #endif
 
 QString SingleInstanceLock::lockFilePath(const QString& instanceName)
@@ -33,6 +35,10 @@ SingleInstanceLock::SingleInstanceLock(const QString& instanceName)
         ::close(m_fd);
         m_fd = -1;
     }
+#elif defined(Q_OS_WIN)
+    // A named mutex that the system closes with the process.
+    m_mutex = ::CreateMutexW(nullptr, FALSE, reinterpret_cast<LPCWSTR>(instanceName.utf16()));
+    m_anotherRunning = ::GetLastError() == ERROR_ALREADY_EXISTS;
 #else
     Q_UNUSED(instanceName);
 #endif
@@ -43,5 +49,8 @@ SingleInstanceLock::~SingleInstanceLock()
 #ifdef Q_OS_UNIX
     if (m_fd >= 0)
         ::close(m_fd);
+#elif defined(Q_OS_WIN)
+    if (m_mutex)
+        ::CloseHandle(m_mutex);
 #endif
 }

@@ -21,5 +21,6 @@ public:
 
 private:
     int m_fd = -1;
+    void* m_mutex = nullptr;
     bool m_anotherRunning = false;
 };
