@@ -9,7 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPalette>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,11 +28,6 @@ CTamberAboutDlg::CTamberAboutDlg(QWidget* parent) : FramelessDialog(parent)
     setFixedSize(420, 260);
     addTitleBar(0, 1002, false, QStringLiteral("Close"));
 
-    QPalette background = palette();
-    background.setBrush(QPalette::Window, Artwork::pixmap(Artwork::AboutBackground));
-    setPalette(background);
-    setAutoFillBackground(true);
-
     auto* version = new QLabel(versionText(), this);
     version->setObjectName(QStringLiteral("1003"));
     version->setAttribute(Qt::WA_TranslucentBackground);
@@ -43,6 +38,8 @@ CTamberAboutDlg::CTamberAboutDlg(QWidget* parent) : FramelessDialog(parent)
 
     auto* links = new QGridLayout;
     links->setColumnMinimumWidth(0, 90);
+    links->setHorizontalSpacing(10);
+    links->setVerticalSpacing(6);
     const struct {
         int id;
         QString caption;
@@ -81,6 +78,14 @@ CTamberAboutDlg::CTamberAboutDlg(QWidget* parent) : FramelessDialog(parent)
     buttons->addStretch(1);
     buttons->addWidget(ok);
     body()->addLayout(buttons);
+}
+
+void CTamberAboutDlg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(rect(), Artwork::pixmap(Artwork::AboutBackground));
+    painter.setPen(QColor(120, 150, 190));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 QString CTamberAboutDlg::versionText()

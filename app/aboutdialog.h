@@ -14,6 +14,9 @@ public:
     // "Velumarc  v2.0": the title and a blank, filled into "%s v%d.%d".
     static QString versionText();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void linkClicked(int linkId);
 };

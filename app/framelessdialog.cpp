@@ -92,6 +92,7 @@ void FramelessDialog::addTitleBar(int minimizeId, int closeId, bool withBanner,
         bar->setFixedHeight(Artwork::pixmap(Artwork::Banner).height());
     } else {
         bar->setObjectName(QStringLiteral("titleBar"));
+        bar->setFixedHeight(30);
     }
 
     auto* row = new QHBoxLayout(bar);

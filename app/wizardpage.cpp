@@ -120,6 +120,7 @@ WizardPage* WizardPage::openNextPage(int templateId, const PageFactory& make)
         std::unique_ptr<WizardPage> page = make(this);
         WizardPage* next = page.get();
         m_ownedPages[templateId] = std::move(page);
+        next->move(pos()); // the wizard reads as one window moving through its pages
         next->show();
         hide();
         return next;
@@ -138,7 +139,7 @@ void WizardPage::goBack()
     if (cleansWorkFolderOnBack())
         CleanWorkFolder();
     if (m_owner)
-        m_owner->show();
+        showInMyPlace(m_owner);
     destroyWindow();
 }
 
@@ -148,7 +149,7 @@ void WizardPage::goHome()
         return;
     reset();
     CleanWorkFolder();
-    startPage()->show();
+    showInMyPlace(startPage());
     destroyWindow();
 }
 
@@ -169,6 +170,12 @@ WizardPage* WizardPage::startPage()
     for (int step = 0; step < m_depth && page->m_owner; ++step)
         page = page->m_owner;
     return page;
+}
+
+void WizardPage::showInMyPlace(WizardPage* page)
+{
+    page->move(pos());
+    page->show();
 }
 
 void WizardPage::destroyWindow()

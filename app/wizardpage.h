@@ -70,6 +70,7 @@ protected:
 private:
     void showHelpMenuActions(QPushButton* helpButton);
     WizardPage* startPage();
+    void showInMyPlace(WizardPage* page);
     void destroyWindow();
 
     WizardPage* m_owner;
