@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QObject;
+
+// What inspecting the file to split yields; copied from page to page.
+struct PdfFileInfo {
+    QString path;        // the file as chosen
+    QString workingCopy; // unprotected copy in the work folder to read instead; empty when none
+    QString password;    // the password typed at the prompt; empty when none was needed
+    QString sizeText;
+    float sizeInKb = 0;
+    QString pageCountText;
+    QStringList documentInformation; // Title, Author, Subject, Keywords
+    bool encrypted = false;          // opened without a password but carries encryption
+    bool unreadable = false;         // size and page count failed after the file opened
+
+    void reset() { *this = PdfFileInfo(); }
+};
+
+enum class InspectResult {
+    Succeeded,
+    FailedMessageShown,
+    FailedWithoutMessage, // the caller tells the user
+};
+
+// Opens the PDF at path, asks for its password when it has one (and then
+// makes an unprotected working copy), and fills info. Messages go to owner.
+// The work folder is cleaned first; the file itself is never modified.
+InspectResult InspectPdfFile(const QString& path, QObject* owner, PdfFileInfo& info);
+
+// Rewrites a file that opens without a password but carries encryption into
+// an unprotected copy in the work folder. Nothing when the file cannot be
+// opened again; the caller then abandons its step without a message.
+std::optional<QString> MakeUnprotectedCopy(const QString& path);

@@ -1,0 +1,63 @@
+#include "passwordcheck.h"
+
+#include "common/messages.h"
+
+namespace
+{
+
+PasswordVerdict judgeOpenedPassword(LoadedPdf& document, const QString& typed)
+{
+    switch (document.applyPassword(typed)) {
+    case PasswordOutcome::Accepted:
+        return {PasswordVerdict::Accepted};
+    case PasswordOutcome::Rejected:
+        return {PasswordVerdict::Wrong};
+    case PasswordOutcome::Failed:
+        break;
+    }
+    return {PasswordVerdict::ReadFailed};
+}
+
+} // namespace
+
+PasswordVerdict JudgePassword(const QString& path, const QString& typed)
+{
+    if (typed.isEmpty())
+        return {PasswordVerdict::Empty};
+    try {
+        LoadedPdf document;
+        const PdfOpenError opened = document.load(path);
+        if (opened == PdfOpenError::None)
+            return {PasswordVerdict::NotNeeded};
+        if (opened != PdfOpenError::PasswordNeeded)
+            return {PasswordVerdict::OpenFailed, opened};
+        return judgeOpenedPassword(document, typed);
+    } catch (...) {
+        return {PasswordVerdict::UnexpectedFailure};
+    }
+}
+
+PasswordCheck CheckTypedPassword(const QString& path, const QString& typed, QObject* owner)
+{
+    const PasswordVerdict verdict = JudgePassword(path, typed);
+    switch (verdict.kind) {
+    case PasswordVerdict::Empty:
+        ShowMessage(owner, QStringLiteral("Please enter the password."), MessageKind::Warning);
+        return {false, {}};
+    case PasswordVerdict::Wrong:
+        ShowMessage(owner, QStringLiteral("Please enter valid password."));
+        return {false, {}};
+    case PasswordVerdict::OpenFailed:
+        ShowMessage(owner, OpenErrorMessage(verdict.openError));
+        return {false, {}};
+    case PasswordVerdict::Accepted:
+        return {true, typed};
+    case PasswordVerdict::NotNeeded:
+    case PasswordVerdict::ReadFailed:
+    case PasswordVerdict::UnexpectedFailure:
+        break;
+    }
+    // The prompt cannot help with these; the caller finds out when it applies
+    // the (empty) password itself.
+    return {true, {}};
+}

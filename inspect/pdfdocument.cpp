@@ -1,0 +1,201 @@
+#include "pdfdocument.h"
+
+#include "inspect/pdfpassword.h"
+#include "inspect/pdftextstring.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <podofo.h>
+
+using namespace PoDoFo;
+
+namespace
+{
+
+PdfOpenError openErrorOf(const PdfError& error)
+{
+    switch (error.GetError()) {
+    case ePdfError_FileNotFound:
+        return PdfOpenError::FileNotFound;
+    case ePdfError_NoPdfFile:
+        return PdfOpenError::NotPdf;
+    case ePdfError_InvalidPassword:
+        return PdfOpenError::PasswordNeeded;
+    default:
+        return PdfOpenError::Unsupported;
+    }
+}
+
+PdfReadError readErrorOf(const PdfError& error)
+{
+    return PdfReadError(openErrorOf(error), PdfError::ErrorName(error.GetError()));
+}
+
+QByteArray nativePath(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// A PoDoFo string with the byte-order mark PoDoFo took off Unicode strings
+// put back, so it decodes like the stored bytes.
+QByteArray storedBytes(const PdfString& string)
+{
+    QByteArray bytes(string.GetString(), static_cast<qsizetype>(string.GetLength()));
+    if (string.IsUnicode())
+        bytes.prepend("\xFE\xFF", 2);
+    return bytes;
+}
+
+} // namespace
+
+QString OpenErrorMessage(PdfOpenError error)
+{
+    switch (error) {
+    case PdfOpenError::None:
+    case PdfOpenError::PasswordNeeded:
+        return {};
+    case PdfOpenError::FileNotFound:
+        return QStringLiteral("Selected PDF file is not found");
+    case PdfOpenError::NotPdf:
+        return QStringLiteral("Selected file is not PDF file");
+    case PdfOpenError::Unsupported:
+        break;
+    }
+    return QStringLiteral("Selected PDF file format is not supported by the software.");
+}
+
+PdfReadError::PdfReadError(PdfOpenError kind, const std::string& what)
+    : std::runtime_error(what), m_kind(kind)
+{
+}
+
+LoadedPdf::LoadedPdf() = default;
+LoadedPdf::~LoadedPdf() = default;
+
+PdfOpenError LoadedPdf::load(const QString& path)
+{
+    m_path = path;
+    m_open = false;
+    m_fileSize.reset();
+    m_document = std::make_unique<PdfMemDocument>();
+    PdfOpenError result = PdfOpenError::None;
+    try {
+        m_document->Load(nativePath(path).constData());
+        m_open = true;
+    } catch (const PdfError& error) {
+        result = openErrorOf(error);
+    }
+    if (result == PdfOpenError::None || result == PdfOpenError::PasswordNeeded) {
+        const QFileInfo file(path);
+        if (file.isFile())
+            m_fileSize = static_cast<quint64>(file.size());
+    } else {
+        m_document.reset();
+    }
+    return result;
+}
+
+PasswordOutcome LoadedPdf::applyPassword(const QString& password)
+{
+    if (!m_document || m_open)
+        return PasswordOutcome::Failed;
+    for (const QByteArray& bytes : PasswordByteForms(password)) {
+        try {
+            m_document->SetPassword(bytes.toStdString());
+            m_open = true;
+            return PasswordOutcome::Accepted;
+        } catch (const PdfError& error) {
+            if (error.GetError() != ePdfError_InvalidPassword)
+                return PasswordOutcome::Failed;
+        }
+    }
+    return PasswordOutcome::Rejected;
+}
+
+bool LoadedPdf::carriesEncryption() const
+{
+    // After a load, GetEncrypted says whether a write would encrypt, which is
+    // whether the file carried encryption.
+    return m_document && m_open && m_document->GetEncrypted();
+}
+
+quint64 LoadedPdf::fileSize() const
+{
+    if (!m_fileSize)
+        throw PdfReadError(PdfOpenError::FileNotFound, "the file could not be measured");
+    return *m_fileSize;
+}
+
+int LoadedPdf::pageCount() const
+{
+    if (!m_open)
+        throw PdfReadError(PdfOpenError::Unsupported, "the document is not open");
+    try {
+        return m_document->GetPageCount();
+    } catch (const PdfError& error) {
+        throw readErrorOf(error);
+    }
+}
+
+QStringList LoadedPdf::documentInformation() const
+{
+    if (!m_open)
+        throw PdfReadError(PdfOpenError::Unsupported, "the document is not open");
+    try {
+        return {informationValue("Title"), informationValue("Author"), informationValue("Subject"),
+                informationValue("Keywords")};
+    } catch (const PdfError& error) {
+        throw readErrorOf(error);
+    }
+}
+
+QString LoadedPdf::informationValue(const char* key) const
+{
+    const PdfInfo* info = m_document->GetInfo();
+    if (!info || !info->GetObject())
+        return {};
+    const PdfObject* value = info->GetObject()->GetIndirectKey(PdfName(key));
+    if (!value || !(value->IsString() || value->IsHexString()))
+        return {};
+    const PdfString& string = value->GetString();
+    if (!string.IsValid())
+        return {};
+    QByteArray bytes = storedBytes(string);
+    if (isAes256())
+        bytes = StripAesPadding(bytes);
+    return DecodePdfTextString(bytes);
+}
+
+bool LoadedPdf::isAes256() const
+{
+    const PdfEncrypt* encrypt = m_document->GetEncrypt();
+    if (!encrypt)
+        return false;
+    const PdfEncrypt::EPdfEncryptAlgorithm algorithm = encrypt->GetEncryptAlgorithm();
+    return algorithm == PdfEncrypt::ePdfEncryptAlgorithm_AESV3 ||
+           algorithm == PdfEncrypt::ePdfEncryptAlgorithm_AESV3R6;
+}
+
+UnprotectedPdf::UnprotectedPdf() : m_document(std::make_unique<PdfMemDocument>()) {}
+UnprotectedPdf::~UnprotectedPdf() = default;
+
+void UnprotectedPdf::appendAllPagesOf(const LoadedPdf& source)
+{
+    if (!source.isOpen())
+        throw PdfReadError(PdfOpenError::Unsupported, "the source document is not open");
+    try {
+        m_document->InsertPages(*source.m_document, 0, source.m_document->GetPageCount());
+    } catch (const PdfError& error) {
+        throw readErrorOf(error);
+    }
+}
+
+void UnprotectedPdf::write(const QString& path)
+{
+    try {
+        m_document->Write(nativePath(path).constData());
+    } catch (const PdfError& error) {
+        throw readErrorOf(error);
+    }
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace PoDoFo
+{
+class PdfMemDocument;
+}
+
+// Why a PDF could not be opened, in the kinds the program tells apart.
+enum class PdfOpenError {
+    None,
+    FileNotFound,   // ePdfError_FileNotFound
+    NotPdf,         // ePdfError_NoPdfFile
+    PasswordNeeded, // ePdfError_InvalidPassword
+    Unsupported,    // any other PoDoFo error
+};
+
+// The notice for a failed open; empty for None and PasswordNeeded, which are
+// no failures to report.
+QString OpenErrorMessage(PdfOpenError error);
+
+enum class PasswordOutcome {
+    Accepted,
+    Rejected, // the password is wrong
+    Failed,   // PoDoFo failed otherwise while reading on with the password
+};
+
+// A PoDoFo failure after the file opened, so callers need no PoDoFo headers.
+class PdfReadError : public std::runtime_error
+{
+public:
+    PdfReadError(PdfOpenError kind, const std::string& what);
+    PdfOpenError kind() const { return m_kind; }
+
+private:
+    PdfOpenError m_kind;
+};
+
+// One PDF file loaded with PoDoFo, never written back. Loading is lazy: the
+// page tree and the document information are read, page contents are not.
+class LoadedPdf
+{
+public:
+    LoadedPdf();
+    ~LoadedPdf();
+    LoadedPdf(const LoadedPdf&) = delete;
+    LoadedPdf& operator=(const LoadedPdf&) = delete;
+
+    // Loads without a password. PasswordNeeded leaves the document waiting
+    // for applyPassword. Throws only what is no PoDoFo error.
+    PdfOpenError load(const QString& path);
+
+    // Continues a load that stopped for a password, trying the password's
+    // UTF-8 bytes, then its Latin-1 bytes when they differ.
+    PasswordOutcome applyPassword(const QString& password);
+
+    bool isOpen() const { return m_open; }
+    const QString& path() const { return m_path; }
+
+    // Whether the file carries encryption (it opened with an empty user
+    // password or with a password given).
+    bool carriesEncryption() const;
+
+    // The length of the file as it was when it was loaded. Throws PdfReadError
+    // when it could not be measured.
+    quint64 fileSize() const;
+
+    // These throw PdfReadError.
+    int pageCount() const;
+    // Title, Author, Subject and Keywords in that order, empty when absent.
+    QStringList documentInformation() const;
+
+private:
+    friend class UnprotectedPdf;
+    QString informationValue(const char* key) const;
+    bool isAes256() const;
+
+    std::unique_ptr<PoDoFo::PdfMemDocument> m_document;
+    QString m_path;
+    std::optional<quint64> m_fileSize;
+    bool m_open = false;
+};
+
+// A new document without encryption that takes the pages of loaded ones;
+// how a protected file is rewritten unprotected.
+class UnprotectedPdf
+{
+public:
+    UnprotectedPdf();
+    ~UnprotectedPdf();
+    UnprotectedPdf(const UnprotectedPdf&) = delete;
+    UnprotectedPdf& operator=(const UnprotectedPdf&) = delete;
+
+    // These throw PdfReadError.
+    void appendAllPagesOf(const LoadedPdf& source);
+    void write(const QString& path);
+
+private:
+    std::unique_ptr<PoDoFo::PdfMemDocument> m_document;
+};

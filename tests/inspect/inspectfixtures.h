@@ -1,0 +1,47 @@
+#pragma once
+
+#include "inspect/passwordprompt.h"
+#include "pdffixtures.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Inputs that are no readable PDF, made from the shared fixtures or from nothing.
+enum class BadInput { Missing, Folder, Empty, Text, Truncated, BrokenXref };
+
+// Creates the input of the kind inside folder and returns its path.
+QString MakeBadInput(BadInput kind, const QString& folder);
+
+// A fixture whose user password is the given bytes as they are, the way
+// older producers store a password typed in a single-byte code page.
+void WriteSingleBytePasswordPdf(const QString& path, const QByteArray& userPassword,
+                                FixtureProtection protection, int pages = 3);
+
+// The file's bytes hashed, to see that a file was left alone.
+QByteArray FileDigest(const QString& path);
+
+// The names of every entry in folder, sorted.
+QStringList FolderEntries(const QString& folder);
+
+// Answers password questions from a script (Cancel when it has run out) and
+// records the paths asked for.
+class ScriptedPasswordPrompt : public PasswordPrompt
+{
+public:
+    ScriptedPasswordPrompt();
+    ~ScriptedPasswordPrompt() override;
+
+    void answer(const std::optional<QString>& password) { m_answers.append(password); }
+    QStringList askedFor() const { return m_asked; }
+
+    std::optional<QString> ask(const QString& path, QObject* owner) override;
+
+private:
+    PasswordPrompt* m_previous;
+    QList<std::optional<QString>> m_answers;
+    QStringList m_asked;
+};

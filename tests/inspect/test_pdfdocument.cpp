@@ -1,0 +1,288 @@
+#include "inspect/pdfdocument.h"
+#include "inspect/pdflibrary.h"
+#include "inspectfixtures.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(BadInput)
+Q_DECLARE_METATYPE(FixtureProtection)
+Q_DECLARE_METATYPE(PdfOpenError)
+Q_DECLARE_METATYPE(PasswordOutcome)
+
+namespace
+{
+
+std::vector<int> pagesUpTo(int count)
+{
+    std::vector<int> numbers(count);
+    for (int n = 0; n < count; ++n)
+        numbers[n] = n + 1;
+    return numbers;
+}
+
+void addProtectionRows()
+{
+    QTest::addColumn<FixtureProtection>("protection");
+    QTest::newRow("AES-256") << FixtureProtection::Aes256;
+    QTest::newRow("AES-128") << FixtureProtection::Aes128;
+    QTest::newRow("RC4-128") << FixtureProtection::Rc4_128;
+    QTest::newRow("RC4-40") << FixtureProtection::Rc4_40;
+}
+
+} // namespace
+
+// The PoDoFo code that the split inspection and the merge list share.
+class TestPdfDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(EnableLegacyCiphers());
+        SilencePdfLibraryLog();
+    }
+
+    void openErrorKinds_data()
+    {
+        QTest::addColumn<BadInput>("input");
+        QTest::addColumn<PdfOpenError>("error");
+        QTest::newRow("missing path") << BadInput::Missing << PdfOpenError::FileNotFound;
+        QTest::newRow("folder") << BadInput::Folder << PdfOpenError::NotPdf;
+        QTest::newRow("empty file") << BadInput::Empty << PdfOpenError::NotPdf;
+        QTest::newRow("text file named .pdf") << BadInput::Text << PdfOpenError::NotPdf;
+        QTest::newRow("truncated") << BadInput::Truncated << PdfOpenError::Unsupported;
+        QTest::newRow("broken cross-reference table")
+            << BadInput::BrokenXref << PdfOpenError::Unsupported;
+    }
+
+    void openErrorKinds()
+    {
+        QFETCH(BadInput, input);
+        QFETCH(PdfOpenError, error);
+        LoadedPdf document;
+        QCOMPARE(document.load(MakeBadInput(input, m_dir.path())), error);
+        QVERIFY(!document.isOpen());
+        QVERIFY_THROWS_EXCEPTION(PdfReadError, document.pageCount());
+        QCOMPARE(document.applyPassword(QStringLiteral("x")), PasswordOutcome::Failed);
+    }
+
+    void unreadableFileIsNotFound()
+    {
+        if (::geteuid() == 0)
+            QSKIP("permissions do not stop root");
+        const QString path = m_dir.filePath(QStringLiteral("locked.pdf"));
+        WriteFixturePdf(path);
+        QFile::setPermissions(path, {});
+        LoadedPdf document;
+        QCOMPARE(document.load(path), PdfOpenError::FileNotFound);
+    }
+
+    void openErrorMessages_data()
+    {
+        QTest::addColumn<PdfOpenError>("error");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("none") << PdfOpenError::None << QString();
+        QTest::newRow("password") << PdfOpenError::PasswordNeeded << QString();
+        QTest::newRow("not found")
+            << PdfOpenError::FileNotFound << "Selected PDF file is not found";
+        QTest::newRow("not pdf") << PdfOpenError::NotPdf << "Selected file is not PDF file";
+        QTest::newRow("other") << PdfOpenError::Unsupported
+                               << "Selected PDF file format is not supported by the software.";
+    }
+
+    void openErrorMessages()
+    {
+        QFETCH(PdfOpenError, error);
+        QFETCH(QString, message);
+        QCOMPARE(OpenErrorMessage(error), message);
+    }
+
+    void plainFileOpens()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("plain.pdf"));
+        PdfFixtureOptions options;
+        options.pages = 7;
+        WriteFixturePdf(path, options);
+        LoadedPdf document;
+        QCOMPARE(document.load(path), PdfOpenError::None);
+        QVERIFY(document.isOpen());
+        QVERIFY(!document.carriesEncryption());
+        QCOMPARE(document.pageCount(), 7);
+        QCOMPARE(document.fileSize(), quint64(QFileInfo(path).size()));
+        // No information dictionary in the file still gives four empty values.
+        QCOMPARE(document.documentInformation(), QStringList(4, QString()));
+        QCOMPARE(document.applyPassword(QStringLiteral("x")), PasswordOutcome::Failed);
+    }
+
+    void userPasswordOpensAfterWrongOnes_data() { addProtectionRows(); }
+
+    void userPasswordOpensAfterWrongOnes()
+    {
+        QFETCH(FixtureProtection, protection);
+        const QString path = protectedFixture(protection, QStringLiteral("user"), 4);
+        LoadedPdf document;
+        QCOMPARE(document.load(path), PdfOpenError::PasswordNeeded);
+        QVERIFY(!document.isOpen());
+        QCOMPARE(document.fileSize(), quint64(QFileInfo(path).size()));
+        QCOMPARE(document.applyPassword(QStringLiteral("wrong")), PasswordOutcome::Rejected);
+        QCOMPARE(document.applyPassword(QStringLiteral("user ")), PasswordOutcome::Rejected);
+        QCOMPARE(document.applyPassword(QStringLiteral("user")), PasswordOutcome::Accepted);
+        QVERIFY(document.isOpen());
+        QVERIFY(document.carriesEncryption());
+        QCOMPARE(document.pageCount(), 4);
+    }
+
+    void ownerPasswordOpensToo_data() { addProtectionRows(); }
+
+    void ownerPasswordOpensToo()
+    {
+        QFETCH(FixtureProtection, protection);
+        LoadedPdf document;
+        QCOMPARE(document.load(protectedFixture(protection, QStringLiteral("user"))),
+                 PdfOpenError::PasswordNeeded);
+        QCOMPARE(document.applyPassword(QStringLiteral("owner")), PasswordOutcome::Accepted);
+        QCOMPARE(document.pageCount(), 3);
+    }
+
+    void ownerOnlyFileOpensWithoutPassword_data() { addProtectionRows(); }
+
+    void ownerOnlyFileOpensWithoutPassword()
+    {
+        QFETCH(FixtureProtection, protection);
+        LoadedPdf document;
+        QCOMPARE(document.load(protectedFixture(protection, QString())), PdfOpenError::None);
+        QVERIFY(document.carriesEncryption());
+        QCOMPARE(document.pageCount(), 3);
+    }
+
+    void singleBytePasswordIsTriedAfterUtf8_data()
+    {
+        QTest::addColumn<FixtureProtection>("protection");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<PasswordOutcome>("outcome");
+        const QString ete = QString::fromUtf8("été");
+        QTest::newRow("RC4 latin-1") << FixtureProtection::Rc4_128 << QByteArray("\xE9t\xE9") << ete
+                                     << PasswordOutcome::Accepted;
+        QTest::newRow("AES-128 latin-1") << FixtureProtection::Aes128 << QByteArray("\xE9t\xE9")
+                                         << ete << PasswordOutcome::Accepted;
+        QTest::newRow("RC4 utf-8")
+            << FixtureProtection::Rc4_128 << ete.toUtf8() << ete << PasswordOutcome::Accepted;
+        QTest::newRow("RC4 latin-1, other letter")
+            << FixtureProtection::Rc4_128 << QByteArray("\xE9t\xE9") << QString::fromUtf8("ètè")
+            << PasswordOutcome::Rejected;
+    }
+
+    void singleBytePasswordIsTriedAfterUtf8()
+    {
+        QFETCH(FixtureProtection, protection);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, typed);
+        QFETCH(PasswordOutcome, outcome);
+        const QString path = m_dir.filePath(QStringLiteral("single-byte.pdf"));
+        WriteSingleBytePasswordPdf(path, stored, protection);
+        LoadedPdf document;
+        QCOMPARE(document.load(path), PdfOpenError::PasswordNeeded);
+        QCOMPARE(document.applyPassword(typed), outcome);
+    }
+
+    void documentInformationIsDecoded_data()
+    {
+        QTest::addColumn<FixtureProtection>("protection");
+        QTest::addColumn<QString>("userPassword");
+        QTest::newRow("plain") << FixtureProtection::None << QString();
+        QTest::newRow("AES-256 user") << FixtureProtection::Aes256 << QStringLiteral("user");
+        QTest::newRow("AES-256 owner only") << FixtureProtection::Aes256 << QString();
+        QTest::newRow("AES-128 user") << FixtureProtection::Aes128 << QStringLiteral("user");
+        QTest::newRow("RC4-128 user") << FixtureProtection::Rc4_128 << QStringLiteral("user");
+        QTest::newRow("RC4-40 owner only") << FixtureProtection::Rc4_40 << QString();
+    }
+
+    void documentInformationIsDecoded()
+    {
+        QFETCH(FixtureProtection, protection);
+        QFETCH(QString, userPassword);
+        // Lengths 16 and 5 make AES-256 padding a whole block and an odd tail.
+        const QStringList expected{QString::fromUtf8("Quarterly Report"),
+                                   QString::fromUtf8("Zoë Ж"), QString(),
+                                   QString::fromUtf8("日本語, 報告")};
+        PdfFixtureOptions options;
+        options.title = expected[0];
+        options.author = expected[1];
+        options.keywords = expected[3];
+        options.protection = protection;
+        options.userPassword = userPassword;
+        options.ownerPassword = QStringLiteral("owner");
+        const QString path = m_dir.filePath(QStringLiteral("info.pdf"));
+        WriteFixturePdf(path, options);
+
+        LoadedPdf document;
+        const PdfOpenError opened = document.load(path);
+        if (opened == PdfOpenError::PasswordNeeded)
+            QCOMPARE(document.applyPassword(userPassword), PasswordOutcome::Accepted);
+        else
+            QCOMPARE(opened, PdfOpenError::None);
+        QCOMPARE(document.documentInformation(), expected);
+    }
+
+    void unprotectedCopyHasEveryPage_data() { addProtectionRows(); }
+
+    void unprotectedCopyHasEveryPage()
+    {
+        QFETCH(FixtureProtection, protection);
+        const QString source = protectedFixture(protection, QStringLiteral("user"), 5);
+        const QByteArray before = FileDigest(source);
+        const QString copy = m_dir.filePath(QStringLiteral("copy.pdf"));
+        {
+            LoadedPdf document;
+            QCOMPARE(document.load(source), PdfOpenError::PasswordNeeded);
+            QCOMPARE(document.applyPassword(QStringLiteral("user")), PasswordOutcome::Accepted);
+            UnprotectedPdf rewritten;
+            rewritten.appendAllPagesOf(document);
+            rewritten.write(copy);
+        }
+        QVERIFY(!IsEncrypted(copy));
+        QCOMPARE(ReadPageNumbers(copy), pagesUpTo(5));
+        QCOMPARE(FileDigest(source), before);
+    }
+
+    void unprotectedCopyNeedsAnOpenSource()
+    {
+        LoadedPdf document;
+        document.load(protectedFixture(FixtureProtection::Aes256, QStringLiteral("user")));
+        UnprotectedPdf rewritten;
+        QVERIFY_THROWS_EXCEPTION(PdfReadError, rewritten.appendAllPagesOf(document));
+    }
+
+    void writingIntoAMissingFolderThrows()
+    {
+        UnprotectedPdf rewritten;
+        QVERIFY_THROWS_EXCEPTION(
+            PdfReadError, rewritten.write(m_dir.filePath(QStringLiteral("no/such/folder/x.pdf"))));
+    }
+
+private:
+    QString protectedFixture(FixtureProtection protection, const QString& userPassword,
+                             int pages = 3)
+    {
+        PdfFixtureOptions options;
+        options.pages = pages;
+        options.protection = protection;
+        options.userPassword = userPassword;
+        options.ownerPassword = QStringLiteral("owner");
+        const QString path = m_dir.filePath(QStringLiteral("protected-%1.pdf").arg(++m_made));
+        WriteFixturePdf(path, options);
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+    int m_made = 0;
+};
+
+QTEST_GUILESS_MAIN(TestPdfDocument)
+#include "test_pdfdocument.moc"
