@@ -15,6 +15,8 @@ private slots:
     void protectionNeedsThePassword_data();
     void protectionNeedsThePassword();
     void emptyUserPasswordOpensWithout();
+    void emptyOwnerPasswordMeansTheUserPassword();
+    void pageNumbersCanStartElsewhere();
     void missingFileThrows();
 
 private:
@@ -87,6 +89,27 @@ void TestPdfFixtures::emptyUserPasswordOpensWithout()
     WriteFixturePdf(path("open.pdf"), options);
     QVERIFY(IsEncrypted(path("open.pdf")));
     QCOMPARE(ReadPageNumbers(path("open.pdf")), (std::vector<int>{1, 2, 3}));
+}
+
+void TestPdfFixtures::emptyOwnerPasswordMeansTheUserPassword()
+{
+    PdfFixtureOptions options;
+    options.protection = FixtureProtection::Aes256;
+    options.userPassword = QStringLiteral("only");
+    WriteFixturePdf(path("useronly.pdf"), options);
+    QVERIFY(!OpensWithPassword(path("useronly.pdf"), QString()));
+    QVERIFY(OpensWithPassword(path("useronly.pdf"), QStringLiteral("only")));
+    QCOMPARE(EncryptionRevision(path("useronly.pdf"), QStringLiteral("only")), 6);
+}
+
+void TestPdfFixtures::pageNumbersCanStartElsewhere()
+{
+    PdfFixtureOptions options;
+    options.pages = 2;
+    options.firstPageNumber = 101;
+    WriteFixturePdf(path("second.pdf"), options);
+    QCOMPARE(ReadPageNumbers(path("second.pdf")), (std::vector<int>{101, 102}));
+    QCOMPARE(EncryptionRevision(path("second.pdf")), 0);
 }
 
 void TestPdfFixtures::missingFileThrows()

@@ -74,7 +74,8 @@ void addInfo(QPDF& pdf, const PdfFixtureOptions& options)
 void protect(QPDFWriter& writer, const PdfFixtureOptions& options)
 {
     const std::string user = utf8(options.userPassword);
-    const std::string owner = utf8(options.ownerPassword);
+    const std::string owner =
+        utf8(options.ownerPassword.isEmpty() ? options.userPassword : options.ownerPassword);
     switch (options.protection) {
     case FixtureProtection::None:
         return;
@@ -119,8 +120,9 @@ void WriteFixturePdf(const QString& path, const PdfFixtureOptions& options)
     pdf.emptyPDF();
     const QPDFObjectHandle font = helveticaFont(pdf);
     QPDFPageDocumentHelper pages(pdf);
-    for (int n = 1; n <= options.pages; ++n)
-        pages.addPage(QPDFPageObjectHelper(numberedPage(pdf, n, font)), false);
+    for (int n = 0; n < options.pages; ++n)
+        pages.addPage(QPDFPageObjectHelper(numberedPage(pdf, options.firstPageNumber + n, font)),
+                      false);
     addInfo(pdf, options);
 
     QPDFWriter writer(pdf, nativePath(path).c_str());
@@ -175,4 +177,13 @@ bool OpensWithPassword(const QString& path, const QString& password)
             return false;
         throw;
     }
+}
+
+int EncryptionRevision(const QString& path, const QString& password)
+{
+    QPDF pdf;
+    openPdf(pdf, path, password);
+    int revision = 0;
+    int permissions = 0;
+    return pdf.isEncrypted(revision, permissions) ? revision : 0;
 }

@@ -11,17 +11,22 @@ enum class FixtureProtection { None, Aes256, Aes128, Rc4_128, Rc4_40 };
 
 struct PdfFixtureOptions {
     int pages = 3;
+    // The number page 1 shows; later pages count on from it. A second input
+    // starting at 101 tells its pages apart from the first one's.
+    int firstPageNumber = 1;
     // Stored as PDF text strings (UTF-16BE with byte-order mark when the text
     // does not fit PDFDocEncoding); an empty value leaves the key out.
     QString title, author, subject, keywords;
     FixtureProtection protection = FixtureProtection::None;
     // Used when protection is not None. An empty user password gives a file
-    // that opens without one.
+    // that opens without one; an empty owner password means the user password
+    // (otherwise the empty password would open the file as its owner).
     QString userPassword, ownerPassword;
 };
 
 // Writes a small valid PDF whose page n shows the text "Page n" (Helvetica)
-// in its content stream. Throws std::exception on failure.
+// in its content stream (n counted from firstPageNumber). Throws
+// std::exception on failure.
 void WriteFixturePdf(const QString& path, const PdfFixtureOptions& options = {});
 
 // The page numbers, in order, that the pages of the PDF at path show, read
@@ -38,3 +43,7 @@ bool IsEncrypted(const QString& path);
 
 // True when the file at path opens with password (the empty password included).
 bool OpensWithPassword(const QString& path, const QString& password);
+
+// The security handler revision of the file opened with password (6 for
+// AES-256), 0 when it carries no encryption. Throws when it cannot be opened.
+int EncryptionRevision(const QString& path, const QString& password = {});

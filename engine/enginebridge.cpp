@@ -1,0 +1,229 @@
+#include "enginebridge.h"
+
+#include "commandline.h"
+#include "common/messagequeue.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace
+{
+
+using EngineEntry = int (*)(int, char**);
+
+constexpr auto DrainInterval = std::chrono::milliseconds(5);
+
+// Serializes calls into the engine across threads and nested event handling.
+// The worker that runs a job opens the gate again the moment the engine has
+// returned, so a job waiting inside a drain of the running job's caller can
+// go on without that caller having returned first.
+class EngineGate
+{
+public:
+    bool tryEnter()
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_busy)
+            return false;
+        m_busy = true;
+        return true;
+    }
+
+    void waitBriefly()
+    {
+        std::unique_lock lock(m_mutex);
+        m_released.wait_for(lock, DrainInterval, [this] { return !m_busy; });
+    }
+
+    void leave()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_busy = false;
+        }
+        m_released.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_busy = false;
+};
+
+EngineGate& engineGate()
+{
+    static EngineGate gate;
+    return gate;
+}
+
+// Finds and keeps the engine library.
+class EngineLibrary
+{
+public:
+    static EngineLibrary& instance()
+    {
+        static EngineLibrary library;
+        return library;
+    }
+
+    EngineEntry entry()
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_entry)
+            m_entry = load();
+        return m_entry;
+    }
+
+    void setFolder(const QString& folder)
+    {
+        std::lock_guard lock(m_mutex);
+        m_folder = folder;
+    }
+
+    QString folder()
+    {
+        std::lock_guard lock(m_mutex);
+        return effectiveFolder();
+    }
+
+    void setSearchFallback(bool enabled)
+    {
+        std::lock_guard lock(m_mutex);
+        m_searchFallback = enabled;
+    }
+
+    void forget()
+    {
+        std::lock_guard lock(m_mutex);
+        m_entry = nullptr;
+    }
+
+private:
+    QString effectiveFolder() const
+    {
+        if (m_folder.isEmpty() && QCoreApplication::instance())
+            return QCoreApplication::applicationDirPath();
+        return m_folder;
+    }
+
+    EngineEntry load()
+    {
+        const QString folder = effectiveFolder();
+        // A bare name never searches the program's folder here, so that one goes by full path.
+        if (!folder.isEmpty())
+            if (EngineEntry found = resolve(QDir(folder).filePath(EngineLibraryFileName())))
+                return found;
+        if (m_searchFallback)
+            return resolve(QStringLiteral("TamberlanePDF"));
+        return nullptr;
+    }
+
+    static EngineEntry resolve(const QString& name)
+    {
+        // Never deleted: the library stays loaded for the life of the process.
+        auto* library = new QLibrary(name);
+        if (library->load())
+            if (auto found = reinterpret_cast<EngineEntry>(library->resolve("main")))
+                return found;
+        delete library; // QLibrary's destructor leaves a loaded library loaded
+        return nullptr;
+    }
+
+    std::mutex m_mutex;
+    QString m_folder;
+    bool m_searchFallback = true;
+    EngineEntry m_entry = nullptr;
+};
+
+void enterGateWhileDraining()
+{
+    EngineGate& gate = engineGate();
+    while (!gate.tryEnter()) {
+        DrainMessageQueue();
+        gate.waitBriefly();
+    }
+}
+
+// Runs the entry on a worker thread and keeps this thread's queue served
+// until it has returned.
+void callOnWorker(EngineEntry entry, const ArgumentBlock& arguments)
+{
+    std::promise<void> finished;
+    std::future<void> done = finished.get_future();
+    std::thread worker([&] {
+        try {
+            entry(arguments.count(), arguments.vector());
+        } catch (...) {
+            // An engine failure counts as a job that wrote nothing.
+        }
+        engineGate().leave();
+        finished.set_value();
+    });
+    while (done.wait_for(DrainInterval) != std::future_status::ready)
+        DrainMessageQueue();
+    worker.join();
+}
+
+} // namespace
+
+EngineReport RunEngineJob(const QString& commandText)
+{
+    DrainMessageQueue();
+    const QByteArray command = commandText.toUtf8();
+    ArgumentBlock arguments;
+    try {
+        arguments = SplitCommandLine(command);
+    } catch (const std::bad_alloc&) {
+        return EngineReport::Loaded; // the job is not run; callers see no output
+    }
+
+    const EngineEntry entry = EngineLibrary::instance().entry();
+    if (!entry)
+        return EngineReport::LibraryMissing;
+
+    DrainMessageQueue();
+    enterGateWhileDraining();
+    try {
+        callOnWorker(entry, arguments);
+    } catch (const std::system_error&) {
+        engineGate().leave(); // no thread could be started; the job is not run
+    }
+    DrainMessageQueue();
+    return EngineReport::Loaded;
+}
+
+void SetEngineLibraryFolder(const QString& folder)
+{
+    EngineLibrary::instance().setFolder(folder);
+}
+
+QString EngineLibraryFolder()
+{
+    return EngineLibrary::instance().folder();
+}
+
+QString EngineLibraryFileName()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("TamberlanePDF.dll");
+#else
+    return QStringLiteral("libTamberlanePDF.so");
+#endif
+}
+
+void SetEngineLibrarySearchFallback(bool enabled)
+{
+    EngineLibrary::instance().setSearchFallback(enabled);
+}
+
+void ForgetLoadedEngineLibrary()
+{
+    EngineLibrary::instance().forget();
+}

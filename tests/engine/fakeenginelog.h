@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/enginebridge.h"
+
+#include <QByteArrayList>
+#include <QFile>
+#include <QList>
+#include <QTemporaryDir>
+
+// Points the bridge at the stand-in engine and reads back the argument
+// vectors it was called with (see fakeengine/fakeengine.cpp).
+class FakeEngineLog
+{
+public:
+    FakeEngineLog()
+    {
+        qputenv("FAKE_ENGINE_LOG", QFile::encodeName(path()));
+        SetEngineLibrarySearchFallback(false);
+        SetEngineLibraryFolder(QStringLiteral(FAKE_ENGINE_DIR));
+    }
+
+    QString path() const { return m_dir.filePath(QStringLiteral("calls.log")); }
+
+    void clear() { QFile::remove(path()); }
+
+    // One entry per call, each the arguments in order ("OVERLAP" marks a
+    // call that began while another was inside).
+    QList<QByteArrayList> calls() const
+    {
+        QFile log(path());
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        QList<QByteArrayList> result;
+        for (const QByteArray& call : log.readAll().split('\x1e'))
+            if (!call.isEmpty())
+                result << call.split('\x1f');
+        return result;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};

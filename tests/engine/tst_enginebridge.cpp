@@ -1,0 +1,155 @@
+#include "engine/enginebridge.h"
+#include "fakeenginelog.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// The bridge against stand-in engines; the real engine has its own test.
+class TestEngineBridge : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void libraryMissing_data();
+    void libraryMissing();
+    void defaultFolderIsTheProgramFolder();
+    void handsTheEngineUtf8Arguments();
+    void emptyCommandStillCallsWithTheProgramNameAlone();
+    void keepsTheLoadedLibrary();
+    void dropsAnExceptionFromTheEngine();
+    void servesEventsDuringAJob();
+    void jobRequestedDuringAJobWaitsForIt();
+    void jobsFromTwoThreadsNeverOverlap();
+
+private:
+    FakeEngineLog m_engine;
+    QTemporaryDir m_empty;
+};
+
+void TestEngineBridge::init()
+{
+    ForgetLoadedEngineLibrary();
+    SetEngineLibraryFolder(QStringLiteral(FAKE_ENGINE_DIR));
+    m_engine.clear();
+}
+
+void TestEngineBridge::libraryMissing_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("folder without the library") << m_empty.path();
+    QTest::newRow("library without the entry") << QStringLiteral(NO_MAIN_ENGINE_DIR);
+    QTest::newRow("not a library at all") << QStringLiteral("junk");
+    QTest::newRow("folder that does not exist") << m_empty.filePath(QStringLiteral("gone"));
+}
+
+void TestEngineBridge::libraryMissing()
+{
+    QFETCH(QString, folder);
+    if (folder == QLatin1String("junk")) {
+        folder = m_empty.filePath(QStringLiteral("junk"));
+        QVERIFY(QDir().mkpath(folder));
+        QFile junk(QDir(folder).filePath(EngineLibraryFileName()));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("this is no library");
+    }
+    SetEngineLibraryFolder(folder);
+    QCOMPARE(RunEngineJob(QStringLiteral("pgePS probe")), EngineReport::LibraryMissing);
+    QVERIFY(m_engine.calls().isEmpty());
+
+    // The same bridge finds the library once it is there.
+    SetEngineLibraryFolder(QStringLiteral(FAKE_ENGINE_DIR));
+    QCOMPARE(RunEngineJob(QStringLiteral("pgePS probe")), EngineReport::Loaded);
+    QCOMPARE(m_engine.calls(), (QList<QByteArrayList>{{"pgePS", "probe"}}));
+}
+
+void TestEngineBridge::defaultFolderIsTheProgramFolder()
+{
+    SetEngineLibraryFolder(QString());
+    QCOMPARE(EngineLibraryFolder(), QCoreApplication::applicationDirPath());
+}
+
+void TestEngineBridge::handsTheEngineUtf8Arguments()
+{
+    const QString command =
+        QStringLiteral("pgePS X=\"/tmp/Résumé dir/a.pdf\" cat X1-end output \"/tmp/東京.pdf\"");
+    QCOMPARE(RunEngineJob(command), EngineReport::Loaded);
+    const QList<QByteArrayList> calls = m_engine.calls();
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls[0], (QByteArrayList{"pgePS", "X=/tmp/R\xC3\xA9sum\xC3\xA9 dir/a.pdf", "cat",
+                                       "X1-end", "output", "/tmp/\xE6\x9D\xB1\xE4\xBA\xAC.pdf"}));
+}
+
+void TestEngineBridge::emptyCommandStillCallsWithTheProgramNameAlone()
+{
+    QCOMPARE(RunEngineJob(QStringLiteral("pgePS")), EngineReport::Loaded);
+    QCOMPARE(m_engine.calls(), (QList<QByteArrayList>{{"pgePS"}}));
+}
+
+void TestEngineBridge::keepsTheLoadedLibrary()
+{
+    QCOMPARE(RunEngineJob(QStringLiteral("pgePS first")), EngineReport::Loaded);
+    SetEngineLibraryFolder(m_empty.path());
+    QCOMPARE(RunEngineJob(QStringLiteral("pgePS second")), EngineReport::Loaded);
+    QCOMPARE(m_engine.calls(), (QList<QByteArrayList>{{"pgePS", "first"}, {"pgePS", "second"}}));
+}
+
+void TestEngineBridge::dropsAnExceptionFromTheEngine()
+{
+    QCOMPARE(RunEngineJob(QStringLiteral("pgePS throw")), EngineReport::Loaded);
+    QCOMPARE(RunEngineJob(QStringLiteral("pgePS after")), EngineReport::Loaded);
+    QCOMPARE(m_engine.calls(), (QList<QByteArrayList>{{"pgePS", "throw"}, {"pgePS", "after"}}));
+}
+
+void TestEngineBridge::servesEventsDuringAJob()
+{
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+    timer.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(RunEngineJob(QStringLiteral("pgePS sleep 300")), EngineReport::Loaded);
+    QVERIFY(clock.elapsed() >= 300);
+    // Not a timing test: any tick at all shows the queue was served while the engine ran.
+    QVERIFY2(ticks > 0, "no event was handled during the job");
+}
+
+void TestEngineBridge::jobRequestedDuringAJobWaitsForIt()
+{
+    EngineReport nested = EngineReport::LibraryMissing;
+    bool nestedRan = false;
+    QTimer::singleShot(20, this, [&] {
+        nested = RunEngineJob(QStringLiteral("pgePS nested"));
+        nestedRan = true;
+    });
+    QCOMPARE(RunEngineJob(QStringLiteral("pgePS sleep 300")), EngineReport::Loaded);
+    QVERIFY(nestedRan);
+    QCOMPARE(nested, EngineReport::Loaded);
+    QCOMPARE(m_engine.calls(),
+             (QList<QByteArrayList>{{"pgePS", "sleep", "300"}, {"pgePS", "nested"}}));
+}
+
+void TestEngineBridge::jobsFromTwoThreadsNeverOverlap()
+{
+    QThread* other = QThread::create([] {
+        for (int i = 0; i < 5; ++i)
+            RunEngineJob(QStringLiteral("pgePS sleep 20"));
+    });
+    other->start();
+    for (int i = 0; i < 5; ++i)
+        RunEngineJob(QStringLiteral("pgePS sleep 20"));
+    QVERIFY(other->wait(10000));
+    delete other;
+    const QList<QByteArrayList> calls = m_engine.calls();
+    QCOMPARE(calls.size(), 10);
+    for (const QByteArrayList& call : calls)
+        QCOMPARE(call, (QByteArrayList{"pgePS", "sleep", "20"}));
+}
+
+QTEST_GUILESS_MAIN(TestEngineBridge)
+#include "tst_enginebridge.moc"
