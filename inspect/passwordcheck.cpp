@@ -37,9 +37,9 @@ PasswordVerdict JudgePassword(const QString& path, const QString& typed)
     }
 }
 
-PasswordCheck CheckTypedPassword(const QString& path, const QString& typed, QObject* owner)
+PasswordCheck AnswerPasswordVerdict(const PasswordVerdict& verdict, const QString& typed,
+                                    QObject* owner)
 {
-    const PasswordVerdict verdict = JudgePassword(path, typed);
     switch (verdict.kind) {
     case PasswordVerdict::Empty:
         ShowMessage(owner, QStringLiteral("Please enter the password."), MessageKind::Warning);
@@ -60,4 +60,9 @@ PasswordCheck CheckTypedPassword(const QString& path, const QString& typed, QObj
     // The prompt cannot help with these; the caller finds out when it applies
     // the (empty) password itself.
     return {true, {}};
+}
+
+PasswordCheck CheckTypedPassword(const QString& path, const QString& typed, QObject* owner)
+{
+    return AnswerPasswordVerdict(JudgePassword(path, typed), typed, owner);
 }

@@ -32,6 +32,10 @@ struct PasswordCheck {
     QString password;
 };
 
-// The prompt's OK: judges the typed password and tells the user, with owner
-// as the messages' owner, why the prompt stays open.
+// What the prompt makes of a verdict: it tells the user, with owner as the
+// messages' owner, why it stays open, or it closes.
+PasswordCheck AnswerPasswordVerdict(const PasswordVerdict& verdict, const QString& typed,
+                                    QObject* owner);
+
+// The prompt's OK as a whole: judges the typed password and answers.
 PasswordCheck CheckTypedPassword(const QString& path, const QString& typed, QObject* owner);

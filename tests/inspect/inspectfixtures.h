@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,9 @@
 
 // Inputs that are no readable PDF, made from the shared fixtures or from nothing.
 enum class BadInput { Missing, Folder, Empty, Text, Truncated, BrokenXref };
+
+Q_DECLARE_METATYPE(BadInput)
+Q_DECLARE_METATYPE(FixtureProtection)
 
 // Creates the input of the kind inside folder and returns its path.
 QString MakeBadInput(BadInput kind, const QString& folder);

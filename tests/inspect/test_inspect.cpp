@@ -14,8 +14,6 @@
 #include <stdexcept>
 #include <unistd.h>
 
-Q_DECLARE_METATYPE(BadInput)
-Q_DECLARE_METATYPE(FixtureProtection)
 Q_DECLARE_METATYPE(InspectResult)
 Q_DECLARE_METATYPE(std::optional<QString>)
 

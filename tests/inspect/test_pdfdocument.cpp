@@ -8,8 +8,6 @@
 
 #include <unistd.h>
 
-Q_DECLARE_METATYPE(BadInput)
-Q_DECLARE_METATYPE(FixtureProtection)
 Q_DECLARE_METATYPE(PdfOpenError)
 Q_DECLARE_METATYPE(PasswordOutcome)
 

@@ -1,0 +1,111 @@
+#include "passworddialog.h"
+
+#include "app/busycursor.h"
+#include "app/linklabel.h"
+#include "app/shellactions.h"
+#include "inspect/passwordcheck.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int PathLinkId = 1045;
+constexpr int PasswordLabelId = 1044;
+constexpr int PasswordEditId = 1012;
+constexpr int HidePasswordId = 1016;
+constexpr int OkId = 1;
+constexpr int CancelId = 2;
+constexpr int CloseId = 1002;
+constexpr int OkImage = 184;
+constexpr int CancelImage = 160;
+
+QString idName(int id)
+{
+    return QString::number(id);
+}
+
+} // namespace
+
+CTamberPDFFilePasswordDlg::CTamberPDFFilePasswordDlg(QWidget* parent) : FramelessDialog(parent)
+{
+    addTitleBar(0, CloseId, false, QStringLiteral("Close"));
+    buildControls();
+    applyMasking();
+}
+
+void CTamberPDFFilePasswordDlg::buildControls()
+{
+    body()->addWidget(new QLabel(QStringLiteral("Selected PDF file is password protected"), this));
+
+    m_pathLink = new LinkLabel(PathLinkId, this);
+    connect(m_pathLink, &LinkLabel::linkClicked, this, [this] { showFileInFolder(); });
+    body()->addWidget(m_pathLink);
+
+    auto* passwordLabel = new QLabel(QStringLiteral("Enter Password:"), this);
+    passwordLabel->setObjectName(idName(PasswordLabelId));
+    m_passwordEdit = new QLineEdit(this);
+    m_passwordEdit->setObjectName(idName(PasswordEditId));
+    // Masked characters show as "*", whatever the style would draw.
+    m_passwordEdit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    passwordLabel->setBuddy(m_passwordEdit);
+    auto* passwordRow = new QHBoxLayout;
+    passwordRow->addWidget(passwordLabel);
+    passwordRow->addWidget(m_passwordEdit, 1);
+    body()->addLayout(passwordRow);
+
+    m_hidePassword = new QCheckBox(QStringLiteral("Hide Password"), this);
+    m_hidePassword->setObjectName(idName(HidePasswordId));
+    m_hidePassword->setChecked(true);
+    connect(m_hidePassword, &QCheckBox::toggled, this, [this] { applyMasking(); });
+    body()->addWidget(m_hidePassword);
+
+    QPushButton* ok = MakeButton(this, OkId, QStringLiteral("OK"), QStringLiteral("OK"), OkImage);
+    QPushButton* cancel =
+        MakeButton(this, CancelId, QStringLiteral("Cancel"), QStringLiteral("Cancel"), CancelImage);
+    connect(ok, &QPushButton::clicked, this, [this] { okClicked(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(ok);
+    buttonRow->addWidget(cancel);
+    body()->addLayout(buttonRow);
+}
+
+void CTamberPDFFilePasswordDlg::setFilePath(const QString& path)
+{
+    m_filePath = path;
+    m_pathLink->setText(path);
+}
+
+void CTamberPDFFilePasswordDlg::applyMasking()
+{
+    m_passwordEdit->setEchoMode(m_hidePassword->isChecked() ? QLineEdit::Password
+                                                            : QLineEdit::Normal);
+}
+
+void CTamberPDFFilePasswordDlg::okClicked()
+{
+    const QString typed = m_passwordEdit->text();
+    PasswordVerdict verdict;
+    {
+        // The busy cursor covers the file work only, not the messages after it.
+        BusyCursor busy;
+        verdict = JudgePassword(m_filePath, typed);
+    }
+    const PasswordCheck check = AnswerPasswordVerdict(verdict, typed, this);
+    if (!check.closeWithOk)
+        return;
+    m_password = check.password;
+    accept();
+}
+
+void CTamberPDFFilePasswordDlg::showFileInFolder()
+{
+    Shell::showInFolder(m_pathLink->text(), this);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/framelessdialog.h"
+
+#include <QString>
+
+class LinkLabel;
+class QCheckBox;
+class QLineEdit;
+
+// Asks for the user password of a protected PDF (template 199) and lets the
+// user go on only with a password that opens the file.
+class CTamberPDFFilePasswordDlg : public FramelessDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CTamberPDFFilePasswordDlg(QWidget* parent = nullptr);
+
+    // Set before the dialog is shown.
+    void setFilePath(const QString& path);
+    QString filePath() const { return m_filePath; }
+
+    // After OK: the password that opened the file, exactly as typed; empty
+    // when the file opened without one.
+    QString password() const { return m_password; }
+
+private:
+    void buildControls();
+    void applyMasking();
+    void okClicked();
+    void showFileInFolder();
+
+    QString m_filePath;
+    QString m_password;
+    LinkLabel* m_pathLink = nullptr;
+    QLineEdit* m_passwordEdit = nullptr;
+    QCheckBox* m_hidePassword = nullptr;
+};

@@ -1,0 +1,150 @@
+#include "inspect/passwordcheck.h"
+#include "inspect/pdflibrary.h"
+#include "inspectfixtures.h"
+#include "testsupport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(MessageKind)
+
+namespace
+{
+
+enum class File { UserPassword, OwnerOnly, Plain, SingleByte, Missing, Text, Truncated };
+
+} // namespace
+
+Q_DECLARE_METATYPE(File)
+
+// What OK in the password prompt does with a typed password, without a window.
+class TestPasswordCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PreparePdfLibrary(); }
+
+    void okDecides_data()
+    {
+        QTest::addColumn<File>("file");
+        QTest::addColumn<FixtureProtection>("protection");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<MessageKind>("kind");
+
+        const auto aes = FixtureProtection::Aes256;
+        const auto rc4 = FixtureProtection::Rc4_128;
+        const QString none;
+        const QString valid = QStringLiteral("Please enter valid password.");
+        QTest::newRow("empty") << File::UserPassword << aes << "" << false << none
+                               << "Please enter the password." << MessageKind::Warning;
+        QTest::newRow("wrong, AES-256") << File::UserPassword << aes << "wrong" << false << none
+                                        << valid << MessageKind::Notice;
+        QTest::newRow("wrong, RC4") << File::UserPassword << rc4 << "wrong" << false << none
+                                    << valid << MessageKind::Notice;
+        QTest::newRow("blanks are not trimmed") << File::UserPassword << aes << " user " << false
+                                                << none << valid << MessageKind::Notice;
+        QTest::newRow("right, AES-256")
+            << File::UserPassword << aes << "user" << true << "user" << none << MessageKind::Notice;
+        QTest::newRow("right, RC4")
+            << File::UserPassword << rc4 << "user" << true << "user" << none << MessageKind::Notice;
+        QTest::newRow("owner password") << File::UserPassword << aes << "owner" << true << "owner"
+                                        << none << MessageKind::Notice;
+        QTest::newRow("accented, stored as one byte")
+            << File::SingleByte << rc4 << QString::fromUtf8("été") << true
+            << QString::fromUtf8("été") << none << MessageKind::Notice;
+        QTest::newRow("file needs none")
+            << File::OwnerOnly << aes << "anything" << true << none << none << MessageKind::Notice;
+        QTest::newRow("plain file")
+            << File::Plain << aes << "anything" << true << none << none << MessageKind::Notice;
+        QTest::newRow("file gone") << File::Missing << aes << "user" << false << none
+                                   << "Selected PDF file is not found" << MessageKind::Notice;
+        QTest::newRow("no longer a PDF") << File::Text << aes << "user" << false << none
+                                         << "Selected file is not PDF file" << MessageKind::Notice;
+        QTest::newRow("cannot be read")
+            << File::Truncated << aes << "user" << false << none
+            << "Selected PDF file format is not supported by the software." << MessageKind::Notice;
+    }
+
+    void okDecides()
+    {
+        QFETCH(File, file);
+        QFETCH(FixtureProtection, protection);
+        QFETCH(QString, typed);
+        QFETCH(bool, closes);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        QFETCH(MessageKind, kind);
+
+        ScriptedMessages messages;
+        const PasswordCheck check = CheckTypedPassword(make(file, protection), typed, this);
+        QCOMPARE(check.closeWithOk, closes);
+        QCOMPARE(check.password, password);
+        if (message.isEmpty()) {
+            QVERIFY(messages.texts().isEmpty());
+            return;
+        }
+        QCOMPARE(messages.texts(), QStringList{message});
+        QCOMPARE(messages.shown().first().kind, kind);
+        QCOMPARE(messages.shown().first().owner, this);
+    }
+
+    void verdictsThatCloseWithoutAPassword_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("not needed") << int(PasswordVerdict::NotNeeded);
+        QTest::newRow("reading on failed") << int(PasswordVerdict::ReadFailed);
+        QTest::newRow("no PoDoFo error") << int(PasswordVerdict::UnexpectedFailure);
+    }
+
+    void verdictsThatCloseWithoutAPassword()
+    {
+        QFETCH(int, kind);
+        ScriptedMessages messages;
+        const PasswordVerdict verdict{static_cast<PasswordVerdict::Kind>(kind)};
+        const PasswordCheck check = AnswerPasswordVerdict(verdict, QStringLiteral("typed"), this);
+        QVERIFY(check.closeWithOk);
+        QVERIFY(check.password.isEmpty());
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+private:
+    QString make(File file, FixtureProtection protection)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("file-%1.pdf").arg(++m_made));
+        PdfFixtureOptions options;
+        options.protection = protection;
+        options.ownerPassword = QStringLiteral("owner");
+        switch (file) {
+        case File::UserPassword:
+            options.userPassword = QStringLiteral("user");
+            WriteFixturePdf(path, options);
+            return path;
+        case File::OwnerOnly:
+            WriteFixturePdf(path, options);
+            return path;
+        case File::Plain:
+            WriteFixturePdf(path);
+            return path;
+        case File::SingleByte:
+            WriteSingleBytePasswordPdf(path, QByteArray("\xE9t\xE9"), protection);
+            return path;
+        case File::Missing:
+            return MakeBadInput(BadInput::Missing, m_dir.path());
+        case File::Text:
+            return MakeBadInput(BadInput::Text, m_dir.path());
+        case File::Truncated:
+            return MakeBadInput(BadInput::Truncated, m_dir.path());
+        }
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+    int m_made = 0;
+};
+
+QTEST_GUILESS_MAIN(TestPasswordCheck)
+#include "test_passwordcheck.moc"

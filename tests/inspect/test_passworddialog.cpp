@@ -1,0 +1,274 @@
+#include "app/linklabel.h"
+#include "inspect/dialogpasswordprompt.h"
+#include "inspect/passworddialog.h"
+#include "inspect/passwordprompt.h"
+#include "inspect/pdflibrary.h"
+#include "inspectfixtures.h"
+#include "shellrecorder.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace
+{
+
+template <class Control> Control* control(QWidget* dialog, int id)
+{
+    return dialog->findChild<Control*>(QString::number(id));
+}
+
+// Replaces the edit box's text the way a user would, then presses OK.
+void typeAndPressOk(QWidget* dialog, const QString& text)
+{
+    QLineEdit* edit = control<QLineEdit>(dialog, 1012);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::mouseClick(control<QPushButton>(dialog, 1), Qt::LeftButton);
+}
+
+// Runs once the next modal dialog is up.
+void whenDialogShows(std::function<void(CTamberPDFFilePasswordDlg*)> action)
+{
+    QTimer::singleShot(0, [action] {
+        auto* dialog = qobject_cast<CTamberPDFFilePasswordDlg*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        action(dialog);
+    });
+}
+
+} // namespace
+
+// The password prompt driven like a user drives it.
+class TestPasswordDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        PreparePdfLibrary();
+        m_protected = protectedFixture(QStringLiteral("user"));
+    }
+
+    void showsItsControls()
+    {
+        CTamberPDFFilePasswordDlg dialog;
+        dialog.setFilePath(m_protected);
+        auto* link = control<LinkLabel>(&dialog, 1045);
+        QVERIFY(link);
+        QCOMPARE(link->text(), m_protected);
+        auto* label = control<QLabel>(&dialog, 1044);
+        QCOMPARE(label->text(), QStringLiteral("Enter Password:"));
+        QCOMPARE(label->buddy(), control<QLineEdit>(&dialog, 1012));
+        auto* hide = control<QCheckBox>(&dialog, 1016);
+        QCOMPARE(hide->text(), QStringLiteral("Hide Password"));
+        QVERIFY(hide->isChecked());
+        QCOMPARE(control<QLineEdit>(&dialog, 1012)->echoMode(), QLineEdit::Password);
+        QCOMPARE(control<QPushButton>(&dialog, 1)->text(), QStringLiteral("OK"));
+        QCOMPARE(control<QPushButton>(&dialog, 1)->toolTip(), QStringLiteral("OK"));
+        QCOMPARE(control<QPushButton>(&dialog, 2)->text(), QStringLiteral("Cancel"));
+        QCOMPARE(control<QPushButton>(&dialog, 2)->toolTip(), QStringLiteral("Cancel"));
+        QCOMPARE(control<QToolButton>(&dialog, 1002)->toolTip(), QStringLiteral("Close"));
+        const auto labels = dialog.findChildren<QLabel*>();
+        QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel* l) {
+            return l->text() == QStringLiteral("Selected PDF file is password protected");
+        }));
+        QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(!dialog.parent());
+    }
+
+    void hidePasswordMasksWithStars()
+    {
+        CTamberPDFFilePasswordDlg dialog;
+        dialog.show();
+        auto* edit = control<QLineEdit>(&dialog, 1012);
+        auto* hide = control<QCheckBox>(&dialog, 1016);
+        QTest::keyClicks(edit, QStringLiteral("abc d"));
+        QCOMPARE(edit->displayText(), QStringLiteral("*****"));
+        QTest::mouseClick(hide, Qt::LeftButton, {}, QPoint(5, hide->height() / 2));
+        QVERIFY(!hide->isChecked());
+        QCOMPARE(edit->displayText(), QStringLiteral("abc d"));
+        QTest::mouseClick(hide, Qt::LeftButton, {}, QPoint(5, hide->height() / 2));
+        QCOMPARE(edit->displayText(), QStringLiteral("*****"));
+    }
+
+    void okLoop_data()
+    {
+        QTest::addColumn<QString>("userPassword");
+        QTest::addColumn<QStringList>("attempts");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("password");
+        const QString valid = QStringLiteral("Please enter valid password.");
+        QTest::newRow("empty stays") << "user" << QStringList{""}
+                                     << QStringList{"Please enter the password."} << false << "";
+        QTest::newRow("wrong stays")
+            << "user" << QStringList{"wrong"} << QStringList{valid} << false << "";
+        QTest::newRow("wrong twice, then right")
+            << "user" << QStringList{"wrong", "", "user"}
+            << QStringList{valid, "Please enter the password."} << true << "user";
+        QTest::newRow("right with blanks, exactly as typed")
+            << " se cret " << QStringList{"se cret", " se cret "} << QStringList{valid} << true
+            << " se cret ";
+    }
+
+    void okLoop()
+    {
+        QFETCH(QString, userPassword);
+        QFETCH(QStringList, attempts);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, accepted);
+        QFETCH(QString, password);
+
+        ScriptedMessages shown;
+        CTamberPDFFilePasswordDlg dialog;
+        dialog.setFilePath(protectedFixture(userPassword));
+        dialog.open();
+        for (const QString& attempt : attempts)
+            typeAndPressOk(&dialog, attempt);
+
+        QCOMPARE(shown.texts(), messages);
+        for (const ScriptedMessages::Shown& message : shown.shown())
+            QCOMPARE(message.owner, &dialog);
+        QCOMPARE(dialog.isVisible(), !accepted);
+        QCOMPARE(dialog.result(), accepted ? int(QDialog::Accepted) : 0);
+        QCOMPARE(dialog.password(), password);
+        if (!accepted) // the edit box keeps what was typed
+            QCOMPARE(control<QLineEdit>(&dialog, 1012)->text(), attempts.last());
+    }
+
+    void openErrorsKeepTheDialogOpen_data()
+    {
+        QTest::addColumn<BadInput>("input");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("gone") << BadInput::Missing << "Selected PDF file is not found";
+        QTest::newRow("not a PDF") << BadInput::Text << "Selected file is not PDF file";
+        QTest::newRow("unreadable")
+            << BadInput::Truncated << "Selected PDF file format is not supported by the software.";
+    }
+
+    void openErrorsKeepTheDialogOpen()
+    {
+        QFETCH(BadInput, input);
+        QFETCH(QString, message);
+        ScriptedMessages shown;
+        CTamberPDFFilePasswordDlg dialog;
+        dialog.setFilePath(MakeBadInput(input, m_dir.path()));
+        dialog.open();
+        typeAndPressOk(&dialog, QStringLiteral("user"));
+        QCOMPARE(shown.texts(), QStringList{message});
+        QVERIFY(dialog.isVisible());
+    }
+
+    void fileWithoutPasswordClosesWithEmptyPassword()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("plain.pdf"));
+        WriteFixturePdf(path);
+        ScriptedMessages shown;
+        CTamberPDFFilePasswordDlg dialog;
+        dialog.setFilePath(path);
+        dialog.open();
+        typeAndPressOk(&dialog, QStringLiteral("anything"));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(dialog.password().isEmpty());
+        QVERIFY(shown.texts().isEmpty());
+    }
+
+    void enterDoesNotPressOk()
+    {
+        ScriptedMessages shown;
+        CTamberPDFFilePasswordDlg dialog;
+        dialog.setFilePath(m_protected);
+        dialog.open();
+        auto* edit = control<QLineEdit>(&dialog, 1012);
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("user"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Enter);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
+        QVERIFY(shown.texts().isEmpty());
+    }
+
+    void cancelAndCloseCancel_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::newRow("Cancel") << 2;
+        QTest::newRow("title-bar close") << 1002;
+    }
+
+    void cancelAndCloseCancel()
+    {
+        QFETCH(int, id);
+        CTamberPDFFilePasswordDlg dialog;
+        dialog.setFilePath(m_protected);
+        dialog.open();
+        QTest::keyClicks(control<QLineEdit>(&dialog, 1012), QStringLiteral("user"));
+        QTest::mouseClick(dialog.findChild<QAbstractButton*>(QString::number(id)), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(dialog.password().isEmpty());
+    }
+
+    void linkShowsTheFileInItsFolder()
+    {
+        ShellRecorder shell;
+        CTamberPDFFilePasswordDlg dialog;
+        dialog.setFilePath(m_protected);
+        dialog.show();
+        QTest::mouseClick(control<LinkLabel>(&dialog, 1045), Qt::LeftButton);
+        QCOMPARE(shell.shownInFolder, QStringList{m_protected});
+        QVERIFY(dialog.isVisible());
+    }
+
+    void promptAsksThroughTheDialog()
+    {
+        InstallPasswordDialogPrompt();
+        ScriptedMessages shown;
+        whenDialogShows([](CTamberPDFFilePasswordDlg* dialog) {
+            typeAndPressOk(dialog, QStringLiteral("wrong"));
+            typeAndPressOk(dialog, QStringLiteral("user"));
+        });
+        QCOMPARE(AskForPassword(m_protected, this), std::optional<QString>(QStringLiteral("user")));
+        QCOMPARE(shown.texts(), QStringList{QStringLiteral("Please enter valid password.")});
+
+        whenDialogShows([](CTamberPDFFilePasswordDlg* dialog) {
+            QCOMPARE(dialog->filePath(),
+                     dialog->findChild<LinkLabel*>(QStringLiteral("1045"))->text());
+            QTest::mouseClick(control<QPushButton>(dialog, 2), Qt::LeftButton);
+        });
+        QCOMPARE(AskForPassword(m_protected, this), std::nullopt);
+        SetPasswordPrompt(nullptr);
+    }
+
+private:
+    QString protectedFixture(const QString& userPassword)
+    {
+        PdfFixtureOptions options;
+        options.protection = FixtureProtection::Aes256;
+        options.userPassword = userPassword;
+        options.ownerPassword = QStringLiteral("owner");
+        const QString path = m_dir.filePath(QStringLiteral("protected-%1.pdf").arg(++m_made));
+        WriteFixturePdf(path, options);
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_protected;
+    int m_made = 0;
+};
+
+QTEST_MAIN(TestPasswordDialog)
+#include "test_passworddialog.moc"
