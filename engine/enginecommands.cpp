@@ -15,7 +15,17 @@ bool isSafeWord(const QString& word)
     return true;
 }
 
-QStringList withHandle(QChar handle, const QStringList& pieces)
+bool isHandle(const QString& handle)
+{
+    if (handle.isEmpty())
+        return false;
+    for (const QChar c : handle)
+        if (c < u'A' || c > u'Z')
+            return false;
+    return true;
+}
+
+QStringList withHandle(const QString& handle, const QStringList& pieces)
 {
     QStringList words;
     words.reserve(pieces.size());
@@ -42,9 +52,9 @@ EngineCommand& EngineCommand::value(const QString& value)
     return *this;
 }
 
-EngineCommand& EngineCommand::input(QChar handle, const QString& path)
+EngineCommand& EngineCommand::input(const QString& handle, const QString& path)
 {
-    m_refused = m_refused || path.contains(Quote) || !handle.isLetter();
+    m_refused = m_refused || path.contains(Quote) || !isHandle(handle);
     m_text += QLatin1Char(' ') + handle + QLatin1Char('=') + Quote + path + Quote;
     return *this;
 }
@@ -112,7 +122,8 @@ std::optional<QString> PiecesCommand(const QString& input, const QStringList& pi
 {
     if (pieces.contains(QString()))
         return std::nullopt; // a bare handle would mean every page
-    return HandleCatCommand({{u'X', input}}, withHandle(u'X', pieces), output);
+    const QString x = QStringLiteral("X");
+    return HandleCatCommand({{x, input}}, withHandle(x, pieces), output);
 }
 
 std::optional<QString> LaterJoinCommand(const QString& previous, const QString& input,
@@ -120,14 +131,14 @@ std::optional<QString> LaterJoinCommand(const QString& previous, const QString& 
 {
     if (pieces.contains(QString()))
         return std::nullopt; // a bare handle would mean every page
-    return HandleCatCommand({{u'X', previous}, {u'Y', input}},
-                            QStringList{QStringLiteral("X1-end")} + withHandle(u'Y', pieces),
-                            output);
+    const QString y = QStringLiteral("Y");
+    return HandleCatCommand({{QStringLiteral("X"), previous}, {y, input}},
+                            QStringList{QStringLiteral("X1-end")} + withHandle(y, pieces), output);
 }
 
 std::optional<QString> AppendPageCommand(const QString& source, const QString& previous, int page,
                                          const QString& output)
 {
-    return HandleCatCommand({{u'X', source}, {u'Y', previous}},
+    return HandleCatCommand({{QStringLiteral("X"), source}, {QStringLiteral("Y"), previous}},
                             {QStringLiteral("Y1-end"), QStringLiteral("X%1").arg(page)}, output);
 }

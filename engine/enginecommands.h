@@ -23,8 +23,8 @@ public:
     EngineCommand& word(const QString& word);
     // Appends " \"value\"" (a path or a password).
     EngineCommand& value(const QString& value);
-    // Appends " X=\"path\"".
-    EngineCommand& input(QChar handle, const QString& path);
+    // Appends " X=\"path\"". A handle is one or more capital letters A to Z.
+    EngineCommand& input(const QString& handle, const QString& path);
 
     // The text, or std::nullopt when any part was refused.
     std::optional<QString> text() const;
@@ -34,9 +34,9 @@ private:
     bool m_refused = false;
 };
 
-// An input bound to a handle letter.
+// An input bound to a handle ("X", or "AB" when more than 26 are needed).
 struct HandleInput {
-    QChar handle;
+    QString handle;
     QString path;
 };
 

@@ -26,9 +26,13 @@ Verb verbOf(std::string_view word)
     return Verb::None;
 }
 
-bool isHandleBinding(std::string_view word)
+// The length of the handle in "XY=path", or 0 when word binds no handle.
+std::size_t handleLength(std::string_view word)
 {
-    return word.size() >= 2 && word[0] >= 'A' && word[0] <= 'Z' && word[1] == '=';
+    std::size_t letters = 0;
+    while (letters < word.size() && word[letters] >= 'A' && word[letters] <= 'Z')
+        ++letters;
+    return letters > 0 && letters < word.size() && word[letters] == '=' ? letters : 0;
 }
 
 // Walks the argument vector once, word by word.
@@ -79,8 +83,9 @@ private:
         m_next = 1;
         while (m_next < m_argc && verbOf(m_argv[m_next]) == Verb::None) {
             const std::string_view word = m_argv[m_next++];
-            if (isHandleBinding(word))
-                addNamedInput(word[0], std::string(word.substr(2)));
+            if (const std::size_t letters = handleLength(word))
+                addNamedInput(std::string(word.substr(0, letters)),
+                              std::string(word.substr(letters + 1)));
             else
                 addBareInput(std::string(word));
         }
@@ -88,14 +93,14 @@ private:
             throw EngineError("no input file given");
     }
 
-    void addNamedInput(char handle, std::string path)
+    void addNamedInput(std::string handle, std::string path)
     {
         if (m_bareInput)
             throw EngineError("a bare input cannot be mixed with named inputs");
         for (const JobInput& input : m_request.inputs)
             if (input.handle == handle)
-                throw EngineError(std::string("handle ") + handle + " given twice");
-        m_request.inputs.push_back({handle, std::move(path)});
+                throw EngineError("handle " + handle + " given twice");
+        m_request.inputs.push_back({std::move(handle), std::move(path)});
     }
 
     void addBareInput(std::string path)
@@ -103,7 +108,7 @@ private:
         if (!m_request.inputs.empty())
             throw EngineError("unknown word \"" + path + "\"");
         m_bareInput = true;
-        m_request.inputs.push_back({0, std::move(path)});
+        m_request.inputs.push_back({{}, std::move(path)});
     }
 
     void readRanges()
@@ -142,12 +147,12 @@ private:
 
 } // namespace
 
-const JobInput& JobRequest::input(char handle) const
+const JobInput& JobRequest::input(const std::string& handle) const
 {
     for (const JobInput& candidate : inputs)
         if (candidate.handle == handle)
             return candidate;
-    throw EngineError(std::string("no input has the handle ") + handle);
+    throw EngineError("no input has the handle " + handle);
 }
 
 JobRequest ParseJobRequest(int argc, const char* const* argv)

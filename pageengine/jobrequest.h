@@ -9,9 +9,9 @@
 namespace pageengine
 {
 
-// One input file; handle is 0 for the single bare input.
+// One input file; the handle is empty for the single bare input.
 struct JobInput {
-    char handle = 0;
+    std::string handle;
     std::string path;
 };
 
@@ -25,11 +25,11 @@ struct JobRequest {
     std::optional<std::string> userPassword;
 
     bool selectsPages() const { return !ranges.empty(); }
-    const JobInput& input(char handle) const;
+    const JobInput& input(const std::string& handle) const;
 };
 
 // Reads an argument vector: argv[0] is the program name, then the inputs
-// (one bare path, or "X=path" for each handle), then the verbs input_pw,
+// (one bare path, or "X=path" for each handle of capital letters), then the verbs input_pw,
 // cat, update_info, output and user_pw with their values. Throws EngineError
 // when the vector does not make one complete job.
 JobRequest ParseJobRequest(int argc, const char* const* argv);

@@ -87,10 +87,9 @@ void JobRunner::run()
 
 std::vector<JobRunner::PageSource> JobRunner::plannedSources() const
 {
-    std::map<char, int> pageCounts;
+    std::map<std::string, int> pageCounts;
     std::vector<PageSource> sources;
-    char previousHandle = 0;
-    bool anyPage = false;
+    const std::string* previousHandle = nullptr;
     for (const PageRange& range : m_request.ranges) {
         const JobInput& input = m_request.input(range.handle);
         auto known = pageCounts.find(range.handle);
@@ -101,7 +100,7 @@ std::vector<JobRunner::PageSource> JobRunner::plannedSources() const
         const std::vector<int> pages = range.pages(known->second);
         if (pages.empty())
             continue;
-        if (sources.empty() || range.handle != previousHandle)
+        if (!previousHandle || range.handle != *previousHandle)
             sources.push_back({input.path, {}});
         std::string& list = sources.back().pageList;
         for (const int page : pages) {
@@ -109,10 +108,9 @@ std::vector<JobRunner::PageSource> JobRunner::plannedSources() const
                 list += ',';
             list += std::to_string(page);
         }
-        previousHandle = range.handle;
-        anyPage = true;
+        previousHandle = &range.handle;
     }
-    if (!anyPage)
+    if (sources.empty())
         throw EngineError("the page ranges select no page");
     return sources;
 }

@@ -60,10 +60,13 @@ PageRange ParsePageRange(std::string_view word, bool handles)
     PageRange range;
     std::string_view rest = word;
     if (handles) {
-        if (rest.empty() || !isHandleLetter(rest.front()))
+        std::size_t letters = 0;
+        while (letters < rest.size() && isHandleLetter(rest[letters]))
+            ++letters;
+        if (letters == 0)
             throw EngineError("page range \"" + std::string(word) + "\" names no input");
-        range.handle = rest.front();
-        rest.remove_prefix(1);
+        range.handle = rest.substr(0, letters);
+        rest.remove_prefix(letters);
         if (rest.empty()) {
             range.first = {false, 1};
             range.last = {true, 0};

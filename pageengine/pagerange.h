@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +19,9 @@ enum class PageParity { Any, Odd, Even };
 
 // One range word of a "cat" list: [handle] first [-last] [odd|even].
 // "5", "3-7", "7-3" (downwards), "1-end", "1-endodd", "X2-4", "Y" (all of Y).
+// A handle is one or more capital letters, so more than 26 inputs can be named.
 struct PageRange {
-    char handle = 0; // 0 when the inputs carry no handles
+    std::string handle; // empty when the inputs carry no handles
     PageBound first;
     PageBound last;
     PageParity parity = PageParity::Any;

@@ -75,6 +75,10 @@ void TestEngineCommands::buildsCommandTexts_data()
                             {QStringLiteral("2-4"), QStringLiteral("6-6")}, Out)
         << QStringLiteral(
                R"(pgePS X="/t/tmpN.pdf" Y="/w/in file.pdf" cat X1-end Y2-4 Y6-6 output "/o/Résumé.pdf")");
+    QTest::newRow("long handles")
+        << HandleCatCommand({{"AB", In}, {"AC", Out}}, {"AC1", "AB2-3"}, Out)
+        << QStringLiteral(
+               R"(pgePS AB="/w/in file.pdf" AC="/o/Résumé.pdf" cat AC1 AB2-3 output "/o/Résumé.pdf")");
     QTest::newRow("append a page")
         << AppendPageCommand(In, QStringLiteral("/t/sPa1.pdf"), 7, Out)
         << QStringLiteral(
@@ -107,6 +111,9 @@ void TestEngineCommands::refusesWhatCannotBeCarried_data()
     QTest::newRow("quote in a range piece") << PiecesCommand(In, {QStringLiteral("1\"")}, Out);
     QTest::newRow("blank in a range piece") << PiecesCommand(In, {QStringLiteral("1 2")}, Out);
     QTest::newRow("empty range piece") << PiecesCommand(In, {QString()}, Out);
+    QTest::newRow("empty later piece") << LaterJoinCommand(In, In, {"1", QString()}, Out);
+    QTest::newRow("handle that is no capital letter") << HandleCatCommand({{"x", In}}, {"x1"}, Out);
+    QTest::newRow("empty handle") << HandleCatCommand({{QString(), In}}, {"1"}, Out);
 }
 
 void TestEngineCommands::refusesWhatCannotBeCarried()

@@ -26,6 +26,7 @@ private slots:
     void selectsPagesOfOneInput();
     void joinsNamedInputs_data();
     void joinsNamedInputs();
+    void joinsUnderLongHandles();
     void copiesTheWholeInputWithoutCat();
     void decryptsWithTheRightPassword_data();
     void decryptsWithTheRightPassword();
@@ -194,6 +195,16 @@ void TestPageEngine::joinsNamedInputs_data()
         << QStringList{"Y", "X2"} << span(101, 103) + Pages{2};
     QTest::newRow("odd of X, even of Y")
         << QStringList{"X1-endodd", "Y1-endeven"} << Pages{1, 3, 5, 102};
+    QTest::newRow("a range of Y selecting nothing") << QStringList{"X2", "Y1-1even"} << Pages{2};
+}
+
+void TestPageEngine::joinsUnderLongHandles()
+{
+    const QString x = fixture("x.pdf", 2);
+    const QString y = fixture("y.pdf", 2, 101);
+    run(HandleCatCommand({{"AB", x}, {"ABC", y}, {"Z", x}}, {"ABC2", "AB1-end", "Zend"},
+                         path("out.pdf")));
+    QCOMPARE(ReadPageNumbers(path("out.pdf")), (Pages{102, 1, 2, 2}));
 }
 
 void TestPageEngine::joinsNamedInputs()
@@ -202,7 +213,7 @@ void TestPageEngine::joinsNamedInputs()
     QFETCH(Pages, expected);
     const QString x = fixture("x.pdf", 5);
     const QString y = fixture("y.pdf", 3, 101);
-    run(HandleCatCommand({{u'X', x}, {u'Y', y}}, ranges, path("out.pdf")));
+    run(HandleCatCommand({{"X", x}, {"Y", y}}, ranges, path("out.pdf")));
     QCOMPARE(ReadPageNumbers(path("out.pdf")), expected);
 }
 
@@ -372,6 +383,10 @@ void TestPageEngine::failedJobLeavesNoOutput_data()
     QTest::newRow("cat without ranges") << in + "cat" + out;
     QTest::newRow("handle range with a bare input") << in + "cat X1" + out;
     QTest::newRow("unknown handle") << QStringLiteral(R"(pgePS X="{dir}/in.pdf" cat Y1)") + out;
+    QTest::newRow("handle given twice")
+        << QStringLiteral(R"(pgePS X="{dir}/in.pdf" X="{dir}/in.pdf" cat X1)") + out;
+    QTest::newRow("bare input mixed with named ones")
+        << QStringLiteral(R"(pgePS X="{dir}/in.pdf" "{dir}/in.pdf" cat X1)") + out;
     QTest::newRow("range without handle")
         << QStringLiteral(R"(pgePS X="{dir}/in.pdf" cat 1)") + out;
     QTest::newRow("unknown word") << in + "shuffle" + out;
