@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 enum LinkId { WebSite = 1004, SupportMail = 1005, SalesMail = 1006 };
 
 QString mailto(const QString& address)
@@ -47,7 +48,8 @@ CTamberAboutDlg::CTamberAboutDlg(QWidget* parent) : FramelessDialog(parent)
         QString tooltip;
     } rows[] = {
         {WebSite, QStringLiteral("Web site:"), Settings::CompanyWebSite, Settings::CompanyWebSite},
-        {SupportMail, QStringLiteral("Support:"), Settings::SupportEmail, mailto(Settings::SupportEmail)},
+        {SupportMail, QStringLiteral("Support:"), Settings::SupportEmail,
+         mailto(Settings::SupportEmail)},
         {SalesMail, QStringLiteral("Sales:"), Settings::SalesEmail, mailto(Settings::SalesEmail)},
     };
     int row = 0;

@@ -22,8 +22,9 @@ int CVelumarcProjApp::run(int argc, char** argv)
     ApplyVisualStyle(app);
 
     if (instance.anotherInstanceRunning()) {
-        QMessageBox::information(nullptr, Product::Title,
-                                 QStringLiteral("Another instance of application is already running"));
+        QMessageBox::information(
+            nullptr, Product::Title,
+            QStringLiteral("Another instance of application is already running"));
         return 0;
     }
 

@@ -6,7 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
+namespace
+{
 
 const QColor Navy(6, 32, 153);
 const QColor PaleBlue(213, 228, 242);
@@ -29,10 +30,10 @@ struct ButtonImageIds {
 };
 
 constexpr ButtonImageIds ButtonImages[] = {
-    {168, 170, Glyph::Help},  {171, 172, Glyph::Home},     {156, 157, Glyph::Back},
-    {182, 183, Glyph::Next},  {165, 166, Glyph::Close},    {161, 162, Glyph::Close},
+    {168, 170, Glyph::Help},     {171, 172, Glyph::Home},  {156, 157, Glyph::Back},
+    {182, 183, Glyph::Next},     {165, 166, Glyph::Close}, {161, 162, Glyph::Close},
     {176, 177, Glyph::Minimize}, {184, 0, Glyph::Ok},      {160, 0, Glyph::Close},
-    {153, 154, Glyph::Folder}, {167, 0, Glyph::Help},
+    {153, 154, Glyph::Folder},   {167, 0, Glyph::Help},
 };
 
 ButtonImage buttonImage(int id)
@@ -92,15 +93,19 @@ void drawGlyph(QPainter& p, Glyph glyph, const QRectF& r, const QColor& ink)
         break;
     }
     case Glyph::Close:
-        p.drawLine(QPointF(c.x() - s * 0.55, c.y() - s * 0.55), QPointF(c.x() + s * 0.55, c.y() + s * 0.55));
-        p.drawLine(QPointF(c.x() + s * 0.55, c.y() - s * 0.55), QPointF(c.x() - s * 0.55, c.y() + s * 0.55));
+        p.drawLine(QPointF(c.x() - s * 0.55, c.y() - s * 0.55),
+                   QPointF(c.x() + s * 0.55, c.y() + s * 0.55));
+        p.drawLine(QPointF(c.x() + s * 0.55, c.y() - s * 0.55),
+                   QPointF(c.x() - s * 0.55, c.y() + s * 0.55));
         break;
     case Glyph::Minimize:
-        p.drawLine(QPointF(c.x() - s * 0.55, c.y() + s * 0.45), QPointF(c.x() + s * 0.55, c.y() + s * 0.45));
+        p.drawLine(QPointF(c.x() - s * 0.55, c.y() + s * 0.45),
+                   QPointF(c.x() + s * 0.55, c.y() + s * 0.45));
         break;
     case Glyph::Ok:
         p.drawLine(QPointF(c.x() - s * 0.65, c.y()), QPointF(c.x() - s * 0.15, c.y() + s * 0.5));
-        p.drawLine(QPointF(c.x() - s * 0.15, c.y() + s * 0.5), QPointF(c.x() + s * 0.7, c.y() - s * 0.55));
+        p.drawLine(QPointF(c.x() - s * 0.15, c.y() + s * 0.5),
+                   QPointF(c.x() + s * 0.7, c.y() - s * 0.55));
         break;
     case Glyph::Folder: {
         QPainterPath folder;
@@ -201,10 +206,14 @@ QPixmap icon(int size)
 QPixmap Artwork::pixmap(int resourceId)
 {
     switch (resourceId) {
-    case Banner: return banner();
-    case AboutBackground: return aboutBackground();
-    case ApplicationIcon: return icon(64);
-    default: return glyphPixmap(buttonImage(resourceId));
+    case Banner:
+        return banner();
+    case AboutBackground:
+        return aboutBackground();
+    case ApplicationIcon:
+        return icon(64);
+    default:
+        return glyphPixmap(buttonImage(resourceId));
     }
 }
 

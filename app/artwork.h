@@ -4,7 +4,8 @@
 #include <QPixmap>
 
 // The program's pictures, drawn in code and known by their resource ids.
-namespace Artwork {
+namespace Artwork
+{
 QPixmap pixmap(int resourceId);
 // A button image: the normal picture, with the highlighted one for hover.
 QIcon buttonIcon(int normalId);

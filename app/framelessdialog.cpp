@@ -13,7 +13,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-namespace {
+namespace
+{
 
 bool isDroppedKey(int key)
 {

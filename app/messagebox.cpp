@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QMessageBox>
 
-namespace {
+namespace
+{
 
 bool isQuestion(MessageKind kind)
 {
@@ -18,10 +19,13 @@ bool isQuestion(MessageKind kind)
 QMessageBox::Icon iconFor(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::Question: return QMessageBox::Question;
-    case MessageKind::Warning: return QMessageBox::Warning;
+    case MessageKind::Question:
+        return QMessageBox::Question;
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
     case MessageKind::Notice:
-    case MessageKind::StopQuestion: return QMessageBox::Information;
+    case MessageKind::StopQuestion:
+        return QMessageBox::Information;
     }
     return QMessageBox::Information;
 }

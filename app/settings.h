@@ -3,7 +3,8 @@
 #include <QString>
 
 // Addresses the program links to.
-namespace Settings {
+namespace Settings
+{
 inline const QString ProductWebPage = QStringLiteral("https://velumarc.example.org/");
 inline const QString CompanyWebSite = QStringLiteral("https://tamberlane.example.org/");
 inline const QString SupportEmail = QStringLiteral("support@tamberlane.example.org");

@@ -14,7 +14,8 @@
 #include <QUrl>
 #include <QWidget>
 
-namespace {
+namespace
+{
 
 class DesktopShell : public ShellBackend
 {

@@ -20,7 +20,8 @@ public:
 ShellBackend* SetShellBackend(ShellBackend* backend);
 
 // The shell actions. None reports a failure to the user.
-namespace Shell {
+namespace Shell
+{
 // A file path, folder path, web address or "mailto:" address.
 void open(const QString& target, QWidget* owner);
 void explore(const QString& target, QWidget* owner);

@@ -10,7 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 QLabel* explanation(const QString& text, QWidget* parent)
 {

@@ -12,7 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 std::function<void()>& quitHandler()
 {
@@ -57,7 +58,8 @@ void WizardPage::addNavigation(const Navigation& ids)
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     if (ids.help) {
-        QPushButton* help = MakeButton(this, ids.help, QStringLiteral("Help"), ids.helpTooltip, 168);
+        QPushButton* help =
+            MakeButton(this, ids.help, QStringLiteral("Help"), ids.helpTooltip, 168);
         showHelpMenuActions(help);
         row->addWidget(help);
     }
@@ -70,13 +72,15 @@ void WizardPage::addNavigation(const Navigation& ids)
     }
     row->addStretch(1);
     if (ids.back) {
-        QPushButton* back = MakeButton(this, ids.back, QStringLiteral("Back"),
-                                       QStringLiteral("Click back to get on the previous page"), 156);
+        QPushButton* back =
+            MakeButton(this, ids.back, QStringLiteral("Back"),
+                       QStringLiteral("Click back to get on the previous page"), 156);
         connect(back, &QPushButton::clicked, this, &WizardPage::goBack);
         row->addWidget(back);
     }
     if (ids.next) {
-        QPushButton* next = MakeButton(this, ids.next, QStringLiteral("Next"), ids.nextTooltip, 182);
+        QPushButton* next =
+            MakeButton(this, ids.next, QStringLiteral("Next"), ids.nextTooltip, 182);
         next->setLayoutDirection(Qt::RightToLeft); // arrow after the caption
         connect(next, &QPushButton::clicked, this, [this] { nextClicked(); });
         row->addWidget(next);
@@ -100,7 +104,8 @@ void WizardPage::showHelpMenuActions(QPushButton* helpButton)
 {
     auto* menu = new QMenu(helpButton);
     menu->setObjectName(QStringLiteral("138"));
-    QAction* help = menu->addAction(QStringLiteral("Help"), this, [this] { Shell::openHelpFile(this); });
+    QAction* help =
+        menu->addAction(QStringLiteral("Help"), this, [this] { Shell::openHelpFile(this); });
     help->setObjectName(QStringLiteral("32771"));
     QAction* webPage = menu->addAction(QStringLiteral("Software Webpage"), this,
                                        [this] { Shell::openProductWebPage(this); });

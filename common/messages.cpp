@@ -1,6 +1,7 @@
 #include "messages.h"
 
-namespace {
+namespace
+{
 MessagePresenter* g_presenter = nullptr;
 }
 

@@ -13,7 +13,8 @@
 #include <unistd.h>
 #endif
 
-namespace {
+namespace
+{
 
 const QString WorkFolderName = QStringLiteral("smTmp");
 const QString InfoFileName = QStringLiteral("adv.txt");
@@ -32,9 +33,11 @@ void ensurePrivateFolder(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        throw WorkFolderError(QStringLiteral("The temporary folder %1 cannot be created.").arg(path));
+        throw WorkFolderError(
+            QStringLiteral("The temporary folder %1 cannot be created.").arg(path));
 
-    struct stat st{};
+    struct stat st {
+    };
     if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
         throw WorkFolderError(
             QStringLiteral("The temporary folder %1 cannot be used safely: it is not a private "
@@ -48,8 +51,8 @@ void ensurePrivateFolder(const QString& path)
 
 void deletePdfFilesIn(const QString& folder)
 {
-    const QDir::Filters filters = QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden |
-                                  QDir::System;
+    const QDir::Filters filters =
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
     QDirIterator it(folder, {QStringLiteral("*.pdf")}, filters);
     while (it.hasNext()) {
         const QFileInfo entry(it.next());
@@ -71,8 +74,8 @@ QString UserTempFolder()
 {
 #ifdef Q_OS_UNIX
     // The system temporary folder is shared by every user here.
-    const QString folder = withSeparator(QDir::tempPath()) +
-                           QStringLiteral("velumarc-%1").arg(::geteuid());
+    const QString folder =
+        withSeparator(QDir::tempPath()) + QStringLiteral("velumarc-%1").arg(::geteuid());
     ensurePrivateFolder(folder);
     return withSeparator(folder);
 #else
@@ -87,7 +90,8 @@ QString WorkFolder()
     ensurePrivateFolder(folder);
 #else
     if (!QDir().mkpath(folder))
-        throw WorkFolderError(QStringLiteral("The temporary folder %1 cannot be created.").arg(folder));
+        throw WorkFolderError(
+            QStringLiteral("The temporary folder %1 cannot be created.").arg(folder));
 #endif
     return withSeparator(folder);
 }
@@ -96,10 +100,10 @@ QString NewTempPdfName()
 {
     const QString folder = WorkFolder();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString digits = QStringLiteral("%1")
-                                   .arg(QRandomGenerator::global()->generate64(), 16, 16,
-                                        QLatin1Char('0'))
-                                   .toUpper();
+        const QString digits =
+            QStringLiteral("%1")
+                .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
+                .toUpper();
         const QString stem = folder + QStringLiteral("sPa") + digits;
         const QString reserved = stem + QStringLiteral(".tmp");
         const QString pdf = stem + QStringLiteral(".pdf");

@@ -2,7 +2,8 @@
 
 #include <QPushButton>
 
-CTamberPDFMergeFilesDlg1::CTamberPDFMergeFilesDlg1(WizardPage* owner) : WizardPage(owner, TemplateId)
+CTamberPDFMergeFilesDlg1::CTamberPDFMergeFilesDlg1(WizardPage* owner)
+    : WizardPage(owner, TemplateId)
 {
     addTitleBar(1053, 1052, true);
     Navigation nav;

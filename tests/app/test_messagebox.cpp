@@ -8,7 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 // Runs check on the message box once it is up.
 void whenShown(std::function<void(QMessageBox*)> check)

@@ -22,10 +22,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
-template <class T = QWidget>
-T* control(QWidget* page, int id)
+template <class T = QWidget> T* control(QWidget* page, int id)
 {
     T* found = page->findChild<T*>(QString::number(id));
     if (!found)
@@ -65,7 +65,8 @@ void triggerMenuItem(QWidget* page, int helpButtonId, int commandId)
 class ChainPage : public WizardPage
 {
 public:
-    explicit ChainPage(WizardPage* owner) : WizardPage(owner, 900 + (owner ? owner->depth() + 1 : 0))
+    explicit ChainPage(WizardPage* owner)
+        : WizardPage(owner, 900 + (owner ? owner->depth() + 1 : 0))
     {
         addTitleBar(0, 1002, true);
     }
@@ -76,8 +77,10 @@ public:
     }
     ChainPage* openBroken()
     {
-        return static_cast<ChainPage*>(openNextPage(
-            900, [](WizardPage*) -> std::unique_ptr<WizardPage> { throw std::runtime_error("x"); }));
+        return static_cast<ChainPage*>(
+            openNextPage(900, [](WizardPage*) -> std::unique_ptr<WizardPage> {
+                throw std::runtime_error("x");
+            }));
     }
     int resets = 0;
 

@@ -13,14 +13,22 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QStringList>("pieces");
 
-        QTest::newRow("ranges end with separator") << "1-3;5;" << ";" << QStringList{"1-3", "5", ""};
-        QTest::newRow("empty piece in the middle") << "1;;2;" << ";" << QStringList{"1", "", "2", ""};
-        QTest::newRow("no separator at all") << "12" << ";" << QStringList{};
-        QTest::newRow("no trailing separator") << "a;b" << ";" << QStringList{"a", "b"};
-        QTest::newRow("default separator is a blank") << "X1 Y2 Y3" << " " << QStringList{"X1", "Y2", "Y3"};
-        QTest::newRow("only a separator") << ";" << ";" << QStringList{"", ""};
-        QTest::newRow("empty text") << "" << ";" << QStringList{};
-        QTest::newRow("separator of several characters") << "a, b, c" << ", " << QStringList{"a", "b", "c"};
+        QTest::newRow("ranges end with separator") << "1-3;5;"
+                                                   << ";" << QStringList{"1-3", "5", ""};
+        QTest::newRow("empty piece in the middle") << "1;;2;"
+                                                   << ";" << QStringList{"1", "", "2", ""};
+        QTest::newRow("no separator at all") << "12"
+                                             << ";" << QStringList{};
+        QTest::newRow("no trailing separator") << "a;b"
+                                               << ";" << QStringList{"a", "b"};
+        QTest::newRow("default separator is a blank") << "X1 Y2 Y3"
+                                                      << " " << QStringList{"X1", "Y2", "Y3"};
+        QTest::newRow("only a separator") << ";"
+                                          << ";" << QStringList{"", ""};
+        QTest::newRow("empty text") << ""
+                                    << ";" << QStringList{};
+        QTest::newRow("separator of several characters") << "a, b, c"
+                                                         << ", " << QStringList{"a", "b", "c"};
     }
 
     void pieces()

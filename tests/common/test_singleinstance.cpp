@@ -4,7 +4,8 @@
 #include <QProcess>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 const QString LockName = QStringLiteral("Global\\{velumarc-test-lock}");
 

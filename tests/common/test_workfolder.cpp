@@ -9,7 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 void touch(const QString& path)
 {
@@ -28,7 +29,8 @@ private slots:
     void init()
     {
         // Each case starts from nothing of ours in the temporary folder.
-        QDir(QDir::tempPath() + QStringLiteral("/velumarc-%1").arg(::geteuid())).removeRecursively();
+        QDir(QDir::tempPath() + QStringLiteral("/velumarc-%1").arg(::geteuid()))
+            .removeRecursively();
         QFile::remove(QDir::tempPath() + QStringLiteral("/velumarc-%1").arg(::geteuid()));
     }
 
@@ -38,7 +40,8 @@ private slots:
         QVERIFY(folder.endsWith(QStringLiteral("/smTmp/")));
         QVERIFY(folder.startsWith(QDir::tempPath()));
         for (const QString& path : {UserTempFolder(), folder}) {
-            struct stat st{};
+            struct stat st {
+            };
             QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
             QVERIFY(S_ISDIR(st.st_mode));
             QCOMPARE(st.st_uid, ::geteuid());
@@ -80,7 +83,8 @@ private slots:
         QVERIFY(QDir().mkdir(own));
         QCOMPARE(::chmod(QFile::encodeName(own).constData(), 0777), 0);
         WorkFolder();
-        struct stat st{};
+        struct stat st {
+        };
         ::lstat(QFile::encodeName(own).constData(), &st);
         QCOMPARE(st.st_mode & 0777, 0700u);
     }
