@@ -287,6 +287,42 @@ private slots:
         QCOMPARE(info.pageCountText, QStringLiteral("5"));
     }
 
+    void pageEngineMakesTheWorkingCopy_data() { addProtectionRows(); }
+
+    void pageEngineMakesTheWorkingCopy()
+    {
+        QFETCH(FixtureProtection, protection);
+        const QString path = protectedFixture(protection, QStringLiteral("user"), 4);
+        ScriptedMessages messages;
+        ScriptedPasswordPrompt prompt;
+        prompt.answer(QStringLiteral("user"));
+        PdfFileInfo info;
+        QCOMPARE(InspectPdfFile(path, this, info), InspectResult::Succeeded);
+        QVERIFY(messages.texts().isEmpty());
+        QVERIFY(info.workingCopy.startsWith(WorkFolder()));
+        QVERIFY(!IsEncrypted(info.workingCopy));
+        QCOMPARE(ReadPageNumbers(info.workingCopy), pagesUpTo(4));
+        // Only the engine's copy keeps the document information; PoDoFo's takes the pages.
+        QCOMPARE(ReadInfoValue(info.workingCopy, QStringLiteral("Title")),
+                 QStringLiteral("Protected title"));
+    }
+
+    void passwordTheEngineCannotTakeGetsAPoDoFoCopy()
+    {
+        const QString password = QStringLiteral("say \"yes\"");
+        const QString path = protectedFixture(FixtureProtection::Aes256, password, 3);
+        ScriptedMessages messages;
+        ScriptedPasswordPrompt prompt;
+        prompt.answer(password);
+        PdfFileInfo info;
+        QCOMPARE(InspectPdfFile(path, this, info), InspectResult::Succeeded);
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(info.password, password);
+        QVERIFY(!IsEncrypted(info.workingCopy));
+        QCOMPARE(ReadPageNumbers(info.workingCopy), pagesUpTo(3));
+        QVERIFY(ReadInfoValue(info.workingCopy, QStringLiteral("Title")).isEmpty());
+    }
+
     void throwingEngineCountsAsNoCopy()
     {
         const QString path =
