@@ -125,7 +125,8 @@ void WriteFixturePdf(const QString& path, const PdfFixtureOptions& options)
                       false);
     addInfo(pdf, options);
 
-    QPDFWriter writer(pdf, nativePath(path).c_str());
+    const std::string target = nativePath(path); // the writer keeps the pointer
+    QPDFWriter writer(pdf, target.c_str());
     protect(writer, options);
     writer.write();
 }
