@@ -89,7 +89,8 @@ void WriteSingleBytePasswordPdf(const QString& path, const QByteArray& userPassw
 
     QPDF pdf;
     pdf.processFile(QFile::encodeName(plain).constData());
-    QPDFWriter writer(pdf, QFile::encodeName(path).constData());
+    const QByteArray target = QFile::encodeName(path); // the writer keeps the pointer
+    QPDFWriter writer(pdf, target.constData());
     const std::string user = userPassword.toStdString();
     if (protection == FixtureProtection::Aes128)
         writer.setR4EncryptionParametersInsecure(user.c_str(), "owner", true, true, true, true,
