@@ -89,26 +89,23 @@ std::vector<JobRunner::PageSource> JobRunner::plannedSources() const
 {
     std::map<std::string, int> pageCounts;
     std::vector<PageSource> sources;
-    const std::string* previousHandle = nullptr;
     for (const PageRange& range : m_request.ranges) {
         const JobInput& input = m_request.input(range.handle);
-        auto known = pageCounts.find(range.handle);
-        if (known == pageCounts.end())
-            known =
-                pageCounts.emplace(range.handle, pageCountOf(input.path, m_request.inputPassword))
-                    .first;
-        const std::vector<int> pages = range.pages(known->second);
-        if (pages.empty())
-            continue;
-        if (!previousHandle || range.handle != *previousHandle)
-            sources.push_back({input.path, {}});
-        std::string& list = sources.back().pageList;
-        for (const int page : pages) {
-            if (!list.empty())
-                list += ',';
-            list += std::to_string(page);
+        std::string pages;
+        if (range.needsPageCount()) {
+            // Rare: only then is the input opened an extra time.
+            auto known = pageCounts.find(range.handle);
+            if (known == pageCounts.end())
+                known = pageCounts
+                            .emplace(range.handle, pageCountOf(input.path, m_request.inputPassword))
+                            .first;
+            for (const int page : range.pages(known->second))
+                pages += (pages.empty() ? "" : ",") + std::to_string(page);
+        } else {
+            pages = range.qpdfRange();
         }
-        previousHandle = &range.handle;
+        if (!pages.empty())
+            sources.push_back({input.path, pages});
     }
     if (sources.empty())
         throw EngineError("the page ranges select no page");
@@ -125,7 +122,7 @@ void JobRunner::selectPages(const std::string& destination) const
     config->emptyInput()->outputFile(destination);
     auto pages = config->pages();
     for (const PageSource& source : sources)
-        pages->pageSpec(source.path, source.pageList, passwordOrNull(m_request.inputPassword));
+        pages->pageSpec(source.path, source.pages, passwordOrNull(m_request.inputPassword));
     pages->endPages();
     config->checkConfiguration();
     job.run();

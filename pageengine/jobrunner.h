@@ -25,10 +25,10 @@ public:
     void run();
 
 private:
-    // Consecutive pages taken from the same input: one "--pages" entry.
+    // One "--pages" entry of QPDFJob: an input and a range in qpdf's syntax.
     struct PageSource {
         std::string path;
-        std::string pageList; // "3,1,2"
+        std::string pages; // "3-7", "z-1", "2-6:even", "1,3,5"
     };
 
     std::vector<PageSource> plannedSources() const;

@@ -165,6 +165,13 @@ void TestPageEngine::selectsPagesOfOneInput_data()
     QTest::newRow("even pages") << QStringList{"1-endeven"} << Pages{2, 4, 6};
     QTest::newRow("odd pages from an even start") << QStringList{"2-6odd"} << Pages{3, 5};
     QTest::newRow("even pages downwards") << QStringList{"end-1even"} << Pages{6, 4, 2};
+    QTest::newRow("odd pages downwards from an even start") << QStringList{"6-2odd"} << Pages{5, 3};
+    QTest::newRow("even pages of an odd span") << QStringList{"3-7even"} << Pages{4, 6};
+    QTest::newRow("odd pages of an odd span") << QStringList{"3-7odd"} << Pages{3, 5, 7};
+    QTest::newRow("odd pages up to the end") << QStringList{"4-endodd"} << Pages{5, 7};
+    QTest::newRow("one page of the right parity") << QStringList{"3odd"} << Pages{3};
+    QTest::newRow("a qualifier leaving nothing, then a page")
+        << QStringList{"4odd", "1"} << Pages{1};
     QTest::newRow("end downwards") << QStringList{"end-5"} << Pages{7, 6, 5};
     QTest::newRow("order as listed, duplicates kept")
         << QStringList{"4", "1-2", "4", "end"} << Pages{4, 1, 2, 4, 7};
