@@ -6,6 +6,8 @@
 #include "common/product.h"
 #include "common/singleinstance.h"
 #include "common/workfolder.h"
+#include "inspect/dialogpasswordprompt.h"
+#include "inspect/pdflibrary.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -36,8 +38,10 @@ int CVelumarcProjApp::run(int argc, char** argv)
         return 1;
     }
 
+    PreparePdfLibrary();
     MessageBoxPresenter messageBoxes;
     SetMessagePresenter(&messageBoxes);
+    InstallPasswordDialogPrompt();
 
     CVelumarcProjDlg startPage;
     startPage.show();
