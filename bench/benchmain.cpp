@@ -30,8 +30,11 @@ constexpr int JoinInputs = 100;
 constexpr int PagesPerInput = 10;
 constexpr int BigPages = 1000;
 constexpr int OnePage = 500;
+// Short jobs run several times; engine and qpdf take turns in rounds, so a
+// change of load on the machine falls on both sides alike.
+constexpr int Rounds = 3;
 constexpr int JoinRepeats = 5;
-constexpr int SingleJobRepeats = 21;
+constexpr int SingleJobRepeats = 11;
 
 QString inputPath(const QString& dir, int index)
 {
@@ -89,7 +92,9 @@ std::optional<QString> joinAllCommand(const QString& dir, const QString& output)
     return HandleCatCommand(inputs, ranges, output);
 }
 
-double engineJoinAll(const QString& dir)
+using Times = std::vector<double>;
+
+Times engineJoinAll(const QString& dir)
 {
     const std::optional<QString> command = joinAllCommand(dir, dir + QStringLiteral("/ea.pdf"));
     std::vector<double> times;
@@ -99,10 +104,10 @@ double engineJoinAll(const QString& dir)
         runEngine(command);
         times.push_back(clock.nsecsElapsed() / 1e9);
     }
-    return median(times);
+    return times;
 }
 
-double engineMergeSequence(const QString& dir)
+Times engineMergeSequence(const QString& dir)
 {
     const QString result = dir + QStringLiteral("/eb-Merge.pdf");
     const QString previous = dir + QStringLiteral("/eb-tmpN.pdf");
@@ -114,10 +119,10 @@ double engineMergeSequence(const QString& dir)
         runEngine(LaterJoinCommand(previous, inputPath(dir, i), {QStringLiteral("1-end")}, result));
         QFile::remove(previous);
     }
-    return clock.nsecsElapsed() / 1e9;
+    return {clock.nsecsElapsed() / 1e9};
 }
 
-double engineSinglePages(const QString& dir)
+Times engineSinglePages(const QString& dir)
 {
     QDir(dir).mkdir(QStringLiteral("ec"));
     QElapsedTimer clock;
@@ -125,10 +130,10 @@ double engineSinglePages(const QString& dir)
     for (int page = 1; page <= BigPages; ++page)
         runEngine(SingleInputCatCommand(bigPath(dir), QString::number(page),
                                         dir + QStringLiteral("/ec/p%1.pdf").arg(page)));
-    return clock.nsecsElapsed() / 1e9;
+    return {clock.nsecsElapsed() / 1e9};
 }
 
-double engineOneSinglePage(const QString& dir)
+Times engineOneSinglePage(const QString& dir)
 {
     const auto command = SingleInputCatCommand(bigPath(dir), QString::number(OnePage),
                                                dir + QStringLiteral("/ec1.pdf"));
@@ -139,18 +144,18 @@ double engineOneSinglePage(const QString& dir)
         runEngine(command);
         times.push_back(clock.nsecsElapsed() / 1e9);
     }
-    return median(times);
+    return times;
 }
 
-double engineLoadOnly(const QString&)
+Times engineLoadOnly(const QString&)
 {
     runEngine(QStringLiteral("pgePS")); // loads the library; the job itself fails at once
-    return 0;
+    return {0};
 }
 
-const std::vector<std::pair<QString, std::function<double(const QString&)>>>& enginePhases()
+const std::vector<std::pair<QString, std::function<Times(const QString&)>>>& enginePhases()
 {
-    static const std::vector<std::pair<QString, std::function<double(const QString&)>>> phases{
+    static const std::vector<std::pair<QString, std::function<Times(const QString&)>>> phases{
         {QStringLiteral("a"), engineJoinAll},
         {QStringLiteral("b"), engineMergeSequence},
         {QStringLiteral("c-all"), engineSinglePages},
@@ -165,11 +170,12 @@ int runEnginePhase(const QString& phase, const QString& dir, const QString& resu
     for (const auto& [name, work] : enginePhases()) {
         if (name != phase)
             continue;
-        const double seconds = work(dir);
+        const Times times = work(dir);
         QFile result(resultFile);
         if (!result.open(QIODevice::WriteOnly))
             return 1;
-        result.write(QByteArray::number(seconds, 'g', 9));
+        for (const double seconds : times)
+            result.write(QByteArray::number(seconds, 'g', 9) + '\n');
         return 0;
     }
     return 2;
@@ -178,9 +184,22 @@ int runEnginePhase(const QString& phase, const QString& dir, const QString& resu
 // ---- the measuring parent ----
 
 struct Figure {
-    double seconds = 0;
+    Times times;
     long peakKilobytes = 0;
     bool ok = true;
+
+    double seconds() const { return times.empty() ? 0 : median(times); }
+    double fastest() const
+    {
+        return times.empty() ? 0 : *std::min_element(times.begin(), times.end());
+    }
+
+    void add(const Figure& other)
+    {
+        times.insert(times.end(), other.times.begin(), other.times.end());
+        peakKilobytes = std::max(peakKilobytes, other.peakKilobytes);
+        ok = ok && other.ok;
+    }
 };
 
 Figure measureEngine(const QString& phase, const QString& dir)
@@ -195,27 +214,37 @@ Figure measureEngine(const QString& phase, const QString& dir)
     figure.peakKilobytes = cost.peakKilobytes;
     figure.ok = cost.succeeded && result.open(QIODevice::ReadOnly);
     if (figure.ok)
-        figure.seconds = result.readAll().toDouble();
+        for (const QByteArray& line : result.readAll().split('\n'))
+            if (!line.isEmpty())
+                figure.times.push_back(line.toDouble());
     return figure;
 }
 
-Figure measureQpdf(const QString& qpdf, const std::vector<QStringList>& invocations,
-                   bool medianOfRuns)
+// Each invocation is one run.
+Figure measureQpdf(const QString& qpdf, const std::vector<QStringList>& invocations)
 {
     Figure figure;
-    std::vector<double> times;
     for (const QStringList& arguments : invocations) {
         const ProcessCost cost = RunMeasured(qpdf, arguments);
-        times.push_back(cost.seconds);
+        figure.times.push_back(cost.seconds);
         figure.peakKilobytes = std::max(figure.peakKilobytes, cost.peakKilobytes);
         figure.ok = figure.ok && cost.succeeded;
     }
-    if (medianOfRuns)
-        figure.seconds = median(times);
-    else
-        for (const double t : times)
-            figure.seconds += t;
     return figure;
+}
+
+// Engine and qpdf take turns, Rounds times.
+std::pair<Figure, Figure> measureInRounds(const QString& enginePhase, const QString& dir,
+                                          const QString& qpdf, const QStringList& qpdfArguments,
+                                          int repeats)
+{
+    Figure engine;
+    Figure tool;
+    for (int round = 0; round < Rounds; ++round) {
+        engine.add(measureEngine(enginePhase, dir));
+        tool.add(measureQpdf(qpdf, std::vector<QStringList>(repeats, qpdfArguments)));
+    }
+    return {engine, tool};
 }
 
 QStringList qpdfJoinAll(const QString& dir)
@@ -233,33 +262,29 @@ Figure qpdfMergeSequence(const QString& qpdf, const QString& dir)
     const QString previous = dir + QStringLiteral("/qb-tmpN.pdf");
     const QString pages = QStringLiteral("--pages");
     const QString all = QStringLiteral("1-z");
+    const QString end = QStringLiteral("--");
+    QElapsedTimer clock;
+    clock.start();
     Figure figure = measureQpdf(
-        qpdf,
-        {{QStringLiteral("--empty"), pages, inputPath(dir, 0), all, QStringLiteral("--"), result}},
-        false);
+        qpdf, {{QStringLiteral("--empty"), pages, inputPath(dir, 0), all, end, result}});
     for (int i = 1; i < JoinInputs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
         QFile::rename(result, previous);
-        const Figure join = measureQpdf(qpdf,
-                                        {{QStringLiteral("--empty"), pages, previous, all,
-                                          inputPath(dir, i), all, QStringLiteral("--"), result}},
-                                        false);
+        figure.add(measureQpdf(qpdf, {{QStringLiteral("--empty"), pages, previous, all,
+                                       inputPath(dir, i), all, end, result}}));
         QFile::remove(previous);
-        figure.seconds += clock.nsecsElapsed() / 1e9;
-        figure.peakKilobytes = std::max(figure.peakKilobytes, join.peakKilobytes);
-        figure.ok = figure.ok && join.ok;
     }
+    figure.times = {clock.nsecsElapsed() / 1e9};
     return figure;
 }
 
 void printRow(const char* job, const Figure& engine, const Figure& qpdf, long engineBaseline)
 {
-    const double ratio = qpdf.seconds > 0 ? engine.seconds / qpdf.seconds : 0;
-    std::printf("%-46s %9.4f %9.4f %7.2f %9.1f %9.1f %9.1f%s\n", job, engine.seconds, qpdf.seconds,
-                ratio, engine.peakKilobytes / 1024.0,
-                (engine.peakKilobytes - engineBaseline) / 1024.0, qpdf.peakKilobytes / 1024.0,
-                engine.ok && qpdf.ok ? "" : "  (a run failed)");
+    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
+    std::printf("%-44s %8.4f %8.4f %6.2f %8.4f %8.4f %6.2f %7.1f %7.1f %7.1f%s\n", job,
+                engine.seconds(), qpdf.seconds(), ratio(engine.seconds(), qpdf.seconds()),
+                engine.fastest(), qpdf.fastest(), ratio(engine.fastest(), qpdf.fastest()),
+                engine.peakKilobytes / 1024.0, (engine.peakKilobytes - engineBaseline) / 1024.0,
+                qpdf.peakKilobytes / 1024.0, engine.ok && qpdf.ok ? "" : "  (a run failed)");
 }
 
 int benchmark()
@@ -278,25 +303,19 @@ int benchmark()
     makeInputs(dir);
 
     const Figure idle = measureEngine(QStringLiteral("idle"), dir);
-    const Figure engineA = measureEngine(QStringLiteral("a"), dir);
-    const Figure qpdfA =
-        measureQpdf(qpdf, std::vector<QStringList>(JoinRepeats, qpdfJoinAll(dir)), true);
+    const auto [engineA, qpdfA] =
+        measureInRounds(QStringLiteral("a"), dir, qpdf, qpdfJoinAll(dir), JoinRepeats);
     const Figure engineB = measureEngine(QStringLiteral("b"), dir);
     const Figure qpdfB = qpdfMergeSequence(qpdf, dir);
     const Figure engineC = measureEngine(QStringLiteral("c-all"), dir);
     QDir(dir).mkdir(QStringLiteral("qc"));
-    const Figure qpdfC = measureQpdf(
-        qpdf,
-        {{QStringLiteral("--split-pages"), bigPath(dir), dir + QStringLiteral("/qc/p-%d.pdf")}},
-        false);
-    const Figure engineOne = measureEngine(QStringLiteral("c-one"), dir);
-    const Figure qpdfOne =
-        measureQpdf(qpdf,
-                    std::vector<QStringList>(
-                        SingleJobRepeats, {QStringLiteral("--empty"), QStringLiteral("--pages"),
-                                           bigPath(dir), QString::number(OnePage),
-                                           QStringLiteral("--"), dir + QStringLiteral("/qc1.pdf")}),
-                    true);
+    const Figure qpdfC = measureQpdf(qpdf, {{QStringLiteral("--split-pages"), bigPath(dir),
+                                             dir + QStringLiteral("/qc/p-%d.pdf")}});
+    const auto [engineOne, qpdfOne] = measureInRounds(
+        QStringLiteral("c-one"), dir, qpdf,
+        {QStringLiteral("--empty"), QStringLiteral("--pages"), bigPath(dir),
+         QString::number(OnePage), QStringLiteral("--"), dir + QStringLiteral("/qc1.pdf")},
+        SingleJobRepeats);
 
     const bool outputsRight =
         ReadPageNumbers(dir + QStringLiteral("/ea.pdf")).size() ==
@@ -308,19 +327,20 @@ int benchmark()
     std::printf(
         "\nEngine times are measured inside the program (library call through the bridge);\n"
         "qpdf times are whole tool runs (start-up included), as the program would have to\n"
-        "start it. Peak memory is each child process's maximum resident set; 'engine\n"
-        "over idle' subtracts the bench process with the library loaded (%.1f MB).\n\n",
+        "start it. First the medians, then the fastest runs. Peak memory is each child\n"
+        "process's maximum resident set; 'eng+' subtracts the bench process with the\n"
+        "library loaded and no job done (%.1f MB).\n\n",
         idle.peakKilobytes / 1024.0);
-    std::printf("%-46s %9s %9s %7s %9s %9s %9s\n", "job", "engine s", "qpdf s", "ratio", "eng MB",
-                "eng+ MB", "qpdf MB");
+    std::printf("%-44s %8s %8s %6s %8s %8s %6s %7s %7s %7s\n", "job (seconds, MB)", "engine",
+                "qpdf", "ratio", "eng min", "qpdf min", "ratio", "eng MB", "eng+ MB", "qpdf MB");
     printRow("(a) join 100 inputs x 10 pages, one job*", engineA, qpdfA, idle.peakKilobytes);
     printRow("(b) merge sequence, first + 99 later joins", engineB, qpdfB, idle.peakKilobytes);
     printRow("(c) 1000 single-page jobs / --split-pages", engineC, qpdfC, idle.peakKilobytes);
     printRow("(c) one single-page job of 1000 pages*", engineOne, qpdfOne, idle.peakKilobytes);
-    std::printf("\n* median of %d and %d runs. (c) per job: engine %.2f ms, qpdf --split-pages "
-                "%.2f ms per page.\n",
-                JoinRepeats, SingleJobRepeats, engineC.seconds * 1000 / BigPages,
-                qpdfC.seconds * 1000 / BigPages);
+    std::printf("\n* median of %d and %d runs per side, in %d alternating rounds.\n"
+                "(c) per job: engine %.2f ms; qpdf --split-pages %.2f ms per page.\n",
+                Rounds * JoinRepeats, Rounds * SingleJobRepeats, Rounds,
+                engineC.seconds() * 1000 / BigPages, qpdfC.seconds() * 1000 / BigPages);
     std::printf("Engine outputs checked: %s\n", outputsRight ? "right pages" : "WRONG");
     return outputsRight ? 0 : 1;
 }
