@@ -10,6 +10,11 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +33,7 @@ private slots:
     void joinsNamedInputs();
     void joinsUnderLongHandles();
     void copiesTheWholeInputWithoutCat();
+    void formFieldsTravelWithTheirPages();
     void decryptsWithTheRightPassword_data();
     void decryptsWithTheRightPassword();
     void protectsWithAUserPassword();
@@ -69,6 +75,25 @@ Pages operator+(Pages a, const Pages& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// Puts a filled-in text field on one page of the PDF at source.
+void writeWithTextField(const QString& source, const QString& target, int pageIndex)
+{
+    QPDF pdf;
+    pdf.processFile(QFile::encodeName(source).constData());
+    QPDFPageObjectHelper page = QPDFPageDocumentHelper(pdf).getAllPages().at(pageIndex);
+    QPDFObjectHandle field = pdf.makeIndirectObject(
+        QPDFObjectHandle::parse("<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /V (Anna)"
+                                " /Rect [72 600 300 630] /F 4 >>"));
+    field.replaceKey("/P", page.getObjectHandle());
+    page.getObjectHandle().replaceKey("/Annots", QPDFObjectHandle::newArray({field}));
+    QPDFObjectHandle form = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+    form.replaceKey("/Fields", QPDFObjectHandle::newArray({field}));
+    pdf.getRoot().replaceKey("/AcroForm", form);
+    const QByteArray name = QFile::encodeName(target);
+    QPDFWriter writer(pdf, name.constData());
+    writer.write();
 }
 
 QByteArray readAll(const QString& path)
@@ -234,6 +259,24 @@ void TestPageEngine::copiesTheWholeInputWithoutCat()
     QCOMPARE(ReadPageNumbers(path("out.pdf")), span(1, 4));
     QCOMPARE(ReadInfoValue(path("out.pdf"), "Title"), QStringLiteral("Kept"));
     QVERIFY(!IsEncrypted(path("out.pdf")));
+}
+
+void TestPageEngine::formFieldsTravelWithTheirPages()
+{
+    writeWithTextField(fixture("plain.pdf", 3), path("form.pdf"), 1);
+    run(SingleInputCatCommand(path("form.pdf"), "2-1", path("out.pdf")));
+    QCOMPARE(ReadPageNumbers(path("out.pdf")), (Pages{2, 1}));
+
+    QPDF out;
+    out.processFile(QFile::encodeName(path("out.pdf")).constData());
+    QPDFAcroFormDocumentHelper form(out);
+    std::vector<QPDFFormFieldObjectHelper> fields = form.getFormFields();
+    QCOMPARE(fields.size(), std::size_t(1));
+    QCOMPARE(fields[0].getFullyQualifiedName(), std::string("name"));
+    QCOMPARE(fields[0].getValueAsString(), std::string("Anna"));
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(out).getAllPages();
+    QCOMPARE(form.getWidgetAnnotationsForPage(pages[0]).size(), std::size_t(1));
+    QCOMPARE(form.getWidgetAnnotationsForPage(pages[1]).size(), std::size_t(0));
 }
 
 void TestPageEngine::decryptsWithTheRightPassword_data()
