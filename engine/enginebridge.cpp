@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -151,24 +152,80 @@ void enterGateWhileDraining()
     }
 }
 
-// Runs the entry on a worker thread and keeps this thread's queue served
+// The one thread engine jobs run on. It lives as long as the program, so a
+// job does not pay for starting a thread and warming its memory pools.
+class EngineWorker
+{
+public:
+    static EngineWorker& instance()
+    {
+        static EngineWorker worker;
+        return worker;
+    }
+
+    ~EngineWorker()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    // Hands the job over and returns at once; the future tells when it is done.
+    std::future<void> post(std::function<void()> job)
+    {
+        std::packaged_task<void()> task(std::move(job));
+        std::future<void> done = task.get_future();
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_thread.joinable())
+                m_thread = std::thread([this] { serve(); });
+            m_pending = std::move(task);
+        }
+        m_wake.notify_all();
+        return done;
+    }
+
+private:
+    void serve()
+    {
+        for (;;) {
+            std::packaged_task<void()> task;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stopping || m_pending.valid(); });
+                if (!m_pending.valid())
+                    return;
+                task = std::move(m_pending);
+            }
+            task();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::packaged_task<void()> m_pending;
+    std::thread m_thread;
+    bool m_stopping = false;
+};
+
+// Runs the entry on the worker thread and keeps this thread's queue served
 // until it has returned.
 void callOnWorker(EngineEntry entry, const ArgumentBlock& arguments)
 {
-    std::promise<void> finished;
-    std::future<void> done = finished.get_future();
-    std::thread worker([&] {
+    std::future<void> done = EngineWorker::instance().post([&] {
         try {
             entry(arguments.count(), arguments.vector());
         } catch (...) {
             // An engine failure counts as a job that wrote nothing.
         }
         engineGate().leave();
-        finished.set_value();
     });
     while (done.wait_for(DrainInterval) != std::future_status::ready)
         DrainMessageQueue();
-    worker.join();
 }
 
 } // namespace
