@@ -281,11 +281,7 @@ void TestPageEngine::formFieldsTravelWithTheirPages()
 
 void TestPageEngine::decryptsWithTheRightPassword_data()
 {
-    QTest::addColumn<FixtureProtection>("protection");
-    QTest::newRow("aes256") << FixtureProtection::Aes256;
-    QTest::newRow("aes128") << FixtureProtection::Aes128;
-    QTest::newRow("rc4 128") << FixtureProtection::Rc4_128;
-    QTest::newRow("rc4 40") << FixtureProtection::Rc4_40;
+    AddProtectionRows();
 }
 
 void TestPageEngine::decryptsWithTheRightPassword()

@@ -55,11 +55,7 @@ void TestPdfFixtures::infoStringsReadBack()
 
 void TestPdfFixtures::protectionNeedsThePassword_data()
 {
-    QTest::addColumn<FixtureProtection>("protection");
-    QTest::newRow("aes256") << FixtureProtection::Aes256;
-    QTest::newRow("aes128") << FixtureProtection::Aes128;
-    QTest::newRow("rc4 128") << FixtureProtection::Rc4_128;
-    QTest::newRow("rc4 40") << FixtureProtection::Rc4_40;
+    AddProtectionRows();
 }
 
 void TestPdfFixtures::protectionNeedsThePassword()

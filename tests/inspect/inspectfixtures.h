@@ -15,7 +15,6 @@
 enum class BadInput { Missing, Folder, Empty, Text, Truncated, BrokenXref };
 
 Q_DECLARE_METATYPE(BadInput)
-Q_DECLARE_METATYPE(FixtureProtection)
 
 // Creates the input of the kind inside folder and returns its path.
 QString MakeBadInput(BadInput kind, const QString& folder);

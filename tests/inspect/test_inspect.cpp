@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(info.documentInformation.value(2), options.subject);
     }
 
-    void ownerOnlyFileOpensWithoutPrompt_data() { addProtectionRows(); }
+    void ownerOnlyFileOpensWithoutPrompt_data() { AddProtectionRows(); }
 
     void ownerOnlyFileOpensWithoutPrompt()
     {
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(!MakeUnprotectedCopy(MakeBadInput(input, m_dir.path())));
     }
 
-    void userPasswordFileGetsAPoDoFoCopyWhenTheEngineWritesNothing_data() { addProtectionRows(); }
+    void userPasswordFileGetsAPoDoFoCopyWhenTheEngineWritesNothing_data() { AddProtectionRows(); }
 
     void userPasswordFileGetsAPoDoFoCopyWhenTheEngineWritesNothing()
     {
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(info.pageCountText, QStringLiteral("5"));
     }
 
-    void pageEngineMakesTheWorkingCopy_data() { addProtectionRows(); }
+    void pageEngineMakesTheWorkingCopy_data() { AddProtectionRows(); }
 
     void pageEngineMakesTheWorkingCopy()
     {
@@ -448,32 +448,16 @@ private slots:
     }
 
 private:
-    static void addProtectionRows()
-    {
-        QTest::addColumn<FixtureProtection>("protection");
-        QTest::newRow("AES-256") << FixtureProtection::Aes256;
-        QTest::newRow("AES-128") << FixtureProtection::Aes128;
-        QTest::newRow("RC4-128") << FixtureProtection::Rc4_128;
-        QTest::newRow("RC4-40") << FixtureProtection::Rc4_40;
-    }
-
     QString protectedFixture(FixtureProtection protection, const QString& userPassword,
                              int pages = 3)
     {
-        PdfFixtureOptions options;
-        options.pages = pages;
-        options.title = QStringLiteral("Protected title");
-        options.author = QString::fromUtf8("Zoë");
-        options.protection = protection;
-        options.userPassword = userPassword;
-        options.ownerPassword = QStringLiteral("owner");
-        const QString path = m_dir.filePath(QStringLiteral("protected-%1.pdf").arg(++m_made));
-        WriteFixturePdf(path, options);
-        return path;
+        PdfFixtureOptions info;
+        info.title = QStringLiteral("Protected title");
+        info.author = QString::fromUtf8("Zoë");
+        return WriteProtectedFixture(m_dir.path(), protection, userPassword, pages, info);
     }
 
     QTemporaryDir m_dir;
-    int m_made = 0;
 };
 
 QTEST_GUILESS_MAIN(TestInspect)

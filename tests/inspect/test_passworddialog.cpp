@@ -256,18 +256,11 @@ private slots:
 private:
     QString protectedFixture(const QString& userPassword)
     {
-        PdfFixtureOptions options;
-        options.protection = FixtureProtection::Aes256;
-        options.userPassword = userPassword;
-        options.ownerPassword = QStringLiteral("owner");
-        const QString path = m_dir.filePath(QStringLiteral("protected-%1.pdf").arg(++m_made));
-        WriteFixturePdf(path, options);
-        return path;
+        return WriteProtectedFixture(m_dir.path(), FixtureProtection::Aes256, userPassword);
     }
 
     QTemporaryDir m_dir;
     QString m_protected;
-    int m_made = 0;
 };
 
 QTEST_MAIN(TestPasswordDialog)

@@ -22,15 +22,6 @@ std::vector<int> pagesUpTo(int count)
     return numbers;
 }
 
-void addProtectionRows()
-{
-    QTest::addColumn<FixtureProtection>("protection");
-    QTest::newRow("AES-256") << FixtureProtection::Aes256;
-    QTest::newRow("AES-128") << FixtureProtection::Aes128;
-    QTest::newRow("RC4-128") << FixtureProtection::Rc4_128;
-    QTest::newRow("RC4-40") << FixtureProtection::Rc4_40;
-}
-
 } // namespace
 
 // The PoDoFo code that the split inspection and the merge list share.
@@ -117,7 +108,7 @@ private slots:
         QCOMPARE(document.applyPassword(QStringLiteral("x")), PasswordOutcome::Failed);
     }
 
-    void userPasswordOpensAfterWrongOnes_data() { addProtectionRows(); }
+    void userPasswordOpensAfterWrongOnes_data() { AddProtectionRows(); }
 
     void userPasswordOpensAfterWrongOnes()
     {
@@ -135,7 +126,7 @@ private slots:
         QCOMPARE(document.pageCount(), 4);
     }
 
-    void ownerPasswordOpensToo_data() { addProtectionRows(); }
+    void ownerPasswordOpensToo_data() { AddProtectionRows(); }
 
     void ownerPasswordOpensToo()
     {
@@ -147,7 +138,7 @@ private slots:
         QCOMPARE(document.pageCount(), 3);
     }
 
-    void ownerOnlyFileOpensWithoutPassword_data() { addProtectionRows(); }
+    void ownerOnlyFileOpensWithoutPassword_data() { AddProtectionRows(); }
 
     void ownerOnlyFileOpensWithoutPassword()
     {
@@ -228,7 +219,7 @@ private slots:
         QCOMPARE(document.documentInformation(), expected);
     }
 
-    void unprotectedCopyHasEveryPage_data() { addProtectionRows(); }
+    void unprotectedCopyHasEveryPage_data() { AddProtectionRows(); }
 
     void unprotectedCopyHasEveryPage()
     {
@@ -268,18 +259,10 @@ private:
     QString protectedFixture(FixtureProtection protection, const QString& userPassword,
                              int pages = 3)
     {
-        PdfFixtureOptions options;
-        options.pages = pages;
-        options.protection = protection;
-        options.userPassword = userPassword;
-        options.ownerPassword = QStringLiteral("owner");
-        const QString path = m_dir.filePath(QStringLiteral("protected-%1.pdf").arg(++m_made));
-        WriteFixturePdf(path, options);
-        return path;
+        return WriteProtectedFixture(m_dir.path(), protection, userPassword, pages);
     }
 
     QTemporaryDir m_dir;
-    int m_made = 0;
 };
 
 QTEST_GUILESS_MAIN(TestPdfDocument)

@@ -1,5 +1,7 @@
 #include "pdffixtures.h"
 
+#include <QTest>
+
 #include <QFile>
 
 #include <qpdf/Pl_String.hh>
@@ -187,4 +189,27 @@ int EncryptionRevision(const QString& path, const QString& password)
     int revision = 0;
     int permissions = 0;
     return pdf.isEncrypted(revision, permissions) ? revision : 0;
+}
+
+QString WriteProtectedFixture(const QString& folder, FixtureProtection protection,
+                              const QString& userPassword, int pages, const PdfFixtureOptions& info)
+{
+    static int made = 0;
+    PdfFixtureOptions options = info;
+    options.pages = pages;
+    options.protection = protection;
+    options.userPassword = userPassword;
+    options.ownerPassword = QStringLiteral("owner");
+    const QString path = QStringLiteral("%1/protected-%2.pdf").arg(folder).arg(++made);
+    WriteFixturePdf(path, options);
+    return path;
+}
+
+void AddProtectionRows()
+{
+    QTest::addColumn<FixtureProtection>("protection");
+    QTest::newRow("AES-256") << FixtureProtection::Aes256;
+    QTest::newRow("AES-128") << FixtureProtection::Aes128;
+    QTest::newRow("RC4-128") << FixtureProtection::Rc4_128;
+    QTest::newRow("RC4-40") << FixtureProtection::Rc4_40;
 }

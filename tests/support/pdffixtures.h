@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 #include <vector>
@@ -47,3 +48,13 @@ bool OpensWithPassword(const QString& path, const QString& password);
 // The security handler revision of the file opened with password (6 for
 // AES-256), 0 when it carries no encryption. Throws when it cannot be opened.
 int EncryptionRevision(const QString& path, const QString& password = {});
+
+// A protected fixture with a fresh name inside folder; its owner password is "owner".
+QString WriteProtectedFixture(const QString& folder, FixtureProtection protection,
+                              const QString& userPassword, int pages = 3,
+                              const PdfFixtureOptions& info = {});
+
+// The column "protection" with one row for each kind of encryption.
+void AddProtectionRows();
+
+Q_DECLARE_METATYPE(FixtureProtection)
