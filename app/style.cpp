@@ -26,7 +26,10 @@ QPushButton:disabled { color: rgb(150, 150, 150); }
 QPushButton::menu-indicator { width: 0; }
 QToolButton[titleBar="true"] { background: rgba(255, 255, 255, 150); border: 1px solid rgba(255, 255, 255, 200); border-radius: 3px; }
 QToolButton[titleBar="true"]:hover { background: rgb(255, 231, 162); }
-QLineEdit { background: white; border: 1px solid rgb(140, 170, 210); border-radius: 2px; padding: 3px; }
+QLineEdit {
+    background: white; border: 1px solid rgb(140, 170, 210); border-radius: 2px; padding: 3px;
+    lineedit-password-character: 42;
+}
 QMenu { background: rgb(237, 244, 250); border: 1px solid rgb(140, 170, 210); }
 QMenu::item { padding: 5px 24px 5px 16px; }
 QMenu::item:selected { background: rgb(213, 228, 242); color: black; }

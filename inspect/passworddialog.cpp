@@ -35,6 +35,8 @@ QString idName(int id)
 CTamberPDFFilePasswordDlg::CTamberPDFFilePasswordDlg(QWidget* parent) : FramelessDialog(parent)
 {
     addTitleBar(0, CloseId, false, QStringLiteral("Close"));
+    setMinimumWidth(460);
+    body()->setSpacing(8);
     buildControls();
     applyMasking();
 }
