@@ -115,4 +115,4 @@ void TestPdfFixtures::missingFileThrows()
 }
 
 QTEST_GUILESS_MAIN(TestPdfFixtures)
-#include "tst_pdffixtures.moc"
+#include "test_pdffixtures.moc"

@@ -508,4 +508,4 @@ void TestPageEngine::failedJobLeavesAnExistingOutputAlone()
 }
 
 QTEST_GUILESS_MAIN(TestPageEngine)
-#include "tst_pageengine.moc"
+#include "test_pageengine.moc"

@@ -117,4 +117,4 @@ void TestCommandLine::stopsAtAZeroByte()
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
-#include "tst_commandline.moc"
+#include "test_commandline.moc"

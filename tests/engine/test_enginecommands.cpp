@@ -208,4 +208,4 @@ void TestEngineCommands::finishOutputRefusesAQuote()
 }
 
 QTEST_GUILESS_MAIN(TestEngineCommands)
-#include "tst_enginecommands.moc"
+#include "test_enginecommands.moc"

@@ -152,4 +152,4 @@ void TestEngineBridge::jobsFromTwoThreadsNeverOverlap()
 }
 
 QTEST_GUILESS_MAIN(TestEngineBridge)
-#include "tst_enginebridge.moc"
+#include "test_enginebridge.moc"
