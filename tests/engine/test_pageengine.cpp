@@ -51,6 +51,8 @@ private slots:
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
     QString fixture(const QString& name, int pages, int firstNumber = 1);
+    // "locked.pdf", opened only by the user password "right".
+    void lockedFixture(FixtureProtection protection);
     void run(const std::optional<QString>& command);
     QString expand(QString text) const;
     QStringList folderEntries() const;
@@ -451,14 +453,19 @@ void TestPageEngine::failedJobLeavesNoOutput_data()
     QTest::newRow("no input") << QStringLiteral("pgePS cat 1") + out;
 }
 
+void TestPageEngine::lockedFixture(FixtureProtection protection)
+{
+    PdfFixtureOptions locked;
+    locked.protection = protection;
+    locked.userPassword = QStringLiteral("right");
+    WriteFixturePdf(path("locked.pdf"), locked);
+}
+
 void TestPageEngine::failedJobLeavesNoOutput()
 {
     QFETCH(QString, command);
     fixture("in.pdf", 5);
-    PdfFixtureOptions locked;
-    locked.protection = FixtureProtection::Aes256;
-    locked.userPassword = QStringLiteral("right");
-    WriteFixturePdf(path("locked.pdf"), locked);
+    lockedFixture(FixtureProtection::Aes256);
     QFile text(path("text.pdf"));
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("just some text, not a PDF\n");
@@ -494,10 +501,7 @@ void TestPageEngine::failedJobLeavesAnExistingOutputAlone()
 {
     QFETCH(QString, command);
     fixture("in.pdf", 5);
-    PdfFixtureOptions locked;
-    locked.protection = FixtureProtection::Rc4_128;
-    locked.userPassword = QStringLiteral("right");
-    WriteFixturePdf(path("locked.pdf"), locked);
+    lockedFixture(FixtureProtection::Rc4_128);
     fixture("out.pdf", 2, 50);
     const QByteArray original = readAll(path("out.pdf"));
     const QStringList before = folderEntries();
