@@ -1,10 +1,10 @@
 #include "aboutdialog.h"
 
-#include "app/artwork.h"
-#include "app/linklabel.h"
-#include "app/settings.h"
-#include "app/shellactions.h"
 #include "common/product.h"
+#include "common/settings.h"
+#include "kit/artwork.h"
+#include "kit/linklabel.h"
+#include "kit/shellactions.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framelessdialog.h"
+#include "kit/framelessdialog.h"
 
 // The About box: product name and version, the company web site and the
 // support and sales addresses.

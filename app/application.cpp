@@ -1,13 +1,14 @@
 #include "application.h"
 
-#include "app/messagebox.h"
 #include "app/startpage.h"
-#include "app/style.h"
 #include "common/product.h"
+#include "common/services.h"
 #include "common/singleinstance.h"
 #include "common/workfolder.h"
 #include "inspect/dialogpasswordprompt.h"
 #include "inspect/pdflibrary.h"
+#include "kit/messagebox.h"
+#include "kit/style.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -40,12 +41,11 @@ int CVelumarcProjApp::run(int argc, char** argv)
 
     PreparePdfLibrary();
     MessageBoxPresenter messageBoxes;
-    SetMessagePresenter(&messageBoxes);
-    InstallPasswordDialogPrompt();
+    Installed<MessagePresenter> installedMessages(&messageBoxes);
+    DialogPasswordPrompt passwordDialog;
+    Installed<PasswordPrompt> installedPrompt(&passwordDialog);
 
     CVelumarcProjDlg startPage;
     startPage.show();
-    const int status = app.exec();
-    SetMessagePresenter(nullptr);
-    return status;
+    return app.exec();
 }

@@ -1,7 +1,8 @@
 #include "startpage.h"
 
-#include "app/busycursor.h"
+#include "app/aboutdialog.h"
 #include "common/workfolder.h"
+#include "kit/busycursor.h"
 #include "merge/mergelistpage.h"
 #include "split/splitsourcepage.h"
 
@@ -35,11 +36,10 @@ CVelumarcProjDlg::CVelumarcProjDlg(QWidget*) : WizardPage(nullptr, TemplateId)
     m_split->setObjectName(QStringLiteral("1008"));
     m_merge = new QRadioButton(QStringLiteral("Merge PDF Files"), group);
     m_merge->setObjectName(QStringLiteral("1007"));
-    // Two separate buttons that uncheck each other, not one button group.
-    m_split->setAutoExclusive(false);
-    m_merge->setAutoExclusive(false);
-    connect(m_split, &QRadioButton::clicked, this, [this] { choose(true); });
-    connect(m_merge, &QRadioButton::clicked, this, [this] { choose(false); });
+    // Siblings exclude each other however they are checked: by mouse, by
+    // keyboard or through accessibility.
+    m_split->setAutoExclusive(true);
+    m_merge->setAutoExclusive(true);
 
     column->addWidget(m_split);
     column->addWidget(explanation(QStringLiteral("Select this option to split large PDF file into "
@@ -61,6 +61,10 @@ CVelumarcProjDlg::CVelumarcProjDlg(QWidget*) : WizardPage(nullptr, TemplateId)
     addNavigation(nav);
 
     choose(true);
+    chain().showAbout = [] {
+        CTamberAboutDlg box;
+        box.exec();
+    };
 }
 
 bool CVelumarcProjDlg::splitChosen() const
@@ -75,8 +79,7 @@ bool CVelumarcProjDlg::mergeChosen() const
 
 void CVelumarcProjDlg::choose(bool split)
 {
-    m_split->setChecked(split);
-    m_merge->setChecked(!split);
+    (split ? m_split : m_merge)->setChecked(true);
 }
 
 void CVelumarcProjDlg::nextClicked()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/wizardpage.h"
+#include "kit/wizardpage.h"
 
 class QRadioButton;
 

@@ -49,7 +49,7 @@ int inspect(const QStringList& args)
 {
     PreparePdfLibrary();
     FixedAnswer prompt(args.value(3));
-    SetPasswordPrompt(&prompt);
+    Installed<PasswordPrompt> installed(&prompt);
     const long before = peakResidentKilobytes();
     QElapsedTimer timer;
     timer.start();

@@ -16,8 +16,9 @@ enum class MessageKind {
 // The button the user pressed, with the codes callers have always compared against.
 enum class MessageResult { Ok = 1, Yes = 6, No = 7 };
 
-// Where messages go. The application installs one that shows real message
-// boxes; tests install one that records the texts and scripts the answers.
+// Where messages go, a service (common/services.h). The application installs
+// one that shows real message boxes; tests install one that records the texts
+// and scripts the answers.
 class MessagePresenter
 {
 public:
@@ -25,11 +26,8 @@ public:
     virtual MessageResult present(QObject* owner, const QString& text, MessageKind kind) = 0;
 };
 
-// Installs the presenter used by ShowMessage and returns the previous one.
-// The caller keeps ownership.
-MessagePresenter* SetMessagePresenter(MessagePresenter* presenter);
-
-// Shows a message modally and returns the pressed button. Without a presenter
+// Shows a message modally through the installed presenter and returns the
+// pressed button. Without a presenter
 // a notice counts as OK and a question as No, so nothing goes on unconfirmed.
 MessageResult ShowMessage(QObject* owner, const QString& text,
                           MessageKind kind = MessageKind::Notice);

@@ -17,7 +17,6 @@ namespace
 {
 
 const QString WorkFolderName = QStringLiteral("smTmp");
-const QString InfoFileName = QStringLiteral("adv.txt");
 
 QString withSeparator(QString path)
 {

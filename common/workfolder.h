@@ -14,6 +14,9 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
+// The document information file's name inside the work folder.
+inline const QString InfoFileName = QStringLiteral("adv.txt");
+
 // The current user's private temporary folder, ending in a separator. On a
 // shared system temporary folder this is a folder of our own inside it,
 // created with owner-only access and checked before every use.

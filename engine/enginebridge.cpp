@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 #include "common/messagequeue.h"
+#include "common/services.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +10,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -64,6 +64,20 @@ EngineGate& engineGate()
     return gate;
 }
 
+EngineLibraryLocation effectiveLocation()
+{
+    if (const EngineLibraryLocation* installed = Current<EngineLibraryLocation>()) {
+        EngineLibraryLocation location = *installed;
+        if (location.folder.isEmpty() && QCoreApplication::instance())
+            location.folder = QCoreApplication::applicationDirPath();
+        return location;
+    }
+    EngineLibraryLocation location;
+    if (QCoreApplication::instance())
+        location.folder = QCoreApplication::applicationDirPath();
+    return location;
+}
+
 // Finds and keeps the engine library.
 class EngineLibrary
 {
@@ -76,52 +90,25 @@ public:
 
     EngineEntry entry()
     {
+        const EngineLibraryLocation location = effectiveLocation();
         std::lock_guard lock(m_mutex);
-        if (!m_entry)
-            m_entry = load();
+        if (!m_entry || location.folder != m_loadedFrom.folder ||
+            location.searchFallback != m_loadedFrom.searchFallback) {
+            m_entry = load(location);
+            m_loadedFrom = location;
+        }
         return m_entry;
     }
 
-    void setFolder(const QString& folder)
-    {
-        std::lock_guard lock(m_mutex);
-        m_folder = folder;
-    }
-
-    QString folder()
-    {
-        std::lock_guard lock(m_mutex);
-        return effectiveFolder();
-    }
-
-    void setSearchFallback(bool enabled)
-    {
-        std::lock_guard lock(m_mutex);
-        m_searchFallback = enabled;
-    }
-
-    void forget()
-    {
-        std::lock_guard lock(m_mutex);
-        m_entry = nullptr;
-    }
-
 private:
-    QString effectiveFolder() const
+    static EngineEntry load(const EngineLibraryLocation& location)
     {
-        if (m_folder.isEmpty() && QCoreApplication::instance())
-            return QCoreApplication::applicationDirPath();
-        return m_folder;
-    }
-
-    EngineEntry load()
-    {
-        const QString folder = effectiveFolder();
         // A bare name never searches the program's folder here, so that one goes by full path.
-        if (!folder.isEmpty())
-            if (EngineEntry found = resolve(QDir(folder).filePath(EngineLibraryFileName())))
+        if (!location.folder.isEmpty())
+            if (EngineEntry found =
+                    resolve(QDir(location.folder).filePath(EngineLibraryFileName())))
                 return found;
-        if (m_searchFallback)
+        if (location.searchFallback)
             return resolve(QStringLiteral("TamberlanePDF"));
         return nullptr;
     }
@@ -138,8 +125,7 @@ private:
     }
 
     std::mutex m_mutex;
-    QString m_folder;
-    bool m_searchFallback = true;
+    EngineLibraryLocation m_loadedFrom;
     EngineEntry m_entry = nullptr;
 };
 
@@ -175,9 +161,9 @@ public:
     }
 
     // Hands the job over and returns at once; the future tells when it is done.
-    std::future<void> post(std::function<void()> job)
+    // Throws std::system_error when the thread cannot be started.
+    std::future<void> post(std::packaged_task<void()> task)
     {
-        std::packaged_task<void()> task(std::move(job));
         std::future<void> done = task.get_future();
         {
             std::lock_guard lock(m_mutex);
@@ -213,10 +199,11 @@ private:
 };
 
 // Runs the entry on the worker thread and keeps this thread's queue served
-// until it has returned.
-void callOnWorker(EngineEntry entry, const ArgumentBlock& arguments)
+// until it has returned. The job owns its arguments: should this thread stop
+// waiting early, the worker still reads valid memory.
+void callOnWorker(EngineEntry entry, ArgumentBlock arguments)
 {
-    std::future<void> done = EngineWorker::instance().post([&] {
+    std::packaged_task<void()> job([entry, arguments = std::move(arguments)] {
         try {
             entry(arguments.count(), arguments.vector());
         } catch (...) {
@@ -224,6 +211,7 @@ void callOnWorker(EngineEntry entry, const ArgumentBlock& arguments)
         }
         engineGate().leave();
     });
+    std::future<void> done = EngineWorker::instance().post(std::move(job));
     while (done.wait_for(DrainInterval) != std::future_status::ready)
         DrainMessageQueue();
 }
@@ -238,7 +226,7 @@ EngineReport RunEngineJob(const QString& commandText)
     try {
         arguments = SplitCommandLine(command);
     } catch (const std::bad_alloc&) {
-        return EngineReport::Loaded; // the job is not run; callers see no output
+        return EngineReport::NotRun;
     }
 
     const EngineEntry entry = EngineLibrary::instance().entry();
@@ -248,22 +236,23 @@ EngineReport RunEngineJob(const QString& commandText)
     DrainMessageQueue();
     enterGateWhileDraining();
     try {
-        callOnWorker(entry, arguments);
+        callOnWorker(entry, std::move(arguments));
     } catch (const std::system_error&) {
-        engineGate().leave(); // no thread could be started; the job is not run
+        engineGate().leave(); // no thread could be started
+        return EngineReport::NotRun;
     }
     DrainMessageQueue();
     return EngineReport::Loaded;
 }
 
-void SetEngineLibraryFolder(const QString& folder)
+bool EngineLibraryAvailable()
 {
-    EngineLibrary::instance().setFolder(folder);
+    return EngineLibrary::instance().entry() != nullptr;
 }
 
 QString EngineLibraryFolder()
 {
-    return EngineLibrary::instance().folder();
+    return effectiveLocation().folder;
 }
 
 QString EngineLibraryFileName()
@@ -273,14 +262,4 @@ QString EngineLibraryFileName()
 #else
     return QStringLiteral("libTamberlanePDF.so");
 #endif
-}
-
-void SetEngineLibrarySearchFallback(bool enabled)
-{
-    EngineLibrary::instance().setSearchFallback(enabled);
-}
-
-void ForgetLoadedEngineLibrary()
-{
-    EngineLibrary::instance().forget();
 }

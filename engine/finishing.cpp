@@ -1,14 +1,18 @@
 #include "finishing.h"
 
 #include "common/workfolder.h"
-#include "enginecommands.h"
+#include "engine/enginerunner.h"
 
 #include <QFile>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace
 {
-
-const QString InfoFileName = QStringLiteral("adv.txt");
 
 QString singleLine(QString value)
 {
@@ -34,6 +38,36 @@ QByteArray infoText(const QString& title, const QString& author, const QString& 
     return text;
 }
 
+#ifdef Q_OS_UNIX
+// Creates path owner-only, or empties the regular file already there. A
+// link or anything else under the name is removed first, so the write can
+// never land outside the work folder.
+int openInfoFile(const QByteArray& path)
+{
+    const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int fd = ::open(path.constData(), flags, 0600);
+    if (fd < 0 && (errno == ELOOP || errno == ENXIO || errno == EISDIR || errno == EWOULDBLOCK)) {
+        ::unlink(path.constData());
+        fd = ::open(path.constData(), flags | O_EXCL, 0600);
+    }
+    return fd;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
+}
+#endif
+
 } // namespace
 
 std::optional<QString> WriteInfoFile(const QString& title, const QString& author,
@@ -41,27 +75,36 @@ std::optional<QString> WriteInfoFile(const QString& title, const QString& author
 {
     try {
         const QString path = WorkFolder() + InfoFileName;
+        const QByteArray text = infoText(title, author, subject, keywords);
+#ifdef Q_OS_UNIX
+        const QByteArray native = QFile::encodeName(path);
+        const int fd = openInfoFile(native);
+        if (fd < 0)
+            return std::nullopt;
+        const bool written = writeAll(fd, text);
+        if (::close(fd) != 0 || !written) {
+            ::unlink(native.constData()); // half a description would be applied as if whole
+            return std::nullopt;
+        }
+#else
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return std::nullopt;
-        const QByteArray text = infoText(title, author, subject, keywords);
         if (file.write(text) != text.size() || !file.flush()) {
-            file.remove(); // half a description would be applied as if whole
+            file.remove();
             return std::nullopt;
         }
         file.close();
+#endif
         return path;
     } catch (const std::exception&) {
         return std::nullopt; // the work folder cannot be used
     }
 }
 
-std::optional<EngineReport> FinishOutput(const QString& input, const QString& output,
-                                         const std::optional<QString>& infoFile,
-                                         const std::optional<QString>& userPassword)
+EngineReport FinishOutput(EngineRunner& engine, const QString& input, const QString& output,
+                          const std::optional<QString>& infoFile,
+                          const std::optional<QString>& userPassword)
 {
-    const std::optional<QString> command = FinishingCommand(input, infoFile, output, userPassword);
-    if (!command)
-        return std::nullopt;
-    return RunEngineJob(*command);
+    return engine.run(PageJobs::Finishing(input, output, infoFile, userPassword));
 }

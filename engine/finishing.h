@@ -1,26 +1,27 @@
 #pragma once
 
-#include "enginebridge.h"
+#include "engine/enginebridge.h"
 
 #include <QString>
 
 #include <optional>
 
+class EngineRunner;
+
 // Writes the document information file "adv.txt" in the work folder, in the
 // form update_info reads: for Title, Author, Subject and Keywords in this
 // order the lines "InfoKey: <key>" and "InfoValue: <value>", each ended by
 // CR LF, UTF-8 without byte-order mark. A line break inside a value would
-// start a line of its own, so it is written as a blank. Returns the file's
-// path, or std::nullopt when it cannot be written (nothing is shown).
+// start a line of its own, so it is written as a blank. A link planted under
+// the file's name is replaced, never followed. Returns the file's path, or
+// std::nullopt when it cannot be written (nothing is shown).
 std::optional<QString> WriteInfoFile(const QString& title, const QString& author,
                                      const QString& subject, const QString& keywords);
 
 // Copies the finished temporary file input to output through the engine,
 // setting the document information from infoFile and protecting the output
-// with userPassword when given. Returns RunEngineJob's report, or
-// std::nullopt when a value holds a double quote, which the command cannot
-// carry: the engine is then not called and callers tell the user.
-// Reads and deletes no file itself.
-std::optional<EngineReport> FinishOutput(const QString& input, const QString& output,
-                                         const std::optional<QString>& infoFile,
-                                         const std::optional<QString>& userPassword);
+// with userPassword when given. NotRun when a value cannot be carried to the
+// engine (PageJob::refusal). Reads and deletes no file itself.
+EngineReport FinishOutput(EngineRunner& engine, const QString& input, const QString& output,
+                          const std::optional<QString>& infoFile,
+                          const std::optional<QString>& userPassword);

@@ -1,5 +1,11 @@
 #pragma once
 
-// Makes inspection and the merge list ask for passwords with the password
-// dialog. Called once at start-up.
-void InstallPasswordDialogPrompt();
+#include "inspect/passwordprompt.h"
+
+// Asks for passwords with the password dialog; the application installs it at
+// start-up for inspection and the merge list.
+class DialogPasswordPrompt : public PasswordPrompt
+{
+public:
+    std::optional<QString> ask(const QString& path, QObject* owner) override;
+};

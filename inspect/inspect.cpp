@@ -1,8 +1,9 @@
 #include "inspect.h"
 
 #include "common/messages.h"
+#include "common/texts.h"
 #include "common/workfolder.h"
-#include "inspect/decryptjob.h"
+#include "engine/enginerunner.h"
 #include "inspect/passwordprompt.h"
 #include "inspect/pdfdocument.h"
 #include "inspect/sizetext.h"
@@ -12,17 +13,16 @@
 namespace
 {
 
-const QString EngineMissingMessage =
-    QStringLiteral("A required file is missing to run the software,Please reinstall the software.");
-
 enum class CopyOutcome { Made, EngineMissing };
 
-// An engine that throws is treated like one that wrote nothing.
+// An engine that throws is treated like one that wrote nothing. A password
+// the engine's language cannot carry gets no engine copy (NotRun), so the
+// PoDoFo copy is made instead.
 EngineReport runDecryptJobQuietly(const QString& source, const QString& password,
                                   const QString& target)
 {
     try {
-        return RunDecryptJob(source, password, target);
+        return CurrentEngineRunner().run(PageJobs::DecryptedCopy(source, password, target));
     } catch (...) {
         return EngineReport::Loaded;
     }
@@ -59,7 +59,7 @@ std::optional<InspectResult> unlockWithPrompt(LoadedPdf& document, QObject* owne
         QString copy;
         switch (makeWorkingCopy(document, *password, copy)) {
         case CopyOutcome::EngineMissing:
-            ShowMessage(owner, EngineMissingMessage);
+            ShowMessage(owner, Texts::EngineMissing);
             return InspectResult::FailedMessageShown;
         case CopyOutcome::Made:
             break;
@@ -67,6 +67,10 @@ std::optional<InspectResult> unlockWithPrompt(LoadedPdf& document, QObject* owne
         info.workingCopy = copy;
         info.path = document.path();
         return std::nullopt;
+    } catch (const WorkFolderError& error) {
+        // Say why no copy can be made rather than blame the file.
+        ShowMessage(owner, error.message());
+        return InspectResult::FailedMessageShown;
     } catch (...) {
         return InspectResult::FailedWithoutMessage;
     }

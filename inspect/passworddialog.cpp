@@ -1,8 +1,8 @@
 #include "passworddialog.h"
 
-#include "app/busycursor.h"
-#include "app/linklabel.h"
-#include "app/shellactions.h"
+#include "kit/busycursor.h"
+#include "kit/linklabel.h"
+#include "kit/shellactions.h"
 #include "inspect/passwordcheck.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framelessdialog.h"
+#include "kit/framelessdialog.h"
 
 #include <QString>
 

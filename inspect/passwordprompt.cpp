@@ -1,20 +1,11 @@
 #include "passwordprompt.h"
 
-namespace
-{
-PasswordPrompt* g_prompt = nullptr;
-}
-
-PasswordPrompt* SetPasswordPrompt(PasswordPrompt* prompt)
-{
-    PasswordPrompt* previous = g_prompt;
-    g_prompt = prompt;
-    return previous;
-}
+#include "common/services.h"
 
 std::optional<QString> AskForPassword(const QString& path, QObject* owner)
 {
-    if (!g_prompt)
+    PasswordPrompt* prompt = Current<PasswordPrompt>();
+    if (!prompt)
         return std::nullopt;
-    return g_prompt->ask(path, owner);
+    return prompt->ask(path, owner);
 }

@@ -6,8 +6,9 @@
 
 class QObject;
 
-// Asks the user for the password of a protected PDF. The application installs
-// the password dialog; tests install scripted answers.
+// Asks the user for the password of a protected PDF. A service
+// (common/services.h): the application installs the password dialog; tests
+// install scripted answers.
 class PasswordPrompt
 {
 public:
@@ -17,9 +18,6 @@ public:
     // without one.
     virtual std::optional<QString> ask(const QString& path, QObject* owner) = 0;
 };
-
-// Installs the prompt and returns the previous one; the caller keeps ownership.
-PasswordPrompt* SetPasswordPrompt(PasswordPrompt* prompt);
 
 // Asks through the installed prompt. Without one the question counts as
 // cancelled, so nothing protected opens unasked.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/wizardpage.h"
+#include "kit/wizardpage.h"
 
 // The first page of the merge path, where the user collects the files to merge.
 class CTamberPDFMergeFilesDlg1 : public WizardPage

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/wizardpage.h"
+#include "kit/wizardpage.h"
 
 // The first page of the split path, where the user chooses the file to split.
 class CTamberSelectPDFFileToSplitDlg : public WizardPage

@@ -97,7 +97,8 @@ class TestWizard : public QObject
 private:
     ScriptedMessages* messages = nullptr;
     ShellRecorder* shell = nullptr;
-    int quitRequests = 0;
+    CountedExit exits;
+    Installed<ProgramExit> installedExit{&exits};
     std::unique_ptr<CVelumarcProjDlg> start;
 
     WizardPage* goToSplitSource()
@@ -111,8 +112,7 @@ private slots:
     {
         messages = new ScriptedMessages;
         shell = new ShellRecorder;
-        quitRequests = 0;
-        SetQuitHandler([this] { ++quitRequests; });
+        exits.count = 0;
         start = std::make_unique<CVelumarcProjDlg>();
         start->show();
     }
@@ -235,9 +235,14 @@ private slots:
     {
         ChainPage root(nullptr);
         root.show();
+        QPointer<ChainPage> first = root.openNext();
+        root.show();
         QVERIFY(!root.openBroken());
         QVERIFY(root.isVisible());
-        QVERIFY(!root.ownedPage(900));
+        // The page owned before stays, and the user is told why nothing opened.
+        QCOMPARE(root.ownedPage(900), first.data());
+        QCOMPARE(messages->texts(),
+                 QStringList{QStringLiteral("The next page cannot be shown: x")});
     }
 
     void closeAnsweredNoChangesNothing()
@@ -248,7 +253,7 @@ private slots:
         click(page, 2);
         QCOMPARE(messages->lastText(), QStringLiteral("Are you sure to close the application?"));
         QCOMPARE(messages->shown().last().kind, MessageKind::Question);
-        QCOMPARE(quitRequests, 0);
+        QCOMPARE(exits.count, 0);
         QVERIFY(page->isVisible());
         QVERIFY(QFileInfo::exists(marker));
     }
@@ -271,7 +276,7 @@ private slots:
         const QString marker = putMarkerInWorkFolder();
         messages->answer(MessageResult::Yes);
         click(page, closeId);
-        QCOMPARE(quitRequests, 1);
+        QCOMPARE(exits.count, 1);
         QVERIFY(!QFileInfo::exists(marker));
     }
 
@@ -285,7 +290,7 @@ private slots:
         }
         QVERIFY(start->isVisible());
         QVERIFY(!start->ownedPage(CTamberSelectPDFFileToSplitDlg::TemplateId));
-        QCOMPARE(quitRequests, 0);
+        QCOMPARE(exits.count, 0);
 
         // The same in a modal dialog: neither key closes it.
         CTamberAboutDlg about;

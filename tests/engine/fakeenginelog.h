@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/services.h"
 #include "engine/enginebridge.h"
 
 #include <QByteArrayList>
@@ -15,13 +16,15 @@ public:
     FakeEngineLog()
     {
         qputenv("FAKE_ENGINE_LOG", QFile::encodeName(path()));
-        SetEngineLibrarySearchFallback(false);
-        SetEngineLibraryFolder(QStringLiteral(FAKE_ENGINE_DIR));
     }
 
     QString path() const { return m_dir.filePath(QStringLiteral("calls.log")); }
 
     void clear() { QFile::remove(path()); }
+
+    // Where the bridge looks for the engine; the stand-in's folder unless a
+    // test moves it.
+    EngineLibraryLocation location{QStringLiteral(FAKE_ENGINE_DIR), false};
 
     // One entry per call, each the arguments in order ("OVERLAP" marks a
     // call that began while another was inside).
@@ -39,4 +42,5 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    Installed<EngineLibraryLocation> m_installed{&location};
 };

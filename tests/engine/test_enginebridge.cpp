@@ -33,8 +33,7 @@ private:
 
 void TestEngineBridge::init()
 {
-    ForgetLoadedEngineLibrary();
-    SetEngineLibraryFolder(QStringLiteral(FAKE_ENGINE_DIR));
+    m_engine.location.folder = QStringLiteral(FAKE_ENGINE_DIR);
     m_engine.clear();
 }
 
@@ -57,19 +56,23 @@ void TestEngineBridge::libraryMissing()
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("this is no library");
     }
-    SetEngineLibraryFolder(folder);
+    m_engine.location.folder = folder;
     QCOMPARE(RunEngineJob(QStringLiteral("pgePS probe")), EngineReport::LibraryMissing);
+    QVERIFY(!EngineLibraryAvailable());
     QVERIFY(m_engine.calls().isEmpty());
 
     // The same bridge finds the library once it is there.
-    SetEngineLibraryFolder(QStringLiteral(FAKE_ENGINE_DIR));
+    m_engine.location.folder = QStringLiteral(FAKE_ENGINE_DIR);
+    QVERIFY(EngineLibraryAvailable());
     QCOMPARE(RunEngineJob(QStringLiteral("pgePS probe")), EngineReport::Loaded);
     QCOMPARE(m_engine.calls(), (QList<QByteArrayList>{{"pgePS", "probe"}}));
 }
 
 void TestEngineBridge::defaultFolderIsTheProgramFolder()
 {
-    SetEngineLibraryFolder(QString());
+    m_engine.location.folder.clear();
+    QCOMPARE(EngineLibraryFolder(), QCoreApplication::applicationDirPath());
+    Installed<EngineLibraryLocation> none(nullptr);
     QCOMPARE(EngineLibraryFolder(), QCoreApplication::applicationDirPath());
 }
 
@@ -92,8 +95,15 @@ void TestEngineBridge::emptyCommandStillCallsWithTheProgramNameAlone()
 
 void TestEngineBridge::keepsTheLoadedLibrary()
 {
+    // Loaded from a copy that is gone before the second job: the library is
+    // not looked up again.
+    QTemporaryDir copyFolder;
+    const QString copy = copyFolder.filePath(EngineLibraryFileName());
+    QVERIFY(
+        QFile::copy(QDir(QStringLiteral(FAKE_ENGINE_DIR)).filePath(EngineLibraryFileName()), copy));
+    m_engine.location.folder = copyFolder.path();
     QCOMPARE(RunEngineJob(QStringLiteral("pgePS first")), EngineReport::Loaded);
-    SetEngineLibraryFolder(m_empty.path());
+    QVERIFY(QFile::remove(copy));
     QCOMPARE(RunEngineJob(QStringLiteral("pgePS second")), EngineReport::Loaded);
     QCOMPARE(m_engine.calls(), (QList<QByteArrayList>{{"pgePS", "first"}, {"pgePS", "second"}}));
 }

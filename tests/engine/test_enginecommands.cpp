@@ -1,14 +1,19 @@
-#include "engine/enginecommands.h"
+#include "common/workfolder.h"
+#include "engine/enginerunner.h"
 #include "engine/finishing.h"
+#include "engine/pagejob.h"
 #include "fakeenginelog.h"
 
-#include "common/workfolder.h"
-
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(PageJob)
 
+// Page jobs as command texts, the information file, and the finishing job as
+// the engine receives it.
 class TestEngineCommands : public QObject
 {
     Q_OBJECT
@@ -16,11 +21,13 @@ class TestEngineCommands : public QObject
 private slots:
     void buildsCommandTexts_data();
     void buildsCommandTexts();
+    void handlesFollowTheInputs();
     void refusesWhatCannotBeCarried_data();
     void refusesWhatCannotBeCarried();
     void infoFileBytes_data();
     void infoFileBytes();
     void infoFileReplacesThePreviousOne();
+    void infoFileNeverFollowsALink();
     void finishOutputArguments_data();
     void finishOutputArguments();
     void finishOutputRefusesAQuote();
@@ -41,85 +48,102 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+PageJob join(std::vector<PageJobInput> inputs)
+{
+    return PageJob{std::move(inputs), Out, std::nullopt, std::nullopt};
+}
+
 } // namespace
 
 void TestEngineCommands::buildsCommandTexts_data()
 {
-    QTest::addColumn<std::optional<QString>>("built");
+    QTest::addColumn<PageJob>("job");
     QTest::addColumn<QString>("expected");
 
+    QTest::newRow("whole copy") << PageJobs::WholeCopy(In, Out)
+                                << QStringLiteral(
+                                       R"(pgePS "/w/in file.pdf" output "/o/Résumé.pdf")");
     QTest::newRow("decrypted copy")
-        << DecryptedCopyCommand(In, QStringLiteral("pass word"), Out)
+        << PageJobs::DecryptedCopy(In, QStringLiteral("pass word"), Out)
         << QStringLiteral(R"(pgePS "/w/in file.pdf" input_pw "pass word" output "/o/Résumé.pdf")");
-    QTest::newRow("finishing, bare")
-        << FinishingCommand(In, std::nullopt, Out, std::nullopt)
-        << QStringLiteral(R"(pgePS "/w/in file.pdf" output "/o/Résumé.pdf")");
     QTest::newRow("finishing, everything")
-        << FinishingCommand(In, QStringLiteral("/t/adv.txt"), Out, QStringLiteral("pw"))
+        << PageJobs::Finishing(In, Out, QStringLiteral("/t/adv.txt"), QStringLiteral("pw"))
         << QStringLiteral(
                R"(pgePS "/w/in file.pdf" update_info "/t/adv.txt" output "/o/Résumé.pdf" user_pw "pw")");
-    QTest::newRow("single input range")
-        << SingleInputCatCommand(In, QStringLiteral("5-8"), Out)
-        << QStringLiteral(R"(pgePS "/w/in file.pdf" cat 5-8 output "/o/Résumé.pdf")");
-    QTest::newRow("odd pages")
-        << SingleInputCatCommand(In, QStringLiteral("1-endodd"), Out)
-        << QStringLiteral(R"(pgePS "/w/in file.pdf" cat 1-endodd output "/o/Résumé.pdf")");
     QTest::newRow("pieces of one input")
-        << PiecesCommand(In, {QStringLiteral("1-end")}, Out)
-        << QStringLiteral(R"(pgePS X="/w/in file.pdf" cat X1-end output "/o/Résumé.pdf")");
-    QTest::newRow("several pieces")
-        << PiecesCommand(In, {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("8")}, Out)
-        << QStringLiteral(R"(pgePS X="/w/in file.pdf" cat X1 X3 X8 output "/o/Résumé.pdf")");
-    QTest::newRow("later join")
-        << LaterJoinCommand(QStringLiteral("/t/tmpN.pdf"), In,
-                            {QStringLiteral("2-4"), QStringLiteral("6-6")}, Out)
+        << PageJobs::Pages(In, {QStringLiteral("5-8"), QStringLiteral("1-endodd")}, Out)
+        << QStringLiteral(R"(pgePS "/w/in file.pdf" cat 5-8 1-endodd output "/o/Résumé.pdf")");
+    QTest::newRow("two inputs with their pieces")
+        << join({{QStringLiteral("/t/a.pdf"), {QStringLiteral("1-end")}, {}},
+                 {In, {QStringLiteral("2-4"), QStringLiteral("6")}, {}}})
         << QStringLiteral(
-               R"(pgePS X="/t/tmpN.pdf" Y="/w/in file.pdf" cat X1-end Y2-4 Y6-6 output "/o/Résumé.pdf")");
-    QTest::newRow("long handles")
-        << HandleCatCommand({{"AB", In}, {"AC", Out}}, {"AC1", "AB2-3"}, Out)
-        << QStringLiteral(
-               R"(pgePS AB="/w/in file.pdf" AC="/o/Résumé.pdf" cat AC1 AB2-3 output "/o/Résumé.pdf")");
-    QTest::newRow("append a page")
-        << AppendPageCommand(In, QStringLiteral("/t/sPa1.pdf"), 7, Out)
-        << QStringLiteral(
-               R"(pgePS X="/w/in file.pdf" Y="/t/sPa1.pdf" cat Y1-end X7 output "/o/Résumé.pdf")");
+               R"(pgePS A="/t/a.pdf" B="/w/in file.pdf" cat A1-end B2-4 B6 output "/o/Résumé.pdf")");
+    QTest::newRow("passwords bound to their inputs")
+        << join({{QStringLiteral("/t/a.pdf"), {QStringLiteral("1")}, QStringLiteral("p w")},
+                 {In, {QStringLiteral("end")}, {}},
+                 {QStringLiteral("/t/c.pdf"), {QStringLiteral("2")}, QStringLiteral("é")}})
+        << QStringLiteral(R"(pgePS A="/t/a.pdf" B="/w/in file.pdf" C="/t/c.pdf" input_pw A="p w")"
+                          R"( C="é" cat A1 Bend C2 output "/o/Résumé.pdf")");
 }
 
 void TestEngineCommands::buildsCommandTexts()
 {
-    QFETCH(std::optional<QString>, built);
+    QFETCH(PageJob, job);
     QFETCH(QString, expected);
-    QVERIFY(built.has_value());
-    QCOMPARE(*built, expected);
+    QVERIFY2(job.refusal().isEmpty(), qPrintable(job.refusal()));
+    QCOMPARE(job.commandText(), std::optional(expected));
+}
+
+void TestEngineCommands::handlesFollowTheInputs()
+{
+    QCOMPARE(PageJobHandle(0), QStringLiteral("A"));
+    QCOMPARE(PageJobHandle(25), QStringLiteral("Z"));
+    QCOMPARE(PageJobHandle(26), QStringLiteral("AA"));
+    QCOMPARE(PageJobHandle(27), QStringLiteral("AB"));
+    QCOMPARE(PageJobHandle(26 + 26 * 26), QStringLiteral("AAA"));
+
+    std::vector<PageJobInput> inputs;
+    for (int i = 0; i < 30; ++i)
+        inputs.push_back({QStringLiteral("/t/%1.pdf").arg(i), {QStringLiteral("1-end")}, {}});
+    const std::optional<QString> text = join(inputs).commandText();
+    QVERIFY(text);
+    QVERIFY(text->contains(QStringLiteral(R"( AD="/t/29.pdf" cat A1-end)")));
+    QVERIFY(text->endsWith(QStringLiteral(R"(AC1-end AD1-end output "/o/Résumé.pdf")")));
 }
 
 void TestEngineCommands::refusesWhatCannotBeCarried_data()
 {
-    QTest::addColumn<std::optional<QString>>("built");
+    QTest::addColumn<PageJob>("job");
     const QString quoted = QStringLiteral("a\"b");
+    PageJob quotedInfo = PageJobs::Finishing(In, Out, quoted, std::nullopt);
+    PageJob longPassword = PageJobs::Finishing(In, Out, std::nullopt, QString(128, u'p'));
 
-    QTest::newRow("quote in a decrypted copy's password") << DecryptedCopyCommand(In, quoted, Out);
-    QTest::newRow("quote in an input path")
-        << DecryptedCopyCommand(quoted, QStringLiteral("p"), Out);
-    QTest::newRow("quote in an output path")
-        << SingleInputCatCommand(In, QStringLiteral("1"), quoted);
-    QTest::newRow("quote in an info file path") << FinishingCommand(In, quoted, Out, std::nullopt);
+    QTest::newRow("no input") << join({});
+    QTest::newRow("no output") << PageJobs::WholeCopy(In, {});
+    QTest::newRow("quote in an input password") << PageJobs::DecryptedCopy(In, quoted, Out);
+    QTest::newRow("quote in an input path") << PageJobs::DecryptedCopy(quoted, "p", Out);
+    QTest::newRow("quote in an output path") << PageJobs::Pages(In, {"1"}, quoted);
+    QTest::newRow("quote in an info file path") << quotedInfo;
     QTest::newRow("quote in a user password")
-        << FinishingCommand(In, std::nullopt, Out, QStringLiteral("\""));
-    QTest::newRow("quote in a handle path")
-        << LaterJoinCommand(quoted, In, {QStringLiteral("1")}, Out);
-    QTest::newRow("quote in a range piece") << PiecesCommand(In, {QStringLiteral("1\"")}, Out);
-    QTest::newRow("blank in a range piece") << PiecesCommand(In, {QStringLiteral("1 2")}, Out);
-    QTest::newRow("empty range piece") << PiecesCommand(In, {QString()}, Out);
-    QTest::newRow("empty later piece") << LaterJoinCommand(In, In, {"1", QString()}, Out);
-    QTest::newRow("handle that is no capital letter") << HandleCatCommand({{"x", In}}, {"x1"}, Out);
-    QTest::newRow("empty handle") << HandleCatCommand({{QString(), In}}, {"1"}, Out);
+        << PageJobs::Finishing(In, Out, std::nullopt, QStringLiteral("\""));
+    QTest::newRow("empty user password") << PageJobs::Finishing(In, Out, std::nullopt, QString());
+    QTest::newRow("user password of 128 bytes") << longPassword;
+    QTest::newRow("quote in a piece") << PageJobs::Pages(In, {QStringLiteral("1\"")}, Out);
+    QTest::newRow("blank in a piece") << PageJobs::Pages(In, {QStringLiteral("1 2")}, Out);
+    QTest::newRow("empty piece") << PageJobs::Pages(In, {"1", QString()}, Out);
+    QTest::newRow("piece read as a handle") << PageJobs::Pages(In, {QStringLiteral("X1")}, Out);
+    QTest::newRow("an input without pages beside one with")
+        << join({{In, {"1"}, {}}, {In, {}, {}}});
 }
 
 void TestEngineCommands::refusesWhatCannotBeCarried()
 {
-    QFETCH(std::optional<QString>, built);
-    QVERIFY(!built.has_value());
+    QFETCH(PageJob, job);
+    QVERIFY(!job.refusal().isEmpty());
+    QCOMPARE(job.commandText(), std::nullopt);
+    m_engine.clear();
+    QCOMPARE(PageEngineRunner().run(job), EngineReport::NotRun);
+    QVERIFY(m_engine.calls().isEmpty());
 }
 
 void TestEngineCommands::infoFileBytes_data()
@@ -155,6 +179,26 @@ void TestEngineCommands::infoFileBytes()
     QVERIFY(path.has_value());
     QCOMPARE(*path, WorkFolder() + QStringLiteral("adv.txt"));
     QCOMPARE(readAll(*path), expected);
+}
+
+void TestEngineCommands::infoFileNeverFollowsALink()
+{
+    // A link planted under the file's name must not lead the write into a
+    // file of the user's.
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("notes.txt"));
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("keep me") == 7);
+    file.close();
+    const QString info = WorkFolder() + InfoFileName;
+    QFile::remove(info);
+    QVERIFY(QFile::link(victim, info));
+
+    QCOMPARE(WriteInfoFile(QStringLiteral("T"), {}, {}, {}), std::optional(info));
+    QCOMPARE(readAll(victim), QByteArray("keep me"));
+    QVERIFY(!QFileInfo(info).isSymLink());
+    QVERIFY(readAll(info).startsWith("InfoKey: Title\r\nInfoValue: T\r\n"));
 }
 
 void TestEngineCommands::infoFileReplacesThePreviousOne()
@@ -196,14 +240,17 @@ void TestEngineCommands::finishOutputArguments()
     QFETCH(std::optional<QString>, password);
     QFETCH(QByteArrayList, expected);
     m_engine.clear();
-    QCOMPARE(FinishOutput(In, Out, infoFile, password), std::optional(EngineReport::Loaded));
+    QCOMPARE(FinishOutput(CurrentEngineRunner(), In, Out, infoFile, password),
+             EngineReport::Loaded);
     QCOMPARE(m_engine.calls(), QList<QByteArrayList>{expected});
 }
 
 void TestEngineCommands::finishOutputRefusesAQuote()
 {
     m_engine.clear();
-    QCOMPARE(FinishOutput(In, Out, std::nullopt, QStringLiteral("say \"hi\"")), std::nullopt);
+    QCOMPARE(
+        FinishOutput(CurrentEngineRunner(), In, Out, std::nullopt, QStringLiteral("say \"hi\"")),
+        EngineReport::NotRun);
     QVERIFY(m_engine.calls().isEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "common/services.h"
 #include "engine/commandline.h"
 #include "engine/enginebridge.h"
 #include "engine/enginecommands.h"
@@ -58,6 +59,9 @@ private:
     QStringList folderEntries() const;
 
     QTemporaryDir m_dir;
+    // The engine built beside this test, never one found elsewhere.
+    EngineLibraryLocation m_engineLocation{QString(), false};
+    Installed<EngineLibraryLocation> m_installedLocation{&m_engineLocation};
 };
 
 namespace
@@ -140,7 +144,6 @@ DirectResult callEngineDirectly(const QString& command)
 void TestPageEngine::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    SetEngineLibrarySearchFallback(false);
     QCOMPARE(RunEngineJob(QStringLiteral("pgePS")), EngineReport::Loaded);
 }
 

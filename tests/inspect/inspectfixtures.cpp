@@ -115,12 +115,8 @@ QStringList FolderEntries(const QString& folder)
                                   QDir::Name);
 }
 
-ScriptedPasswordPrompt::ScriptedPasswordPrompt() : m_previous(SetPasswordPrompt(this)) {}
-
-ScriptedPasswordPrompt::~ScriptedPasswordPrompt()
-{
-    SetPasswordPrompt(m_previous);
-}
+ScriptedPasswordPrompt::ScriptedPasswordPrompt() = default;
+ScriptedPasswordPrompt::~ScriptedPasswordPrompt() = default;
 
 std::optional<QString> ScriptedPasswordPrompt::ask(const QString& path, QObject*)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/services.h"
 #include "inspect/passwordprompt.h"
 #include "pdffixtures.h"
 
@@ -44,7 +45,7 @@ public:
     std::optional<QString> ask(const QString& path, QObject* owner) override;
 
 private:
-    PasswordPrompt* m_previous;
+    Installed<PasswordPrompt> m_installed{this};
     QList<std::optional<QString>> m_answers;
     QStringList m_asked;
 };

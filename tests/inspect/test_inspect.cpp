@@ -1,5 +1,6 @@
+#include "common/services.h"
 #include "common/workfolder.h"
-#include "inspect/decryptjob.h"
+#include "engine/enginerunner.h"
 #include "inspect/inspect.h"
 #include "inspect/pdflibrary.h"
 #include "inspect/sizetext.h"
@@ -36,21 +37,18 @@ std::vector<int> pagesUpTo(int count)
 }
 
 // What the engine is asked to do, and how it answers.
-class ScriptedEngine
+class ScriptedEngine : public EngineRunner
 {
 public:
     enum Behaviour { WritesNothing, Missing, Throws, CopiesFixture };
 
-    explicit ScriptedEngine(Behaviour behaviour)
-        : m_previous(
-              SetDecryptJobRunner([this, behaviour](const QString& source, const QString& password,
-                                                    const QString& target) {
-                  calls.append({source, password, target});
-                  return run(behaviour, target);
-              }))
+    explicit ScriptedEngine(Behaviour behaviour) : m_behaviour(behaviour) {}
+
+    EngineReport run(const PageJob& job) override
     {
+        calls.append({job.inputs.front().path, job.inputs.front().password, job.output});
+        return play(m_behaviour, job.output);
     }
-    ~ScriptedEngine() { SetDecryptJobRunner(m_previous); }
 
     struct Call {
         QString source, password, target;
@@ -60,7 +58,7 @@ public:
     std::function<void()> meanwhile;
 
 private:
-    EngineReport run(Behaviour behaviour, const QString& target)
+    EngineReport play(Behaviour behaviour, const QString& target)
     {
         if (meanwhile)
             meanwhile();
@@ -81,8 +79,20 @@ private:
         return EngineReport::Loaded;
     }
 
-    DecryptJobRunner m_previous;
+    Behaviour m_behaviour;
+    Installed<EngineRunner> m_installed{this};
 };
+
+// What the work folder says while it cannot be used.
+QString workFolderComplaint()
+{
+    try {
+        WorkFolder();
+    } catch (const WorkFolderError& error) {
+        return error.message();
+    }
+    return {};
+}
 
 // Makes the work folder unusable: a plain file where the folder should be.
 class BlockedWorkFolder
@@ -357,9 +367,10 @@ private slots:
         QTest::newRow("engine library missing")
             << right << int(ScriptedEngine::Missing) << false << InspectResult::FailedMessageShown
             << QStringList{EngineMissing};
+        // The work folder's own complaint is shown (filled in below).
         QTest::newRow("no copy name before the engine call")
             << right << int(ScriptedEngine::WritesNothing) << true
-            << InspectResult::FailedWithoutMessage << QStringList();
+            << InspectResult::FailedMessageShown << QStringList();
     }
 
     void passwordBranchFailures()
@@ -375,8 +386,11 @@ private slots:
         prompt.answer(answer);
         ScriptedEngine scripted(static_cast<ScriptedEngine::Behaviour>(engine));
         std::optional<BlockedWorkFolder> blocked;
-        if (blockWorkFolder)
+        if (blockWorkFolder) {
             blocked.emplace();
+            messages = {workFolderComplaint()};
+            QVERIFY(!messages.first().isEmpty());
+        }
 
         PdfFileInfo info;
         QCOMPARE(InspectPdfFile(path, this, info), result);
@@ -385,7 +399,7 @@ private slots:
         QVERIFY(info.workingCopy.isEmpty());
     }
 
-    void failedPoDoFoCopyFailsWithoutMessage()
+    void workFolderLostDuringTheCopyIsReported()
     {
         const QString path = protectedFixture(FixtureProtection::Aes256, QStringLiteral("user"));
         ScriptedMessages messages;
@@ -395,8 +409,8 @@ private slots:
         std::optional<BlockedWorkFolder> blocked;
         engine.meanwhile = [&blocked] { blocked.emplace(); };
         PdfFileInfo info;
-        QCOMPARE(InspectPdfFile(path, this, info), InspectResult::FailedWithoutMessage);
-        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(InspectPdfFile(path, this, info), InspectResult::FailedMessageShown);
+        QCOMPARE(messages.texts(), QStringList{workFolderComplaint()});
     }
 
     void singleBytePasswordOpens()

@@ -1,4 +1,4 @@
-#include "app/linklabel.h"
+#include "kit/linklabel.h"
 #include "inspect/dialogpasswordprompt.h"
 #include "inspect/passworddialog.h"
 #include "inspect/passwordprompt.h"
@@ -235,7 +235,8 @@ private slots:
 
     void promptAsksThroughTheDialog()
     {
-        InstallPasswordDialogPrompt();
+        DialogPasswordPrompt prompt;
+        Installed<PasswordPrompt> installed(&prompt);
         ScriptedMessages shown;
         whenDialogShows([](CTamberPDFFilePasswordDlg* dialog) {
             typeAndPressOk(dialog, QStringLiteral("wrong"));
@@ -250,7 +251,6 @@ private slots:
             QTest::mouseClick(control<QPushButton>(dialog, 2), Qt::LeftButton);
         });
         QCOMPARE(AskForPassword(m_protected, this), std::nullopt);
-        SetPasswordPrompt(nullptr);
     }
 
 private:

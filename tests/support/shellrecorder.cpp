@@ -1,8 +1,4 @@
 #include "shellrecorder.h"
 
-ShellRecorder::ShellRecorder() : m_previous(SetShellBackend(this)) {}
-
-ShellRecorder::~ShellRecorder()
-{
-    SetShellBackend(m_previous);
-}
+ShellRecorder::ShellRecorder() = default;
+ShellRecorder::~ShellRecorder() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/shellactions.h"
+#include "common/services.h"
+#include "kit/shellactions.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -19,5 +20,5 @@ public:
     QStringList shownInFolder;
 
 private:
-    ShellBackend* m_previous;
+    Installed<ShellBackend> m_installed{this};
 };

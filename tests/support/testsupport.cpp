@@ -1,11 +1,7 @@
 #include "testsupport.h"
 
-ScriptedMessages::ScriptedMessages() : m_previous(SetMessagePresenter(this)) {}
-
-ScriptedMessages::~ScriptedMessages()
-{
-    SetMessagePresenter(m_previous);
-}
+ScriptedMessages::ScriptedMessages() = default;
+ScriptedMessages::~ScriptedMessages() = default;
 
 QStringList ScriptedMessages::texts() const
 {

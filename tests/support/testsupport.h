@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/messages.h"
+#include "common/services.h"
+#include "kit/wizardpage.h"
 
 #include <QList>
 #include <QString>
@@ -29,7 +31,15 @@ public:
     MessageResult present(QObject* owner, const QString& text, MessageKind kind) override;
 
 private:
-    MessagePresenter* m_previous;
+    Installed<MessagePresenter> m_installed{this};
     QList<Shown> m_shown;
     QList<MessageResult> m_answers;
+};
+
+// Stands in for ending the program: counts the requests.
+class CountedExit : public ProgramExit
+{
+public:
+    void exitProgram() override { ++count; }
+    int count = 0;
 };

@@ -1,7 +1,8 @@
 #include "messagebox.h"
 
-#include "app/shellactions.h"
 #include "common/product.h"
+#include "kit/framelessdialog.h"
+#include "kit/shellactions.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -72,6 +73,7 @@ MessageResult MessageBoxPresenter::present(QObject* owner, const QString& text, 
         QObject::connect(label, &QLabel::linkActivated, &box,
                          [&box](const QString& link) { Shell::open(link, &box); });
     }
+    InstallEnterEscapeFilter();
     AnswerOnlyFilter answerOnly;
     if (isQuestion(kind)) {
         box.addButton(QMessageBox::Yes);

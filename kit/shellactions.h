@@ -6,8 +6,9 @@ class QUrl;
 class QWidget;
 
 // What the desktop does for us: open a document, folder or address, and show a
-// file selected in the file manager. The application uses the desktop's own;
-// tests install one that records the requests.
+// file selected in the file manager. A service (common/services.h): without
+// one installed the desktop's own is used; tests install one that records the
+// requests.
 class ShellBackend
 {
 public:
@@ -15,9 +16,6 @@ public:
     virtual void openUrl(const QUrl& url) = 0;
     virtual void showInFolder(const QString& path) = 0;
 };
-
-// Installs the backend and returns the previous one; the caller keeps ownership.
-ShellBackend* SetShellBackend(ShellBackend* backend);
 
 // The shell actions. None reports a failure to the user.
 namespace Shell

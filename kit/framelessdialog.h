@@ -40,6 +40,9 @@ private:
     bool m_dragging = false;
 };
 
+// Drops Enter and Escape in every window of the program (installed once).
+void InstallEnterEscapeFilter();
+
 // A push button with the program's caption, tooltip and image, found by its id.
 QPushButton* MakeButton(QWidget* parent, int id, const QString& caption, const QString& tooltip,
                         int imageId = 0);

@@ -1,12 +1,13 @@
 #include "framelessdialog.h"
 
-#include "app/artwork.h"
 #include "common/product.h"
+#include "kit/artwork.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -23,7 +24,8 @@ bool isDroppedKey(int key)
 
 // Enter and Escape must neither press a default button nor close a window,
 // whichever control has the focus, so they are taken out before any control
-// of one of our windows sees them.
+// of one of our windows sees them: pages, dialogs and message boxes. A
+// question is answered only by a click or a button's own key.
 class EnterEscapeFilter : public QObject
 {
 public:
@@ -37,18 +39,12 @@ protected:
         if (!isDroppedKey(static_cast<QKeyEvent*>(event)->key()))
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
-        return widget && qobject_cast<FramelessDialog*>(widget->window());
+        if (!widget)
+            return false;
+        QWidget* window = widget->window();
+        return qobject_cast<FramelessDialog*>(window) || qobject_cast<QMessageBox*>(window);
     }
 };
-
-void installEnterEscapeFilterOnce()
-{
-    static EnterEscapeFilter* filter = nullptr;
-    if (!filter && qApp) {
-        filter = new EnterEscapeFilter(qApp);
-        qApp->installEventFilter(filter);
-    }
-}
 
 QToolButton* makeTitleBarButton(QWidget* parent, int id, const QString& tooltip, int imageId)
 {
@@ -66,10 +62,19 @@ QToolButton* makeTitleBarButton(QWidget* parent, int id, const QString& tooltip,
 
 } // namespace
 
+void InstallEnterEscapeFilter()
+{
+    static EnterEscapeFilter* filter = nullptr;
+    if (!filter && qApp) {
+        filter = new EnterEscapeFilter(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
 FramelessDialog::FramelessDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_body(new QVBoxLayout)
 {
-    installEnterEscapeFilterOnce();
+    InstallEnterEscapeFilter();
     setWindowTitle(Product::Title);
     setWindowIcon(Artwork::applicationIcon());
     setSizeGripEnabled(false);

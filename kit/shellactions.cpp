@@ -1,8 +1,9 @@
 #include "shellactions.h"
 
-#include "app/busycursor.h"
-#include "app/settings.h"
 #include "common/messages.h"
+#include "common/services.h"
+#include "common/settings.h"
+#include "kit/busycursor.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -42,9 +43,14 @@ public:
     }
 };
 
-DesktopShell g_desktop;
 QString g_helpFolder;
-ShellBackend* g_backend = &g_desktop;
+
+ShellBackend& backend()
+{
+    static DesktopShell desktop;
+    ShellBackend* installed = Current<ShellBackend>();
+    return installed ? *installed : desktop;
+}
 
 // A web or mail address stays as it is; anything else is a local path.
 QUrl targetUrl(const QString& target)
@@ -56,16 +62,9 @@ QUrl targetUrl(const QString& target)
 
 } // namespace
 
-ShellBackend* SetShellBackend(ShellBackend* backend)
-{
-    ShellBackend* previous = g_backend;
-    g_backend = backend ? backend : &g_desktop;
-    return previous;
-}
-
 void Shell::open(const QString& target, QWidget*)
 {
-    g_backend->openUrl(targetUrl(target));
+    backend().openUrl(targetUrl(target));
 }
 
 void Shell::explore(const QString& target, QWidget* owner)
@@ -75,7 +74,7 @@ void Shell::explore(const QString& target, QWidget* owner)
 
 void Shell::showInFolder(const QString& path, QWidget*)
 {
-    g_backend->showInFolder(path);
+    backend().showInFolder(path);
 }
 
 QString Shell::helpFilePath()

@@ -1,0 +1,18 @@
+#include "enginerunner.h"
+
+#include "common/services.h"
+
+EngineReport PageEngineRunner::run(const PageJob& job)
+{
+    const std::optional<QString> command = job.commandText();
+    if (!command)
+        return EngineReport::NotRun;
+    return RunEngineJob(*command);
+}
+
+EngineRunner& CurrentEngineRunner()
+{
+    static PageEngineRunner pageEngine;
+    EngineRunner* installed = Current<EngineRunner>();
+    return installed ? *installed : pageEngine;
+}

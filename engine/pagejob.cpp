@@ -1,0 +1,159 @@
+#include "pagejob.h"
+
+#include "enginecommands.h"
+
+namespace
+{
+
+const QChar Quote(u'"');
+
+// A piece goes after its handle letters, so it must not begin with a letter
+// the engine would read as part of the handle.
+QString pieceRefusal(const QString& piece)
+{
+    if (piece.isEmpty())
+        return QStringLiteral("an empty page piece");
+    for (const QChar c : piece)
+        if (c == Quote || c.isSpace())
+            return QStringLiteral("the page piece \"%1\" holds a blank or a double quote")
+                .arg(piece);
+    if (piece.front() >= u'A' && piece.front() <= u'Z')
+        return QStringLiteral("the page piece \"%1\" begins with a capital letter").arg(piece);
+    return {};
+}
+
+QString valueRefusal(const QString& value, const QString& what)
+{
+    if (value.contains(Quote))
+        return QStringLiteral("%1 holds a double quote, which the engine cannot carry").arg(what);
+    return {};
+}
+
+} // namespace
+
+bool operator==(const PageJobInput& a, const PageJobInput& b)
+{
+    return a.path == b.path && a.pieces == b.pieces && a.password == b.password;
+}
+
+QString PageJobHandle(int index)
+{
+    QString handle;
+    for (int n = index + 1; n > 0; n = (n - 1) / 26)
+        handle.prepend(QChar(u'A' + (n - 1) % 26));
+    return handle;
+}
+
+QString PageJob::refusal() const
+{
+    if (inputs.empty())
+        return QStringLiteral("the job has no input");
+    if (output.isEmpty())
+        return QStringLiteral("the job has no output");
+    for (const PageJobInput& input : inputs) {
+        if (input.path.isEmpty())
+            return QStringLiteral("an input has no path");
+        if (QString why = valueRefusal(input.path, QStringLiteral("an input path")); !why.isEmpty())
+            return why;
+        if (QString why = valueRefusal(input.password, QStringLiteral("an input password"));
+            !why.isEmpty())
+            return why;
+        for (const QString& piece : input.pieces)
+            if (QString why = pieceRefusal(piece); !why.isEmpty())
+                return why;
+    }
+    // Pages are selected per input or not at all: an input without pieces
+    // beside one with pieces has no meaning in the engine's language.
+    const bool selects = !inputs.front().pieces.isEmpty();
+    for (const PageJobInput& input : inputs)
+        if (input.pieces.isEmpty() == selects)
+            return QStringLiteral("every input of a job with several inputs needs its pages");
+    if (QString why = valueRefusal(output, QStringLiteral("the output path")); !why.isEmpty())
+        return why;
+    if (infoFile) {
+        if (QString why = valueRefusal(*infoFile, QStringLiteral("the information file path"));
+            !why.isEmpty())
+            return why;
+    }
+    if (userPassword) {
+        if (userPassword->isEmpty())
+            return QStringLiteral("the output password is empty");
+        if (userPassword->toUtf8().size() > MaxUserPasswordBytes)
+            return QStringLiteral("the output password is longer than %1 bytes")
+                .arg(MaxUserPasswordBytes);
+        if (QString why = valueRefusal(*userPassword, QStringLiteral("the output password"));
+            !why.isEmpty())
+            return why;
+    }
+    return {};
+}
+
+std::optional<QString> PageJob::commandText() const
+{
+    if (!refusal().isEmpty())
+        return std::nullopt;
+
+    EngineCommand command;
+    const bool single = inputs.size() == 1;
+    if (single) {
+        // One input goes bare, its pieces without handle letters.
+        const PageJobInput& input = inputs.front();
+        command.value(input.path);
+        if (!input.password.isEmpty())
+            command.word(QStringLiteral("input_pw")).value(input.password);
+        if (!input.pieces.isEmpty()) {
+            command.word(QStringLiteral("cat"));
+            for (const QString& piece : input.pieces)
+                command.word(piece);
+        }
+    } else {
+        for (int i = 0; i < int(inputs.size()); ++i)
+            command.input(PageJobHandle(i), inputs[i].path);
+        bool passwordsGiven = false;
+        for (int i = 0; i < int(inputs.size()); ++i) {
+            if (inputs[i].password.isEmpty())
+                continue;
+            if (!passwordsGiven)
+                command.word(QStringLiteral("input_pw"));
+            passwordsGiven = true;
+            command.input(PageJobHandle(i), inputs[i].password);
+        }
+        command.word(QStringLiteral("cat"));
+        for (int i = 0; i < int(inputs.size()); ++i)
+            for (const QString& piece : inputs[i].pieces)
+                command.word(PageJobHandle(i) + piece);
+    }
+    if (infoFile)
+        command.word(QStringLiteral("update_info")).value(*infoFile);
+    command.word(QStringLiteral("output")).value(output);
+    if (userPassword)
+        command.word(QStringLiteral("user_pw")).value(*userPassword);
+    return command.text();
+}
+
+namespace PageJobs
+{
+
+PageJob WholeCopy(const QString& input, const QString& output)
+{
+    return PageJob{{{input, {}, {}}}, output, std::nullopt, std::nullopt};
+}
+
+PageJob DecryptedCopy(const QString& input, const QString& password, const QString& output)
+{
+    return PageJob{{{input, {}, password}}, output, std::nullopt, std::nullopt};
+}
+
+PageJob Pages(const QString& input, const QStringList& pieces, const QString& output)
+{
+    return PageJob{{{input, pieces, {}}}, output, std::nullopt, std::nullopt};
+}
+
+PageJob Finishing(const QString& input, const QString& output,
+                  const std::optional<QString>& infoFile,
+                  const std::optional<QString>& userPassword)
+{
+    return PageJob{{{input, {}, {}}}, output, infoFile, userPassword};
+}
+
+} // namespace PageJobs

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// One input of a page job: a PDF, the password that opens it (empty when it
+// needs none) and the pieces of pages taken from it, in order: a page "7", a
+// span "2-5" or "9-3", or "1-end", "1-endodd", "1-endeven". No pieces means
+// the whole document.
+struct PageJobInput {
+    QString path;
+    QStringList pieces;
+    QString password;
+};
+
+// One job for the page engine, described by what it does rather than by its
+// command text. commandText() is the one place that writes the engine's
+// language: it assigns the handles, quotes every path and password, and
+// refuses what the language cannot carry (it has no escape character, so a
+// value holding a double quote would change the command's meaning).
+struct PageJob {
+    std::vector<PageJobInput> inputs; // their pages go to the output in this order
+    QString output;
+    std::optional<QString> infoFile;     // document information to set
+    std::optional<QString> userPassword; // protects the output
+
+    // Why the job cannot be handed to the engine; empty when it can.
+    QString refusal() const;
+    // "pgePS ...", or std::nullopt when refused.
+    std::optional<QString> commandText() const;
+
+    bool operator==(const PageJob&) const = default;
+};
+
+bool operator==(const PageJobInput& a, const PageJobInput& b);
+
+// The jobs the program runs, by name.
+namespace PageJobs
+{
+// Every page of input, rebuilt by the engine (a repaired or plain copy).
+PageJob WholeCopy(const QString& input, const QString& output);
+// An unprotected copy of a file opened with password.
+PageJob DecryptedCopy(const QString& input, const QString& password, const QString& output);
+// The pieces of one input.
+PageJob Pages(const QString& input, const QStringList& pieces, const QString& output);
+// A finished temporary file copied to its output with document information
+// and protection.
+PageJob Finishing(const QString& input, const QString& output,
+                  const std::optional<QString>& infoFile,
+                  const std::optional<QString>& userPassword);
+} // namespace PageJobs
+
+// The longest user password an output can be opened with (AES-256 takes
+// 127 bytes of UTF-8).
+inline constexpr int MaxUserPasswordBytes = 127;
+
+// The handle of the input at index: A to Z, then AA, AB and so on.
+QString PageJobHandle(int index);
