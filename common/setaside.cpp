@@ -1,0 +1,57 @@
+#include "setaside.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace
+{
+
+bool existsOrIsLink(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+SetAsideFile::SetAsideFile(const QString& path) : m_path(path)
+{
+    if (!existsOrIsLink(path))
+        return;
+    const QFileInfo info(path);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const QString candidate = info.dir().filePath(
+            QStringLiteral(".%1.%2.old")
+                .arg(info.fileName())
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        if (existsOrIsLink(candidate))
+            continue;
+        // QFile::rename never replaces an existing file.
+        if (QFile::rename(path, candidate)) {
+            m_aside = candidate;
+            return;
+        }
+        break;
+    }
+    m_ok = false;
+}
+
+SetAsideFile::~SetAsideFile()
+{
+    settle();
+}
+
+bool SetAsideFile::settle()
+{
+    const bool replaced = existsOrIsLink(m_path);
+    if (m_aside.isEmpty())
+        return replaced;
+    if (replaced)
+        QFile::remove(m_aside);
+    else
+        QFile::rename(m_aside, m_path); // when this fails the old file stays, hidden but whole
+    m_aside.clear();
+    return replaced;
+}

@@ -1,0 +1,93 @@
+#include "common/setaside.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+#include <unistd.h>
+
+// The user's existing file survives every way a replacement can end.
+class TestSetAside : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir.emplace();
+        QVERIFY(m_dir->isValid());
+        m_path = m_dir->filePath(QStringLiteral("Split.0.pdf"));
+    }
+
+    void nothingToSetAside()
+    {
+        SetAsideFile aside(m_path);
+        QVERIFY(aside.ok());
+        QVERIFY(aside.asidePath().isEmpty());
+        QVERIFY(!aside.settle());
+    }
+
+    void oldFileGoesOnceTheNewOneExists()
+    {
+        write(m_path, "old");
+        SetAsideFile aside(m_path);
+        QVERIFY(aside.ok());
+        QVERIFY(!QFile::exists(m_path));
+        QCOMPARE(read(aside.asidePath()), QByteArray("old"));
+        write(m_path, "new");
+        QVERIFY(aside.settle());
+        QCOMPARE(read(m_path), QByteArray("new"));
+        QCOMPARE(entries(), QStringList{QStringLiteral("Split.0.pdf")});
+    }
+
+    void oldFileComesBackWhenNothingWasWritten()
+    {
+        write(m_path, "old");
+        {
+            SetAsideFile aside(m_path);
+            QVERIFY(!QFile::exists(m_path));
+        } // settled on the way out, as after a failed job
+        QCOMPARE(read(m_path), QByteArray("old"));
+        QCOMPARE(entries(), QStringList{QStringLiteral("Split.0.pdf")});
+    }
+
+    void aFileThatCannotBeMovedIsLeftAlone()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root may write in any folder");
+        write(m_path, "old");
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+        SetAsideFile aside(m_path);
+        QVERIFY(!aside.ok());
+        QCOMPARE(read(m_path), QByteArray("old"));
+        QVERIFY(QFile::setPermissions(m_dir->path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+private:
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    QStringList entries() const
+    {
+        return QDir(m_dir->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    std::optional<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+QTEST_GUILESS_MAIN(TestSetAside)
+#include "test_setaside.moc"
