@@ -27,15 +27,15 @@ QLabel* explanation(const QString& text, QWidget* parent)
 
 CVelumarcProjDlg::CVelumarcProjDlg(QWidget*) : WizardPage(nullptr, TemplateId)
 {
-    addTitleBar(1010, 1002, true);
+    addTitleBar(MinimizeId, TitleCloseId, true);
 
     auto* group = new QGroupBox(QStringLiteral("Select an option to process PDF file"), this);
     auto* column = new QVBoxLayout(group);
     column->setSpacing(6);
     m_split = new QRadioButton(QStringLiteral("Split PDF file"), group);
-    m_split->setObjectName(QStringLiteral("1008"));
+    m_split->setObjectName(QString::number(SplitId));
     m_merge = new QRadioButton(QStringLiteral("Merge PDF Files"), group);
-    m_merge->setObjectName(QStringLiteral("1007"));
+    m_merge->setObjectName(QString::number(MergeId));
     // Siblings exclude each other however they are checked: by mouse, by
     // keyboard or through accessibility.
     m_split->setAutoExclusive(true);
@@ -55,9 +55,9 @@ CVelumarcProjDlg::CVelumarcProjDlg(QWidget*) : WizardPage(nullptr, TemplateId)
     body()->addWidget(group, 1);
 
     Navigation nav;
-    nav.help = 1001;
-    nav.next = 1000;
-    nav.close = 2;
+    nav.help = HelpId;
+    nav.next = NextId;
+    nav.close = CloseId;
     addNavigation(nav);
 
     choose(true);

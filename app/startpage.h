@@ -12,6 +12,15 @@ class CVelumarcProjDlg : public WizardPage
 
 public:
     static constexpr int TemplateId = 102;
+    enum Control : int {
+        NextId = 1000,
+        HelpId = 1001,
+        CloseId = 2,
+        MinimizeId = 1010,
+        TitleCloseId = 1002,
+        SplitId = 1008,
+        MergeId = 1007,
+    };
     explicit CVelumarcProjDlg(QWidget* parent = nullptr);
 
     bool splitChosen() const;

@@ -1,9 +1,9 @@
 #include "passworddialog.h"
 
+#include "inspect/passwordcheck.h"
 #include "kit/busycursor.h"
 #include "kit/linklabel.h"
 #include "kit/shellactions.h"
-#include "inspect/passwordcheck.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -15,13 +15,6 @@
 namespace
 {
 
-constexpr int PathLinkId = 1045;
-constexpr int PasswordLabelId = 1044;
-constexpr int PasswordEditId = 1012;
-constexpr int HidePasswordId = 1016;
-constexpr int OkId = 1;
-constexpr int CancelId = 2;
-constexpr int CloseId = 1002;
 constexpr int OkImage = 184;
 constexpr int CancelImage = 160;
 
@@ -34,6 +27,7 @@ QString idName(int id)
 
 CTamberPDFFilePasswordDlg::CTamberPDFFilePasswordDlg(QWidget* parent) : FramelessDialog(parent)
 {
+    setObjectName(idName(TemplateId));
     addTitleBar(0, CloseId, false, QStringLiteral("Close"));
     setMinimumWidth(460);
     body()->setSpacing(8);

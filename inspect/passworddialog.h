@@ -15,6 +15,17 @@ class CTamberPDFFilePasswordDlg : public FramelessDialog
     Q_OBJECT
 
 public:
+    static constexpr int TemplateId = 199;
+    enum Control : int {
+        PathLinkId = 1045,
+        PasswordLabelId = 1044,
+        PasswordEditId = 1012,
+        HidePasswordId = 1016,
+        OkId = 1,
+        CancelId = 2,
+        CloseId = 1002,
+    };
+
     explicit CTamberPDFFilePasswordDlg(QWidget* parent = nullptr);
 
     // Set before the dialog is shown.

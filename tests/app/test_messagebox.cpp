@@ -1,28 +1,15 @@
 #include "kit/messagebox.h"
 #include "shellrecorder.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-namespace
-{
-
-// Runs check on the message box once it is up.
-void whenShown(std::function<void(QMessageBox*)> check)
-{
-    QTimer::singleShot(0, qApp, [check] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        check(box);
-    });
-}
-
-} // namespace
-
+// The real message boxes, driven by keys and clicks. What a box shows is
+// recorded while it is up and checked once it is gone.
 class TestMessageBox : public QObject
 {
     Q_OBJECT
@@ -41,19 +28,37 @@ private slots:
         QFETCH(MessageKind, kind);
         QFETCH(QMessageBox::Icon, icon);
         MessageBoxPresenter presenter;
-        whenShown([icon](QMessageBox* box) {
-            QCOMPARE(box->windowTitle(), QStringLiteral("Velumarc"));
-            QCOMPARE(box->icon(), icon);
-            QTest::keyClick(box, Qt::Key_Escape);
+        QString title;
+        QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+        bool openAfterKeys = false;
+        bool hasCloseButton = true;
+        WhenModalShown([&](QWidget* window) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (!box)
+                return;
+            title = box->windowTitle();
+            shownIcon = box->icon();
+            hasCloseButton = box->windowFlags() & Qt::WindowCloseButtonHint;
+            // Neither key answers, whichever button has the focus; nor does closing.
+            for (QAbstractButton* button : box->buttons()) {
+                button->setFocus();
+                QTest::keyClick(button, Qt::Key_Return);
+                QTest::keyClick(button, Qt::Key_Enter);
+                QTest::keyClick(button, Qt::Key_Escape);
+            }
             box->close();
-            QVERIFY(box->isVisible());
-            QVERIFY(!(box->windowFlags() & Qt::WindowCloseButtonHint));
+            openAfterKeys = box->isVisible();
             QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
         });
         QCOMPARE(presenter.present(nullptr, QStringLiteral("Go on?"), kind), MessageResult::Yes);
+        QCOMPARE(title, QStringLiteral("Velumarc"));
+        QCOMPARE(shownIcon, icon);
+        QVERIFY(openAfterKeys);
+        QVERIFY(!hasCloseButton);
 
-        whenShown([](QMessageBox* box) {
-            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        WhenModalShown([](QWidget* window) {
+            if (auto* box = qobject_cast<QMessageBox*>(window))
+                QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
         });
         QCOMPARE(presenter.present(nullptr, QStringLiteral("Go on?"), kind), MessageResult::No);
     }
@@ -71,12 +76,19 @@ private slots:
         QFETCH(MessageKind, kind);
         QFETCH(QMessageBox::Icon, icon);
         MessageBoxPresenter presenter;
-        whenShown([icon](QMessageBox* box) {
-            QCOMPARE(box->icon(), icon);
-            QCOMPARE(box->buttons().size(), 1);
+        QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+        qsizetype buttons = 0;
+        WhenModalShown([&](QWidget* window) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (!box)
+                return;
+            shownIcon = box->icon();
+            buttons = box->buttons().size();
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         QCOMPARE(presenter.present(nullptr, QStringLiteral("Done."), kind), MessageResult::Ok);
+        QCOMPARE(shownIcon, icon);
+        QCOMPARE(buttons, 1);
     }
 
     void linkInTheTextOpensThroughTheShell()
@@ -84,16 +96,18 @@ private slots:
         ShellRecorder shell;
         MessageBoxPresenter presenter;
         const QString target = QStringLiteral("/tmp/out put.pdf");
-        whenShown([target](QMessageBox* box) {
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            QVERIFY(label);
-            QVERIFY(label->text().contains(QStringLiteral("<br>")));
+        QString labelText;
+        WhenModalShown([&](QWidget* window) {
+            auto* label = window->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (!label)
+                return;
+            labelText = label->text();
             emit label->linkActivated(target);
-            box->button(QMessageBox::Ok)->click();
         });
         presenter.present(nullptr,
                           QStringLiteral("Merged.\nOpen <a href=\"%1\">the file</a>").arg(target),
                           MessageKind::Notice);
+        QVERIFY(labelText.contains(QStringLiteral("<br>")));
         QCOMPARE(shell.opened.size(), 1);
         QCOMPARE(shell.opened[0], QUrl::fromLocalFile(target));
     }

@@ -1,11 +1,13 @@
 #include "app/aboutdialog.h"
 #include "app/startpage.h"
+#include "common/messagequeue.h"
 #include "common/workfolder.h"
 #include "merge/mergelistpage.h"
 #include "shellrecorder.h"
 #include "split/splitsourcepage.h"
 #include "testsupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -48,7 +50,8 @@ QString putMarkerInWorkFolder()
 {
     const QString marker = WorkFolder() + QStringLiteral("marker.pdf");
     QFile f(marker);
-    f.open(QIODevice::WriteOnly);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("the marker %s cannot be made", qPrintable(marker));
     return marker;
 }
 
@@ -61,19 +64,56 @@ void triggerMenuItem(QWidget* page, int helpButtonId, int commandId)
     action->trigger();
 }
 
-// A bare page whose Next opens another bare page, to walk deep chains.
+// A bare page whose Next opens another bare page, to walk deep chains. Its
+// Next (1010) can instead run long work that waits, serving events, until
+// the test lets it end.
 class ChainPage : public WizardPage
 {
 public:
-    explicit ChainPage(WizardPage* owner)
+    enum Control : int { NextId = 1010, BackId = 1011, HomeId = 1025, CloseId = 2 };
+
+    explicit ChainPage(WizardPage* owner, const QString& busyClosing = {})
         : WizardPage(owner, 900 + (owner ? owner->depth() + 1 : 0))
     {
         addTitleBar(0, 1002, true);
+        Navigation nav;
+        nav.next = NextId;
+        nav.back = BackId;
+        nav.home = HomeId;
+        nav.close = CloseId;
+        nav.busyLeaving = QStringLiteral("busy, stay");
+        nav.busyNext = QStringLiteral("busy, no next");
+        nav.busyClosing = busyClosing;
+        addNavigation(nav);
+    }
+
+    // Long work as a run does it: busy (or not), serving events until
+    // released or stopped.
+    bool busyWork = true;
+    bool released = false;
+    bool stopRequested = false;
+    bool workEnded = false;
+    std::function<void()> meanwhile; // runs once, inside the work
+
+    void nextClicked() override
+    {
+        std::optional<BusyScope> busy;
+        if (busyWork)
+            busy.emplace(this, &stopRequested);
+        if (auto once = std::exchange(meanwhile, nullptr))
+            QTimer::singleShot(0, this, once);
+        while (!released && !stopRequested)
+            DrainMessageQueue();
+        workEnded = true;
     }
     ChainPage* openNext()
     {
         return static_cast<ChainPage*>(openNextPage(
             900, [](WizardPage* owner) { return std::make_unique<ChainPage>(owner); }));
+    }
+    ChainPage* openWith(const PageFactory& make)
+    {
+        return static_cast<ChainPage*>(openNextPage(900, make));
     }
     ChainPage* openBroken()
     {
@@ -294,13 +334,17 @@ private slots:
 
         // The same in a modal dialog: neither key closes it.
         CTamberAboutDlg about;
-        QTimer::singleShot(0, &about, [&about] {
-            QTest::keyClick(&about, Qt::Key_Escape);
-            QTest::keyClick(about.findChild<QWidget*>(QStringLiteral("1")), Qt::Key_Return);
-            QVERIFY(about.isVisible());
-            about.done(42);
-        });
+        bool openAfterKeys = false;
+        WhenModalShown(
+            [&openAfterKeys](QWidget* window) {
+                QTest::keyClick(window, Qt::Key_Escape);
+                if (QWidget* ok = window->findChild<QWidget*>(QStringLiteral("1")))
+                    QTest::keyClick(ok, Qt::Key_Return);
+                openAfterKeys = window->isVisible();
+            },
+            42);
         QCOMPARE(about.exec(), 42);
+        QVERIFY(openAfterKeys);
     }
 
     void pressOnAnEmptySpotDragsThePage()
@@ -367,11 +411,8 @@ private slots:
         QCOMPARE(shell->opened[0].scheme(), QStringLiteral("https"));
 
         bool aboutShown = false;
-        QTimer::singleShot(0, this, [&aboutShown] {
-            auto* about = qobject_cast<CTamberAboutDlg*>(QApplication::activeModalWidget());
-            aboutShown = about != nullptr;
-            if (about)
-                QTest::mouseClick(about->findChild<QWidget*>(QStringLiteral("1")), Qt::LeftButton);
+        WhenModalShown([&aboutShown](QWidget* window) {
+            aboutShown = qobject_cast<CTamberAboutDlg*>(window) != nullptr;
         });
         triggerMenuItem(page, 1009, 32773);
         QVERIFY(aboutShown);
@@ -380,6 +421,156 @@ private slots:
     void theHelpDocumentShipsNextToTheProgram()
     {
         QVERIFY(QFileInfo::exists(Shell::helpFilePath()));
+    }
+
+    // While a page works, the window serves events: every other command of
+    // the chain refuses, and no page is deleted under the running work.
+    void noCommandRunsWhileAPageIsBusy()
+    {
+        ChainPage root(nullptr);
+        root.show();
+        QPointer<ChainPage> page = root.openNext();
+        QPointer<ChainPage> owned = page->openNext();
+        click(owned, ChainPage::BackId);
+        QVERIFY(page->isVisible());
+
+        bool aliveMeanwhile = false;
+        page->meanwhile = [&] {
+            click(page, ChainPage::BackId);
+            click(page, ChainPage::HomeId);
+            click(page, ChainPage::NextId);
+            // The start page's Next would replace the working page.
+            static_cast<QAbstractButton*>(control(&root, ChainPage::NextId))->click();
+            aliveMeanwhile = !page.isNull() && page->isVisible() && !root.isVisible();
+            page->released = true;
+        };
+        click(page, ChainPage::NextId);
+
+        QVERIFY(aliveMeanwhile);
+        QVERIFY(page && page->workEnded);
+        QCOMPARE(messages->texts(),
+                 (QStringList{QStringLiteral("busy, stay"), QStringLiteral("busy, stay"),
+                              QStringLiteral("busy, no next"), QStringLiteral("busy, no next")}));
+        // Once the work is over, the page goes when the start page opens a new one.
+        QVERIFY(root.openNext());
+        QVERIFY(page.isNull() && owned.isNull());
+    }
+
+    // A page replaced while one of its handlers waits is deleted only after
+    // that handler has returned.
+    void aReplacedPageOutlivesItsRunningHandler()
+    {
+        ChainPage root(nullptr);
+        root.show();
+        QPointer<ChainPage> page = root.openNext();
+        page->busyWork = false;
+        bool aliveAfterReplacement = false;
+        page->meanwhile = [&] {
+            root.openNext();
+            aliveAfterReplacement = !page.isNull();
+            page->released = true;
+        };
+        click(page, ChainPage::NextId);
+        QVERIFY(aliveAfterReplacement);
+        QVERIFY(page.isNull());
+        QVERIFY(root.ownedPage(900));
+    }
+
+    // Close answered Yes while work runs stops the work; the program ends once
+    // the handler has returned, and only then.
+    void closeDuringWorkEndsTheProgramAfterIt()
+    {
+        ChainPage root(nullptr);
+        root.show();
+        QPointer<ChainPage> page = root.openNext();
+        const QString marker = putMarkerInWorkFolder();
+        int exitsMeanwhile = -1;
+        bool markerMeanwhile = false;
+        page->meanwhile = [&] {
+            messages->answer(MessageResult::Yes);
+            click(page, ChainPage::CloseId);
+            exitsMeanwhile = exits.count;
+            markerMeanwhile = QFileInfo::exists(marker);
+        };
+        click(page, ChainPage::NextId);
+        QVERIFY(page->stopRequested);
+        QCOMPARE(exitsMeanwhile, 0);
+        QVERIFY(markerMeanwhile); // nothing is cleaned under the running work
+        QCOMPARE(exits.count, 1);
+        QVERIFY(!QFileInfo::exists(marker));
+        // Nothing runs any more on the way out.
+        click(root.ownedPage(900), ChainPage::BackId);
+        QVERIFY(messages->texts().size() == 1);
+    }
+
+    void closeRefusesWhileARunSaysSo()
+    {
+        ChainPage root(nullptr);
+        QPointer<ChainPage> page = root.openWith(
+            [](WizardPage* owner) { return std::make_unique<ChainPage>(owner, "stop first"); });
+        page->meanwhile = [&] {
+            click(page, ChainPage::CloseId);
+            page->close(); // the window manager's close, too
+            page->released = true;
+        };
+        click(page, ChainPage::NextId);
+        QCOMPARE(messages->texts(),
+                 (QStringList{QStringLiteral("stop first"), QStringLiteral("stop first")}));
+        QCOMPARE(exits.count, 0);
+    }
+
+    // Alt+F4 or any close from the window manager is the title-bar close.
+    void windowManagerCloseAsksLikeTheCloseButton_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("start page") << 0;
+        QTest::newRow("split source page") << int(CTamberSelectPDFFileToSplitDlg::TemplateId);
+        QTest::newRow("merge list page") << int(CTamberPDFMergeFilesDlg1::TemplateId);
+    }
+
+    void windowManagerCloseAsksLikeTheCloseButton()
+    {
+        QFETCH(int, page);
+        if (page == CTamberPDFMergeFilesDlg1::TemplateId)
+            click(start.get(), CVelumarcProjDlg::MergeId);
+        if (page != 0)
+            click(start.get(), CVelumarcProjDlg::NextId);
+        WizardPage* shown = page == 0 ? start.get() : start->ownedPage(page);
+        QVERIFY(shown && shown->isVisible());
+
+        messages->answer(MessageResult::No);
+        QVERIFY(!shown->close());
+        QVERIFY(shown->isVisible());
+        QCOMPARE(exits.count, 0);
+        messages->answer(MessageResult::Yes);
+        shown->close();
+        QCOMPARE(messages->texts(),
+                 QStringList(2, QStringLiteral("Are you sure to close the application?")));
+        QCOMPARE(exits.count, 1);
+    }
+
+    // However a radio is changed, exactly one stays checked, and both show
+    // themselves to assistive technology as radio buttons.
+    void radiosStayExclusiveForAssistiveTechnology()
+    {
+        auto* split = control<QRadioButton>(start.get(), CVelumarcProjDlg::SplitId);
+        auto* merge = control<QRadioButton>(start.get(), CVelumarcProjDlg::MergeId);
+        for (QRadioButton* radio : {split, merge}) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(radio);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->role(), QAccessible::RadioButton);
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(merge);
+        QVERIFY(accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(merge->isChecked());
+        QVERIFY(!split->isChecked());
+        merge->setChecked(false); // unchecking the only checked one is refused
+        QVERIFY(merge->isChecked() != split->isChecked());
+
+        click(start.get(), CVelumarcProjDlg::NextId);
+        QVERIFY(start->ownedPage(CTamberPDFMergeFilesDlg1::TemplateId));
+        QVERIFY(!start->ownedPage(CTamberSelectPDFFileToSplitDlg::TemplateId));
     }
 
     void minimizeButtonMinimizes()

@@ -1,5 +1,11 @@
 #include "testsupport.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include <memory>
+
 ScriptedMessages::ScriptedMessages() = default;
 ScriptedMessages::~ScriptedMessages() = default;
 
@@ -17,4 +23,27 @@ MessageResult ScriptedMessages::present(QObject* owner, const QString& text, Mes
     if (kind == MessageKind::Question || kind == MessageKind::StopQuestion)
         return m_answers.isEmpty() ? MessageResult::No : m_answers.takeFirst();
     return MessageResult::Ok;
+}
+
+void WhenModalShown(std::function<void(QWidget*)> act, int closeResult)
+{
+    auto* poll = new QTimer(qApp);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, tries, act, closeResult] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window && ++*tries < 500)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!window)
+            return;
+        act(window);
+        if (window->isVisible()) {
+            if (auto* dialog = qobject_cast<QDialog*>(window))
+                dialog->done(closeResult);
+            else
+                window->close();
+        }
+    });
+    poll->start(10);
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Stands in for the message boxes: records every message and answers
 // questions from a script (No when the script has run out).
 class ScriptedMessages : public MessagePresenter
@@ -43,3 +45,10 @@ public:
     void exitProgram() override { ++count; }
     int count = 0;
 };
+
+// Runs act on the modal window the code under test is about to show, once it
+// is up, and then ends that window with closeResult if act left it open. A
+// test records what it sees in act and checks it after the window is gone:
+// a failed check inside act would otherwise leave the window open and the
+// test waiting for ever. Gives up after a few seconds without a window.
+void WhenModalShown(std::function<void(QWidget*)> act, int closeResult = 0);
