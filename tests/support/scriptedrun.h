@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/enginerunner.h"
+#include "engine/runcontext.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Records every page job and hands it on to the page engine (or to play,
+// when set, which stands in for the engine: it may write files or not).
+class RecordingEngineRunner : public EngineRunner
+{
+public:
+    EngineReport run(const PageJob& job) override;
+
+    QList<PageJob> jobs;
+    std::function<EngineReport(const PageJob&)> play;
+};
+
+// A run context a test scripts: Stop is requested after a given number of
+// looks at it, questions are answered from a list (No when it has run out),
+// and progress, questions and notices are recorded.
+class ScriptedRunContext : public RunContext
+{
+public:
+    bool stopRequested() const override;
+    void setProgress(int position) override { progress << position; }
+    bool ask(const QString& question) override;
+    void tell(const QString& message) override { told << message; }
+    void drain() override { ++drains; }
+    EngineRunner& engine() override { return runner; }
+
+    // Stop reads true from the (n+1)-th look on; -1 never.
+    int stopAfterLooks = -1;
+    QList<bool> answers;
+
+    RecordingEngineRunner runner;
+    QList<int> progress;
+    QStringList asked;
+    QStringList told;
+    int drains = 0;
+    mutable int looks = 0;
+};
