@@ -14,7 +14,7 @@ const QColor PaleBlue(213, 228, 242);
 const QColor LightBlue(237, 244, 250);
 const QColor Accent(41, 98, 178);
 
-enum class Glyph { None, Help, Home, Back, Next, Close, Minimize, Ok, Folder };
+enum class Glyph { None, Help, Home, Back, Next, Close, Minimize, Ok, Folder, Split, Stop };
 
 struct ButtonImage {
     Glyph glyph;
@@ -33,7 +33,8 @@ constexpr ButtonImageIds ButtonImages[] = {
     {168, 170, Glyph::Help},     {171, 172, Glyph::Home},  {156, 157, Glyph::Back},
     {182, 183, Glyph::Next},     {165, 166, Glyph::Close}, {161, 162, Glyph::Close},
     {176, 177, Glyph::Minimize}, {184, 0, Glyph::Ok},      {160, 0, Glyph::Close},
-    {153, 154, Glyph::Folder},   {167, 0, Glyph::Help},
+    {153, 154, Glyph::Folder},   {167, 0, Glyph::Help},    {185, 186, Glyph::Folder},
+    {203, 202, Glyph::Split},    {205, 204, Glyph::Stop},
 };
 
 ButtonImage buttonImage(int id)
@@ -119,6 +120,16 @@ void drawGlyph(QPainter& p, Glyph glyph, const QRectF& r, const QColor& ink)
         p.drawPath(folder);
         break;
     }
+    case Glyph::Split: // one sheet cut in two
+        p.drawRect(QRectF(c.x() - s * 0.8, c.y() - s * 0.75, s * 0.6, s * 1.5));
+        p.drawRect(QRectF(c.x() + s * 0.2, c.y() - s * 0.75, s * 0.6, s * 1.5));
+        p.drawLine(QPointF(c.x(), c.y() - s * 0.9), QPointF(c.x(), c.y() + s * 0.9));
+        break;
+    case Glyph::Stop:
+        p.setBrush(ink);
+        p.drawRoundedRect(QRectF(c.x() - s * 0.55, c.y() - s * 0.55, s * 1.1, s * 1.1), s * 0.15,
+                          s * 0.15);
+        break;
     case Glyph::None:
         break;
     }
@@ -212,6 +223,8 @@ QPixmap Artwork::pixmap(int resourceId)
         return aboutBackground();
     case ApplicationIcon:
         return icon(64);
+    case ListRowIcon:
+        return icon(20);
     default:
         return glyphPixmap(buttonImage(resourceId));
     }

@@ -14,4 +14,5 @@ QIcon applicationIcon();
 inline constexpr int Banner = 194;
 inline constexpr int AboutBackground = 151;
 inline constexpr int ApplicationIcon = 128;
+inline constexpr int ListRowIcon = 187;
 } // namespace Artwork

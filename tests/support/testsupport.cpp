@@ -47,3 +47,26 @@ void WhenModalShown(std::function<void(QWidget*)> act, int closeResult)
     });
     poll->start(10);
 }
+
+QStringList ScriptedPickers::next()
+{
+    return answers.isEmpty() ? QStringList() : answers.takeFirst();
+}
+
+QString ScriptedPickers::openFile(QWidget*, const QString& filter)
+{
+    asked << filter;
+    return next().value(0);
+}
+
+QStringList ScriptedPickers::openFiles(QWidget*, const QString& filter)
+{
+    asked << filter;
+    return next();
+}
+
+QString ScriptedPickers::folder(QWidget*, const QString& title)
+{
+    asked << title;
+    return next().value(0);
+}

@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "common/services.h"
+#include "kit/pickers.h"
 #include "kit/wizardpage.h"
 
 #include <QList>
@@ -52,3 +53,21 @@ public:
 // a failed check inside act would otherwise leave the window open and the
 // test waiting for ever. Gives up after a few seconds without a window.
 void WhenModalShown(std::function<void(QWidget*)> act, int closeResult = 0);
+
+// Stands in for the file and folder pickers: hands out scripted answers in
+// order (empty, as for Cancel, when they have run out) and records the
+// filters and titles asked for.
+class ScriptedPickers : public Pickers
+{
+public:
+    QString openFile(QWidget*, const QString& filter) override;
+    QStringList openFiles(QWidget*, const QString& filter) override;
+    QString folder(QWidget*, const QString& title) override;
+
+    QList<QStringList> answers;
+    QStringList asked;
+
+private:
+    QStringList next();
+    Installed<Pickers> m_installed{this};
+};

@@ -1,0 +1,75 @@
+#include "descriptionfields.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+DescriptionFields::DescriptionFields(int titleId, QWidget* parent) : QWidget(parent)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_check = new QCheckBox(QStringLiteral("PDF File Description"), this);
+    m_check->setObjectName(QString::number(CheckId));
+    column->addWidget(m_check);
+
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(20, 0, 0, 0);
+    const std::pair<int, const char*> fields[] = {{titleId, "Title:"},
+                                                  {AuthorId, "Author:"},
+                                                  {SubjectId, "Subject:"},
+                                                  {KeywordsId, "Keywords:"}};
+    int row = 0;
+    for (const auto& [id, caption] : fields) {
+        auto* label = new QLabel(QString::fromLatin1(caption), this);
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::number(id));
+        label->setBuddy(edit);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1);
+        m_edits << edit;
+        ++row;
+    }
+    column->addLayout(grid);
+    connect(m_check, &QCheckBox::toggled, this, [this] { applyEnabling(); });
+    applyEnabling();
+}
+
+bool DescriptionFields::isChecked() const
+{
+    return m_check->isChecked();
+}
+
+void DescriptionFields::setChecked(bool checked)
+{
+    m_check->setChecked(checked);
+    applyEnabling();
+}
+
+QStringList DescriptionFields::values() const
+{
+    QStringList result;
+    for (const QLineEdit* edit : m_edits)
+        result << edit->text();
+    return result;
+}
+
+void DescriptionFields::setValues(const QStringList& values)
+{
+    for (int i = 0; i < m_edits.size(); ++i)
+        m_edits[i]->setText(values.value(i));
+}
+
+void DescriptionFields::setLocked(bool locked)
+{
+    m_locked = locked;
+    applyEnabling();
+}
+
+void DescriptionFields::applyEnabling()
+{
+    m_check->setEnabled(!m_locked);
+    for (QLineEdit* edit : m_edits)
+        edit->setEnabled(!m_locked && m_check->isChecked());
+}
