@@ -55,6 +55,21 @@ void applyInfo(QPDF& pdf, const std::vector<InfoEntry>& entries)
     }
 }
 
+// The writer keeps the first word of a document's ID; one without an ID gets
+// a random one here, since writing to a pipeline the writer would make it
+// from the time and the Info alone, the same for outputs of one second.
+void giveIdentifierIfMissing(QPDF& pdf)
+{
+    QPDFObjectHandle trailer = pdf.getTrailer();
+    if (trailer.getKey("/ID").isArray())
+        return;
+    unsigned char bytes[16];
+    QUtil::initializeWithRandomBytes(bytes, sizeof bytes);
+    const QPDFObjectHandle word = QPDFObjectHandle::newString(
+        std::string(reinterpret_cast<const char*>(bytes), sizeof bytes));
+    trailer.replaceKey("/ID", QPDFObjectHandle::newArray({word, word}));
+}
+
 // What went wrong inside libqpdf while the output was made, in our words.
 [[noreturn]] void rethrowAsOutputFailure(const std::string& output)
 {
@@ -147,6 +162,7 @@ void JobRunner::write(QPDF& pdf, const PDFVersion* minimumVersion) const
 {
     AtomicOutputFile output(m_request.output);
     try {
+        giveIdentifierIfMissing(pdf);
         QPDFWriter writer(pdf);
         writer.setOutputPipeline(&output.pipeline());
         if (minimumVersion)
