@@ -110,8 +110,10 @@ bool PageSource::sharesResources()
 
 PageSourceCache& PageSourceCache::instance()
 {
-    static PageSourceCache cache;
-    return cache;
+    // Never destroyed: at exit a kept source would be torn down after the
+    // library's own static objects it still needs.
+    static PageSourceCache* const cache = new PageSourceCache;
+    return *cache;
 }
 
 std::shared_ptr<PageSource> PageSourceCache::take(const RegularFile& file,

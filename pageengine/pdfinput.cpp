@@ -33,14 +33,11 @@ std::shared_ptr<QPDF> tryParse(const RegularFile& file, const std::string& passw
 
 void SilenceLibrary(QPDF& pdf)
 {
-    static const std::shared_ptr<QPDFLogger> silent = [] {
-        auto logger = QPDFLogger::create();
-        logger->setInfo(logger->discard());
-        logger->setWarn(logger->discard());
-        logger->setError(logger->discard());
-        return logger;
-    }();
-    pdf.setLogger(silent);
+    auto logger = QPDFLogger::create();
+    logger->setInfo(logger->discard());
+    logger->setWarn(logger->discard());
+    logger->setError(logger->discard());
+    pdf.setLogger(logger);
     pdf.setSuppressWarnings(true);
 }
 

@@ -34,6 +34,7 @@ private slots:
     void changedSourceIsReadAgain();
     void keepsOneSourceAtMost();
     void jobsFromTwoThreadsStayApart();
+    void processEndsCleanlyWithASourceKept();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -358,6 +359,20 @@ void TestEngineSourceCache::jobsFromTwoThreadsStayApart()
             QCOMPARE(ReadPageNumbers(path(QStringLiteral("out-%1-%2.pdf").arg(thread).arg(job))),
                      Pages{thread * JobsPerThread + job + 1});
         }
+}
+
+// The source kept at the end of a process must not be torn down after the
+// PDF library's own static objects, in a program that loads the engine as
+// the Velumarc program does.
+void TestEngineSourceCache::processEndsCleanlyWithASourceKept()
+{
+    WriteFixturePdf(path("source.pdf"), {});
+    const EngineOutcome result =
+        RunEngineInChild(*catCommand(path("source.pdf"), {"2"}, path("out.pdf")));
+    QVERIFY(result.finished);
+    QVERIFY2(!result.killed, "the process died at its end");
+    QCOMPARE(result.code, 0);
+    QCOMPARE(ReadPageNumbers(path("out.pdf")), Pages{2});
 }
 
 QTEST_GUILESS_MAIN(TestEngineSourceCache)
