@@ -25,12 +25,10 @@ void CheckedFileWriter::write(unsigned char const* data, size_t length)
 {
     if (m_buffer.size() + length > BufferSize)
         flush();
-    if (length >= BufferSize) {
-        m_buffer.assign(data, data + length);
-        flush();
-        return;
-    }
-    m_buffer.insert(m_buffer.end(), data, data + length);
+    if (length >= BufferSize)
+        writeAll(data, length);
+    else
+        m_buffer.insert(m_buffer.end(), data, data + length);
 }
 
 void CheckedFileWriter::finish()
@@ -40,22 +38,27 @@ void CheckedFileWriter::finish()
 
 void CheckedFileWriter::flush()
 {
-    const unsigned char* next = m_buffer.data();
-    std::size_t left = m_buffer.size();
-    while (left > 0) {
-        const ssize_t written = ::write(m_fd, next, left);
+    // Emptied first: after a failure nothing is written again.
+    std::vector<unsigned char> pending;
+    pending.swap(m_buffer);
+    m_buffer.reserve(BufferSize);
+    writeAll(pending.data(), pending.size());
+}
+
+void CheckedFileWriter::writeAll(const unsigned char* data, std::size_t length)
+{
+    while (length > 0) {
+        const ssize_t written = ::write(m_fd, data, length);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
             // A write that takes nothing without an error would never end.
             const int error = written < 0 ? errno : EIO;
-            m_buffer.clear();
             throw EngineError("cannot write " + m_target + ": " + std::strerror(error));
         }
-        next += written;
-        left -= static_cast<std::size_t>(written);
+        data += written;
+        length -= static_cast<std::size_t>(written);
     }
-    m_buffer.clear();
 }
 
 } // namespace pageengine

@@ -24,6 +24,7 @@ public:
 
 private:
     void flush();
+    void writeAll(const unsigned char* data, std::size_t length);
 
     int m_fd;
     std::string m_target;
