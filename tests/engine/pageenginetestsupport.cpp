@@ -13,6 +13,7 @@
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageLabelDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <cstdio>
@@ -118,4 +119,92 @@ void WriteWithTextField(const QString& source, const QString& target, int pageIn
     const QByteArray name = QFile::encodeName(target);
     QPDFWriter writer(pdf, name.constData());
     writer.write();
+}
+
+namespace
+{
+
+void writePdf(QPDF& pdf, const QString& target)
+{
+    const QByteArray name = QFile::encodeName(target);
+    QPDFWriter writer(pdf, name.constData());
+    writer.write();
+}
+
+} // namespace
+
+void WriteWithSharedResources(const QString& source, const QString& target)
+{
+    QPDF pdf;
+    pdf.processFile(QFile::encodeName(source).constData());
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    QPDFObjectHandle xobjects = QPDFObjectHandle::newDictionary();
+    QPDFObjectHandle shared = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const std::string name = "/X" + std::to_string(i + 1);
+        QPDFObjectHandle form = QPDFObjectHandle::newStream(&pdf, "0 0 10 10 re f\n");
+        form.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+        form.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+        form.getDict().replaceKey("/BBox", QPDFObjectHandle::parse("[0 0 10 10]"));
+        xobjects.replaceKey(name, form);
+        QPDFObjectHandle page = pages[i].getObjectHandle();
+        if (i == 0)
+            shared.replaceKey("/Font", page.getKey("/Resources").getKey("/Font"));
+        page.replaceKey("/Resources", shared);
+        pages[i].addPageContents(QPDFObjectHandle::newStream(&pdf, "q " + name + " Do Q\n"), false);
+    }
+    shared.replaceKey("/XObject", xobjects);
+    writePdf(pdf, target);
+}
+
+void WriteWithPageLabels(const QString& source, const QString& target)
+{
+    QPDF pdf;
+    pdf.processFile(QFile::encodeName(source).constData());
+    pdf.getRoot().replaceKey("/PageLabels",
+                             QPDFObjectHandle::parse("<< /Nums [0 << /S /r >> 2 << /S /D /P (A-) "
+                                                     ">>] >>"));
+    writePdf(pdf, target);
+}
+
+QStringList ReadPageLabels(const QString& path)
+{
+    QPDF pdf;
+    pdf.processFile(QFile::encodeName(path).constData());
+    QPDFPageLabelDocumentHelper labels(pdf);
+    QStringList result;
+    const std::size_t count = QPDFPageDocumentHelper(pdf).getAllPages().size();
+    for (std::size_t index = 0; index < count; ++index) {
+        QPDFObjectHandle label = labels.getLabelForPage(static_cast<long long>(index));
+        QString text;
+        if (label.isDictionary()) {
+            const QString prefix = label.getKey("/P").isString()
+                                       ? QString::fromStdString(label.getKey("/P").getUTF8Value())
+                                       : QString();
+            const QString style = label.getKey("/S").isName()
+                                      ? QString::fromStdString(label.getKey("/S").getName()).mid(1)
+                                      : QString();
+            const long long start =
+                label.getKey("/St").isInteger() ? label.getKey("/St").getIntValue() : 1;
+            text = prefix + style + QString::number(start);
+        }
+        result << text;
+    }
+    return result;
+}
+
+QList<QStringList> ReadXObjectNames(const QString& path)
+{
+    QPDF pdf;
+    pdf.processFile(QFile::encodeName(path).constData());
+    QList<QStringList> result;
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        QStringList names;
+        QPDFObjectHandle xobjects = page.getAttribute("/Resources", false).getKey("/XObject");
+        if (xobjects.isDictionary())
+            for (const std::string& key : xobjects.getKeys())
+                names << QString::fromStdString(key);
+        result << names;
+    }
+    return result;
 }

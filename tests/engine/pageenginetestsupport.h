@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -42,3 +43,19 @@ QStringList FolderEntries(const QString& folder);
 // Writes the PDF at source to target with a filled-in text field "name"
 // (value "Anna") on the page with index pageIndex.
 void WriteWithTextField(const QString& source, const QString& target, int pageIndex);
+
+// Writes the PDF at source to target with one resource dictionary shared by
+// all pages, holding a small form XObject "/Xn" for every page n (counted
+// from 1), of which each page draws only its own.
+void WriteWithSharedResources(const QString& source, const QString& target);
+
+// Writes the PDF at source to target with page labels: "i", "ii" for the
+// first two pages, then "A-1", "A-2", ... for the others.
+void WriteWithPageLabels(const QString& source, const QString& target);
+
+// The page labels of the PDF at path, one per page, as prefix, numbering
+// style and number: "r2" for "ii", "A-D1" for "A-1"; "" where a page has none.
+QStringList ReadPageLabels(const QString& path);
+
+// The names in the /XObject resources of each page of the PDF at path.
+QList<QStringList> ReadXObjectNames(const QString& path);

@@ -28,6 +28,7 @@ class TestEngineSourceCache : public QObject
 private slots:
     void initTestCase();
     void init();
+    void keptSourceGivesWhatAFreshParseGives_data();
     void keptSourceGivesWhatAFreshParseGives();
     void keptSourceStillNeedsItsPassword();
     void changedSourceIsReadAgain_data();
@@ -147,17 +148,32 @@ QString TestEngineSourceCache::freshCopy(const QString& source)
     return copy;
 }
 
+void TestEngineSourceCache::keptSourceGivesWhatAFreshParseGives_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a form field on a page") << "form";
+    QTest::newRow("resources shared by all pages") << "shared resources";
+    QTest::newRow("page labels") << "page labels";
+}
+
 // Jobs on the kept source, some of which change the documents they write
-// (information, protection, a page taken twice, form fields renamed), give
-// byte for byte what the same jobs give on a freshly parsed copy.
+// (information, protection, a page taken twice, form fields renamed, unused
+// resources removed, labels renumbered), give byte for byte what the same
+// jobs give on a freshly parsed copy.
 void TestEngineSourceCache::keptSourceGivesWhatAFreshParseGives()
 {
+    QFETCH(QString, kind);
     PdfFixtureOptions options;
     options.pages = 6;
     options.title = QStringLiteral("Quelle");
     WriteFixturePdf(path("plain.pdf"), options);
     const QString source = path("source.pdf");
-    WriteWithTextField(path("plain.pdf"), source, 1);
+    if (kind == "form")
+        WriteWithTextField(path("plain.pdf"), source, 1);
+    else if (kind == "shared resources")
+        WriteWithSharedResources(path("plain.pdf"), source);
+    else
+        WriteWithPageLabels(path("plain.pdf"), source);
     QFile info(path("info.txt"));
     QVERIFY(info.open(QIODevice::WriteOnly));
     info.write("InfoKey: Title\r\nInfoValue: Auswahl\r\nInfoKey: Author\r\nInfoValue: Anna\r\n");
@@ -189,7 +205,12 @@ void TestEngineSourceCache::keptSourceGivesWhatAFreshParseGives()
     run(finished(freshCopy(source), path("fresh-finished.pdf")));
 
     const QByteArray fresh = WithoutDocumentId(ReadFileBytes(path("fresh.pdf")));
-    QVERIFY(fresh.contains("/AcroForm"));
+    if (kind == "form")
+        QVERIFY(fresh.contains("/AcroForm"));
+    else if (kind == "shared resources")
+        QCOMPARE(ReadXObjectNames(path("fresh.pdf")).first(), QStringList{"/X2"});
+    else
+        QCOMPARE(ReadPageLabels(path("fresh.pdf")).first(), QStringLiteral("r2"));
     QCOMPARE(WithoutDocumentId(ReadFileBytes(path("first.pdf"))), fresh);
     QCOMPARE(WithoutDocumentId(ReadFileBytes(path("again.pdf"))), fresh);
     // Only the document IDs differ: every output is a document of its own.

@@ -31,6 +31,9 @@ private slots:
     void joinsUnderLongHandles();
     void copiesTheWholeInputWithoutCat();
     void formFieldsTravelWithTheirPages();
+    void leavesUnusedSharedResourcesBehind();
+    void pageLabelsFollowTheirPages_data();
+    void pageLabelsFollowTheirPages();
     void decryptsWithTheRightPassword_data();
     void decryptsWithTheRightPassword();
     void protectsWithAUserPassword();
@@ -265,6 +268,44 @@ void TestPageEngine::formFieldsTravelWithTheirPages()
     std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(out).getAllPages();
     QCOMPARE(form.getWidgetAnnotationsForPage(pages[0]).size(), std::size_t(1));
     QCOMPARE(form.getWidgetAnnotationsForPage(pages[1]).size(), std::size_t(0));
+}
+
+// Pages sharing one resource dictionary would each carry every page's
+// resources; a copied page keeps only those it uses.
+void TestPageEngine::leavesUnusedSharedResourcesBehind()
+{
+    WriteWithSharedResources(fixture("plain.pdf", 4), path("shared.pdf"));
+    QCOMPARE(ReadXObjectNames(path("shared.pdf")).at(1), (QStringList{"/X1", "/X2", "/X3", "/X4"}));
+    run(SingleInputCatCommand(path("shared.pdf"), "2-3", path("out.pdf")));
+    QCOMPARE(ReadPageNumbers(path("out.pdf")), (Pages{2, 3}));
+    QCOMPARE(ReadXObjectNames(path("out.pdf")), (QList<QStringList>{{"/X2"}, {"/X3"}}));
+    run(HandleCatCommand({{"X", path("shared.pdf")}}, {"X4", "X1", "X4"}, path("out.pdf")));
+    QCOMPARE(ReadPageNumbers(path("out.pdf")), (Pages{4, 1, 4}));
+    QCOMPARE(ReadXObjectNames(path("out.pdf")), (QList<QStringList>{{"/X4"}, {"/X1"}, {"/X4"}}));
+}
+
+void TestPageEngine::pageLabelsFollowTheirPages_data()
+{
+    QTest::addColumn<QStringList>("ranges");
+    QTest::addColumn<QStringList>("expected");
+    // X is labelled i, ii, A-1, A-2, A-3; Y has no labels.
+    QTest::newRow("labelled pages out of order")
+        << QStringList{"X4", "X1-2"} << QStringList{"A-D2", "r1", "r2"};
+    QTest::newRow("an unlabelled input first")
+        << QStringList{"Y1", "X3"} << QStringList{"1", "A-D1"};
+    QTest::newRow("only unlabelled pages") << QStringList{"Y2-1"} << QStringList{"", ""};
+}
+
+void TestPageEngine::pageLabelsFollowTheirPages()
+{
+    QFETCH(QStringList, ranges);
+    QFETCH(QStringList, expected);
+    WriteWithPageLabels(fixture("plain.pdf", 5), path("labelled.pdf"));
+    QCOMPARE(ReadPageLabels(path("labelled.pdf")),
+             (QStringList{"r1", "r2", "A-D1", "A-D2", "A-D3"}));
+    run(HandleCatCommand({{"X", path("labelled.pdf")}, {"Y", fixture("y.pdf", 2, 101)}}, ranges,
+                         path("out.pdf")));
+    QCOMPARE(ReadPageLabels(path("out.pdf")), expected);
 }
 
 void TestPageEngine::decryptsWithTheRightPassword_data()
