@@ -12,7 +12,8 @@
 
 #include "benchprocess.h"
 #include "engine/enginebridge.h"
-#include "engine/enginecommands.h"
+#include "engine/enginerunner.h"
+#include "engine/pagejob.h"
 #include "pdffixtures.h"
 
 #include <QCoreApplication>
@@ -58,15 +59,6 @@ QString bigTwinPath(const QString& dir)
     return dir + QStringLiteral("/big-twin.pdf");
 }
 
-// Handles for more inputs than letters: A..Z, AA, AB, ...
-QString handleFor(int index)
-{
-    QString handle;
-    for (int n = index + 1; n > 0; n = (n - 1) / 26)
-        handle.prepend(QChar(u'A' + (n - 1) % 26));
-    return handle;
-}
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -89,27 +81,24 @@ void makeInputs(const QString& dir)
 
 // ---- the engine side, run inside a child process ----
 
-bool runEngine(const std::optional<QString>& command)
+bool runEngine(const PageJob& job)
 {
-    return command && RunEngineJob(*command) == EngineReport::Loaded;
+    return PageEngineRunner().run(job) == EngineReport::Loaded;
 }
 
-std::optional<QString> joinAllCommand(const QString& dir, const QString& output)
+PageJob joinAllJob(const QString& dir, const QString& output)
 {
-    std::vector<HandleInput> inputs;
-    QStringList ranges;
-    for (int i = 0; i < JoinInputs; ++i) {
-        inputs.push_back({handleFor(i), inputPath(dir, i)});
-        ranges << handleFor(i) + QStringLiteral("1-end");
-    }
-    return HandleCatCommand(inputs, ranges, output);
+    PageJob job{{}, output, std::nullopt, std::nullopt};
+    for (int i = 0; i < JoinInputs; ++i)
+        job.inputs.push_back({inputPath(dir, i), {QStringLiteral("1-end")}, {}});
+    return job;
 }
 
 using Times = std::vector<double>;
 
 Times engineJoinAll(const QString& dir)
 {
-    const std::optional<QString> command = joinAllCommand(dir, dir + QStringLiteral("/ea.pdf"));
+    const PageJob command = joinAllJob(dir, dir + QStringLiteral("/ea.pdf"));
     std::vector<double> times;
     for (int run = 0; run < JoinRepeats; ++run) {
         QElapsedTimer clock;
@@ -126,10 +115,11 @@ Times engineMergeSequence(const QString& dir)
     const QString previous = dir + QStringLiteral("/eb-tmpN.pdf");
     QElapsedTimer clock;
     clock.start();
-    runEngine(PiecesCommand(inputPath(dir, 0), {QStringLiteral("1-end")}, result));
+    const QStringList all{QStringLiteral("1-end")};
+    runEngine(PageJobs::Pages(inputPath(dir, 0), all, result));
     for (int i = 1; i < JoinInputs; ++i) {
         QFile::rename(result, previous);
-        runEngine(LaterJoinCommand(previous, inputPath(dir, i), {QStringLiteral("1-end")}, result));
+        runEngine(PageJob{{{previous, all, {}}, {inputPath(dir, i), all, {}}}, result, {}, {}});
         QFile::remove(previous);
     }
     return {clock.nsecsElapsed() / 1e9};
@@ -141,8 +131,8 @@ Times engineSinglePages(const QString& dir)
     QElapsedTimer clock;
     clock.start();
     for (int page = 1; page <= BigPages; ++page)
-        runEngine(SingleInputCatCommand(bigPath(dir), QString::number(page),
-                                        dir + QStringLiteral("/ec/p%1.pdf").arg(page)));
+        runEngine(PageJobs::Pages(bigPath(dir), {QString::number(page)},
+                                  dir + QStringLiteral("/ec/p%1.pdf").arg(page)));
     return {clock.nsecsElapsed() / 1e9};
 }
 
@@ -153,8 +143,8 @@ Times engineOneSinglePage(const QString& dir)
     std::vector<double> times;
     for (int run = 0; run < SingleJobRepeats; ++run) {
         const QString input = run % 2 == 0 ? bigPath(dir) : bigTwinPath(dir);
-        const auto command = SingleInputCatCommand(input, QString::number(OnePage),
-                                                   dir + QStringLiteral("/ec1.pdf"));
+        const PageJob command =
+            PageJobs::Pages(input, {QString::number(OnePage)}, dir + QStringLiteral("/ec1.pdf"));
         QElapsedTimer clock;
         clock.start();
         runEngine(command);
@@ -173,7 +163,7 @@ Times engineSplitJobs(const QString& dir, bool alternateInputs)
     for (int job = 0; job < SplitJobs; ++job) {
         const QString input = alternateInputs && job % 2 == 1 ? bigTwinPath(dir) : bigPath(dir);
         const int page = 1 + job * (BigPages / SplitJobs);
-        runEngine(PiecesCommand(input, {QString::number(page)}, output));
+        runEngine(PageJobs::Pages(input, {QString::number(page)}, output));
     }
     return {clock.nsecsElapsed() / 1e9};
 }
@@ -190,7 +180,7 @@ Times engineSplitJobsParsed(const QString& dir)
 
 Times engineLoadOnly(const QString&)
 {
-    runEngine(QStringLiteral("pgePS")); // loads the library; the job itself fails at once
+    RunEngineJob(QStringLiteral("pgePS")); // loads the library; the job itself fails at once
     return {0};
 }
 

@@ -1,11 +1,57 @@
 #pragma once
 
+#include "engine/enginecommands.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 // Helpers for the tests that run the real page engine library.
+
+// Command texts written out in the engine's language, for the tests that
+// exercise that language itself; the program builds its jobs as PageJob.
+// An input bound to a handle ("X", or "AB" when more than 26 are needed).
+struct HandleInput {
+    QString handle;
+    QString path;
+};
+
+// pgePS "in" input_pw "password" output "out": an unprotected copy.
+std::optional<QString> DecryptedCopyCommand(const QString& input, const QString& password,
+                                            const QString& output);
+
+// pgePS "in" [update_info "info"] output "out" [user_pw "password"].
+std::optional<QString> FinishingCommand(const QString& input,
+                                        const std::optional<QString>& infoFile,
+                                        const QString& output,
+                                        const std::optional<QString>& userPassword);
+
+// pgePS "in" cat <rangeWord> output "out": one range of a single input.
+std::optional<QString> SingleInputCatCommand(const QString& input, const QString& rangeWord,
+                                             const QString& output);
+
+// pgePS X="a" [Y="b" ...] cat <rangeWords...> output "out"; the range words
+// carry their handle letters.
+std::optional<QString> HandleCatCommand(const std::vector<HandleInput>& inputs,
+                                        const QStringList& rangeWords, const QString& output);
+
+// pgePS X="in" cat X<piece>... output "out": the first join of a merge, and
+// a group of a page-range split.
+std::optional<QString> PiecesCommand(const QString& input, const QStringList& pieces,
+                                     const QString& output);
+
+// pgePS X="previous" Y="in" cat X1-end Y<piece>... output "out": a later join of a merge.
+std::optional<QString> LaterJoinCommand(const QString& previous, const QString& input,
+                                        const QStringList& pieces, const QString& output);
+
+// pgePS X="source" Y="previous" cat Y1-end X<page> output "out": one more
+// page onto an output of a split by size.
+std::optional<QString> AppendPageCommand(const QString& source, const QString& previous, int page,
+                                         const QString& output);
 
 // What the engine returned for one job and what it printed on stderr.
 struct EngineOutcome {

@@ -1,6 +1,7 @@
 #include "common/services.h"
 #include "engine/enginebridge.h"
 #include "engine/enginecommands.h"
+#include "engine/enginerunner.h"
 #include "pageenginetestsupport.h"
 #include "pdffixtures.h"
 
@@ -30,6 +31,7 @@ private slots:
     void joinsNamedInputs_data();
     void joinsNamedInputs();
     void joinsUnderLongHandles();
+    void runsPageJobsWithAPasswordForEachInput();
     void copiesTheWholeInputWithoutCat();
     void formFieldsTravelWithTheirPages();
     void leavesUnusedSharedResourcesBehind();
@@ -241,6 +243,28 @@ void TestPageEngine::joinsNamedInputs()
     const QString y = fixture("y.pdf", 3, 101);
     run(HandleCatCommand({{"X", x}, {"Y", y}}, ranges, path("out.pdf")));
     QCOMPARE(ReadPageNumbers(path("out.pdf")), expected);
+}
+
+// The program's own job description, handles and quoting included, down to
+// the pages written.
+void TestPageEngine::runsPageJobsWithAPasswordForEachInput()
+{
+    PdfFixtureOptions second;
+    second.firstPageNumber = 101;
+    const QString a = WriteProtectedFixture(m_dir.path(), FixtureProtection::Aes256,
+                                            QStringLiteral("first one"), 3);
+    const QString b = WriteProtectedFixture(m_dir.path(), FixtureProtection::Rc4_128,
+                                            QString::fromUtf8("zweites Passwort é"), 2, second);
+    const QString c = fixture("c.pdf", 2, 201);
+    const PageJob job{{{a, {"3", "1"}, QStringLiteral("first one")},
+                       {c, {"2"}, {}},
+                       {b, {"1-end"}, QString::fromUtf8("zweites Passwort é")}},
+                      path("out.pdf"),
+                      std::nullopt,
+                      QStringLiteral("final")};
+    QCOMPARE(PageEngineRunner().run(job), EngineReport::Loaded);
+    QCOMPARE(ReadPageNumbers(path("out.pdf"), QStringLiteral("final")),
+             (Pages{3, 1, 202, 101, 102}));
 }
 
 void TestPageEngine::copiesTheWholeInputWithoutCat()
