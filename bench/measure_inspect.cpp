@@ -70,7 +70,7 @@ class CheckingPrompt : public PasswordPrompt
 public:
     explicit CheckingPrompt(QString typed) : m_typed(std::move(typed)) {}
 
-    std::optional<QString> ask(const QString& path, QObject* owner) override
+    std::optional<PasswordAnswer> ask(const QString& path, QObject* owner) override
     {
         QElapsedTimer clock;
         clock.start();
@@ -78,7 +78,7 @@ public:
         checkSeconds += clock.nsecsElapsed() / 1e9;
         if (!check.closeWithOk)
             return std::nullopt;
-        return check.password;
+        return PasswordAnswer{check.password, check.unlockedCopy};
     }
 
     double checkSeconds = 0;
