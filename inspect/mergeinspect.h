@@ -9,12 +9,12 @@ class QObject;
 
 // What the merge list learns of a file it accepted.
 struct MergeFileFacts {
-    QString sizeText; // "%d(Bytes)" below 1024 bytes, whole KB "%d" above, empty at exactly 1024 or
-                      // when unreadable
+    // "%d(Bytes)" below 1024 bytes, whole KB "%d" above, empty at exactly 1024 or when unreadable
+    QString sizeText;
     QString pageCountText; // "%ld"
     QString password;      // "----------", "Encrypted File", or the typed user password
-    QString workingCopy; // a repaired copy in the work folder when PoDoFo could not read the file;
-                         // else empty
+    // a repaired copy in the work folder when PoDoFo could not read the file; else empty
+    QString workingCopy;
 };
 
 // Opens path with PoDoFo; a file PoDoFo cannot read, or finds no page in, is

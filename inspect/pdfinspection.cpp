@@ -95,8 +95,9 @@ PdfInspection::Outcome PdfInspection::unlock()
 
 PdfInspection::Outcome PdfInspection::unlockWithWorkingCopy()
 {
-    // The security handler alone tells a wrong password; reading the whole
-    // encrypted file with PoDoFo as well would double the time.
+    // The security handler alone tells a wrong password. The facts are read
+    // from the engine's copy, which the split needs anyway: PoDoFo would
+    // decrypt every object of the file to read them from the file itself.
     if (m_source.checkPassword(m_password) == PasswordOutcome::Rejected)
         return Declined;
     const EngineCopy copy = CopyWithEngine(m_path, m_password);
