@@ -25,12 +25,7 @@ test: build
 
 bench: build
 	$(BUILD)/bin/velumarc_bench
-	@dir=$$(mktemp -d) && \
-	  $(BUILD)/bin/measure_inspect make $$dir/plain.pdf 2000 && \
-	  $(BUILD)/bin/measure_inspect inspect $$dir/plain.pdf && \
-	  $(BUILD)/bin/measure_inspect make $$dir/locked.pdf 2000 secret && \
-	  $(BUILD)/bin/measure_inspect inspect $$dir/locked.pdf secret; \
-	  status=$$?; rm -rf $$dir; exit $$status
+	$(BUILD)/bin/measure_inspect
 
 # The Debian package velumarc_<version>_<arch>.deb, in this folder.
 package: setup
