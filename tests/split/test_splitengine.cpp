@@ -1,4 +1,5 @@
 #include "common/workfolder.h"
+#include "damagedpdfs.h"
 #include "engine/finishing.h"
 #include "inspect/inspect.h"
 #include "inspectfixtures.h"
@@ -167,6 +168,34 @@ private slots:
         QCOMPARE(pagesOf(result.outputFiles, QStringLiteral("secret")),
                  (QList<Pages>{span(1, 4), span(5, 6)}));
         QVERIFY(!OpensWithPassword(result.outputFiles.value(0), {}));
+    }
+
+    void aDamagedSourceIsSplitFromTheRebuiltCopy_data()
+    {
+        QTest::addColumn<PdfDamage>("damage");
+        QTest::newRow("cross-reference loop") << PdfDamage::XrefLoop;
+        QTest::newRow("no cross-reference section") << PdfDamage::MissingXref;
+        QTest::newRow("page tree node without endobj") << PdfDamage::PageTreeWithoutEndobj;
+    }
+
+    void aDamagedSourceIsSplitFromTheRebuiltCopy()
+    {
+        QFETCH(PdfDamage, damage);
+        PdfFixtureOptions options;
+        options.pages = 6;
+        const QString damaged = WriteDamagedPdf(damage, m_dir->path(), options);
+        PdfFileInfo info;
+        QCOMPARE(InspectPdfFile(damaged, nullptr, info), InspectResult::Succeeded);
+        QVERIFY(QFileInfo::exists(info.workingCopy));
+        QCOMPARE(info.pageCountText, QStringLiteral("6"));
+
+        SplitJob job = makeJob(SplitMode::PageRange, info.workingCopy, 6,
+                               m_dir->filePath(QStringLiteral("damaged")));
+        job.parameters.range = QStringLiteral("6-4;1,3;");
+        ScriptedRunContext context;
+        const SplitResult result = RunSplit(job, context);
+        QCOMPARE(result.outcome, SplitOutcome::Completed);
+        QCOMPARE(pagesOf(result.outputFiles), (QList<Pages>{{6, 5, 4}, {1, 3}}));
     }
 
     // The outputs by size are those of the rule, measured on candidates the

@@ -1,5 +1,6 @@
 #include "app/startpage.h"
 #include "common/workfolder.h"
+#include "damagedpdfs.h"
 #include "engine/enginebridge.h"
 #include "inspectfixtures.h"
 #include "kit/passwordentry.h"
@@ -843,6 +844,31 @@ private slots:
         QCOMPARE(IsEncrypted(first), !opensWith.isEmpty());
         if (!opensWith.isEmpty())
             QVERIFY(!OpensWithPassword(first, QStringLiteral("wrong")));
+    }
+
+    void aDamagedSourceFromStartToResultList()
+    {
+        PdfFixtureOptions options;
+        options.pages = 5;
+        options.title = QStringLiteral("Damaged");
+        const QString damaged = WriteDamagedPdf(PdfDamage::XrefLoop, m_dir->path(), options);
+        openInfoPage(damaged);
+        // The file chosen is shown, not the copy the split reads.
+        QCOMPARE(labelText(infoPage(), 1029), damaged);
+        QCOMPARE(labelText(infoPage(), 1031), QStringLiteral("5"));
+        QVERIFY(!infoPage()->fileInfo().workingCopy.isEmpty());
+        click(infoPage(), CTamberPDFFileSplitInfoDlg::NextId);
+        chooseMode(SplitMode::PageCount, QStringLiteral("2"));
+        click(optionsPage(), CTamberPDFSplitOptionsDlg::NextId);
+        QCOMPARE(control<QLineEdit>(runPage(), 1015)->text(), QStringLiteral("Damaged"));
+        setFolder(m_out);
+
+        const ResultListSeen seen = split();
+        QCOMPARE(seen.headline, QStringLiteral("PDF Splitting process is completed successfully."));
+        QCOMPARE(seen.source, QFileInfo(damaged).fileName());
+        QCOMPARE(seen.count, QStringLiteral("3"));
+        QCOMPARE(ReadPageNumbers(seen.paths.value(0)), (std::vector<int>{1, 2}));
+        QCOMPARE(ReadPageNumbers(seen.paths.value(2)), std::vector<int>{5});
     }
 
     void withoutDescriptionNothingIsSet()
