@@ -93,9 +93,13 @@ CTamberFinalPDFSplitDlg::CTamberFinalPDFSplitDlg(WizardPage* owner, const PdfFil
     addNavigation(nav);
 
     // Read as the run needs it: description, password, then where to.
-    setTabOrder(m_description, m_keepPassword);
-    setTabOrder(m_password->mask(), m_folder);
-    setTabOrder(m_fileName, m_split);
+    QList<QWidget*> order;
+    for (int id : {DescriptionCheckId, TitleId, AuthorId, SubjectId, KeywordsId})
+        order << m_description->findChild<QWidget*>(QString::number(id));
+    order << m_keepPassword << m_noPassword << m_newPassword << m_password->edit()
+          << m_password->mask() << m_folder << m_browse << m_fileName << m_split << m_stop;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 QWidget* CTamberFinalPDFSplitDlg::buildDestination()
@@ -107,7 +111,7 @@ QWidget* CTamberFinalPDFSplitDlg::buildDestination()
     m_folder = new QLineEdit(group);
     m_folder->setObjectName(QString::number(FolderEditId));
     // The group's title is the folder edit's label.
-    m_folder->setAccessibleName(QStringLiteral("Output folder"));
+    m_folder->setAccessibleName(group->title());
     m_browse = MakeButton(group, BrowseId, QStringLiteral("....."),
                           QStringLiteral("Select destination path to save output PDF files"), 185);
     m_browse->setStyleSheet(QStringLiteral("min-width: 0px; padding: 4px 6px;"));
@@ -266,7 +270,7 @@ void CTamberFinalPDFSplitDlg::splitClicked()
             job.tempPath = NewTempPdfName();
             result = RunSplit(job, context);
         } catch (const std::exception& error) {
-            failure = QString::fromLocal8Bit(error.what());
+            failure = QString::fromUtf8(error.what());
             result.outcome = SplitOutcome::Stopped;
         }
         leaveRunningState();

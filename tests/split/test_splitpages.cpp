@@ -610,6 +610,19 @@ private slots:
         QCOMPARE(control<QPushButton>(page, 1050)->text(), QStringLiteral("....."));
     }
 
+    void tabOrderFollowsTheForm()
+    {
+        openRunPage(m_plain, SplitMode::PageCount, QStringLiteral("4"));
+        QStringList order;
+        QWidget* widget = control(runPage(), 1105);
+        for (int step = 0; step < 40; ++step, widget = widget->nextInFocusChain())
+            if (!widget->objectName().isEmpty() && (widget->focusPolicy() & Qt::TabFocus))
+                order << widget->objectName();
+        QCOMPARE(order.mid(0, 14),
+                 (QStringList{"1105", "1015", "1106", "1107", "1108", "1007", "1008", "1113",
+                              "1014", "1100", "1012", "1050", "1013", "1009"}));
+    }
+
     void passwordChoicesEnableTheEntry()
     {
         openSourcePage();
