@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QSize>
 
 class QPushButton;
 class QToolButton;
@@ -9,7 +10,9 @@ class QVBoxLayout;
 
 // The window every page and modal dialog of the program uses: no caption bar,
 // dragged by any point outside a control, its own minimise and close buttons,
-// and Enter and Escape keys that do nothing.
+// and Enter and Escape keys that do nothing. When shown, a window of fixed
+// size grows to what its content needs at the current font, and no window
+// is larger than the screen's free area or placed off it.
 class FramelessDialog : public QDialog
 {
     Q_OBJECT
@@ -33,9 +36,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void fitToContentAndScreen();
+
     QVBoxLayout* m_body;
+    // The fixed size the dialog chose for itself, before it was fitted.
+    QSize m_designSize;
     QPoint m_dragOffset;
     bool m_dragging = false;
 };

@@ -52,3 +52,7 @@ public:
 // a failed check inside act would otherwise leave the window open and the
 // test waiting for ever. Gives up after a few seconds without a window.
 void WhenModalShown(std::function<void(QWidget*)> act, int closeResult = 0);
+
+// The texts of window's shown labels and buttons that do not fit the room
+// they were given, each with its object name: empty when nothing is cut.
+QStringList CutTexts(QWidget* window);
