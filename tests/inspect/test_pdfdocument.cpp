@@ -32,6 +32,7 @@ class TestPdfDocument : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_dir.isValid());
         QVERIFY(EnableLegacyCiphers());
         SilencePdfLibraryLog();
     }
@@ -66,7 +67,7 @@ private slots:
             QSKIP("permissions do not stop root");
         const QString path = m_dir.filePath(QStringLiteral("locked.pdf"));
         WriteFixturePdf(path);
-        QFile::setPermissions(path, {});
+        QVERIFY(QFile::setPermissions(path, {}));
         LoadedPdf document;
         QCOMPARE(document.load(path), PdfOpenError::FileNotFound);
     }
