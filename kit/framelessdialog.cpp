@@ -135,10 +135,12 @@ void FramelessDialog::addTitleBar(int minimizeId, int closeId, bool withBanner,
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, bar);
 }
 
-void FramelessDialog::showEvent(QShowEvent* event)
+void FramelessDialog::setVisible(bool visible)
 {
-    fitToContentAndScreen();
-    QDialog::showEvent(event);
+    // Before the window exists, so that it is made in its final size.
+    if (visible && !isVisible())
+        fitToContentAndScreen();
+    QDialog::setVisible(visible);
 }
 
 void FramelessDialog::fitToContentAndScreen()

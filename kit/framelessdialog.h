@@ -20,6 +20,8 @@ class FramelessDialog : public QDialog
 public:
     explicit FramelessDialog(QWidget* parent = nullptr);
 
+    void setVisible(bool visible) override;
+
 protected:
     // Puts the title-bar buttons in the top right corner, over the banner when
     // withBanner is set. A minimizeId of 0 leaves the minimise button out.
@@ -36,7 +38,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void fitToContentAndScreen();
