@@ -23,6 +23,7 @@ test: build
 
 bench: build
 	$(BUILD)/bin/velumarc_bench
+	$(BUILD)/bin/velumarc_merge_bench
 	@dir=$$(mktemp -d) && \
 	  $(BUILD)/bin/measure_inspect make $$dir/plain.pdf 2000 && \
 	  $(BUILD)/bin/measure_inspect inspect $$dir/plain.pdf && \
