@@ -135,7 +135,7 @@ class TestOutputPage : public QObject
 
     QString output() const { return dir.filePath(QStringLiteral("Merge.pdf")); }
 
-    QList<PageJob> jobs() const { return runner->jobs; }
+    const QList<PageJob>& jobs() const { return runner->jobs; }
 
 private slots:
     void initTestCase()
