@@ -3,7 +3,9 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-.PHONY: run test build bench setup
+PACKAGE_BUILD ?= build-package
+
+.PHONY: run test build bench setup package
 
 setup:
 	@bash scripts/setup.sh
@@ -24,9 +26,15 @@ test: build
 bench: build
 	$(BUILD)/bin/velumarc_bench
 	$(BUILD)/bin/velumarc_merge_bench
-	@dir=$$(mktemp -d) && \
-	  $(BUILD)/bin/measure_inspect make $$dir/plain.pdf 2000 && \
-	  $(BUILD)/bin/measure_inspect inspect $$dir/plain.pdf && \
-	  $(BUILD)/bin/measure_inspect make $$dir/locked.pdf 2000 secret && \
-	  $(BUILD)/bin/measure_inspect inspect $$dir/locked.pdf secret; \
-	  status=$$?; rm -rf $$dir; exit $$status
+	$(BUILD)/bin/measure_inspect
+
+# The Debian package velumarc_<version>_<arch>.deb, in this folder.
+package: setup
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DVELUMARC_TESTS=OFF \
+	  -DCMAKE_C_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_CXX_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)" \
+	  -DCMAKE_MODULE_LINKER_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+	cp $(PACKAGE_BUILD)/velumarc_*.deb .

@@ -1,13 +1,19 @@
 // Measures the page engine against the qpdf command-line tool on the same
 // work: (a) one job joining 100 inputs of 10 pages, (b) the merge sequence of
 // one first join and 99 later joins, (c) 1,000 single-page jobs out of a
-// 1,000-page input against "qpdf --split-pages", and one such job alone.
+// 1,000-page input against "qpdf --split-pages", and one such job alone,
+// (d) 200 single-page jobs "X=source cat X<n> output tmp" as a split run
+// makes them, with the engine keeping the parsed source between jobs and
+// with a source parsed afresh for every job (the jobs alternate between two
+// identical copies, so the kept one never fits), against the same
+// "qpdf --split-pages" run.
 // Every side runs in a child process of its own, so that each peak memory
 // figure belongs to one side and one job kind. Prints figures; judges nothing.
 
 #include "benchprocess.h"
 #include "engine/enginebridge.h"
-#include "engine/enginecommands.h"
+#include "engine/enginerunner.h"
+#include "engine/pagejob.h"
 #include "pdffixtures.h"
 
 #include <QCoreApplication>
@@ -30,6 +36,7 @@ constexpr int JoinInputs = 100;
 constexpr int PagesPerInput = 10;
 constexpr int BigPages = 1000;
 constexpr int OnePage = 500;
+constexpr int SplitJobs = 200;
 // Short jobs run several times; engine and qpdf take turns in rounds, so a
 // change of load on the machine falls on both sides alike.
 constexpr int Rounds = 3;
@@ -46,13 +53,10 @@ QString bigPath(const QString& dir)
     return dir + QStringLiteral("/big.pdf");
 }
 
-// Handles for more inputs than letters: A..Z, AA, AB, ...
-QString handleFor(int index)
+// A byte-for-byte copy of the big input under another name.
+QString bigTwinPath(const QString& dir)
 {
-    QString handle;
-    for (int n = index + 1; n > 0; n = (n - 1) / 26)
-        handle.prepend(QChar(u'A' + (n - 1) % 26));
-    return handle;
+    return dir + QStringLiteral("/big-twin.pdf");
 }
 
 double median(std::vector<double> values)
@@ -72,31 +76,29 @@ void makeInputs(const QString& dir)
     PdfFixtureOptions big;
     big.pages = BigPages;
     WriteFixturePdf(bigPath(dir), big);
+    QFile::copy(bigPath(dir), bigTwinPath(dir));
 }
 
 // ---- the engine side, run inside a child process ----
 
-bool runEngine(const std::optional<QString>& command)
+bool runEngine(const PageJob& job)
 {
-    return command && RunEngineJob(*command) == EngineReport::Loaded;
+    return PageEngineRunner().run(job) == EngineReport::Loaded;
 }
 
-std::optional<QString> joinAllCommand(const QString& dir, const QString& output)
+PageJob joinAllJob(const QString& dir, const QString& output)
 {
-    std::vector<HandleInput> inputs;
-    QStringList ranges;
-    for (int i = 0; i < JoinInputs; ++i) {
-        inputs.push_back({handleFor(i), inputPath(dir, i)});
-        ranges << handleFor(i) + QStringLiteral("1-end");
-    }
-    return HandleCatCommand(inputs, ranges, output);
+    PageJob job{{}, output, std::nullopt, std::nullopt};
+    for (int i = 0; i < JoinInputs; ++i)
+        job.inputs.push_back({inputPath(dir, i), {QStringLiteral("1-end")}, {}});
+    return job;
 }
 
 using Times = std::vector<double>;
 
 Times engineJoinAll(const QString& dir)
 {
-    const std::optional<QString> command = joinAllCommand(dir, dir + QStringLiteral("/ea.pdf"));
+    const PageJob command = joinAllJob(dir, dir + QStringLiteral("/ea.pdf"));
     std::vector<double> times;
     for (int run = 0; run < JoinRepeats; ++run) {
         QElapsedTimer clock;
@@ -113,10 +115,11 @@ Times engineMergeSequence(const QString& dir)
     const QString previous = dir + QStringLiteral("/eb-tmpN.pdf");
     QElapsedTimer clock;
     clock.start();
-    runEngine(PiecesCommand(inputPath(dir, 0), {QStringLiteral("1-end")}, result));
+    const QStringList all{QStringLiteral("1-end")};
+    runEngine(PageJobs::Pages(inputPath(dir, 0), all, result));
     for (int i = 1; i < JoinInputs; ++i) {
         QFile::rename(result, previous);
-        runEngine(LaterJoinCommand(previous, inputPath(dir, i), {QStringLiteral("1-end")}, result));
+        runEngine(PageJob{{{previous, all, {}}, {inputPath(dir, i), all, {}}}, result, {}, {}});
         QFile::remove(previous);
     }
     return {clock.nsecsElapsed() / 1e9};
@@ -128,17 +131,20 @@ Times engineSinglePages(const QString& dir)
     QElapsedTimer clock;
     clock.start();
     for (int page = 1; page <= BigPages; ++page)
-        runEngine(SingleInputCatCommand(bigPath(dir), QString::number(page),
-                                        dir + QStringLiteral("/ec/p%1.pdf").arg(page)));
+        runEngine(PageJobs::Pages(bigPath(dir), {QString::number(page)},
+                                  dir + QStringLiteral("/ec/p%1.pdf").arg(page)));
     return {clock.nsecsElapsed() / 1e9};
 }
 
+// Each run reads the other copy of the input, so that every run parses it
+// as the qpdf tool does.
 Times engineOneSinglePage(const QString& dir)
 {
-    const auto command = SingleInputCatCommand(bigPath(dir), QString::number(OnePage),
-                                               dir + QStringLiteral("/ec1.pdf"));
     std::vector<double> times;
     for (int run = 0; run < SingleJobRepeats; ++run) {
+        const QString input = run % 2 == 0 ? bigPath(dir) : bigTwinPath(dir);
+        const PageJob command =
+            PageJobs::Pages(input, {QString::number(OnePage)}, dir + QStringLiteral("/ec1.pdf"));
         QElapsedTimer clock;
         clock.start();
         runEngine(command);
@@ -147,9 +153,34 @@ Times engineOneSinglePage(const QString& dir)
     return times;
 }
 
+// The jobs of a split run by one page per output, for 200 of the pages
+// spread over the input, each into the same temporary file.
+Times engineSplitJobs(const QString& dir, bool alternateInputs)
+{
+    const QString output = dir + QStringLiteral("/ed-tmp.pdf");
+    QElapsedTimer clock;
+    clock.start();
+    for (int job = 0; job < SplitJobs; ++job) {
+        const QString input = alternateInputs && job % 2 == 1 ? bigTwinPath(dir) : bigPath(dir);
+        const int page = 1 + job * (BigPages / SplitJobs);
+        runEngine(PageJobs::Pages(input, {QString::number(page)}, output));
+    }
+    return {clock.nsecsElapsed() / 1e9};
+}
+
+Times engineSplitJobsKept(const QString& dir)
+{
+    return engineSplitJobs(dir, false);
+}
+
+Times engineSplitJobsParsed(const QString& dir)
+{
+    return engineSplitJobs(dir, true);
+}
+
 Times engineLoadOnly(const QString&)
 {
-    runEngine(QStringLiteral("pgePS")); // loads the library; the job itself fails at once
+    RunEngineJob(QStringLiteral("pgePS")); // loads the library; the job itself fails at once
     return {0};
 }
 
@@ -160,6 +191,8 @@ const std::vector<std::pair<QString, std::function<Times(const QString&)>>>& eng
         {QStringLiteral("b"), engineMergeSequence},
         {QStringLiteral("c-all"), engineSinglePages},
         {QStringLiteral("c-one"), engineOneSinglePage},
+        {QStringLiteral("d-kept"), engineSplitJobsKept},
+        {QStringLiteral("d-parsed"), engineSplitJobsParsed},
         {QStringLiteral("idle"), engineLoadOnly},
     };
     return phases;
@@ -316,13 +349,17 @@ int benchmark()
         {QStringLiteral("--empty"), QStringLiteral("--pages"), bigPath(dir),
          QString::number(OnePage), QStringLiteral("--"), dir + QStringLiteral("/qc1.pdf")},
         SingleJobRepeats);
+    const Figure engineKept = measureEngine(QStringLiteral("d-kept"), dir);
+    const Figure engineParsed = measureEngine(QStringLiteral("d-parsed"), dir);
 
     const bool outputsRight =
         ReadPageNumbers(dir + QStringLiteral("/ea.pdf")).size() ==
             std::size_t(JoinInputs * PagesPerInput) &&
         ReadPageNumbers(dir + QStringLiteral("/eb-Merge.pdf")).size() ==
             std::size_t(JoinInputs * PagesPerInput) &&
-        ReadPageNumbers(dir + QStringLiteral("/ec1.pdf")) == std::vector<int>{OnePage};
+        ReadPageNumbers(dir + QStringLiteral("/ec1.pdf")) == std::vector<int>{OnePage} &&
+        ReadPageNumbers(dir + QStringLiteral("/ed-tmp.pdf")) ==
+            std::vector<int>{1 + (SplitJobs - 1) * (BigPages / SplitJobs)};
 
     std::printf(
         "\nEngine times are measured inside the program (library call through the bridge);\n"
@@ -337,10 +374,16 @@ int benchmark()
     printRow("(b) merge sequence, first + 99 later joins", engineB, qpdfB, idle.peakKilobytes);
     printRow("(c) 1000 single-page jobs / --split-pages", engineC, qpdfC, idle.peakKilobytes);
     printRow("(c) one single-page job of 1000 pages*", engineOne, qpdfOne, idle.peakKilobytes);
+    printRow("(d) 200 jobs X=src cat Xn, source kept", engineKept, qpdfC, idle.peakKilobytes);
+    printRow("(d) the same, source parsed every job", engineParsed, qpdfC, idle.peakKilobytes);
     std::printf("\n* median of %d and %d runs per side, in %d alternating rounds.\n"
-                "(c) per job: engine %.2f ms; qpdf --split-pages %.2f ms per page.\n",
+                "(c) per job: engine %.2f ms; qpdf --split-pages %.2f ms per page.\n"
+                "(d) against the whole --split-pages run of all %d pages; per job: %.2f ms "
+                "kept, %.2f ms parsed (%.1fx).\n",
                 Rounds * JoinRepeats, Rounds * SingleJobRepeats, Rounds,
-                engineC.seconds() * 1000 / BigPages, qpdfC.seconds() * 1000 / BigPages);
+                engineC.seconds() * 1000 / BigPages, qpdfC.seconds() * 1000 / BigPages, BigPages,
+                engineKept.seconds() * 1000 / SplitJobs, engineParsed.seconds() * 1000 / SplitJobs,
+                engineKept.seconds() > 0 ? engineParsed.seconds() / engineKept.seconds() : 0.0);
     std::printf("Engine outputs checked: %s\n", outputsRight ? "right pages" : "WRONG");
     return outputsRight ? 0 : 1;
 }

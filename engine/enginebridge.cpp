@@ -2,10 +2,12 @@
 
 #include "commandline.h"
 #include "common/messagequeue.h"
+#include "common/installlayout.h"
 #include "common/services.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 #include <chrono>
@@ -64,17 +66,24 @@ EngineGate& engineGate()
     return gate;
 }
 
+// The program's folder in the build tree, or the private library folder
+// when installed: the first that holds the library.
+QString defaultFolder()
+{
+    const QStringList candidates = InstallLayout::engineFolders();
+    for (const QString& folder : candidates)
+        if (QFileInfo::exists(QDir(folder).filePath(EngineLibraryFileName())))
+            return folder;
+    return candidates.value(0);
+}
+
 EngineLibraryLocation effectiveLocation()
 {
-    if (const EngineLibraryLocation* installed = Current<EngineLibraryLocation>()) {
-        EngineLibraryLocation location = *installed;
-        if (location.folder.isEmpty() && QCoreApplication::instance())
-            location.folder = QCoreApplication::applicationDirPath();
-        return location;
-    }
     EngineLibraryLocation location;
-    if (QCoreApplication::instance())
-        location.folder = QCoreApplication::applicationDirPath();
+    if (const EngineLibraryLocation* installed = Current<EngineLibraryLocation>())
+        location = *installed;
+    if (location.folder.isEmpty())
+        location.folder = defaultFolder();
     return location;
 }
 

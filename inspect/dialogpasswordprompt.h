@@ -7,5 +7,5 @@
 class DialogPasswordPrompt : public PasswordPrompt
 {
 public:
-    std::optional<QString> ask(const QString& path, QObject* owner) override;
+    std::optional<PasswordAnswer> ask(const QString& path, QObject* owner) override;
 };

@@ -1,84 +1,15 @@
 #include "inspect.h"
 
-#include "common/messages.h"
-#include "common/texts.h"
 #include "common/workfolder.h"
-#include "engine/enginerunner.h"
-#include "inspect/passwordprompt.h"
-#include "inspect/pdfdocument.h"
+#include "inspect/pdfinspection.h"
 #include "inspect/sizetext.h"
-
-#include <QFileInfo>
 
 namespace
 {
 
-enum class CopyOutcome { Made, EngineMissing };
-
-// An engine that throws is treated like one that wrote nothing. A password
-// the engine's language cannot carry gets no engine copy (NotRun), so the
-// PoDoFo copy is made instead.
-EngineReport runDecryptJobQuietly(const QString& source, const QString& password,
-                                  const QString& target)
+void readSizeText(const PdfInspection& inspection, PdfFileInfo& info)
 {
-    try {
-        return CurrentEngineRunner().run(PageJobs::DecryptedCopy(source, password, target));
-    } catch (...) {
-        return EngineReport::Loaded;
-    }
-}
-
-// The engine's copy when it made one, PoDoFo's otherwise. Throws when the
-// PoDoFo copy cannot be made.
-CopyOutcome makeWorkingCopy(const LoadedPdf& unlocked, const QString& password, QString& copy)
-{
-    copy = NewTempPdfName();
-    if (runDecryptJobQuietly(unlocked.path(), password, copy) == EngineReport::LibraryMissing)
-        return CopyOutcome::EngineMissing;
-    if (QFileInfo::exists(copy))
-        return CopyOutcome::Made;
-
-    DeletePdfFilesInWorkFolder();
-    copy = NewTempPdfName();
-    UnprotectedPdf rewritten;
-    rewritten.appendAllPagesOf(unlocked);
-    rewritten.write(copy);
-    return CopyOutcome::Made;
-}
-
-std::optional<InspectResult> unlockWithPrompt(LoadedPdf& document, QObject* owner,
-                                              PdfFileInfo& info)
-{
-    const std::optional<QString> password = AskForPassword(document.path(), owner);
-    if (!password)
-        return InspectResult::FailedWithoutMessage;
-    info.password = *password;
-    try {
-        if (document.applyPassword(*password) != PasswordOutcome::Accepted)
-            return InspectResult::FailedWithoutMessage;
-        QString copy;
-        switch (makeWorkingCopy(document, *password, copy)) {
-        case CopyOutcome::EngineMissing:
-            ShowMessage(owner, Texts::EngineMissing);
-            return InspectResult::FailedMessageShown;
-        case CopyOutcome::Made:
-            break;
-        }
-        info.workingCopy = copy;
-        info.path = document.path();
-        return std::nullopt;
-    } catch (const WorkFolderError& error) {
-        // Say why no copy can be made rather than blame the file.
-        ShowMessage(owner, error.message());
-        return InspectResult::FailedMessageShown;
-    } catch (...) {
-        return InspectResult::FailedWithoutMessage;
-    }
-}
-
-void readSizeText(const LoadedPdf& document, PdfFileInfo& info)
-{
-    const FileSizeText size = MakeFileSizeText(document.fileSize());
+    const FileSizeText size = MakeFileSizeText(inspection.fileSize());
     info.sizeText = size.text;
     info.sizeInKb = size.kilobytes;
 }
@@ -88,12 +19,13 @@ void readPageCountText(const LoadedPdf& document, PdfFileInfo& info)
     info.pageCountText = QString::number(document.pageCount());
 }
 
-void readFacts(const LoadedPdf& document, PdfFileInfo& info)
+void readFacts(const PdfInspection& inspection, PdfFileInfo& info)
 {
+    const LoadedPdf& document = inspection.document();
     try {
         info.documentInformation = document.documentInformation();
         try {
-            readSizeText(document, info);
+            readSizeText(inspection, info);
         } catch (const PdfReadError&) {
         }
         try {
@@ -103,7 +35,7 @@ void readFacts(const LoadedPdf& document, PdfFileInfo& info)
     } catch (...) {
         // Whatever broke, size and page count are what the split needs.
         try {
-            readSizeText(document, info);
+            readSizeText(inspection, info);
             readPageCountText(document, info);
         } catch (...) {
             info.unreadable = true;
@@ -118,26 +50,20 @@ InspectResult InspectPdfFile(const QString& path, QObject* owner, PdfFileInfo& i
     info.reset();
     CleanWorkFolder();
 
-    LoadedPdf document;
-    PdfOpenError opened = PdfOpenError::Unsupported;
-    try {
-        opened = document.load(path);
-    } catch (...) {
-        // A failure that is no PoDoFo error still means the file cannot be read.
-    }
-
-    if (opened == PdfOpenError::PasswordNeeded) {
-        if (const std::optional<InspectResult> failed = unlockWithPrompt(document, owner, info))
-            return *failed;
-    } else if (opened != PdfOpenError::None) {
-        ShowMessage(owner, OpenErrorMessage(opened));
+    PdfInspection inspection(path, owner, InspectionPurpose::SplitSource);
+    switch (inspection.open()) {
+    case PdfInspection::Opened:
+        break;
+    case PdfInspection::Rejected:
         return InspectResult::FailedMessageShown;
-    } else {
-        info.encrypted = document.carriesEncryption();
-        info.path = path;
+    case PdfInspection::Declined:
+        return InspectResult::FailedWithoutMessage;
     }
-
-    readFacts(document, info);
+    info.path = path;
+    info.workingCopy = inspection.workingCopy();
+    info.password = inspection.password();
+    info.encrypted = inspection.encrypted();
+    readFacts(inspection, info);
     return InspectResult::Succeeded;
 }
 

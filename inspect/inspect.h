@@ -9,9 +9,12 @@ class QObject;
 
 // What inspecting the file to split yields; copied from page to page.
 struct PdfFileInfo {
-    QString path;        // the file as chosen
-    QString workingCopy; // unprotected copy in the work folder to read instead; empty when none
-    QString password;    // the password typed at the prompt; empty when none was needed
+    QString path; // the file as chosen
+    // A copy in the work folder that the split reads instead: the unprotected
+    // copy of a protected file, or the page engine's rebuilt copy of a file
+    // PoDoFo cannot read. Empty when the file is read itself.
+    QString workingCopy;
+    QString password; // the password typed at the prompt; empty when none was needed
     QString sizeText;
     float sizeInKb = 0;
     QString pageCountText;
@@ -29,8 +32,11 @@ enum class InspectResult {
 };
 
 // Opens the PDF at path, asks for its password when it has one (and then
-// makes an unprotected working copy), and fills info. Messages go to owner.
-// The work folder is cleaned first; the file itself is never modified.
+// makes an unprotected working copy), and fills info. A file PoDoFo cannot
+// read, or finds no page in, is read through the copy the page engine
+// rebuilds, which becomes the working copy; the size is always the file's
+// own. A file without pages is refused. Messages go to owner. The work
+// folder is cleaned first; the file itself is never modified.
 InspectResult InspectPdfFile(const QString& path, QObject* owner, PdfFileInfo& info);
 
 // Rewrites a file that opens without a password but carries encryption into

@@ -1,13 +1,14 @@
 #include "passwordcheck.h"
 
 #include "common/messages.h"
+#include "inspect/enginecopy.h"
 
 namespace
 {
 
-PasswordVerdict judgeOpenedPassword(LoadedPdf& document, const QString& typed)
+PasswordVerdict judgeLockedPassword(LoadedPdf& document, const QString& typed)
 {
-    switch (document.applyPassword(typed)) {
+    switch (document.checkPassword(typed)) {
     case PasswordOutcome::Accepted:
         return {PasswordVerdict::Accepted};
     case PasswordOutcome::Rejected:
@@ -15,7 +16,7 @@ PasswordVerdict judgeOpenedPassword(LoadedPdf& document, const QString& typed)
     case PasswordOutcome::Failed:
         break;
     }
-    return {PasswordVerdict::ReadFailed};
+    return JudgePasswordByEngine(document.path(), typed);
 }
 
 } // namespace
@@ -31,10 +32,18 @@ PasswordVerdict JudgePassword(const QString& path, const QString& typed)
             return {PasswordVerdict::NotNeeded};
         if (opened != PdfOpenError::PasswordNeeded)
             return {PasswordVerdict::OpenFailed, opened};
-        return judgeOpenedPassword(document, typed);
+        return judgeLockedPassword(document, typed);
     } catch (...) {
         return {PasswordVerdict::UnexpectedFailure};
     }
+}
+
+PasswordVerdict JudgePasswordByEngine(const QString& path, const QString& typed)
+{
+    const EngineCopy copy = CopyWithEngine(path, typed);
+    if (copy.path.isEmpty())
+        return {PasswordVerdict::ReadFailed};
+    return {PasswordVerdict::Accepted, PdfOpenError::None, copy.path};
 }
 
 PasswordCheck AnswerPasswordVerdict(const PasswordVerdict& verdict, const QString& typed,
@@ -43,15 +52,15 @@ PasswordCheck AnswerPasswordVerdict(const PasswordVerdict& verdict, const QStrin
     switch (verdict.kind) {
     case PasswordVerdict::Empty:
         ShowMessage(owner, QStringLiteral("Please enter the password."), MessageKind::Warning);
-        return {false, {}};
+        return {false, {}, {}};
     case PasswordVerdict::Wrong:
         ShowMessage(owner, QStringLiteral("Please enter valid password."));
-        return {false, {}};
+        return {false, {}, {}};
     case PasswordVerdict::OpenFailed:
         ShowMessage(owner, OpenErrorMessage(verdict.openError));
-        return {false, {}};
+        return {false, {}, {}};
     case PasswordVerdict::Accepted:
-        return {true, typed};
+        return {true, typed, verdict.unlockedCopy};
     case PasswordVerdict::NotNeeded:
     case PasswordVerdict::ReadFailed:
     case PasswordVerdict::UnexpectedFailure:
@@ -59,7 +68,7 @@ PasswordCheck AnswerPasswordVerdict(const PasswordVerdict& verdict, const QStrin
     }
     // The prompt cannot help with these; the caller finds out when it applies
     // the (empty) password itself.
-    return {true, {}};
+    return {true, {}, {}};
 }
 
 PasswordCheck CheckTypedPassword(const QString& path, const QString& typed, QObject* owner)

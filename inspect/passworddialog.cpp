@@ -98,6 +98,7 @@ void CTamberPDFFilePasswordDlg::okClicked()
     if (!check.closeWithOk)
         return;
     m_password = check.password;
+    m_unlockedCopy = check.unlockedCopy;
     accept();
 }
 

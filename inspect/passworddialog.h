@@ -35,6 +35,9 @@ public:
     // After OK: the password that opened the file, exactly as typed; empty
     // when the file opened without one.
     QString password() const { return m_password; }
+    // After OK: the page engine's unprotected copy of the file, when the
+    // engine had to judge the password; empty otherwise.
+    QString unlockedCopy() const { return m_unlockedCopy; }
 
 private:
     void buildControls();
@@ -44,6 +47,7 @@ private:
 
     QString m_filePath;
     QString m_password;
+    QString m_unlockedCopy;
     LinkLabel* m_pathLink = nullptr;
     QLineEdit* m_passwordEdit = nullptr;
     QCheckBox* m_hidePassword = nullptr;

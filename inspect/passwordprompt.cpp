@@ -2,10 +2,18 @@
 
 #include "common/services.h"
 
-std::optional<QString> AskForPassword(const QString& path, QObject* owner)
+std::optional<PasswordAnswer> AskToUnlock(const QString& path, QObject* owner)
 {
     PasswordPrompt* prompt = Current<PasswordPrompt>();
     if (!prompt)
         return std::nullopt;
     return prompt->ask(path, owner);
+}
+
+std::optional<QString> AskForPassword(const QString& path, QObject* owner)
+{
+    const std::optional<PasswordAnswer> answer = AskToUnlock(path, owner);
+    if (!answer)
+        return std::nullopt;
+    return answer->password;
 }

@@ -1,5 +1,6 @@
 #include "pdfdocument.h"
 
+#include "inspect/pdfinputfile.h"
 #include "inspect/pdfpassword.h"
 #include "inspect/pdftextstring.h"
 
@@ -37,6 +38,11 @@ QByteArray nativePath(const QString& path)
     return QFile::encodeName(path);
 }
 
+PdfRefCountedInputDevice inputFile(const QString& path)
+{
+    return PdfRefCountedInputDevice(new PdfInputFile(path));
+}
+
 // A PoDoFo string with the byte-order mark PoDoFo took off Unicode strings
 // put back, so it decodes like the stored bytes.
 QByteArray storedBytes(const PdfString& string)
@@ -65,10 +71,48 @@ QString OpenErrorMessage(PdfOpenError error)
     return QStringLiteral("Selected PDF file format is not supported by the software.");
 }
 
+QString NoPagesMessage()
+{
+    return QStringLiteral("Selected PDF file has no pages.");
+}
+
 PdfReadError::PdfReadError(PdfOpenError kind, const std::string& what)
     : std::runtime_error(what), m_kind(kind)
 {
 }
+
+// What checking a password needs of a file: its security handler and its
+// document identifier, read without the objects the handler protects.
+struct PdfFileLock {
+    std::unique_ptr<PdfEncrypt> handler;
+    PdfString documentId;
+};
+
+namespace
+{
+
+// Throws PdfError when the file or its security handler cannot be read.
+std::unique_ptr<PdfFileLock> readLock(const QString& path)
+{
+    PdfVecObjects objects;
+    PdfParser parser(&objects);
+    try {
+        parser.ParseFile(inputFile(path), true);
+    } catch (const PdfError& error) {
+        if (error.GetError() != ePdfError_InvalidPassword)
+            throw;
+    }
+    const PdfObject* trailer = parser.GetTrailer();
+    const PdfObject* id = trailer ? trailer->GetDictionary().GetKey(PdfName("ID")) : nullptr;
+    if (!parser.GetEncrypt() || !id || !id->IsArray() || id->GetArray().empty())
+        throw PdfError(ePdfError_InvalidEncryptionDict, __FILE__, __LINE__);
+    auto lock = std::make_unique<PdfFileLock>();
+    lock->handler.reset(PdfEncrypt::CreatePdfEncrypt(*parser.GetEncrypt()));
+    lock->documentId = id->GetArray()[0].GetString();
+    return lock;
+}
+
+} // namespace
 
 LoadedPdf::LoadedPdf() = default;
 LoadedPdf::~LoadedPdf() = default;
@@ -78,22 +122,45 @@ PdfOpenError LoadedPdf::load(const QString& path)
     m_path = path;
     m_open = false;
     m_fileSize.reset();
+    m_lock.reset();
     m_document = std::make_unique<PdfMemDocument>();
     PdfOpenError result = PdfOpenError::None;
     try {
-        m_document->Load(nativePath(path).constData());
+        m_document->LoadFromDevice(inputFile(path));
         m_open = true;
     } catch (const PdfError& error) {
         result = openErrorOf(error);
     }
-    if (result == PdfOpenError::None || result == PdfOpenError::PasswordNeeded) {
+    if (result != PdfOpenError::PasswordNeeded && result != PdfOpenError::None)
+        m_document.reset();
+    if (result != PdfOpenError::FileNotFound) {
         const QFileInfo file(path);
         if (file.isFile())
             m_fileSize = static_cast<quint64>(file.size());
-    } else {
-        m_document.reset();
     }
     return result;
+}
+
+PasswordOutcome LoadedPdf::checkPassword(const QString& password)
+{
+    if (!m_document || m_open)
+        return PasswordOutcome::Failed;
+    try {
+        if (!m_lock)
+            m_lock = readLock(m_path);
+        for (const QByteArray& bytes : PasswordByteForms(password)) {
+            try {
+                if (m_lock->handler->Authenticate(bytes.toStdString(), m_lock->documentId))
+                    return PasswordOutcome::Accepted;
+            } catch (const PdfError& error) {
+                if (error.GetError() != ePdfError_InvalidPassword)
+                    return PasswordOutcome::Failed;
+            }
+        }
+        return PasswordOutcome::Rejected;
+    } catch (const PdfError&) {
+        return PasswordOutcome::Failed;
+    }
 }
 
 PasswordOutcome LoadedPdf::applyPassword(const QString& password)

@@ -25,6 +25,9 @@ enum class PdfOpenError {
 // no failures to report.
 QString OpenErrorMessage(PdfOpenError error);
 
+// The notice for a file in which no page can be found.
+QString NoPagesMessage();
+
 enum class PasswordOutcome {
     Accepted,
     Rejected, // the password is wrong
@@ -42,6 +45,9 @@ private:
     PdfOpenError m_kind;
 };
 
+// What checking a password needs of a protected file (pdfdocument.cpp).
+struct PdfFileLock;
+
 // One PDF file loaded with PoDoFo, never written back. Loading is lazy: the
 // page tree and the document information are read, page contents are not.
 class LoadedPdf
@@ -56,8 +62,14 @@ public:
     // for applyPassword. Throws only what is no PoDoFo error.
     PdfOpenError load(const QString& path);
 
+    // Whether password opens a file whose load stopped for one, judged by
+    // the file's security handler alone: cheap, and the document stays
+    // unopened. Tries the same byte forms as applyPassword.
+    PasswordOutcome checkPassword(const QString& password);
+
     // Continues a load that stopped for a password, trying the password's
-    // UTF-8 bytes, then its Latin-1 bytes when they differ.
+    // UTF-8 bytes, then its Latin-1 bytes when they differ. PoDoFo reads every
+    // object of an encrypted file here, which takes long for a large file.
     PasswordOutcome applyPassword(const QString& password);
 
     bool isOpen() const { return m_open; }
@@ -67,8 +79,8 @@ public:
     // password or with a password given).
     bool carriesEncryption() const;
 
-    // The length of the file as it was when it was loaded. Throws PdfReadError
-    // when it could not be measured.
+    // The length of the file as it was when it was loaded, also when PoDoFo
+    // could not read it. Throws PdfReadError when it could not be measured.
     quint64 fileSize() const;
 
     // These throw PdfReadError.
@@ -82,6 +94,7 @@ private:
     bool isAes256() const;
 
     std::unique_ptr<PoDoFo::PdfMemDocument> m_document;
+    std::unique_ptr<PdfFileLock> m_lock; // read on the first checkPassword
     QString m_path;
     std::optional<quint64> m_fileSize;
     bool m_open = false;

@@ -19,3 +19,12 @@ FileSizeText MakeFileSizeText(quint64 bytes)
     const float megabytes = kilobytes / BytesPerKilobyte;
     return {QStringLiteral("%1(MB)").arg(double(megabytes), 0, 'f', 2), kilobytes};
 }
+
+QString MergeSizeText(quint64 bytes)
+{
+    if (bytes < 1024)
+        return QStringLiteral("%1(Bytes)").arg(bytes);
+    if (bytes > 1024)
+        return QString::number(bytes / 1024);
+    return {};
+}

@@ -13,3 +13,8 @@ struct FileSizeText {
 // ("1.50(KB)"), above that the megabytes ("3.00(MB)"). Sizes are divided by
 // 1024 in single precision. Exactly 1024 bytes still counts as bytes.
 FileSizeText MakeFileSizeText(quint64 bytes);
+
+// The merge list's size column: below 1024 bytes the bytes ("1000(Bytes)"),
+// above that the whole kilobytes, rounded down, without a unit ("2"). Exactly
+// 1024 bytes meets neither rule and shows nothing.
+QString MergeSizeText(quint64 bytes);

@@ -1,6 +1,7 @@
 #include "shellactions.h"
 
 #include "common/messages.h"
+#include "common/installlayout.h"
 #include "common/services.h"
 #include "common/settings.h"
 #include "kit/busycursor.h"
@@ -84,9 +85,14 @@ QString Shell::helpFilePath()
 #else
     const QString name = QStringLiteral("Velumarc.html");
 #endif
-    const QString folder =
-        g_helpFolder.isEmpty() ? QCoreApplication::applicationDirPath() : g_helpFolder;
-    return folder + QLatin1Char('/') + name;
+    if (!g_helpFolder.isEmpty())
+        return QDir(g_helpFolder).filePath(name);
+    // Beside the program in the build tree, under the data folder when installed.
+    const QStringList folders = InstallLayout::helpFolders();
+    for (const QString& folder : folders)
+        if (QFileInfo::exists(QDir(folder).filePath(name)))
+            return QDir(folder).filePath(name);
+    return QDir(folders.value(0)).filePath(name);
 }
 
 void Shell::setHelpFolder(const QString& folder)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,9 +39,14 @@ mode_t currentUmask()
     return 022;
 }
 
-std::string systemReason(const std::string& what, int error)
+// A replaced file keeps its permissions; a new one gets the usual ones.
+mode_t finalModeFor(const std::string& target)
 {
-    return what + ": " + std::strerror(error);
+    struct stat existing {
+    };
+    if (::stat(target.c_str(), &existing) == 0)
+        return existing.st_mode & 0777;
+    return 0666 & ~currentUmask();
 }
 
 } // namespace
@@ -48,16 +54,13 @@ std::string systemReason(const std::string& what, int error)
 AtomicOutputFile::AtomicOutputFile(std::string target) : m_target(std::move(target))
 {
     std::string pattern = folderOf(m_target) + "/.pgePS-XXXXXX";
-    m_fd = ::mkstemp(pattern.data());
+    // mkstemp makes the file owner-only; it stays so until commit().
+    m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (m_fd < 0)
-        throw EngineError(systemReason("cannot write into the folder of " + m_target, errno));
+        throw EngineError("cannot write into the folder of " + m_target + ": " +
+                          std::strerror(errno));
     m_temporary = pattern;
-    // mkstemp makes an owner-only file; an output gets the usual permissions.
-    if (::fchmod(m_fd, 0666 & ~currentUmask()) != 0) {
-        const int error = errno;
-        discard();
-        throw EngineError(systemReason("cannot prepare " + m_target, error));
-    }
+    m_writer.emplace(m_fd, m_target);
 }
 
 AtomicOutputFile::~AtomicOutputFile()
@@ -69,19 +72,25 @@ void AtomicOutputFile::commit()
 {
     if (m_fd < 0)
         throw EngineError("the output " + m_target + " was already written");
-    if (::fsync(m_fd) != 0) {
-        const int error = errno;
+    try {
+        m_writer->finish();
+    } catch (...) {
         discard();
-        throw EngineError(systemReason("cannot write " + m_target, error));
+        throw;
     }
+    if (::fsync(m_fd) != 0 || ::fchmod(m_fd, finalModeFor(m_target)) != 0)
+        fail(errno);
     const int closed = ::close(m_fd);
     m_fd = -1;
-    if (closed != 0 || std::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
-        const int error = errno;
-        discard();
-        throw EngineError(systemReason("cannot write " + m_target, error));
-    }
+    if (closed != 0 || std::rename(m_temporary.c_str(), m_target.c_str()) != 0)
+        fail(errno);
     m_temporary.clear();
+}
+
+void AtomicOutputFile::fail(int error)
+{
+    discard();
+    throw EngineError("cannot write " + m_target + ": " + std::strerror(error));
 }
 
 void AtomicOutputFile::discard()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "checkedfilewriter.h"
+
+#include <optional>
 #include <string>
 
 namespace pageengine
@@ -7,8 +10,9 @@ namespace pageengine
 
 // A temporary file in the target's own folder that becomes the target only
 // when commit() is called, by one rename: the target is either left as it
-// was or replaced by a complete file. Without commit the temporary file is
-// removed again.
+// was or replaced by a complete file. Until then the file is readable by its
+// owner only, since it may hold a decrypted copy of a protected document.
+// Without commit the temporary file is removed again.
 class AtomicOutputFile
 {
 public:
@@ -18,19 +22,23 @@ public:
     AtomicOutputFile(const AtomicOutputFile&) = delete;
     AtomicOutputFile& operator=(const AtomicOutputFile&) = delete;
 
-    // Where the content is to be written until commit().
-    const std::string& path() const { return m_temporary; }
+    // Where the content goes until commit(); every write is checked.
+    Pipeline& pipeline() { return *m_writer; }
 
-    // Flushes the written content to disk and moves it over the target.
-    // Throws EngineError; the temporary file is then removed.
+    // Writes out what is buffered, flushes it to disk, gives the file its
+    // final mode (an existing target's permission bits, else 0666 less the
+    // umask) and moves it over the target. Throws EngineError naming the
+    // target and the system's reason; the temporary file is then removed.
     void commit();
 
 private:
     void discard();
+    [[noreturn]] void fail(int error);
 
     std::string m_target;
     std::string m_temporary;
     int m_fd = -1;
+    std::optional<CheckedFileWriter> m_writer;
 };
 
 } // namespace pageengine

@@ -1,10 +1,7 @@
 #include "infofile.h"
 
-#include "engineerror.h"
+#include "regularfile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -57,20 +54,7 @@ std::vector<InfoEntry> ParseInfoText(const std::string& text)
 
 std::vector<InfoEntry> ReadInfoFile(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        throw EngineError("cannot read the info file " + path + ": " + std::strerror(errno));
-    std::string content;
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        content.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed)
-        throw EngineError("cannot read the info file " + path + ": " + std::strerror(error));
-    return ParseInfoText(content);
+    return ParseInfoText(RegularFile(path, "the info file").readAll());
 }
 
 } // namespace pageengine

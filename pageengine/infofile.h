@@ -15,7 +15,8 @@ struct InfoEntry {
 
 // Reads the document information text form: "InfoKey: <key>" followed by
 // "InfoValue: <value>", lines ended by CR LF or LF, UTF-8. Other lines are
-// ignored. Throws EngineError when the file cannot be read.
+// ignored. Throws EngineError when the file cannot be read or is not a
+// regular file.
 std::vector<InfoEntry> ReadInfoFile(const std::string& path);
 
 // The same, over text already in memory.

@@ -2,6 +2,7 @@
 
 #include "engineerror.h"
 
+#include <string>
 #include <string_view>
 
 namespace pageengine
@@ -49,7 +50,7 @@ public:
             const std::string_view word = m_argv[m_next++];
             switch (verbOf(word)) {
             case Verb::InputPassword:
-                setOnce(m_request.inputPassword, word);
+                readInputPasswords(word);
                 break;
             case Verb::Cat:
                 readRanges();
@@ -72,6 +73,9 @@ public:
         }
         if (!sawOutput || m_request.output.empty())
             throw EngineError("no output file given");
+        if (m_request.userPassword && m_request.userPassword->size() > MaxUserPasswordBytes)
+            throw EngineError("the user password is longer than " +
+                              std::to_string(MaxUserPasswordBytes) + " bytes");
         return std::move(m_request);
     }
 
@@ -97,18 +101,54 @@ private:
     {
         if (m_bareInput)
             throw EngineError("a bare input cannot be mixed with named inputs");
+        if (path.empty())
+            throw EngineError("the handle " + handle + " names no file");
         for (const JobInput& input : m_request.inputs)
             if (input.handle == handle)
                 throw EngineError("handle " + handle + " given twice");
-        m_request.inputs.push_back({std::move(handle), std::move(path)});
+        m_request.inputs.push_back({std::move(handle), std::move(path), std::nullopt});
     }
 
     void addBareInput(std::string path)
     {
         if (!m_request.inputs.empty())
             throw EngineError("unknown word \"" + path + "\"");
+        if (path.empty())
+            throw EngineError("the input path is empty");
         m_bareInput = true;
-        m_request.inputs.push_back({{}, std::move(path)});
+        m_request.inputs.push_back({{}, std::move(path), std::nullopt});
+    }
+
+    void readInputPasswords(std::string_view verb)
+    {
+        if (m_sawInputPassword)
+            throw EngineError("input_pw given twice");
+        m_sawInputPassword = true;
+        if (m_bareInput || m_next >= m_argc || handleLength(m_argv[m_next]) == 0) {
+            const std::string password = value(verb);
+            for (JobInput& input : m_request.inputs)
+                input.password = password;
+            return;
+        }
+        while (m_next < m_argc && handleLength(m_argv[m_next]) > 0) {
+            const std::string_view word = m_argv[m_next++];
+            const std::size_t letters = handleLength(word);
+            const std::string handle(word.substr(0, letters));
+            JobInput* input = inputWithHandle(handle);
+            if (!input)
+                throw EngineError("input_pw names the handle " + handle + ", which no input has");
+            if (input->password)
+                throw EngineError("input_pw gives the handle " + handle + " two passwords");
+            input->password = std::string(word.substr(letters + 1));
+        }
+    }
+
+    JobInput* inputWithHandle(const std::string& handle)
+    {
+        for (JobInput& input : m_request.inputs)
+            if (input.handle == handle)
+                return &input;
+        return nullptr;
     }
 
     void readRanges()
@@ -142,6 +182,7 @@ private:
     const char* const* m_argv;
     int m_next = 0;
     bool m_bareInput = false;
+    bool m_sawInputPassword = false;
     JobRequest m_request;
 };
 

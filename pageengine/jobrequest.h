@@ -13,12 +13,15 @@ namespace pageengine
 struct JobInput {
     std::string handle;
     std::string path;
+    std::optional<std::string> password;
 };
+
+// The longest user password an AES-256 protected output can be opened with.
+constexpr std::size_t MaxUserPasswordBytes = 127;
 
 // What one "pgePS" argument vector asks for.
 struct JobRequest {
     std::vector<JobInput> inputs;
-    std::optional<std::string> inputPassword;
     std::vector<PageRange> ranges; // empty: the whole input is copied
     std::optional<std::string> infoFile;
     std::string output;
@@ -29,9 +32,11 @@ struct JobRequest {
 };
 
 // Reads an argument vector: argv[0] is the program name, then the inputs
-// (one bare path, or "X=path" for each handle of capital letters), then the verbs input_pw,
-// cat, update_info, output and user_pw with their values. Throws EngineError
-// when the vector does not make one complete job.
+// (one bare path, or "X=path" for each handle of capital letters), then the
+// verbs input_pw, cat, update_info, output and user_pw with their values.
+// input_pw takes one password for every input, or, with handles, one or
+// more "X=password" words, each for the input of its handle. Throws
+// EngineError when the vector does not make one complete job.
 JobRequest ParseJobRequest(int argc, const char* const* argv);
 
 } // namespace pageengine

@@ -2,13 +2,14 @@
 
 #include "atomicoutput.h"
 #include "engineerror.h"
-#include "infofile.h"
+#include "pageassembler.h"
+#include "pagesource.h"
+#include "pdfinput.h"
+#include "regularfile.h"
 
 #include <qpdf/QPDF.hh>
-#include <qpdf/QPDFJob.hh>
-#include <qpdf/QPDFLogger.hh>
+#include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <qpdf/QUtil.hh>
 
@@ -18,35 +19,6 @@ namespace pageengine
 {
 namespace
 {
-
-// Keeps libqpdf quiet: the engine reports one line of its own per failure.
-std::shared_ptr<QPDFLogger> silentLogger()
-{
-    auto logger = QPDFLogger::create();
-    logger->setInfo(logger->discard());
-    logger->setWarn(logger->discard());
-    logger->setError(logger->discard());
-    return logger;
-}
-
-const char* passwordOrNull(const std::optional<std::string>& password)
-{
-    return password ? password->c_str() : nullptr;
-}
-
-void openInput(QPDF& pdf, const std::string& path, const std::optional<std::string>& password)
-{
-    pdf.setLogger(silentLogger());
-    pdf.setSuppressWarnings(true);
-    pdf.processFile(path.c_str(), password ? password->c_str() : "");
-}
-
-int pageCountOf(const std::string& path, const std::optional<std::string>& password)
-{
-    QPDF pdf;
-    openInput(pdf, path, password);
-    return static_cast<int>(QPDFPageDocumentHelper(pdf).getAllPages().size());
-}
 
 // A fresh owner password nobody is told: only the user password matters.
 std::string randomOwnerPassword()
@@ -67,92 +39,8 @@ QPDFObjectHandle infoDictionary(QPDF& pdf)
     return info;
 }
 
-} // namespace
-
-void JobRunner::run()
+void applyInfo(QPDF& pdf, const std::vector<InfoEntry>& entries)
 {
-    AtomicOutputFile output(m_request.output);
-    const bool finishing = m_request.infoFile || m_request.userPassword;
-    if (!m_request.selectsPages()) {
-        writeFinished(m_request.inputs.front().path, m_request.inputPassword, output.path());
-    } else if (!finishing) {
-        selectPages(output.path());
-    } else {
-        AtomicOutputFile selected(m_request.output);
-        selectPages(selected.path());
-        writeFinished(selected.path(), std::nullopt, output.path());
-    }
-    output.commit();
-}
-
-std::vector<JobRunner::PageSource> JobRunner::plannedSources() const
-{
-    std::map<std::string, int> pageCounts;
-    std::vector<PageSource> sources;
-    for (const PageRange& range : m_request.ranges) {
-        const JobInput& input = m_request.input(range.handle);
-        std::string pages;
-        if (range.needsPageCount()) {
-            // Rare: only then is the input opened an extra time.
-            auto known = pageCounts.find(range.handle);
-            if (known == pageCounts.end())
-                known = pageCounts
-                            .emplace(range.handle, pageCountOf(input.path, m_request.inputPassword))
-                            .first;
-            for (const int page : range.pages(known->second))
-                pages += (pages.empty() ? "" : ",") + std::to_string(page);
-        } else {
-            pages = range.qpdfRange();
-        }
-        if (!pages.empty())
-            sources.push_back({input.path, pages});
-    }
-    if (sources.empty())
-        throw EngineError("the page ranges select no page");
-    return sources;
-}
-
-void JobRunner::selectPages(const std::string& destination) const
-{
-    const std::vector<PageSource> sources = plannedSources();
-    QPDFJob job;
-    job.setLogger(silentLogger());
-    job.setMessagePrefix("pgePS");
-    auto config = job.config();
-    config->emptyInput()->outputFile(destination);
-    auto pages = config->pages();
-    for (const PageSource& source : sources)
-        pages->pageSpec(source.path, source.pages, passwordOrNull(m_request.inputPassword));
-    pages->endPages();
-    config->checkConfiguration();
-    job.run();
-    if (job.getExitCode() == QPDFJob::EXIT_ERROR)
-        throw EngineError("the pages could not be copied");
-}
-
-void JobRunner::writeFinished(const std::string& source, const std::optional<std::string>& password,
-                              const std::string& destination) const
-{
-    QPDF pdf;
-    openInput(pdf, source, password);
-    applyInfo(pdf);
-
-    QPDFWriter writer(pdf, destination.c_str());
-    if (m_request.userPassword) {
-        const std::string owner = randomOwnerPassword();
-        writer.setR6EncryptionParameters(m_request.userPassword->c_str(), owner.c_str(), true, true,
-                                         true, true, true, true, qpdf_r3p_full, true);
-    } else {
-        writer.setPreserveEncryption(false);
-    }
-    writer.write();
-}
-
-void JobRunner::applyInfo(QPDF& pdf) const
-{
-    if (!m_request.infoFile)
-        return;
-    const std::vector<InfoEntry> entries = ReadInfoFile(*m_request.infoFile);
     if (entries.empty())
         return;
     QPDFObjectHandle info = infoDictionary(pdf);
@@ -165,6 +53,132 @@ void JobRunner::applyInfo(QPDF& pdf) const
         else
             info.replaceKey(key, QPDFObjectHandle::newUnicodeString(entry.value));
     }
+}
+
+// The writer keeps the first word of a document's ID; one without an ID gets
+// a random one here, since writing to a pipeline the writer would make it
+// from the time and the Info alone, the same for outputs of one second.
+void giveIdentifierIfMissing(QPDF& pdf)
+{
+    QPDFObjectHandle trailer = pdf.getTrailer();
+    if (trailer.getKey("/ID").isArray())
+        return;
+    unsigned char bytes[16];
+    QUtil::initializeWithRandomBytes(bytes, sizeof bytes);
+    const QPDFObjectHandle word = QPDFObjectHandle::newString(
+        std::string(reinterpret_cast<const char*>(bytes), sizeof bytes));
+    trailer.replaceKey("/ID", QPDFObjectHandle::newArray({word, word}));
+}
+
+// What went wrong inside libqpdf while the output was made, in our words.
+[[noreturn]] void rethrowAsOutputFailure(const std::string& output)
+{
+    try {
+        throw;
+    } catch (const EngineError&) {
+        throw;
+    } catch (const QPDFExc& e) {
+        throw EngineError("cannot make " + output + ": " +
+                          (e.getFilename().empty() ? std::string("an input") : e.getFilename()) +
+                          " is damaged");
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+        throw EngineError("cannot make " + output + ": the PDF library failed");
+    }
+}
+
+} // namespace
+
+void JobRunner::run()
+{
+    // Read first: a bad info file fails the job before any other work.
+    const std::vector<InfoEntry> info =
+        m_request.infoFile ? ReadInfoFile(*m_request.infoFile) : std::vector<InfoEntry>();
+    if (m_request.selectsPages())
+        selectPages(info);
+    else
+        copyWholeInput(info);
+}
+
+void JobRunner::copyWholeInput(const std::vector<InfoEntry>& info) const
+{
+    // Parsed afresh and changed in place, so never kept for later jobs.
+    const JobInput& input = m_request.inputs.front();
+    const std::shared_ptr<QPDF> pdf =
+        ParsePdf(RegularFile(input.path, "the input"), input.password);
+    applyInfo(*pdf, info);
+    write(*pdf, nullptr);
+}
+
+void JobRunner::selectPages(const std::vector<InfoEntry>& info) const
+{
+    // Handles naming one file with one password share its source, so that
+    // a page taken through both becomes a second page, not a second copy.
+    using SourceKey = std::pair<std::string, std::optional<std::string>>;
+    std::map<SourceKey, std::shared_ptr<PageSource>> sources;
+    std::vector<std::pair<PageSource*, int>> pages;
+    for (const PageRange& range : m_request.ranges) {
+        const JobInput& input = m_request.input(range.handle);
+        std::shared_ptr<PageSource>& source = sources[{input.path, input.password}];
+        if (!source)
+            source = sourceFor(input);
+        for (const int page : range.pages(source->pageCount()))
+            pages.emplace_back(source.get(), page);
+    }
+    if (pages.empty())
+        throw EngineError("the page ranges select no page");
+
+    {
+        PageAssembler assembler;
+        try {
+            for (const auto& [source, page] : pages)
+                assembler.addPage(*source, page);
+        } catch (...) {
+            rethrowAsOutputFailure(m_request.output);
+        }
+        applyInfo(assembler.document(), info);
+        write(assembler.document(), &assembler.minimumVersion());
+    }
+
+    // The output is written and no longer reads the sources: the first
+    // input is kept for the next job, which often takes pages from it too.
+    for (const JobInput& input : m_request.inputs)
+        if (const auto used = sources.find({input.path, input.password}); used != sources.end()) {
+            PageSourceCache::instance().keep(used->second);
+            break;
+        }
+}
+
+std::shared_ptr<PageSource> JobRunner::sourceFor(const JobInput& input) const
+{
+    const RegularFile file(input.path, "the input");
+    if (std::shared_ptr<PageSource> kept = PageSourceCache::instance().take(file, input.password))
+        return kept;
+    return std::make_shared<PageSource>(file, input.password);
+}
+
+void JobRunner::write(QPDF& pdf, const PDFVersion* minimumVersion) const
+{
+    AtomicOutputFile output(m_request.output);
+    try {
+        giveIdentifierIfMissing(pdf);
+        QPDFWriter writer(pdf);
+        writer.setOutputPipeline(&output.pipeline());
+        if (minimumVersion)
+            writer.setMinimumPDFVersion(*minimumVersion);
+        if (m_request.userPassword) {
+            const std::string owner = randomOwnerPassword();
+            writer.setR6EncryptionParameters(m_request.userPassword->c_str(), owner.c_str(), true,
+                                             true, true, true, true, true, qpdf_r3p_full, true);
+        } else {
+            writer.setPreserveEncryption(false);
+        }
+        writer.write();
+    } catch (...) {
+        rethrowAsOutputFailure(m_request.output);
+    }
+    output.commit();
 }
 
 } // namespace pageengine

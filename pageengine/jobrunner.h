@@ -1,21 +1,27 @@
 #pragma once
 
+#include "infofile.h"
 #include "jobrequest.h"
 
-#include <optional>
-#include <string>
+#include <memory>
 #include <vector>
 
+class PDFVersion;
 class QPDF;
 
 namespace pageengine
 {
 
-// Carries out one JobRequest on libqpdf. Page selection goes through
-// QPDFJob, the machinery behind the qpdf tool, so that annotations and form
-// fields travel with their pages; document information and protection are
-// applied in a second pass when asked for. Every file is written through an
-// AtomicOutputFile, so a failed job leaves nothing at the output path.
+class PageSource;
+
+// Carries out one JobRequest on libqpdf. A job that selects pages builds a
+// new document from the pages of its inputs (PageAssembler), taking a
+// source parsed by an earlier job when its file is unchanged
+// (PageSourceCache); a job without page ranges rewrites its one input as a
+// whole, parsed afresh. Document information and protection are applied to
+// the document before its one write, which goes through an
+// AtomicOutputFile: a failed job leaves nothing at the output path and
+// an existing output as it was.
 class JobRunner
 {
 public:
@@ -25,17 +31,10 @@ public:
     void run();
 
 private:
-    // One "--pages" entry of QPDFJob: an input and a range in qpdf's syntax.
-    struct PageSource {
-        std::string path;
-        std::string pages; // "3-7", "z-1", "2-6:even", "1,3,5"
-    };
-
-    std::vector<PageSource> plannedSources() const;
-    void selectPages(const std::string& destination) const;
-    void writeFinished(const std::string& source, const std::optional<std::string>& password,
-                       const std::string& destination) const;
-    void applyInfo(QPDF& pdf) const;
+    void copyWholeInput(const std::vector<InfoEntry>& info) const;
+    void selectPages(const std::vector<InfoEntry>& info) const;
+    std::shared_ptr<PageSource> sourceFor(const JobInput& input) const;
+    void write(QPDF& pdf, const PDFVersion* minimumVersion) const;
 
     const JobRequest& m_request;
 };

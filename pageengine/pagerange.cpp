@@ -53,15 +53,6 @@ bool parityMatches(PageParity parity, int page)
     return true;
 }
 
-std::string qpdfBound(const PageBound& bound)
-{
-    if (bound.isLast)
-        return "z";
-    if (bound.number < 1)
-        throw EngineError("page " + std::to_string(bound.number) + " does not exist");
-    return std::to_string(bound.number);
-}
-
 } // namespace
 
 PageRange ParsePageRange(std::string_view word, bool handles)
@@ -111,25 +102,6 @@ std::vector<int> PageRange::pages(int pageCount) const
             break;
     }
     return result;
-}
-
-bool PageRange::needsPageCount() const
-{
-    return parity != PageParity::Any && (first.isLast || last.isLast);
-}
-
-std::string PageRange::qpdfRange() const
-{
-    const std::string from = qpdfBound(first);
-    const std::string to = qpdfBound(last);
-    const bool onePage = !first.isLast && !last.isLast && first.number == last.number;
-    if (parity == PageParity::Any)
-        return onePage ? from : from + "-" + to;
-    if (onePage)
-        return parityMatches(parity, first.number) ? from : std::string();
-    // qpdf's qualifier counts positions in the span, whose first is page `first`.
-    const bool startMatches = parityMatches(parity, first.number);
-    return from + "-" + to + (startMatches ? ":odd" : ":even");
 }
 
 } // namespace pageengine

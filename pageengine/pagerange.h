@@ -29,16 +29,6 @@ struct PageRange {
     // The page numbers meant, in order, for an input of pageCount pages.
     // Throws EngineError when a page does not exist.
     std::vector<int> pages(int pageCount) const;
-
-    // Whether the pages meant can be told without the input's page count:
-    // always, except for a qualifier on a span that reaches "end" (which
-    // page "end" is decides the parity, or whether any page is left).
-    bool needsPageCount() const;
-
-    // The range in qpdf's page-range syntax ("3-7", "z-1", "2-6:even"), or
-    // an empty text when it selects no page. Only when !needsPageCount().
-    // Throws EngineError for page 0; qpdf itself refuses pages beyond the last.
-    std::string qpdfRange() const;
 };
 
 // Parses one range word; handles says whether the word must start with a

@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev libgl-dev
   libpodofo-dev libssl-dev
   libqpdf-dev qpdf
-  xvfb xauth
+  xvfb xauth x11-utils
+  dpkg-dev librsvg2-bin desktop-file-utils appstream lintian
 )
 
 missing=()

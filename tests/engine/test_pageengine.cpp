@@ -1,14 +1,13 @@
 #include "common/services.h"
-#include "engine/commandline.h"
 #include "engine/enginebridge.h"
 #include "engine/enginecommands.h"
+#include "engine/enginerunner.h"
+#include "pageenginetestsupport.h"
 #include "pdffixtures.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLibrary>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include <qpdf/QPDF.hh>
@@ -16,9 +15,8 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
-#include <cstdio>
+#include <stdexcept>
 #include <sys/stat.h>
-#include <unistd.h>
 
 // The real engine library on generated PDFs whose pages show their numbers.
 class TestPageEngine : public QObject
@@ -33,8 +31,12 @@ private slots:
     void joinsNamedInputs_data();
     void joinsNamedInputs();
     void joinsUnderLongHandles();
+    void runsPageJobsWithAPasswordForEachInput();
     void copiesTheWholeInputWithoutCat();
     void formFieldsTravelWithTheirPages();
+    void leavesUnusedSharedResourcesBehind();
+    void pageLabelsFollowTheirPages_data();
+    void pageLabelsFollowTheirPages();
     void decryptsWithTheRightPassword_data();
     void decryptsWithTheRightPassword();
     void protectsWithAUserPassword();
@@ -48,6 +50,14 @@ private slots:
     void failedJobLeavesNoOutput();
     void failedJobLeavesAnExistingOutputAlone_data();
     void failedJobLeavesAnExistingOutputAlone();
+    void refusesInItsOwnWords_data();
+    void refusesInItsOwnWords();
+    void opensAccentedPasswordsOfEveryKind_data();
+    void opensAccentedPasswordsOfEveryKind();
+    void bindsPasswordsToHandles_data();
+    void bindsPasswordsToHandles();
+    void limitsTheUserPasswordLength_data();
+    void limitsTheUserPasswordLength();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -57,6 +67,7 @@ private:
     void run(const std::optional<QString>& command);
     QString expand(QString text) const;
     QStringList folderEntries() const;
+    void writeText(const QString& name, const QByteArray& text);
 
     QTemporaryDir m_dir;
     // The engine built beside this test, never one found elsewhere.
@@ -83,60 +94,34 @@ Pages operator+(Pages a, const Pages& b)
     return a;
 }
 
-// Puts a filled-in text field on one page of the PDF at source.
-void writeWithTextField(const QString& source, const QString& target, int pageIndex)
+// Protects the PDF at source as older writers did: keyed with the
+// password's single-byte (Latin-1) form, which the fixture writer, taking
+// text, does not make.
+void protectWithSingleBytePassword(const QString& source, const QString& target,
+                                   FixtureProtection protection, const QString& password)
 {
+    const std::string user = password.toLatin1().toStdString();
     QPDF pdf;
     pdf.processFile(QFile::encodeName(source).constData());
-    QPDFPageObjectHelper page = QPDFPageDocumentHelper(pdf).getAllPages().at(pageIndex);
-    QPDFObjectHandle field = pdf.makeIndirectObject(
-        QPDFObjectHandle::parse("<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /V (Anna)"
-                                " /Rect [72 600 300 630] /F 4 >>"));
-    field.replaceKey("/P", page.getObjectHandle());
-    page.getObjectHandle().replaceKey("/Annots", QPDFObjectHandle::newArray({field}));
-    QPDFObjectHandle form = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-    form.replaceKey("/Fields", QPDFObjectHandle::newArray({field}));
-    pdf.getRoot().replaceKey("/AcroForm", form);
     const QByteArray name = QFile::encodeName(target);
     QPDFWriter writer(pdf, name.constData());
+    switch (protection) {
+    case FixtureProtection::Aes128:
+        writer.setR4EncryptionParametersInsecure(user.c_str(), "owner", true, true, true, true,
+                                                 true, true, qpdf_r3p_full, true, true);
+        break;
+    case FixtureProtection::Rc4_128:
+        writer.setR3EncryptionParametersInsecure(user.c_str(), "owner", true, true, true, true,
+                                                 true, true, qpdf_r3p_full);
+        break;
+    case FixtureProtection::Rc4_40:
+        writer.setR2EncryptionParametersInsecure(user.c_str(), "owner", true, true, true, true);
+        break;
+    case FixtureProtection::None:
+    case FixtureProtection::Aes256:
+        throw std::invalid_argument("no single-byte passwords for this kind");
+    }
     writer.write();
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Calls the engine's entry directly, to see its return value and what it
-// prints, which the bridge deliberately ignores.
-struct DirectResult {
-    int code = 0;
-    QByteArray errorText;
-};
-
-DirectResult callEngineDirectly(const QString& command)
-{
-    using Entry = int (*)(int, char**);
-    QLibrary library(
-        QDir(QCoreApplication::applicationDirPath()).filePath(EngineLibraryFileName()));
-    const auto entry = reinterpret_cast<Entry>(library.resolve("main"));
-    if (!entry)
-        return {-1, library.errorString().toUtf8()};
-
-    QTemporaryFile capture;
-    if (!capture.open())
-        return {-1, "no capture file"};
-    std::fflush(stderr);
-    const int saved = ::dup(2);
-    ::dup2(capture.handle(), 2);
-    const ArgumentBlock arguments = SplitCommandLine(command.toUtf8());
-    const int code = entry(arguments.count(), arguments.vector());
-    std::fflush(stderr);
-    ::dup2(saved, 2);
-    ::close(saved);
-    capture.seek(0);
-    return {code, capture.readAll()};
 }
 
 } // namespace
@@ -176,8 +161,14 @@ QString TestPageEngine::expand(QString text) const
 
 QStringList TestPageEngine::folderEntries() const
 {
-    return QDir(m_dir.path())
-        .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    return FolderEntries(m_dir.path());
+}
+
+void TestPageEngine::writeText(const QString& name, const QByteArray& text)
+{
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), text.size());
 }
 
 void TestPageEngine::selectsPagesOfOneInput_data()
@@ -254,6 +245,28 @@ void TestPageEngine::joinsNamedInputs()
     QCOMPARE(ReadPageNumbers(path("out.pdf")), expected);
 }
 
+// The program's own job description, handles and quoting included, down to
+// the pages written.
+void TestPageEngine::runsPageJobsWithAPasswordForEachInput()
+{
+    PdfFixtureOptions second;
+    second.firstPageNumber = 101;
+    const QString a = WriteProtectedFixture(m_dir.path(), FixtureProtection::Aes256,
+                                            QStringLiteral("first one"), 3);
+    const QString b = WriteProtectedFixture(m_dir.path(), FixtureProtection::Rc4_128,
+                                            QString::fromUtf8("zweites Passwort é"), 2, second);
+    const QString c = fixture("c.pdf", 2, 201);
+    const PageJob job{{{a, {"3", "1"}, QStringLiteral("first one")},
+                       {c, {"2"}, {}},
+                       {b, {"1-end"}, QString::fromUtf8("zweites Passwort é")}},
+                      path("out.pdf"),
+                      std::nullopt,
+                      QStringLiteral("final")};
+    QCOMPARE(PageEngineRunner().run(job), EngineReport::Loaded);
+    QCOMPARE(ReadPageNumbers(path("out.pdf"), QStringLiteral("final")),
+             (Pages{3, 1, 202, 101, 102}));
+}
+
 void TestPageEngine::copiesTheWholeInputWithoutCat()
 {
     PdfFixtureOptions options;
@@ -268,7 +281,7 @@ void TestPageEngine::copiesTheWholeInputWithoutCat()
 
 void TestPageEngine::formFieldsTravelWithTheirPages()
 {
-    writeWithTextField(fixture("plain.pdf", 3), path("form.pdf"), 1);
+    WriteWithTextField(fixture("plain.pdf", 3), path("form.pdf"), 1);
     run(SingleInputCatCommand(path("form.pdf"), "2-1", path("out.pdf")));
     QCOMPARE(ReadPageNumbers(path("out.pdf")), (Pages{2, 1}));
 
@@ -282,6 +295,44 @@ void TestPageEngine::formFieldsTravelWithTheirPages()
     std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(out).getAllPages();
     QCOMPARE(form.getWidgetAnnotationsForPage(pages[0]).size(), std::size_t(1));
     QCOMPARE(form.getWidgetAnnotationsForPage(pages[1]).size(), std::size_t(0));
+}
+
+// Pages sharing one resource dictionary would each carry every page's
+// resources; a copied page keeps only those it uses.
+void TestPageEngine::leavesUnusedSharedResourcesBehind()
+{
+    WriteWithSharedResources(fixture("plain.pdf", 4), path("shared.pdf"));
+    QCOMPARE(ReadXObjectNames(path("shared.pdf")).at(1), (QStringList{"/X1", "/X2", "/X3", "/X4"}));
+    run(SingleInputCatCommand(path("shared.pdf"), "2-3", path("out.pdf")));
+    QCOMPARE(ReadPageNumbers(path("out.pdf")), (Pages{2, 3}));
+    QCOMPARE(ReadXObjectNames(path("out.pdf")), (QList<QStringList>{{"/X2"}, {"/X3"}}));
+    run(HandleCatCommand({{"X", path("shared.pdf")}}, {"X4", "X1", "X4"}, path("out.pdf")));
+    QCOMPARE(ReadPageNumbers(path("out.pdf")), (Pages{4, 1, 4}));
+    QCOMPARE(ReadXObjectNames(path("out.pdf")), (QList<QStringList>{{"/X4"}, {"/X1"}, {"/X4"}}));
+}
+
+void TestPageEngine::pageLabelsFollowTheirPages_data()
+{
+    QTest::addColumn<QStringList>("ranges");
+    QTest::addColumn<QStringList>("expected");
+    // X is labelled i, ii, A-1, A-2, A-3; Y has no labels.
+    QTest::newRow("labelled pages out of order")
+        << QStringList{"X4", "X1-2"} << QStringList{"A-D2", "r1", "r2"};
+    QTest::newRow("an unlabelled input first")
+        << QStringList{"Y1", "X3"} << QStringList{"1", "A-D1"};
+    QTest::newRow("only unlabelled pages") << QStringList{"Y2-1"} << QStringList{"", ""};
+}
+
+void TestPageEngine::pageLabelsFollowTheirPages()
+{
+    QFETCH(QStringList, ranges);
+    QFETCH(QStringList, expected);
+    WriteWithPageLabels(fixture("plain.pdf", 5), path("labelled.pdf"));
+    QCOMPARE(ReadPageLabels(path("labelled.pdf")),
+             (QStringList{"r1", "r2", "A-D1", "A-D2", "A-D3"}));
+    run(HandleCatCommand({{"X", path("labelled.pdf")}, {"Y", fixture("y.pdf", 2, 101)}}, ranges,
+                         path("out.pdf")));
+    QCOMPARE(ReadPageLabels(path("out.pdf")), expected);
 }
 
 void TestPageEngine::decryptsWithTheRightPassword_data()
@@ -475,7 +526,7 @@ void TestPageEngine::failedJobLeavesNoOutput()
     text.close();
     const QStringList before = folderEntries();
 
-    const DirectResult result = callEngineDirectly(expand(command));
+    const EngineOutcome result = CallEngineDirectly(expand(command));
     QVERIFY(result.code != 0);
     QVERIFY2(result.errorText.startsWith("pgePS: ") && result.errorText.count('\n') == 1 &&
                  result.errorText.endsWith('\n'),
@@ -506,12 +557,269 @@ void TestPageEngine::failedJobLeavesAnExistingOutputAlone()
     fixture("in.pdf", 5);
     lockedFixture(FixtureProtection::Rc4_128);
     fixture("out.pdf", 2, 50);
-    const QByteArray original = readAll(path("out.pdf"));
+    const QByteArray original = ReadFileBytes(path("out.pdf"));
     const QStringList before = folderEntries();
 
     run(expand(command));
-    QCOMPARE(readAll(path("out.pdf")), original);
+    QCOMPARE(ReadFileBytes(path("out.pdf")), original);
     QCOMPARE(folderEntries(), before);
+}
+
+void TestPageEngine::refusesInItsOwnWords_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message"); // the whole line, without "pgePS: "
+    const QString out = QStringLiteral(R"( output "{dir}/out.pdf")");
+
+    QTest::newRow("handle without a path")
+        << "pgePS X= cat X1" + out << "the handle X names no file";
+    QTest::newRow("empty input path") << R"(pgePS "")" + out << "the input path is empty";
+    QTest::newRow("the current folder as input")
+        << "pgePS ." + out << "the input . is a folder, not a file";
+    QTest::newRow("a folder as a handle's input")
+        << R"(pgePS X="{dir}" cat X1)" + out << "the input {dir} is a folder, not a file";
+    QTest::newRow("not a PDF") << R"(pgePS "{dir}/text.pdf" cat 1)" + out
+                               << "{dir}/text.pdf is not a PDF file or is damaged";
+    QTest::newRow("no password") << R"(pgePS "{dir}/locked.pdf" cat 1)" + out
+                                 << "{dir}/locked.pdf needs a password";
+    QTest::newRow("wrong password") << R"(pgePS "{dir}/locked.pdf" input_pw "nope")" + out
+                                    << "the password does not open {dir}/locked.pdf";
+    QTest::newRow("password for an unknown handle")
+        << R"(pgePS X="{dir}/in.pdf" input_pw Z="right" cat X1)" + out
+        << "input_pw names the handle Z, which no input has";
+    QTest::newRow("two passwords for one handle")
+        << R"(pgePS X="{dir}/locked.pdf" input_pw X="right" X="nope" cat X1)" + out
+        << "input_pw gives the handle X two passwords";
+    QTest::newRow("wrong password for a handle")
+        << R"(pgePS X="{dir}/in.pdf" Y="{dir}/locked.pdf" input_pw Y="nope" cat Y1)" + out
+        << "the password does not open {dir}/locked.pdf";
+    QTest::newRow("a locked input without its password")
+        << R"(pgePS X="{dir}/locked.pdf" Y="{dir}/in.pdf" input_pw Y="right" cat X1)" + out
+        << "{dir}/locked.pdf needs a password";
+    QTest::newRow("escape character in a word")
+        << "pgePS \"{dir}/in.pdf\" sh\x1b[1mow" + out << R"(unknown word "sh\x1B[1mow")";
+    QTest::newRow("line feed and bell in a path")
+        << "pgePS \"{dir}/a\nb\a.pdf\"" + out
+        << R"(cannot read the input {dir}/a\x0Ab\x07.pdf: No such file or directory)";
+}
+
+void TestPageEngine::refusesInItsOwnWords()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+    fixture("in.pdf", 3);
+    lockedFixture(FixtureProtection::Aes256);
+    writeText("text.pdf", "just some text, not a PDF\n");
+    const QStringList before = folderEntries();
+
+    const EngineOutcome result = CallEngineDirectly(expand(command));
+    QCOMPARE(result.code, 1);
+    QCOMPARE(QString::fromUtf8(result.errorText), "pgePS: " + expand(message) + "\n");
+    QCOMPARE(folderEntries(), before);
+}
+
+void TestPageEngine::opensAccentedPasswordsOfEveryKind_data()
+{
+    QTest::addColumn<FixtureProtection>("protection");
+    QTest::addColumn<bool>("singleByteKey"); // keyed with the Latin-1 form, as older writers did
+    QTest::newRow("AES-256") << FixtureProtection::Aes256 << false;
+    QTest::newRow("AES-128, single-byte key") << FixtureProtection::Aes128 << true;
+    QTest::newRow("RC4-128, single-byte key") << FixtureProtection::Rc4_128 << true;
+    QTest::newRow("RC4-40, single-byte key") << FixtureProtection::Rc4_40 << true;
+    QTest::newRow("AES-128, UTF-8 key") << FixtureProtection::Aes128 << false;
+    QTest::newRow("RC4-128, UTF-8 key") << FixtureProtection::Rc4_128 << false;
+    QTest::newRow("RC4-40, UTF-8 key") << FixtureProtection::Rc4_40 << false;
+}
+
+// Every kind of job tries the password the same way: as given (UTF-8), then
+// in the single-byte form for the encryption before AES-256.
+void TestPageEngine::opensAccentedPasswordsOfEveryKind()
+{
+    QFETCH(FixtureProtection, protection);
+    QFETCH(bool, singleByteKey);
+    const QString password = QStringLiteral("Schlüssel-Café");
+    const QString locked = path("locked.pdf");
+    PdfFixtureOptions options;
+    options.pages = 5;
+    options.title = QStringLiteral("Geheim");
+    if (singleByteKey) {
+        WriteFixturePdf(path("plain.pdf"), options);
+        protectWithSingleBytePassword(path("plain.pdf"), locked, protection, password);
+        QVERIFY(!OpensWithPassword(locked, password)); // the UTF-8 bytes alone do not open it
+    } else {
+        options.protection = protection;
+        options.userPassword = password;
+        options.ownerPassword = QStringLiteral("owner");
+        WriteFixturePdf(locked, options);
+    }
+    QVERIFY(IsEncrypted(locked));
+    const QString other = fixture("other.pdf", 2, 101);
+    writeText("adv.txt", "InfoKey: Subject\r\nInfoValue: Neu\r\n");
+
+    struct Job {
+        const char* name;
+        std::optional<QString> command;
+        Pages pages;
+        QString outputPassword;
+    };
+    const auto withPassword = [&] {
+        return EngineCommand().value(locked).word("input_pw").value(password);
+    };
+    const Job jobs[] = {
+        {"plain copy", DecryptedCopyCommand(locked, password, path("out.pdf")), span(1, 5), {}},
+        {"every page",
+         withPassword().word("cat").word("1-end").word("output").value(path("out.pdf")).text(),
+         span(1, 5),
+         {}},
+        {"odd pages",
+         withPassword().word("cat").word("1-endodd").word("output").value(path("out.pdf")).text(),
+         Pages{1, 3, 5},
+         {}},
+        {"whole copy with information and a new password",
+         withPassword()
+             .word("update_info")
+             .value(path("adv.txt"))
+             .word("output")
+             .value(path("out.pdf"))
+             .word("user_pw")
+             .value("neu")
+             .text(),
+         span(1, 5), QStringLiteral("neu")},
+        {"pages with information",
+         withPassword()
+             .word("cat")
+             .word("3-2")
+             .word("update_info")
+             .value(path("adv.txt"))
+             .word("output")
+             .value(path("out.pdf"))
+             .text(),
+         Pages{3, 2},
+         {}},
+        {"password bound to a handle",
+         EngineCommand()
+             .input("X", locked)
+             .input("Y", other)
+             .word("input_pw")
+             .input("X", password)
+             .word("cat")
+             .word("Xend")
+             .word("Y1")
+             .word("output")
+             .value(path("out.pdf"))
+             .text(),
+         Pages{5, 101},
+         {}},
+    };
+    for (const Job& job : jobs) {
+        QFile::remove(path("out.pdf"));
+        QVERIFY2(job.command, job.name);
+        const EngineOutcome result = CallEngineDirectly(*job.command);
+        QVERIFY2(result.code == 0, qPrintable(job.name + (": " + result.errorText)));
+        QVERIFY2(ReadPageNumbers(path("out.pdf"), job.outputPassword) == job.pages, job.name);
+        QVERIFY2(IsEncrypted(path("out.pdf")) == !job.outputPassword.isEmpty(), job.name);
+    }
+}
+
+void TestPageEngine::bindsPasswordsToHandles_data()
+{
+    QTest::addColumn<QString>("passwordX"); // empty: X is not protected
+    QTest::addColumn<QString>("passwordY");
+    QTest::addColumn<QStringList>("passwordWords"); // after input_pw: "H=password" or one password
+    QTest::addColumn<QStringList>("ranges");
+    QTest::addColumn<Pages>("expected");
+    // X shows pages 1 to 3, Y 101 to 103.
+    QTest::newRow("the second input locked")
+        << QString() << "secret" << QStringList{"Y=secret"} << QStringList{"X1-end", "Y1-end"}
+        << span(1, 3) + span(101, 103);
+    QTest::newRow("each input its own password")
+        << "alpha"
+        << "beta" << QStringList{"X=alpha", "Y=beta"} << QStringList{"Y2", "X1"} << Pages{102, 1};
+    QTest::newRow("bindings in another order")
+        << "alpha"
+        << "beta" << QStringList{"Y=beta", "X=alpha"} << QStringList{"X3", "Y3"} << Pages{3, 103};
+    QTest::newRow("blanks and accents in a bound password")
+        << QString() << "mein Wort für dich" << QStringList{"Y=mein Wort für dich"}
+        << QStringList{"Yend"} << Pages{103};
+    QTest::newRow("a binding for an input no range uses")
+        << "alpha" << QString() << QStringList{"X=alpha"} << QStringList{"Y1"} << Pages{101};
+    QTest::newRow("one password for every input")
+        << "same"
+        << "same" << QStringList{"same"} << QStringList{"Y1", "X1"} << Pages{101, 1};
+}
+
+void TestPageEngine::bindsPasswordsToHandles()
+{
+    QFETCH(QString, passwordX);
+    QFETCH(QString, passwordY);
+    QFETCH(QStringList, passwordWords);
+    QFETCH(QStringList, ranges);
+    QFETCH(Pages, expected);
+    const auto input = [&](const QString& name, int firstNumber, const QString& password) {
+        PdfFixtureOptions options;
+        options.firstPageNumber = firstNumber;
+        if (!password.isEmpty()) {
+            options.protection = FixtureProtection::Aes256;
+            options.userPassword = password;
+            options.ownerPassword = QStringLiteral("owner");
+        }
+        WriteFixturePdf(path(name), options);
+        return path(name);
+    };
+    EngineCommand command;
+    command.input("X", input("x.pdf", 1, passwordX)).input("Y", input("y.pdf", 101, passwordY));
+    command.word("input_pw");
+    // Quoted as the program's command builder quotes them: Y="secret".
+    for (const QString& word : passwordWords) {
+        const qsizetype equals = word.indexOf(u'=');
+        if (equals > 0)
+            command.input(word.left(equals), word.mid(equals + 1));
+        else
+            command.value(word);
+    }
+    command.word("cat");
+    for (const QString& range : ranges)
+        command.word(range);
+    command.word("output").value(path("out.pdf"));
+    QVERIFY(command.text());
+
+    const EngineOutcome result = CallEngineDirectly(*command.text());
+    QVERIFY2(result.code == 0, result.errorText.constData());
+    QCOMPARE(ReadPageNumbers(path("out.pdf")), expected);
+    QVERIFY(!IsEncrypted(path("out.pdf")));
+}
+
+void TestPageEngine::limitsTheUserPasswordLength_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("127 bytes") << QString(127, u'a') << true;
+    QTest::newRow("128 bytes") << QString(128, u'a') << false;
+    QTest::newRow("127 bytes of accented text") << QString(63, u'é') + u'a' << true;
+    QTest::newRow("128 bytes of accented text") << QString(64, u'é') << false;
+}
+
+void TestPageEngine::limitsTheUserPasswordLength()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, accepted);
+    QCOMPARE(password.toUtf8().size() <= 127, accepted);
+    fixture("in.pdf", 2);
+    const auto command = FinishingCommand(path("in.pdf"), std::nullopt, path("out.pdf"), password);
+    QVERIFY(command);
+
+    const EngineOutcome result = CallEngineDirectly(*command);
+    if (!accepted) {
+        QCOMPARE(result.code, 1);
+        QCOMPARE(result.errorText,
+                 QByteArray("pgePS: the user password is longer than 127 bytes\n"));
+        QCOMPARE(folderEntries(), QStringList{"in.pdf"});
+        return;
+    }
+    QVERIFY2(result.code == 0, result.errorText.constData());
+    QVERIFY(OpensWithPassword(path("out.pdf"), password));
+    QVERIFY(!OpensWithPassword(path("out.pdf"), password.chopped(1)));
+    QCOMPARE(ReadPageNumbers(path("out.pdf"), password), span(1, 2));
 }
 
 QTEST_GUILESS_MAIN(TestPageEngine)

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -104,6 +105,25 @@ void WriteSingleBytePasswordPdf(const QString& path, const QByteArray& userPassw
     QFile::remove(plain);
 }
 
+void WriteFixtureOfSize(const QString& path, qint64 bytes)
+{
+    PdfFixtureOptions options;
+    options.pages = 1;
+    // The filler moves the offsets the file records, whose digits may grow;
+    // a few rounds settle it.
+    for (int round = 0; round < 5; ++round) {
+        WriteFixturePdf(path, options);
+        const qint64 missing = bytes - QFileInfo(path).size();
+        if (missing == 0)
+            return;
+        const qint64 filler = options.keywords.size() + missing;
+        if (filler < 1)
+            break;
+        options.keywords = QString(filler, QLatin1Char('x'));
+    }
+    throw std::runtime_error("no fixture of the size asked for");
+}
+
 QByteArray FileDigest(const QString& path)
 {
     return QCryptographicHash::hash(readBytes(path), QCryptographicHash::Sha256);
@@ -118,7 +138,7 @@ QStringList FolderEntries(const QString& folder)
 ScriptedPasswordPrompt::ScriptedPasswordPrompt() = default;
 ScriptedPasswordPrompt::~ScriptedPasswordPrompt() = default;
 
-std::optional<QString> ScriptedPasswordPrompt::ask(const QString& path, QObject*)
+std::optional<PasswordAnswer> ScriptedPasswordPrompt::ask(const QString& path, QObject*)
 {
     m_asked << path;
     return m_answers.isEmpty() ? std::nullopt : m_answers.takeFirst();

@@ -25,6 +25,10 @@ QString MakeBadInput(BadInput kind, const QString& folder);
 void WriteSingleBytePasswordPdf(const QString& path, const QByteArray& userPassword,
                                 FixtureProtection protection, int pages = 3);
 
+// A one-page fixture of exactly bytes bytes (its Keywords fill it up).
+// Throws when that size cannot be reached.
+void WriteFixtureOfSize(const QString& path, qint64 bytes);
+
 // The file's bytes hashed, to see that a file was left alone.
 QByteArray FileDigest(const QString& path);
 
@@ -39,13 +43,17 @@ public:
     ScriptedPasswordPrompt();
     ~ScriptedPasswordPrompt() override;
 
-    void answer(const std::optional<QString>& password) { m_answers.append(password); }
+    void answer(const std::optional<QString>& password)
+    {
+        m_answers.append(password ? std::optional<PasswordAnswer>({*password, {}}) : std::nullopt);
+    }
+    void answer(const PasswordAnswer& answer) { m_answers.append(answer); }
     QStringList askedFor() const { return m_asked; }
 
-    std::optional<QString> ask(const QString& path, QObject* owner) override;
+    std::optional<PasswordAnswer> ask(const QString& path, QObject* owner) override;
 
 private:
     Installed<PasswordPrompt> m_installed{this};
-    QList<std::optional<QString>> m_answers;
+    QList<std::optional<PasswordAnswer>> m_answers;
     QStringList m_asked;
 };

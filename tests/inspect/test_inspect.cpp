@@ -1,10 +1,14 @@
 #include "common/services.h"
 #include "common/workfolder.h"
+#include "damagedpdfs.h"
 #include "engine/enginerunner.h"
+#include "inspect/enginecopy.h"
 #include "inspect/inspect.h"
+#include "inspect/pdfdocument.h"
 #include "inspect/pdflibrary.h"
 #include "inspect/sizetext.h"
 #include "inspectfixtures.h"
+#include "scriptedrun.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -12,11 +16,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <stdexcept>
 #include <unistd.h>
 
+// Makes a fixture inside the folder given and returns its path.
+using MakeFixture = std::function<QString(const QString& folder)>;
+
 Q_DECLARE_METATYPE(InspectResult)
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(MakeFixture)
 
 namespace
 {
@@ -27,6 +36,7 @@ const QString Unsupported =
     QStringLiteral("Selected PDF file format is not supported by the software.");
 const QString EngineMissing =
     QStringLiteral("A required file is missing to run the software,Please reinstall the software.");
+const QString NoPages = QStringLiteral("Selected PDF file has no pages.");
 
 std::vector<int> pagesUpTo(int count)
 {
@@ -36,18 +46,20 @@ std::vector<int> pagesUpTo(int count)
     return numbers;
 }
 
-// What the engine is asked to do, and how it answers.
+// What the engine is asked to do, and how it answers: as the page engine
+// itself, or as an engine that writes nothing, is missing, throws, or writes
+// a two-page file of its own.
 class ScriptedEngine : public EngineRunner
 {
 public:
-    enum Behaviour { WritesNothing, Missing, Throws, CopiesFixture };
+    enum Behaviour { Real, WritesNothing, Missing, Throws, CopiesFixture };
 
     explicit ScriptedEngine(Behaviour behaviour) : m_behaviour(behaviour) {}
 
     EngineReport run(const PageJob& job) override
     {
         calls.append({job.inputs.front().path, job.inputs.front().password, job.output});
-        return play(m_behaviour, job.output);
+        return play(m_behaviour, job);
     }
 
     struct Call {
@@ -58,11 +70,13 @@ public:
     std::function<void()> meanwhile;
 
 private:
-    EngineReport play(Behaviour behaviour, const QString& target)
+    EngineReport play(Behaviour behaviour, const PageJob& job)
     {
         if (meanwhile)
             meanwhile();
         switch (behaviour) {
+        case Real:
+            return PageEngineRunner().run(job);
         case Missing:
             return EngineReport::LibraryMissing;
         case Throws:
@@ -70,7 +84,7 @@ private:
         case CopiesFixture: {
             PdfFixtureOptions options;
             options.pages = 2;
-            WriteFixturePdf(target, options);
+            WriteFixturePdf(job.output, options);
             break;
         }
         case WritesNothing:
@@ -82,6 +96,64 @@ private:
     Behaviour m_behaviour;
     Installed<EngineRunner> m_installed{this};
 };
+
+// A prompt whose password the page engine judged, as the password dialog
+// does when PoDoFo cannot: the engine's copy comes with the answer.
+class EngineJudgedPrompt : public PasswordPrompt
+{
+public:
+    explicit EngineJudgedPrompt(QString password) : m_password(std::move(password)) {}
+
+    std::optional<PasswordAnswer> ask(const QString& path, QObject*) override
+    {
+        unlockedCopy = CopyWithEngine(path, m_password).path;
+        return PasswordAnswer{m_password, unlockedCopy};
+    }
+
+    QString unlockedCopy;
+
+private:
+    QString m_password;
+    Installed<PasswordPrompt> m_installed{this};
+};
+
+// A page job of the real engine: the pieces of the copy, the page numbers they show.
+std::vector<int> pagesServedBy(const QString& copy, const QStringList& pieces, const QString& out)
+{
+    if (PageEngineRunner().run(PageJobs::Pages(copy, pieces, out)) != EngineReport::Loaded)
+        return {};
+    return ReadPageNumbers(out);
+}
+
+// Whether PoDoFo fails on the file as it is: it refuses it or counts no page.
+bool podofoFailsOn(const QString& path)
+{
+    LoadedPdf document;
+    if (document.load(path) != PdfOpenError::None)
+        return true;
+    try {
+        return document.pageCount() == 0;
+    } catch (const PdfReadError&) {
+        return true;
+    }
+}
+
+PdfFixtureOptions damagedOptions(FixtureProtection protection = FixtureProtection::None,
+                                 const QString& userPassword = {})
+{
+    PdfFixtureOptions options;
+    options.pages = 4;
+    options.title = QStringLiteral("Damaged");
+    options.protection = protection;
+    options.userPassword = userPassword;
+    options.ownerPassword = QStringLiteral("owner");
+    return options;
+}
+
+MakeFixture damaged(PdfDamage damage, const PdfFixtureOptions& options = damagedOptions())
+{
+    return [=](const QString& folder) { return WriteDamagedPdf(damage, folder, options); };
+}
 
 // What the work folder says while it cannot be used.
 QString workFolderComplaint()
@@ -128,8 +200,8 @@ private slots:
         QTest::newRow("empty file") << BadInput::Empty << NotPdf;
         QTest::newRow("folder") << BadInput::Folder << NotPdf;
         QTest::newRow("missing path") << BadInput::Missing << NotFound;
+        // Neither PoDoFo nor the page engine can read it.
         QTest::newRow("truncated") << BadInput::Truncated << Unsupported;
-        QTest::newRow("broken cross-reference table") << BadInput::BrokenXref << Unsupported;
     }
 
     void badInputsFailWithTheirMessage()
@@ -174,10 +246,12 @@ private slots:
 
         ScriptedMessages messages;
         ScriptedPasswordPrompt prompt;
+        ScriptedEngine engine(ScriptedEngine::Real);
         PdfFileInfo info;
         QCOMPARE(InspectPdfFile(path, this, info), InspectResult::Succeeded);
         QVERIFY(messages.texts().isEmpty());
         QVERIFY(prompt.askedFor().isEmpty());
+        QVERIFY(engine.calls.isEmpty());
         QCOMPARE(info.path, path);
         QVERIFY(info.workingCopy.isEmpty());
         QVERIFY(info.password.isEmpty());
@@ -244,107 +318,101 @@ private slots:
         QVERIFY(!MakeUnprotectedCopy(MakeBadInput(input, m_dir.path())));
     }
 
-    void userPasswordFileGetsAPoDoFoCopyWhenTheEngineWritesNothing_data() { AddProtectionRows(); }
-
-    void userPasswordFileGetsAPoDoFoCopyWhenTheEngineWritesNothing()
+    // The working copy of a protected file, whatever the engine does.
+    void protectedFileGetsAWorkingCopy_data()
     {
+        QTest::addColumn<int>("engine");
+        QTest::addColumn<FixtureProtection>("protection");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("copyPages");     // pages of the working copy
+        QTest::addColumn<QStringList>("facts"); // page count text, Title, Author
+        const QString user = QStringLiteral("user");
+        const QStringList fromTheFile{QStringLiteral("5"), QStringLiteral("Protected title"),
+                                      QString::fromUtf8("Zoë")};
+        const std::pair<FixtureProtection, const char*> kinds[] = {
+            {FixtureProtection::Aes256, "AES-256"},
+            {FixtureProtection::Aes128, "AES-128"},
+            {FixtureProtection::Rc4_128, "RC4-128"},
+            {FixtureProtection::Rc4_40, "RC4-40"}};
+        for (const auto& [protection, name] : kinds) {
+            // The engine's copy keeps the document information; the facts are read from it.
+            QTest::addRow("page engine, %s", name)
+                << int(ScriptedEngine::Real) << protection << user << 5 << fromTheFile;
+            // PoDoFo opens the file and rewrites its pages (AES-256 strings lose their padding).
+            QTest::addRow("engine writes nothing, %s", name)
+                << int(ScriptedEngine::WritesNothing) << protection << user << 5 << fromTheFile;
+        }
+        QTest::newRow("engine throws") << int(ScriptedEngine::Throws) << FixtureProtection::Rc4_128
+                                       << user << 5 << fromTheFile;
+        // Whatever the engine wrote is the working copy, and what is read.
+        QTest::newRow("engine copy taken as it is")
+            << int(ScriptedEngine::CopiesFixture) << FixtureProtection::Aes256 << user << 2
+            << QStringList{QStringLiteral("2"), QString(), QString()};
+        // The engine's language cannot carry a double quote: PoDoFo's copy.
+        QTest::newRow("password the engine cannot take")
+            << int(ScriptedEngine::Real) << FixtureProtection::Aes256
+            << QStringLiteral("say \"yes\"") << 5 << fromTheFile;
+    }
+
+    void protectedFileGetsAWorkingCopy()
+    {
+        QFETCH(int, engine);
         QFETCH(FixtureProtection, protection);
-        const QString path = protectedFixture(protection, QStringLiteral("user"), 5);
+        QFETCH(QString, password);
+        QFETCH(int, copyPages);
+        QFETCH(QStringList, facts);
+        const QString path = protectedFixture(protection, password, 5);
         const QByteArray before = FileDigest(path);
         const QStringList besideBefore = FolderEntries(m_dir.path());
         ScriptedMessages messages;
         ScriptedPasswordPrompt prompt;
-        prompt.answer(QStringLiteral("user"));
-        ScriptedEngine engine(ScriptedEngine::WritesNothing);
+        prompt.answer(password);
+        ScriptedEngine scripted(static_cast<ScriptedEngine::Behaviour>(engine));
 
         PdfFileInfo info;
         QCOMPARE(InspectPdfFile(path, this, info), InspectResult::Succeeded);
         QCOMPARE(prompt.askedFor(), QStringList{path});
         QVERIFY(messages.texts().isEmpty());
-        QCOMPARE(engine.calls.size(), 1);
-        QCOMPARE(engine.calls[0].source, path);
-        QCOMPARE(engine.calls[0].password, QStringLiteral("user"));
-        QVERIFY(engine.calls[0].target.startsWith(WorkFolder()));
+        QCOMPARE(scripted.calls.size(), 1);
+        QCOMPARE(scripted.calls[0].source, path);
+        QCOMPARE(scripted.calls[0].password, password);
+        QVERIFY(scripted.calls[0].target.startsWith(WorkFolder()));
 
         QCOMPARE(info.path, path);
-        QCOMPARE(info.password, QStringLiteral("user"));
+        QCOMPARE(info.password, password);
         QVERIFY(!info.encrypted);
+        QVERIFY(!info.unreadable);
         QVERIFY(info.workingCopy.startsWith(WorkFolder()));
         QVERIFY(info.workingCopy.endsWith(QStringLiteral(".pdf")));
         QVERIFY(!IsEncrypted(info.workingCopy));
-        QCOMPARE(ReadPageNumbers(info.workingCopy), pagesUpTo(5));
-        QCOMPARE(info.pageCountText, QStringLiteral("5"));
+        QCOMPARE(ReadPageNumbers(info.workingCopy), pagesUpTo(copyPages));
+        QCOMPARE(info.pageCountText, facts.value(0));
+        QCOMPARE(info.documentInformation.value(0), facts.value(1));
+        QCOMPARE(info.documentInformation.value(1), facts.value(2));
         QCOMPARE(info.sizeText, MakeFileSizeText(QFileInfo(path).size()).text);
-        // AES-256 strings come back without their padding.
-        QCOMPARE(info.documentInformation.value(0), QStringLiteral("Protected title"));
-        QCOMPARE(info.documentInformation.value(1), QString::fromUtf8("Zoë"));
 
         QCOMPARE(FileDigest(path), before);
         QCOMPARE(FolderEntries(m_dir.path()), besideBefore);
+        CleanWorkFolder();
+        QVERIFY(!QFileInfo::exists(info.workingCopy));
     }
 
-    void engineCopyIsTaken()
+    // The prompt had the engine judge the password: its copy is taken, and
+    // the file is not decrypted a second time.
+    void copyMadeByThePromptIsTaken()
     {
-        const QString path = protectedFixture(FixtureProtection::Aes256, QStringLiteral("user"), 5);
-        ScriptedPasswordPrompt prompt;
-        prompt.answer(QStringLiteral("user"));
-        ScriptedEngine engine(ScriptedEngine::CopiesFixture);
-        PdfFileInfo info;
-        QCOMPARE(InspectPdfFile(path, this, info), InspectResult::Succeeded);
-        QCOMPARE(info.workingCopy, engine.calls.value(0).target);
-        // The engine's copy (two pages) is used as it is; the facts come from the source.
-        QCOMPARE(ReadPageNumbers(info.workingCopy), pagesUpTo(2));
-        QCOMPARE(info.pageCountText, QStringLiteral("5"));
-    }
-
-    void pageEngineMakesTheWorkingCopy_data() { AddProtectionRows(); }
-
-    void pageEngineMakesTheWorkingCopy()
-    {
-        QFETCH(FixtureProtection, protection);
-        const QString path = protectedFixture(protection, QStringLiteral("user"), 4);
+        const QString path = protectedFixture(FixtureProtection::Aes256, QStringLiteral("user"), 3);
         ScriptedMessages messages;
-        ScriptedPasswordPrompt prompt;
-        prompt.answer(QStringLiteral("user"));
+        ScriptedEngine engine(ScriptedEngine::Real);
+        EngineJudgedPrompt prompt(QStringLiteral("user"));
         PdfFileInfo info;
         QCOMPARE(InspectPdfFile(path, this, info), InspectResult::Succeeded);
         QVERIFY(messages.texts().isEmpty());
-        QVERIFY(info.workingCopy.startsWith(WorkFolder()));
-        QVERIFY(!IsEncrypted(info.workingCopy));
-        QCOMPARE(ReadPageNumbers(info.workingCopy), pagesUpTo(4));
-        // Only the engine's copy keeps the document information; PoDoFo's takes the pages.
-        QCOMPARE(ReadInfoValue(info.workingCopy, QStringLiteral("Title")),
-                 QStringLiteral("Protected title"));
-    }
-
-    void passwordTheEngineCannotTakeGetsAPoDoFoCopy()
-    {
-        const QString password = QStringLiteral("say \"yes\"");
-        const QString path = protectedFixture(FixtureProtection::Aes256, password, 3);
-        ScriptedMessages messages;
-        ScriptedPasswordPrompt prompt;
-        prompt.answer(password);
-        PdfFileInfo info;
-        QCOMPARE(InspectPdfFile(path, this, info), InspectResult::Succeeded);
-        QVERIFY(messages.texts().isEmpty());
-        QCOMPARE(info.password, password);
-        QVERIFY(!IsEncrypted(info.workingCopy));
-        QCOMPARE(ReadPageNumbers(info.workingCopy), pagesUpTo(3));
-        QVERIFY(ReadInfoValue(info.workingCopy, QStringLiteral("Title")).isEmpty());
-    }
-
-    void throwingEngineCountsAsNoCopy()
-    {
-        const QString path =
-            protectedFixture(FixtureProtection::Rc4_128, QStringLiteral("user"), 3);
-        ScriptedMessages messages;
-        ScriptedPasswordPrompt prompt;
-        prompt.answer(QStringLiteral("user"));
-        ScriptedEngine engine(ScriptedEngine::Throws);
-        PdfFileInfo info;
-        QCOMPARE(InspectPdfFile(path, this, info), InspectResult::Succeeded);
-        QVERIFY(messages.texts().isEmpty());
-        QCOMPARE(ReadPageNumbers(info.workingCopy), pagesUpTo(3));
+        QVERIFY(!prompt.unlockedCopy.isEmpty());
+        QCOMPARE(engine.calls.size(), 1);
+        QCOMPARE(info.workingCopy, prompt.unlockedCopy);
+        QCOMPARE(info.password, QStringLiteral("user"));
+        QCOMPARE(info.pageCountText, QStringLiteral("3"));
     }
 
     void passwordBranchFailures_data()
@@ -459,6 +527,174 @@ private slots:
         QVERIFY(info.documentInformation.isEmpty());
         QVERIFY(!info.encrypted);
         QVERIFY(!info.unreadable);
+    }
+
+    void damagedFileIsReadThroughTheEnginesCopy_data()
+    {
+        QTest::addColumn<MakeFixture>("make");
+        QTest::newRow("cross-reference loop") << damaged(PdfDamage::XrefLoop);
+        QTest::newRow("page tree node without endobj") << damaged(PdfDamage::PageTreeWithoutEndobj);
+        QTest::newRow("19-byte cross-reference entries") << damaged(PdfDamage::ShortXrefEntries);
+        QTest::newRow("no cross-reference section") << damaged(PdfDamage::MissingXref);
+        QTest::newRow("owner password, no document id")
+            << damaged(PdfDamage::OwnerPasswordWithoutId);
+        QTest::newRow("misspelt cross-reference keyword") << MakeFixture(
+            [](const QString& folder) { return MakeBadInput(BadInput::BrokenXref, folder); });
+    }
+
+    void damagedFileIsReadThroughTheEnginesCopy()
+    {
+        QFETCH(MakeFixture, make);
+        const QString path = make(m_dir.path());
+        QVERIFY(podofoFailsOn(path));
+        const QByteArray before = FileDigest(path);
+        ScriptedMessages messages;
+        ScriptedPasswordPrompt prompt;
+        ScriptedEngine engine(ScriptedEngine::Real);
+
+        PdfFileInfo info;
+        QCOMPARE(InspectPdfFile(path, this, info), InspectResult::Succeeded);
+        QVERIFY(messages.texts().isEmpty());
+        QVERIFY(prompt.askedFor().isEmpty());
+        QCOMPARE(engine.calls.size(), 1);
+        QCOMPARE(engine.calls[0].source, path);
+        QVERIFY(engine.calls[0].password.isEmpty());
+        QCOMPARE(engine.calls[0].target, info.workingCopy);
+
+        // The file's own location and size; the copy's pages and information.
+        QCOMPARE(info.path, path);
+        QCOMPARE(info.sizeText, MakeFileSizeText(QFileInfo(path).size()).text);
+        QVERIFY(info.workingCopy.startsWith(WorkFolder()));
+        QVERIFY(info.password.isEmpty());
+        QVERIFY(!info.encrypted);
+        QVERIFY(!info.unreadable);
+        const int pages = ReadPageNumbers(info.workingCopy).size();
+        QVERIFY(pages >= 3);
+        QCOMPARE(info.pageCountText, QString::number(pages));
+        QCOMPARE(FileDigest(path), before);
+
+        // The copy serves the split's page jobs.
+        const QString out = m_dir.filePath(QStringLiteral("served.pdf"));
+        QCOMPARE(
+            pagesServedBy(info.workingCopy, {QStringLiteral("2"), QString::number(pages)}, out),
+            (std::vector<int>{2, pages}));
+        CleanWorkFolder();
+        QVERIFY(!QFileInfo::exists(info.workingCopy));
+    }
+
+    void damagedFileKeepsItsDocumentInformation()
+    {
+        const QString path = WriteDamagedPdf(PdfDamage::XrefLoop, m_dir.path(), damagedOptions());
+        PdfFileInfo info;
+        QCOMPARE(InspectPdfFile(path, this, info), InspectResult::Succeeded);
+        QCOMPARE(info.pageCountText, QStringLiteral("4"));
+        QCOMPARE(info.documentInformation, (QStringList{QStringLiteral("Damaged"), {}, {}, {}}));
+    }
+
+    // PoDoFo takes the password but counts no page; the engine's decrypted
+    // copy has them all.
+    void damagedProtectedFileIsReadThroughTheEnginesCopy()
+    {
+        const QString path =
+            WriteDamagedPdf(PdfDamage::PageTreeWithoutEndobj, m_dir.path(),
+                            damagedOptions(FixtureProtection::Aes256, QStringLiteral("user")));
+        {
+            LoadedPdf document;
+            QCOMPARE(document.load(path), PdfOpenError::PasswordNeeded);
+            QCOMPARE(document.applyPassword(QStringLiteral("user")), PasswordOutcome::Accepted);
+            QCOMPARE(document.pageCount(), 0);
+        }
+        ScriptedMessages messages;
+        ScriptedPasswordPrompt prompt;
+        prompt.answer(QStringLiteral("user"));
+        PdfFileInfo info;
+        QCOMPARE(InspectPdfFile(path, this, info), InspectResult::Succeeded);
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(info.password, QStringLiteral("user"));
+        QCOMPARE(info.pageCountText, QStringLiteral("4"));
+        QVERIFY(!IsEncrypted(info.workingCopy));
+        const QString out = m_dir.filePath(QStringLiteral("served.pdf"));
+        QCOMPARE(pagesServedBy(info.workingCopy, {QStringLiteral("4")}, out), std::vector<int>{4});
+    }
+
+    void fileWithoutPagesIsRefused_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("plain") << QString();
+        QTest::newRow("user password") << QStringLiteral("user");
+    }
+
+    void fileWithoutPagesIsRefused()
+    {
+        QFETCH(QString, password);
+        const QString path = WriteDamagedPdf(
+            PdfDamage::NoPages, m_dir.path(),
+            damagedOptions(password.isEmpty() ? FixtureProtection::None : FixtureProtection::Aes256,
+                           password));
+        QVERIFY(podofoFailsOn(path) || !password.isEmpty());
+        QVERIFY(ReadPageNumbers(path, password).empty());
+        ScriptedMessages messages;
+        ScriptedPasswordPrompt prompt;
+        prompt.answer(password);
+        ScriptedEngine engine(ScriptedEngine::Real);
+        PdfFileInfo info;
+        QCOMPARE(InspectPdfFile(path, this, info), InspectResult::FailedMessageShown);
+        QCOMPARE(messages.texts(), QStringList{NoPages});
+        QCOMPARE(messages.shown().first().kind, MessageKind::Notice);
+        QCOMPARE(messages.shown().first().owner, this);
+        QCOMPARE(engine.calls.size(), 1);
+        QVERIFY(info.path.isEmpty());
+        QVERIFY(info.workingCopy.isEmpty());
+        QVERIFY(info.pageCountText.isEmpty());
+    }
+
+    // Without the engine's help a file is judged by what PoDoFo made of it.
+    void damagedFileTheEngineCannotHelpWith_data()
+    {
+        QTest::addColumn<MakeFixture>("make");
+        QTest::addColumn<int>("engine");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused, engine missing")
+            << damaged(PdfDamage::ShortXrefEntries) << int(ScriptedEngine::Missing) << Unsupported;
+        QTest::newRow("refused, engine writes nothing")
+            << damaged(PdfDamage::MissingXref) << int(ScriptedEngine::WritesNothing) << Unsupported;
+        QTest::newRow("no page seen, engine missing")
+            << damaged(PdfDamage::XrefLoop) << int(ScriptedEngine::Missing) << NoPages;
+        QTest::newRow("no page seen, engine throws")
+            << damaged(PdfDamage::PageTreeWithoutEndobj) << int(ScriptedEngine::Throws) << NoPages;
+        // A copy PoDoFo cannot read either counts as none.
+        QTest::newRow("engine writes what PoDoFo cannot read")
+            << damaged(PdfDamage::ShortXrefEntries) << -1 << Unsupported;
+    }
+
+    void damagedFileTheEngineCannotHelpWith()
+    {
+        QFETCH(MakeFixture, make);
+        QFETCH(int, engine);
+        QFETCH(QString, message);
+        const QString path = make(m_dir.path());
+        QVERIFY(podofoFailsOn(path));
+        ScriptedMessages messages;
+        std::optional<ScriptedEngine> scripted;
+        std::optional<RecordingEngineRunner> unreadable;
+        std::optional<Installed<EngineRunner>> installed;
+        if (engine >= 0) {
+            scripted.emplace(static_cast<ScriptedEngine::Behaviour>(engine));
+        } else {
+            const QString truncated = MakeBadInput(BadInput::Truncated, m_dir.path());
+            unreadable.emplace();
+            unreadable->play = [truncated](const PageJob& job) {
+                QFile::copy(truncated, job.output);
+                return EngineReport::Loaded;
+            };
+            installed.emplace(&*unreadable);
+        }
+        PdfFileInfo info;
+        QCOMPARE(InspectPdfFile(path, this, info), InspectResult::FailedMessageShown);
+        QCOMPARE(messages.texts(), QStringList{message});
+        QVERIFY(info.workingCopy.isEmpty());
+        if (unreadable)
+            QCOMPARE(unreadable->jobs.size(), 1);
     }
 
 private:

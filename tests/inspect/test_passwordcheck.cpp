@@ -1,7 +1,12 @@
+#include "common/workfolder.h"
+#include "damagedpdfs.h"
 #include "inspect/passwordcheck.h"
 #include "inspect/pdflibrary.h"
 #include "inspectfixtures.h"
+#include "scriptedrun.h"
 #include "testsupport.h"
+
+#include <QFileInfo>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,9 +85,14 @@ private slots:
         QFETCH(MessageKind, kind);
 
         ScriptedMessages messages;
+        RecordingEngineRunner engine;
+        Installed<EngineRunner> installed(&engine);
         const PasswordCheck check = CheckTypedPassword(make(file, protection), typed, this);
         QCOMPARE(check.closeWithOk, closes);
         QCOMPARE(check.password, password);
+        // PoDoFo judges all of these; the engine is not needed.
+        QVERIFY(engine.jobs.isEmpty());
+        QVERIFY(check.unlockedCopy.isEmpty());
         if (message.isEmpty()) {
             QVERIFY(messages.texts().isEmpty());
             return;
@@ -109,6 +119,61 @@ private slots:
         QVERIFY(check.closeWithOk);
         QVERIFY(check.password.isEmpty());
         QVERIFY(messages.texts().isEmpty());
+    }
+
+    // A password PoDoFo cannot judge is judged by whether the page engine
+    // opens the file with it.
+    void engineJudgesWhatPoDoFoCannot_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("engineMissing");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("right") << QStringLiteral("user") << false << true;
+        QTest::newRow("owner") << QStringLiteral("owner") << false << true;
+        QTest::newRow("wrong") << QStringLiteral("wrong") << false << false;
+        QTest::newRow("engine missing") << QStringLiteral("user") << true << false;
+    }
+
+    void engineJudgesWhatPoDoFoCannot()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, engineMissing);
+        QFETCH(bool, accepted);
+        PdfFixtureOptions options;
+        options.pages = 4;
+        options.protection = FixtureProtection::Aes256;
+        options.userPassword = QStringLiteral("user");
+        options.ownerPassword = QStringLiteral("owner");
+        const QString path =
+            WriteDamagedPdf(PdfDamage::PageTreeWithoutEndobj, m_dir.path(), options);
+        RecordingEngineRunner engine;
+        if (engineMissing)
+            engine.play = [](const PageJob&) { return EngineReport::LibraryMissing; };
+        Installed<EngineRunner> installed(&engine);
+
+        const PasswordVerdict verdict = JudgePasswordByEngine(path, typed);
+        QCOMPARE(engine.jobs.size(), 1);
+        QCOMPARE(engine.jobs[0].inputs.front().path, path);
+        QCOMPARE(engine.jobs[0].inputs.front().password, typed);
+        if (!accepted) {
+            QCOMPARE(verdict.kind, PasswordVerdict::ReadFailed);
+            QVERIFY(verdict.unlockedCopy.isEmpty());
+            return;
+        }
+        QCOMPARE(verdict.kind, PasswordVerdict::Accepted);
+        QCOMPARE(verdict.unlockedCopy, engine.jobs[0].output);
+        QVERIFY(verdict.unlockedCopy.startsWith(WorkFolder()));
+        QVERIFY(!IsEncrypted(verdict.unlockedCopy));
+        QCOMPARE(ReadPageNumbers(verdict.unlockedCopy), (std::vector<int>{1, 2, 3, 4}));
+
+        // The prompt hands the copy on with the password.
+        ScriptedMessages messages;
+        const PasswordCheck check = AnswerPasswordVerdict(verdict, typed, this);
+        QVERIFY(check.closeWithOk);
+        QCOMPARE(check.password, typed);
+        QCOMPARE(check.unlockedCopy, verdict.unlockedCopy);
+        QVERIFY(messages.texts().isEmpty());
+        CleanWorkFolder();
     }
 
 private:

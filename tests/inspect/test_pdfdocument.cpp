@@ -2,6 +2,7 @@
 #include "inspect/pdflibrary.h"
 #include "inspectfixtures.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,11 +54,17 @@ private slots:
     {
         QFETCH(BadInput, input);
         QFETCH(PdfOpenError, error);
+        const QString path = MakeBadInput(input, m_dir.path());
         LoadedPdf document;
-        QCOMPARE(document.load(MakeBadInput(input, m_dir.path())), error);
+        QCOMPARE(document.load(path), error);
         QVERIFY(!document.isOpen());
         QVERIFY_THROWS_EXCEPTION(PdfReadError, document.pageCount());
         QCOMPARE(document.applyPassword(QStringLiteral("x")), PasswordOutcome::Failed);
+        // A file that exists keeps its size, which inspection shows for a repaired copy.
+        if (QFileInfo(path).isFile())
+            QCOMPARE(document.fileSize(), quint64(QFileInfo(path).size()));
+        else
+            QVERIFY_THROWS_EXCEPTION(PdfReadError, document.fileSize());
     }
 
     void unreadableFileIsNotFound()
@@ -105,7 +112,40 @@ private slots:
         QCOMPARE(document.fileSize(), quint64(QFileInfo(path).size()));
         // No information dictionary in the file still gives four empty values.
         QCOMPARE(document.documentInformation(), QStringList(4, QString()));
+        QCOMPARE(document.checkPassword(QStringLiteral("x")), PasswordOutcome::Failed);
         QCOMPARE(document.applyPassword(QStringLiteral("x")), PasswordOutcome::Failed);
+    }
+
+    // The security handler tells right from wrong without opening the file,
+    // and checking leaves the load waiting for the password.
+    void passwordIsCheckedWithoutOpening_data() { AddProtectionRows(); }
+
+    void passwordIsCheckedWithoutOpening()
+    {
+        QFETCH(FixtureProtection, protection);
+        const QString path = protectedFixture(protection, QStringLiteral("user"), 4);
+        LoadedPdf document;
+        QCOMPARE(document.load(path), PdfOpenError::PasswordNeeded);
+        QCOMPARE(document.checkPassword(QStringLiteral("wrong")), PasswordOutcome::Rejected);
+        QCOMPARE(document.checkPassword(QStringLiteral("user ")), PasswordOutcome::Rejected);
+        QCOMPARE(document.checkPassword(QString()), PasswordOutcome::Rejected);
+        QCOMPARE(document.checkPassword(QStringLiteral("user")), PasswordOutcome::Accepted);
+        QCOMPARE(document.checkPassword(QStringLiteral("owner")), PasswordOutcome::Accepted);
+        QVERIFY(!document.isOpen());
+        QVERIFY_THROWS_EXCEPTION(PdfReadError, document.pageCount());
+        QCOMPARE(document.applyPassword(QStringLiteral("user")), PasswordOutcome::Accepted);
+        QCOMPARE(document.pageCount(), 4);
+        // Once open there is nothing left to check.
+        QCOMPARE(document.checkPassword(QStringLiteral("user")), PasswordOutcome::Failed);
+    }
+
+    void passwordOfAFileGoneSinceCannotBeChecked()
+    {
+        const QString path = protectedFixture(FixtureProtection::Aes256, QStringLiteral("user"));
+        LoadedPdf document;
+        QCOMPARE(document.load(path), PdfOpenError::PasswordNeeded);
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(document.checkPassword(QStringLiteral("user")), PasswordOutcome::Failed);
     }
 
     void userPasswordOpensAfterWrongOnes_data() { AddProtectionRows(); }
@@ -177,6 +217,7 @@ private slots:
         WriteSingleBytePasswordPdf(path, stored, protection);
         LoadedPdf document;
         QCOMPARE(document.load(path), PdfOpenError::PasswordNeeded);
+        QCOMPARE(document.checkPassword(typed), outcome);
         QCOMPARE(document.applyPassword(typed), outcome);
     }
 

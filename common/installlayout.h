@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+// Where the program finds its own files, relative to its executable: beside
+// it in the build tree, or in the installed layout (the engine library in a
+// private library folder, the help document under the data folder). The
+// folders are given in the order they are tried.
+namespace InstallLayout
+{
+QStringList engineFolders();
+QStringList helpFolders();
+} // namespace InstallLayout

@@ -1,0 +1,24 @@
+#include "enginecopy.h"
+
+#include "common/workfolder.h"
+#include "engine/enginerunner.h"
+
+#include <QFileInfo>
+
+EngineCopy CopyWithEngine(const QString& path, const QString& password)
+{
+    const QString target = NewTempPdfName();
+    const PageJob job = password.isEmpty() ? PageJobs::WholeCopy(path, target)
+                                           : PageJobs::DecryptedCopy(path, password, target);
+    EngineReport report = EngineReport::NotRun;
+    try {
+        report = CurrentEngineRunner().run(job);
+    } catch (...) {
+        // Judged by the file on disk like every other outcome.
+    }
+    EngineCopy copy;
+    copy.engineMissing = report == EngineReport::LibraryMissing;
+    if (QFileInfo(target).isFile())
+        copy.path = target;
+    return copy;
+}

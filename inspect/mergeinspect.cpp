@@ -1,0 +1,38 @@
+#include "mergeinspect.h"
+
+#include "inspect/pdfinspection.h"
+#include "inspect/sizetext.h"
+
+namespace
+{
+
+const QString NoPassword = QStringLiteral("----------");
+const QString OwnerPasswordOnly = QStringLiteral("Encrypted File");
+
+} // namespace
+
+std::optional<MergeFileFacts> InspectMergeFile(const QString& path, QObject* owner,
+                                               const std::function<void()>& drain)
+{
+    PdfInspection inspection(path, owner, InspectionPurpose::MergeItem, drain);
+    if (inspection.open() != PdfInspection::Opened)
+        return std::nullopt;
+
+    MergeFileFacts facts;
+    try {
+        facts.sizeText = MergeSizeText(inspection.fileSize());
+    } catch (...) {
+    }
+    if (drain)
+        drain();
+    try {
+        facts.pageCountText = QString::number(inspection.document().pageCount());
+    } catch (...) {
+    }
+    if (inspection.passwordAsked())
+        facts.password = inspection.password();
+    else
+        facts.password = inspection.encrypted() ? OwnerPasswordOnly : NoPassword;
+    facts.workingCopy = inspection.workingCopy();
+    return facts;
+}

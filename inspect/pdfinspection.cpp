@@ -1,0 +1,186 @@
+#include "pdfinspection.h"
+
+#include "common/messages.h"
+#include "common/texts.h"
+#include "common/workfolder.h"
+#include "inspect/enginecopy.h"
+#include "inspect/passwordprompt.h"
+
+namespace
+{
+
+// Why a loaded document cannot be used as it is: the notice for a page count
+// that cannot be read, or for no pages. Nothing when it has pages.
+std::optional<QString> pagelessReason(const LoadedPdf& document)
+{
+    try {
+        if (document.pageCount() > 0)
+            return std::nullopt;
+        return NoPagesMessage();
+    } catch (const PdfReadError&) {
+        return OpenErrorMessage(PdfOpenError::Unsupported);
+    }
+}
+
+// A failure that is no PoDoFo error still means the file cannot be read.
+PdfOpenError loadQuietly(LoadedPdf& document, const QString& path)
+{
+    try {
+        return document.load(path);
+    } catch (...) {
+        return PdfOpenError::Unsupported;
+    }
+}
+
+} // namespace
+
+PdfInspection::PdfInspection(QString path, QObject* owner, InspectionPurpose purpose,
+                             std::function<void()> drain)
+    : m_path(std::move(path)), m_owner(owner), m_purpose(purpose), m_drain(std::move(drain))
+{
+}
+
+PdfInspection::Outcome PdfInspection::open()
+{
+    try {
+        return openSource();
+    } catch (const WorkFolderError& error) {
+        // Say why no copy can be made rather than blame the file.
+        ShowMessage(m_owner, error.message());
+        return Rejected;
+    } catch (...) {
+        return Declined;
+    }
+}
+
+bool PdfInspection::encrypted() const
+{
+    return !m_passwordAsked && m_document == &m_source && m_source.carriesEncryption();
+}
+
+PdfInspection::Outcome PdfInspection::openSource()
+{
+    drain();
+    const PdfOpenError opened = loadQuietly(m_source, m_path);
+    switch (opened) {
+    case PdfOpenError::None:
+        if (const std::optional<QString> reason = pagelessReason(m_source))
+            return openRebuiltCopy({}, reason);
+        return accept(m_source, {});
+    case PdfOpenError::PasswordNeeded:
+        drain();
+        return unlock();
+    case PdfOpenError::FileNotFound:
+    case PdfOpenError::NotPdf:
+        return reject(OpenErrorMessage(opened));
+    case PdfOpenError::Unsupported:
+        break;
+    }
+    return openRebuiltCopy({}, OpenErrorMessage(opened));
+}
+
+PdfInspection::Outcome PdfInspection::unlock()
+{
+    const std::optional<PasswordAnswer> answer = AskToUnlock(m_path, m_owner);
+    if (!answer)
+        return Declined;
+    m_passwordAsked = true;
+    m_password = answer->password;
+    // The prompt needed the engine to judge the password; its copy serves.
+    if (!answer->unlockedCopy.isEmpty())
+        if (const std::optional<Outcome> outcome = openCopy(answer->unlockedCopy))
+            return *outcome;
+    return m_purpose == InspectionPurpose::SplitSource ? unlockWithWorkingCopy() : unlockInPlace();
+}
+
+PdfInspection::Outcome PdfInspection::unlockWithWorkingCopy()
+{
+    // The security handler alone tells a wrong password. The facts are read
+    // from the engine's copy, which the split needs anyway: PoDoFo would
+    // decrypt every object of the file to read them from the file itself.
+    if (m_source.checkPassword(m_password) == PasswordOutcome::Rejected)
+        return Declined;
+    const EngineCopy copy = CopyWithEngine(m_path, m_password);
+    if (copy.engineMissing)
+        return reject(Texts::EngineMissing);
+    if (!copy.path.isEmpty())
+        if (const std::optional<Outcome> outcome = openCopy(copy.path))
+            return *outcome;
+    return rewriteUnprotected();
+}
+
+PdfInspection::Outcome PdfInspection::rewriteUnprotected()
+{
+    if (m_source.applyPassword(m_password) != PasswordOutcome::Accepted)
+        return Declined;
+    if (const std::optional<QString> reason = pagelessReason(m_source))
+        return reject(*reason);
+    DeletePdfFilesInWorkFolder();
+    const QString copy = NewTempPdfName();
+    UnprotectedPdf rewritten;
+    rewritten.appendAllPagesOf(m_source);
+    rewritten.write(copy);
+    return accept(m_source, copy);
+}
+
+PdfInspection::Outcome PdfInspection::unlockInPlace()
+{
+    const PasswordOutcome applied = m_source.applyPassword(m_password);
+    if (applied == PasswordOutcome::Rejected)
+        return Declined;
+    std::optional<QString> reason;
+    if (applied == PasswordOutcome::Accepted) {
+        reason = pagelessReason(m_source);
+        if (!reason)
+            return accept(m_source, {});
+    }
+    // PoDoFo took the password but cannot read on: the engine's copy may.
+    return openRebuiltCopy(m_password, reason);
+}
+
+PdfInspection::Outcome PdfInspection::openRebuiltCopy(const QString& password,
+                                                      const std::optional<QString>& failure)
+{
+    // A missing engine makes no copy; the file is then judged by what PoDoFo
+    // made of it, and the next page job reports the engine.
+    const EngineCopy copy = CopyWithEngine(m_path, password);
+    if (!copy.path.isEmpty())
+        if (const std::optional<Outcome> outcome = openCopy(copy.path))
+            return *outcome;
+    return failure ? reject(*failure) : Declined;
+}
+
+std::optional<PdfInspection::Outcome> PdfInspection::openCopy(const QString& path)
+{
+    if (loadQuietly(m_copy, path) != PdfOpenError::None)
+        return std::nullopt;
+    try {
+        if (m_copy.pageCount() < 1)
+            return reject(NoPagesMessage());
+    } catch (const PdfReadError&) {
+        return std::nullopt;
+    }
+    return accept(m_copy, path);
+}
+
+PdfInspection::Outcome PdfInspection::accept(const LoadedPdf& document, const QString& workingCopy)
+{
+    m_document = &document;
+    m_workingCopy = workingCopy;
+    return Opened;
+}
+
+PdfInspection::Outcome PdfInspection::reject(const QString& message)
+{
+    if (m_purpose == InspectionPurpose::MergeItem)
+        ShowMessage(m_owner, m_path + QLatin1Char('\n') + message);
+    else
+        ShowMessage(m_owner, message);
+    return Rejected;
+}
+
+void PdfInspection::drain() const
+{
+    if (m_drain)
+        m_drain();
+}

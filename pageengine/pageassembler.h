@@ -1,0 +1,55 @@
+#pragma once
+
+#include <qpdf/PDFVersion.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFObjGen.hh>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace pageengine
+{
+
+class PageSource;
+
+// Builds a new document out of pages of page sources, one page at a time,
+// the way the qpdf tool selects pages: annotations and form fields travel
+// with their pages, a page taken twice becomes two pages, resources that a
+// page does not use stay behind when its source shares them between pages,
+// and page labels follow their pages. The sources are only read; every
+// change is made to the copies.
+class PageAssembler
+{
+public:
+    PageAssembler();
+    PageAssembler(const PageAssembler&) = delete;
+    PageAssembler& operator=(const PageAssembler&) = delete;
+
+    // Appends page number (from 1) of source.
+    void addPage(PageSource& source, int number);
+
+    // The document so far. Its sources must outlive its writing, which
+    // reads their content streams.
+    QPDF& document();
+
+    // The highest PDF version among the sources, at least 1.3.
+    const PDFVersion& minimumVersion() const { return m_version; }
+
+private:
+    QPDFObjectHandle copyOf(PageSource& source, const QPDFObjectHandle& page);
+
+    QPDF m_pdf;
+    std::optional<QPDFAcroFormDocumentHelper> m_form;
+    // Pages copied so far, by source.
+    std::map<unsigned long long, std::set<QPDFObjGen>> m_copied;
+    std::vector<QPDFObjectHandle> m_pageLabels;
+    bool m_anyPageLabels = false;
+    int m_pageCount = 0;
+    PDFVersion m_version{1, 3};
+};
+
+} // namespace pageengine

@@ -1,0 +1,141 @@
+#include "pagesource.h"
+
+#include "engineerror.h"
+#include "pdfinput.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+#include <deque>
+#include <set>
+
+namespace pageengine
+{
+namespace
+{
+
+// Tells whether a resource or XObject dictionary is shared by pages or
+// form XObjects; the qpdf tool uses the same sign to decide whether unused
+// resources are worth removing from copied pages.
+class SharedResourceFinder
+{
+public:
+    bool findIn(QPDF& pdf)
+    {
+        std::deque<QPDFObjectHandle> queue;
+        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
+            queue.push_back(page.getObjectHandle());
+        while (!queue.empty()) {
+            QPDFObjectHandle node = queue.front();
+            queue.pop_front();
+            if (!m_visited.insert(node.getObjGen()).second)
+                continue;
+            QPDFObjectHandle dictionary = node.isStream() ? node.getDict() : node;
+            QPDFObjectHandle resources = dictionary.getKey("/Resources");
+            if (seenBefore(resources))
+                return true;
+            if (!resources.isDictionary())
+                continue;
+            QPDFObjectHandle xobjects = resources.getKey("/XObject");
+            if (seenBefore(xobjects))
+                return true;
+            if (!xobjects.isDictionary())
+                continue;
+            for (const std::string& key : xobjects.getKeys()) {
+                QPDFObjectHandle xobject = xobjects.getKey(key);
+                if (xobject.isFormXObject())
+                    queue.push_back(xobject);
+            }
+        }
+        return false;
+    }
+
+private:
+    bool seenBefore(const QPDFObjectHandle& object)
+    {
+        return object.isIndirect() && !m_shared.insert(object.getObjGen()).second;
+    }
+
+    std::set<QPDFObjGen> m_visited;
+    std::set<QPDFObjGen> m_shared;
+};
+
+} // namespace
+
+PageSource::PageSource(const RegularFile& file, std::optional<std::string> password)
+    : m_path(file.path()), m_identity(file.identity()), m_password(std::move(password)),
+      m_pdf(ParsePdf(file, m_password))
+{
+    try {
+        // Done once here rather than by the first copied page, so that the
+        // source is in the same state for every job that takes pages.
+        m_pdf->pushInheritedAttributesToPage();
+        m_pages = QPDFPageDocumentHelper(*m_pdf).getAllPages();
+    } catch (const std::exception&) {
+        throw EngineError(m_path + " is not a PDF file or is damaged");
+    }
+}
+
+PageSource::~PageSource() = default;
+
+bool PageSource::isParsedFrom(const RegularFile& file,
+                              const std::optional<std::string>& password) const
+{
+    return m_path == file.path() && m_identity == file.identity() && m_password == password;
+}
+
+QPDFAcroFormDocumentHelper* PageSource::form()
+{
+    if (!m_form) {
+        if (!m_pdf->getRoot().getKey("/AcroForm").isDictionary())
+            return nullptr;
+        m_form.emplace(*m_pdf);
+    }
+    return &*m_form;
+}
+
+QPDFPageLabelDocumentHelper& PageSource::pageLabels()
+{
+    if (!m_pageLabels)
+        m_pageLabels.emplace(*m_pdf);
+    return *m_pageLabels;
+}
+
+bool PageSource::sharesResources()
+{
+    if (!m_sharesResources)
+        m_sharesResources = SharedResourceFinder().findIn(*m_pdf);
+    return *m_sharesResources;
+}
+
+PageSourceCache& PageSourceCache::instance()
+{
+    // Never destroyed: at exit a kept source would be torn down after the
+    // library's own static objects it still needs.
+    static PageSourceCache* const cache = new PageSourceCache;
+    return *cache;
+}
+
+std::shared_ptr<PageSource> PageSourceCache::take(const RegularFile& file,
+                                                  const std::optional<std::string>& password)
+{
+    std::shared_ptr<PageSource> stale;
+    std::lock_guard lock(m_mutex);
+    if (!m_kept || m_kept->path() != file.path())
+        return nullptr;
+    if (m_kept->isParsedFrom(file, password))
+        return std::move(m_kept);
+    // Released after the lock, like every source given up here.
+    stale = std::move(m_kept);
+    return nullptr;
+}
+
+void PageSourceCache::keep(std::shared_ptr<PageSource> source)
+{
+    std::shared_ptr<PageSource> previous;
+    std::lock_guard lock(m_mutex);
+    previous = std::move(m_kept);
+    m_kept = std::move(source);
+}
+
+} // namespace pageengine

@@ -1,0 +1,97 @@
+#include "pdfinput.h"
+
+#include "engineerror.h"
+#include "regularfile.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFLogger.hh>
+
+namespace pageengine
+{
+namespace
+{
+
+// The encryption revisions whose passwords are single-byte text.
+bool usesSingleBytePasswords(QPDF& pdf)
+{
+    int revision = 0;
+    int permissions = 0;
+    return pdf.isEncrypted(revision, permissions) && revision >= 2 && revision <= 4;
+}
+
+std::shared_ptr<QPDF> tryParse(const RegularFile& file, const std::string& password,
+                               std::shared_ptr<QPDF>& attempt)
+{
+    attempt = std::make_shared<QPDF>();
+    SilenceLibrary(*attempt);
+    attempt->processInputSource(file.inputSource(), password.c_str());
+    return attempt;
+}
+
+} // namespace
+
+void SilenceLibrary(QPDF& pdf)
+{
+    auto logger = QPDFLogger::create();
+    logger->setInfo(logger->discard());
+    logger->setWarn(logger->discard());
+    logger->setError(logger->discard());
+    pdf.setLogger(logger);
+    pdf.setSuppressWarnings(true);
+}
+
+std::shared_ptr<QPDF> ParsePdf(const RegularFile& file, const std::optional<std::string>& password)
+{
+    std::shared_ptr<QPDF> attempt;
+    try {
+        try {
+            return tryParse(file, password.value_or(std::string()), attempt);
+        } catch (const QPDFExc& e) {
+            if (e.getErrorCode() != qpdf_e_password || !password)
+                throw;
+            const std::optional<std::string> legacy = LegacySingleByteForm(*password);
+            if (!legacy || !usesSingleBytePasswords(*attempt))
+                throw;
+            attempt.reset();
+            return tryParse(file, *legacy, attempt);
+        }
+    } catch (const QPDFExc& e) {
+        if (e.getErrorCode() != qpdf_e_password)
+            throw EngineError(file.path() + " is not a PDF file or is damaged");
+        if (!password)
+            throw EngineError(file.path() + " needs a password");
+        throw EngineError("the password does not open " + file.path());
+    } catch (const EngineError&) {
+        throw;
+    } catch (const std::exception&) {
+        throw EngineError(file.path() + " is not a PDF file or is damaged");
+    }
+}
+
+std::optional<std::string> LegacySingleByteForm(const std::string& utf8)
+{
+    std::string result;
+    bool beyondAscii = false;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80) {
+            result += static_cast<char>(byte);
+            continue;
+        }
+        // Only two-byte sequences lead to code points below U+0100: C2 or C3
+        // followed by one continuation byte.
+        if ((byte != 0xC2 && byte != 0xC3) || i + 1 == utf8.size())
+            return std::nullopt;
+        const auto next = static_cast<unsigned char>(utf8[++i]);
+        if ((next & 0xC0) != 0x80)
+            return std::nullopt;
+        result += static_cast<char>(((byte & 0x03) << 6) | (next & 0x3F));
+        beyondAscii = true;
+    }
+    if (!beyondAscii)
+        return std::nullopt;
+    return result;
+}
+
+} // namespace pageengine

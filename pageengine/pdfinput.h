@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QPDF;
+
+namespace pageengine
+{
+
+class RegularFile;
+
+// Makes a QPDF quiet: the engine reports one line of its own per failure.
+void SilenceLibrary(QPDF& pdf);
+
+// Parses the PDF file as an input of the job. The password is tried as
+// given and then, for the encryption revisions before AES-256 (2 to 4),
+// in its legacy single-byte form, since the writers of those revisions
+// key a file with the password's Latin-1 bytes. Throws EngineError saying
+// what is wrong: no PDF, no password, the wrong password.
+std::shared_ptr<QPDF> ParsePdf(const RegularFile& file, const std::optional<std::string>& password);
+
+// The Latin-1 bytes of a UTF-8 text that holds characters beyond ASCII, all
+// of them below U+0100; std::nullopt for any other text.
+std::optional<std::string> LegacySingleByteForm(const std::string& utf8);
+
+} // namespace pageengine

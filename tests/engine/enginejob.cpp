@@ -1,0 +1,79 @@
+// Runs one page engine job in a process of its own, for the cases a test
+// cannot run inside its own process: a job that must not block the test, or
+// one under a file size limit, where the kernel refuses writes past the
+// limit (EFBIG) or, with --die-at-limit, kills the job at the first one.
+//
+//   velumarc_enginejob [--file-size-limit BYTES [--die-at-limit]] -- pgePS ARGS...
+//
+// Exits with the engine's return value; the engine's messages go to stderr.
+
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace
+{
+
+std::string ownFolder()
+{
+    char path[PATH_MAX] = {};
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return ".";
+    const std::string self(path, static_cast<std::size_t>(length));
+    return self.substr(0, self.find_last_of('/'));
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: velumarc_enginejob [--file-size-limit BYTES "
+                         "[--die-at-limit]] -- pgePS ARGS...\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    long long limit = -1;
+    bool dieAtLimit = false;
+    int next = 1;
+    for (; next < argc && std::strcmp(argv[next], "--") != 0; ++next) {
+        if (std::strcmp(argv[next], "--file-size-limit") == 0 && next + 1 < argc)
+            limit = std::atoll(argv[++next]);
+        else if (std::strcmp(argv[next], "--die-at-limit") == 0)
+            dieAtLimit = true;
+        else
+            return usage();
+    }
+    if (next + 1 >= argc)
+        return usage();
+
+    if (limit >= 0) {
+        // A job killed at the limit leaves no core file behind.
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit fileSize{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+        if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) {
+            std::perror("setrlimit");
+            return 2;
+        }
+        std::signal(SIGXFSZ, dieAtLimit ? SIG_DFL : SIG_IGN);
+    }
+
+    const std::string library = ownFolder() + "/libTamberlanePDF.so";
+    void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    using Entry = int (*)(int, char**);
+    const auto entry = handle ? reinterpret_cast<Entry>(::dlsym(handle, "main")) : nullptr;
+    if (!entry) {
+        std::fprintf(stderr, "cannot load %s: %s\n", library.c_str(), ::dlerror());
+        return 2;
+    }
+    return entry(argc - next - 1, argv + next + 1);
+}

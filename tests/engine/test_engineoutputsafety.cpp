@@ -1,0 +1,306 @@
+#include "engine/enginecommands.h"
+#include "pageenginetestsupport.h"
+#include "pdffixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+// The page engine's outputs under failing disks, killed jobs and odd inputs:
+// a job either writes a complete output or reports failure and leaves the
+// output folder as it was.
+class TestEngineOutputSafety : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fullDiskFailsTheJob_data();
+    void fullDiskFailsTheJob();
+    void killedJobLeavesOnlyAnOwnerOnlyFile();
+    void replacedOutputKeepsItsPermissions_data();
+    void replacedOutputKeepsItsPermissions();
+    void refusesNonRegularInputsAtOnce_data();
+    void refusesNonRegularInputsAtOnce();
+
+private:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString expand(QString text) const;
+    QString freshFolder(const QString& name) const;
+
+    QTemporaryDir m_dir;
+};
+
+namespace
+{
+
+constexpr int BigPages = 600;
+
+// A small tmpfs mounted for one test and unmounted when it ends.
+class SmallTmpfs
+{
+public:
+    explicit SmallTmpfs(const QString& folder) : m_folder(QFile::encodeName(folder))
+    {
+        if (::geteuid() != 0)
+            m_error = QStringLiteral("not running as root");
+        else if (::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=200k") != 0)
+            m_error = QString::fromLocal8Bit(std::strerror(errno));
+        else
+            m_mounted = true;
+    }
+    ~SmallTmpfs()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    SmallTmpfs(const SmallTmpfs&) = delete;
+    SmallTmpfs& operator=(const SmallTmpfs&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    QString error() const { return m_error; }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+    QString m_error;
+};
+
+// A file-creation mask that ends with the scope, also when a check fails.
+class UmaskForTest
+{
+public:
+    explicit UmaskForTest(mode_t mask) : m_previous(::umask(mask)) {}
+    ~UmaskForTest() { ::umask(m_previous); }
+    UmaskForTest(const UmaskForTest&) = delete;
+    UmaskForTest& operator=(const UmaskForTest&) = delete;
+
+private:
+    mode_t m_previous;
+};
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+mode_t permissionsOf(const QString& path)
+{
+    struct stat status {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777
+                                                                     : mode_t(-1);
+}
+
+} // namespace
+
+void TestEngineOutputSafety::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // Inputs whose outputs are far larger than the room the tests leave.
+    PdfFixtureOptions big;
+    big.pages = BigPages;
+    big.title = QStringLiteral("Big");
+    WriteFixturePdf(path("big.pdf"), big);
+    big.protection = FixtureProtection::Aes256;
+    big.userPassword = QStringLiteral("right");
+    big.ownerPassword = QStringLiteral("owner");
+    WriteFixturePdf(path("locked.pdf"), big);
+    QVERIFY(QFileInfo(path("big.pdf")).size() > 120 * 1024);
+    QVERIFY(writeFile(path("info.txt"), "InfoKey: Title\r\nInfoValue: Neu\r\n"));
+}
+
+QString TestEngineOutputSafety::expand(QString text) const
+{
+    return text.replace(QLatin1String("{dir}"), m_dir.path());
+}
+
+// An empty folder of that name inside the test folder.
+QString TestEngineOutputSafety::freshFolder(const QString& name) const
+{
+    QDir(path(name)).removeRecursively();
+    QDir().mkpath(path(name));
+    return path(name);
+}
+
+void TestEngineOutputSafety::fullDiskFailsTheJob_data()
+{
+    QTest::addColumn<QString>("before"); // the arguments before "output"
+    QTest::addColumn<QString>("after");  // and after its path
+    QTest::addColumn<bool>("fullDisk");  // else a file size limit
+    struct Kind {
+        const char* name;
+        const char* before;
+        const char* after;
+    };
+    const Kind kinds[] = {
+        {"copy", R"("{dir}/big.pdf")", ""},
+        {"cat", R"("{dir}/big.pdf" cat 1-end)", ""},
+        {"decrypt", R"("{dir}/locked.pdf" input_pw "right")", ""},
+        {"update_info", R"("{dir}/big.pdf" update_info "{dir}/info.txt")", ""},
+        {"user_pw", R"("{dir}/big.pdf")", R"( user_pw "new")"},
+        {"named inputs with everything",
+         R"(X="{dir}/big.pdf" Y="{dir}/locked.pdf" input_pw Y="right" cat X1-end Yend)"
+         R"( update_info "{dir}/info.txt")",
+         R"( user_pw "new")"},
+    };
+    for (const bool fullDisk : {true, false})
+        for (const Kind& kind : kinds)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                kind.name, fullDisk ? QStringLiteral("full disk") : QStringLiteral("write limit"))))
+                << QString::fromUtf8(kind.before) << QString::fromUtf8(kind.after) << fullDisk;
+}
+
+// A job whose output does not fit fails, says so on one line, and leaves an
+// existing output and its folder exactly as they were.
+void TestEngineOutputSafety::fullDiskFailsTheJob()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, fullDisk);
+    const QString folder = freshFolder(QStringLiteral("small"));
+    std::optional<SmallTmpfs> tmpfs;
+    if (fullDisk) {
+        tmpfs.emplace(folder);
+        if (!tmpfs->mounted())
+            QSKIP(qPrintable("no small tmpfs (" + tmpfs->error() +
+                             "); the write-limit rows show the same without one"));
+    }
+
+    const QString keep = folder + QStringLiteral("/keep.pdf");
+    PdfFixtureOptions small;
+    small.pages = 1;
+    WriteFixturePdf(keep, small);
+    if (fullDisk) // 150 KB of the 200 KB are taken
+        QVERIFY(writeFile(folder + QStringLiteral("/filler"), QByteArray(150 * 1024, 'f')));
+    const QByteArray original = ReadFileBytes(keep);
+    QVERIFY(!original.isEmpty());
+    const QStringList entries = FolderEntries(folder);
+
+    const QString command = expand("pgePS " + before + R"( output ")" + keep + '"' + after);
+    const EngineOutcome result = fullDisk ? CallEngineDirectly(command)
+                                          : RunEngineInChild(command, {.fileSizeLimit = 20000});
+    QVERIFY(result.finished);
+    QVERIFY(!result.killed);
+    QCOMPARE(result.code, 1);
+    const QString reason = QString::fromLocal8Bit(std::strerror(fullDisk ? ENOSPC : EFBIG));
+    QCOMPARE(QString::fromUtf8(result.errorText),
+             QStringLiteral("pgePS: cannot write %1: %2\n").arg(keep, reason));
+    QCOMPARE(ReadFileBytes(keep), original);
+    QCOMPARE(FolderEntries(folder), entries); // no temporary file left
+}
+
+// A job killed half-way leaves its temporary file behind; for a decrypting
+// job that is a readable copy of a protected document unless it is kept
+// to its owner until the job commits.
+void TestEngineOutputSafety::killedJobLeavesOnlyAnOwnerOnlyFile()
+{
+    const QString folder = freshFolder(QStringLiteral("killed"));
+    const auto command =
+        DecryptedCopyCommand(path("locked.pdf"), QStringLiteral("right"), folder + "/plain.pdf");
+    QVERIFY(command);
+    const EngineOutcome result =
+        RunEngineInChild(*command, {.fileSizeLimit = 20000, .dieAtLimit = true});
+    QVERIFY(result.finished);
+    QVERIFY2(result.killed, result.errorText.constData());
+
+    const QStringList left = FolderEntries(folder);
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(left.first().startsWith(QLatin1String(".pgePS-")), qPrintable(left.first()));
+    QCOMPARE(permissionsOf(folder + '/' + left.first()), mode_t(0600));
+}
+
+void TestEngineOutputSafety::replacedOutputKeepsItsPermissions_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("owner only") << 0600;
+    QTest::newRow("group may read") << 0640;
+    QTest::newRow("others may read, the group not") << 0604;
+    QTest::newRow("read-only") << 0444;
+    QTest::newRow("everyone may write") << 0666;
+}
+
+void TestEngineOutputSafety::replacedOutputKeepsItsPermissions()
+{
+    QFETCH(int, mode);
+    const QString folder = freshFolder(QStringLiteral("modes"));
+    const QString in = folder + QStringLiteral("/in.pdf");
+    const QString out = folder + QStringLiteral("/out.pdf");
+    WriteFixturePdf(in, {});
+    struct Job {
+        std::optional<QString> command;
+        std::vector<int> pages;
+        QString password;
+    };
+    const Job jobs[] = {
+        {SingleInputCatCommand(in, QStringLiteral("2-1"), out), {2, 1}, {}},
+        {FinishingCommand(in, path("info.txt"), out, QStringLiteral("pw")), {1, 2, 3}, "pw"},
+    };
+    const UmaskForTest umask(022);
+    for (const Job& job : jobs) {
+        QVERIFY(job.command);
+        PdfFixtureOptions old;
+        old.firstPageNumber = 50;
+        WriteFixturePdf(out, old);
+        QCOMPARE(::chmod(QFile::encodeName(out).constData(), mode_t(mode)), 0);
+        const EngineOutcome result = CallEngineDirectly(*job.command);
+        QVERIFY2(result.code == 0, result.errorText.constData());
+        QCOMPARE(permissionsOf(out), mode_t(mode));
+        QCOMPARE(ReadPageNumbers(out, job.password), job.pages);
+    }
+}
+
+void TestEngineOutputSafety::refusesNonRegularInputsAtOnce_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message");
+    const QString out = QStringLiteral(R"( output "{dir}/odd/out.pdf")");
+    QTest::newRow("FIFO as the input")
+        << R"(pgePS "{dir}/odd/fifo")" + out << "the input {dir}/odd/fifo is not a regular file";
+    QTest::newRow("FIFO as a handle's input")
+        << R"(pgePS X="{dir}/big.pdf" Y="{dir}/odd/fifo" cat X1 Y1)" + out
+        << "the input {dir}/odd/fifo is not a regular file";
+    QTest::newRow("/dev/zero as the input")
+        << "pgePS /dev/zero cat 1" + out << "the input /dev/zero is not a regular file";
+    QTest::newRow("/dev/urandom as a handle's input")
+        << "pgePS X=/dev/urandom cat X1" + out << "the input /dev/urandom is not a regular file";
+    QTest::newRow("FIFO as the info file")
+        << R"(pgePS "{dir}/big.pdf" update_info "{dir}/odd/fifo")" + out
+        << "the info file {dir}/odd/fifo is not a regular file";
+    QTest::newRow("/dev/zero as the info file")
+        << R"(pgePS "{dir}/big.pdf" update_info /dev/zero)" + out
+        << "the info file /dev/zero is not a regular file";
+    QTest::newRow("/dev/urandom as the info file of a page job")
+        << R"(pgePS "{dir}/big.pdf" cat 1 update_info /dev/urandom)" + out
+        << "the info file /dev/urandom is not a regular file";
+}
+
+// A job in a child process, so that an engine that blocks on a FIFO or
+// reads a device without end fails the test instead of hanging it.
+void TestEngineOutputSafety::refusesNonRegularInputsAtOnce()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+    const QString folder = freshFolder(QStringLiteral("odd"));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder + "/fifo").constData(), 0600), 0);
+
+    const EngineOutcome result = RunEngineInChild(expand(command), {.timeoutMs = 20000});
+    QVERIFY2(result.finished, "the engine did not return");
+    QCOMPARE(result.code, 1);
+    QCOMPARE(QString::fromUtf8(result.errorText), "pgePS: " + expand(message) + "\n");
+    QCOMPARE(FolderEntries(folder), QStringList{"fifo"});
+}
+
+QTEST_GUILESS_MAIN(TestEngineOutputSafety)
+#include "test_engineoutputsafety.moc"
