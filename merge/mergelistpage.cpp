@@ -2,7 +2,10 @@
 
 #include "common/messages.h"
 #include "common/workfolder.h"
+#include "engine/runcontext.h"
+#include "inspect/mergeinspect.h"
 #include "kit/artwork.h"
+#include "kit/pickers.h"
 #include "kit/shellactions.h"
 #include "merge/mergetexts.h"
 #include "merge/outputpage.h"
@@ -10,6 +13,7 @@
 #include "merge/settingsdialog.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +29,10 @@ namespace
 
 constexpr int StopImage = 205;
 constexpr int InfoImage = 167;
+// The folder search counts rows against a fixed range: how many files it
+// will find is not known beforehand.
+constexpr int FolderProgressRange = 300;
+const QString FileFilter = QStringLiteral("PDF files (*.pdf *.PDF);;All files (*)");
 
 QString idName(int id)
 {
@@ -184,6 +192,10 @@ void CTamberPDFMergeFilesDlg1::connectCommands()
     const auto button = [this](int id) { return findChild<QPushButton*>(idName(id)); };
     const QString& adding = MergeTexts::Adding;
     onClicked(
+        button(SelectFilesId), [this] { selectFilesClicked(); }, adding);
+    onClicked(
+        button(AddFolderId), [this] { addFolderClicked(); }, adding);
+    onClicked(
         button(RemoveFileId), [this] { removeFileClicked(); }, adding);
     onClicked(
         button(RemoveAllId), [this] { removeAllClicked(); }, adding);
@@ -218,9 +230,77 @@ void CTamberPDFMergeFilesDlg1::connectCommands()
 
 bool CTamberPDFMergeFilesDlg1::eventFilter(QObject* watched, QEvent* event)
 {
+    // Once the list has taken the click, so that the row under it is the current one.
     if (watched == m_table->viewport() && event->type() == QEvent::MouseButtonDblClick)
-        handle([this] { pageRangeSettingClicked(); }, MergeTexts::Adding);
+        QMetaObject::invokeMethod(
+            this, [this] { handle([this] { pageRangeSettingClicked(); }, MergeTexts::Adding); },
+            Qt::QueuedConnection);
     return WizardPage::eventFilter(watched, event);
+}
+
+void CTamberPDFMergeFilesDlg1::addFiles(const QStringList& paths)
+{
+    handle(
+        [this, paths] {
+            hideCounter();
+            addChosenFiles(paths);
+        },
+        MergeTexts::Adding);
+}
+
+void CTamberPDFMergeFilesDlg1::selectFilesClicked()
+{
+    hideCounter();
+    addChosenFiles(CurrentPickers().openFiles(this, FileFilter));
+}
+
+void CTamberPDFMergeFilesDlg1::addChosenFiles(const QStringList& paths)
+{
+    if (!paths.isEmpty())
+        runAdding(int(paths.size()), [&paths](MergeFileAdder& adder) { adder.addFiles(paths); });
+    showCounter();
+}
+
+void CTamberPDFMergeFilesDlg1::addFolderClicked()
+{
+    hideCounter();
+    const QString folder = CurrentPickers().folder(this, MergeTexts::FolderPickerTitle).trimmed();
+    // Cancelled, or no folder: the counter stays hidden until the next adding.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    runAdding(FolderProgressRange, [&folder](MergeFileAdder& adder) { adder.addFolder(folder); });
+    m_progress->setValue(FolderProgressRange);
+    showCounter();
+}
+
+// Adding keeps the page busy: every other command refuses with the adding
+// notice, Stop asks and ends the adding after the file in hand.
+void CTamberPDFMergeFilesDlg1::runAdding(int progressMaximum,
+                                         const std::function<void(MergeFileAdder&)>& add)
+{
+    m_stopRequested = false;
+    BusyScope busy(this, &m_stopRequested);
+    m_progress->setRange(0, progressMaximum);
+    m_progress->setValue(0);
+    setAddingLook(true);
+    InteractiveRunContext run(
+        this, [this] { return m_stopRequested; },
+        [this](int position) { m_progress->setValue(std::min(position, m_progress->maximum())); });
+    run.drain();
+    MergeFileAdder adder(m_list, run, inspection(run), [this](int row) { appendRow(row); });
+    add(adder);
+    setAddingLook(false);
+}
+
+MergeInspection CTamberPDFMergeFilesDlg1::inspection(RunContext& run)
+{
+    return [this, &run](const QString& path) -> std::optional<MergeItem> {
+        const std::optional<MergeFileFacts> facts =
+            InspectMergeFile(path, this, [&run] { run.drain(); });
+        if (!facts)
+            return std::nullopt;
+        return MergeItem{path, facts->sizeText, facts->pageCountText, facts->password, {}};
+    };
 }
 
 void CTamberPDFMergeFilesDlg1::stopClicked()

@@ -59,6 +59,11 @@ public:
 
     explicit CTamberPDFMergeFilesDlg1(WizardPage* owner);
 
+    // Adds the files at paths, in this order, exactly as Select File(s) adds
+    // the files chosen in its picker. Refused, with the notice, while files
+    // are being added.
+    void addFiles(const QStringList& paths);
+
     const MergeList& list() const { return m_list; }
     // The row commands act on, -1 for none.
     int currentRow() const;
@@ -73,6 +78,11 @@ private:
     void buildStatusStrip();
     void connectCommands();
 
+    void selectFilesClicked();
+    void addFolderClicked();
+    void addChosenFiles(const QStringList& paths);
+    void runAdding(int progressMaximum, const std::function<void(MergeFileAdder&)>& add);
+    MergeInspection inspection(RunContext& run);
     void stopClicked();
 
     void removeFileClicked();
