@@ -178,12 +178,11 @@ void CTamberPDFMergeFilesDlg1::buildStatusStrip()
         new QLabel(QStringLiteral("Please wait while file is adding in the list....."), this);
     m_status->setObjectName(idName(StatusId));
     strip->addWidget(m_status);
-    // The strip keeps its height whatever it shows.
-    for (QWidget* shown : {static_cast<QWidget*>(m_progress), static_cast<QWidget*>(m_status)}) {
-        QSizePolicy policy = shown->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        shown->setSizePolicy(policy);
-    }
+    // The strip keeps its height and the status line its place, whatever shows.
+    QSizePolicy keepPlace = m_status->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_status->setSizePolicy(keepPlace);
+    m_counterLabel->setMinimumHeight(m_progress->height());
     body()->addLayout(strip);
 }
 
