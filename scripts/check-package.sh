@@ -47,7 +47,7 @@ lintian --fail-on error "$deb"
 
 # The unpacked program, given a damaged PDF, opens it through its engine
 # library, which must be the one it was unpacked with.
-"$tools/measure_inspect" make "$scratch/whole.pdf" 3 >/dev/null
+"$tools/writefixture" "$scratch/whole.pdf" 3
 perl -0pe 's/\nxref\n.*?(?=trailer)/\n/s' "$scratch/whole.pdf" >"$scratch/damaged.pdf"
 mkdir -m 0700 "$scratch/run"
 XDG_RUNTIME_DIR="$scratch/run" TMPDIR="$scratch/run" QT_QPA_PLATFORM=xcb \
