@@ -26,6 +26,8 @@ test: build
 bench: build
 	$(BUILD)/bin/velumarc_bench
 	$(BUILD)/bin/velumarc_splitbench
+	$(BUILD)/bin/velumarc_merge_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/measure_merge_adding
 	$(BUILD)/bin/measure_inspect
 
 # The Debian package velumarc_<version>_<arch>.deb, in this folder.

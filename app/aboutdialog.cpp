@@ -15,8 +15,6 @@
 
 namespace
 {
-enum LinkId { WebSite = 1004, SupportMail = 1005, SalesMail = 1006 };
-
 QString mailto(const QString& address)
 {
     return QStringLiteral("mailto:") + address;
@@ -25,12 +23,13 @@ QString mailto(const QString& address)
 
 CTamberAboutDlg::CTamberAboutDlg(QWidget* parent) : FramelessDialog(parent)
 {
-    setObjectName(QStringLiteral("100"));
+    setObjectName(QString::number(TemplateId));
+    // The size of its background picture; the texts may make it larger.
     setFixedSize(420, 260);
-    addTitleBar(0, 1002, false, QStringLiteral("Close"));
+    addTitleBar(0, TitleCloseId, false, QStringLiteral("Close"));
 
     auto* version = new QLabel(versionText(), this);
-    version->setObjectName(QStringLiteral("1003"));
+    version->setObjectName(QString::number(VersionId));
     version->setAttribute(Qt::WA_TranslucentBackground);
     QFont bigger = version->font();
     bigger.setPointSizeF(bigger.pointSizeF() * 1.5);
@@ -47,10 +46,11 @@ CTamberAboutDlg::CTamberAboutDlg(QWidget* parent) : FramelessDialog(parent)
         QString text;
         QString tooltip;
     } rows[] = {
-        {WebSite, QStringLiteral("Web site:"), Settings::CompanyWebSite, Settings::CompanyWebSite},
-        {SupportMail, QStringLiteral("Support:"), Settings::SupportEmail,
+        {WebSiteId, QStringLiteral("Web site:"), Settings::CompanyWebSite,
+         Settings::CompanyWebSite},
+        {SupportMailId, QStringLiteral("Support:"), Settings::SupportEmail,
          mailto(Settings::SupportEmail)},
-        {SalesMail, QStringLiteral("Sales:"), Settings::SalesEmail, mailto(Settings::SalesEmail)},
+        {SalesMailId, QStringLiteral("Sales:"), Settings::SalesEmail, mailto(Settings::SalesEmail)},
     };
     int row = 0;
     for (const auto& r : rows) {
@@ -64,7 +64,7 @@ CTamberAboutDlg::CTamberAboutDlg(QWidget* parent) : FramelessDialog(parent)
     }
     links->setColumnStretch(3, 1);
 
-    QPushButton* ok = MakeButton(this, 1, QStringLiteral("OK"), QStringLiteral("OK"), 184);
+    QPushButton* ok = MakeButton(this, OkId, QStringLiteral("OK"), QStringLiteral("OK"), 184);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* heading = new QHBoxLayout;
@@ -85,7 +85,7 @@ CTamberAboutDlg::CTamberAboutDlg(QWidget* parent) : FramelessDialog(parent)
 void CTamberAboutDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(rect(), Artwork::pixmap(Artwork::AboutBackground));
+    Artwork::paint(painter, Artwork::AboutBackground, rect());
     painter.setPen(QColor(120, 150, 190));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
@@ -99,13 +99,13 @@ QString CTamberAboutDlg::versionText()
 void CTamberAboutDlg::linkClicked(int linkId)
 {
     switch (linkId) {
-    case WebSite:
+    case WebSiteId:
         Shell::explore(Settings::CompanyWebSite, this);
         break;
-    case SupportMail:
+    case SupportMailId:
         Shell::open(mailto(Settings::SupportEmail), nullptr);
         break;
-    case SalesMail:
+    case SalesMailId:
         Shell::open(mailto(Settings::SalesEmail), nullptr);
         break;
     }

@@ -9,6 +9,16 @@ class CTamberAboutDlg : public FramelessDialog
     Q_OBJECT
 
 public:
+    static constexpr int TemplateId = 100;
+    enum Control : int {
+        OkId = 1,
+        TitleCloseId = 1002,
+        VersionId = 1003,
+        WebSiteId = 1004,
+        SupportMailId = 1005,
+        SalesMailId = 1006,
+    };
+
     explicit CTamberAboutDlg(QWidget* parent = nullptr);
 
     // "Velumarc  v2.0": the title and a blank, filled into "%s v%d.%d".

@@ -1,35 +1,89 @@
 #include "singleinstance.h"
 
-#include <QDir>
+#include "common/privatefolder.h"
+
 #include <QFile>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
 #include <windows.h>
 #endif
 
-QString SingleInstanceLock::lockFilePath(const QString& instanceName)
+namespace
+{
+
+#ifdef Q_OS_UNIX
+struct LockFolder {
+    QString path;
+    // A folder of ours, which we make and keep private; the runtime folder
+    // belongs to the session and is only used as it is.
+    bool ours;
+};
+
+// The user's runtime folder is the place for a lock, but only when it really
+// is the user's alone; otherwise a folder of ours in /tmp, which does not
+// move with TMPDIR.
+LockFolder lockFolder()
+{
+    const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    if (!runtime.isEmpty() && IsPrivateFolder(runtime))
+        return {runtime, false};
+    return {QStringLiteral("/tmp/") + PrivateFolderName(), true};
+}
+
+QString fileNameFor(const QString& instanceName)
 {
     QString safe;
     for (const QChar c : instanceName)
         safe += (c.isLetterOrNumber() || c == QLatin1Char('-')) ? c : QLatin1Char('_');
-    return QDir::tempPath() + QLatin1Char('/') + safe + QStringLiteral(".lock");
+    return safe + QStringLiteral(".lock");
+}
+
+// Opens the lock file without following a link and without waiting on
+// anything that is not a plain file (a FIFO planted under the name would
+// otherwise block the start for ever). -1 when it is not our own plain file.
+int openLockFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd =
+        ::open(native.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    struct stat st {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+#endif
+
+} // namespace
+
+QString SingleInstanceLock::lockFilePath(const QString& instanceName)
+{
+#ifdef Q_OS_UNIX
+    return lockFolder().path + QLatin1Char('/') + fileNameFor(instanceName);
+#else
+    return {}; // a named mutex there
+#endif
 }
 
 SingleInstanceLock::SingleInstanceLock(const QString& instanceName)
 {
 #ifdef Q_OS_UNIX
-    const QByteArray path = QFile::encodeName(lockFilePath(instanceName));
-    // Readable by all so that any user's copy can lock the same file.
-    m_fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (m_fd < 0 && errno == EACCES)
-        m_fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const LockFolder folder = lockFolder();
+    if (folder.ours && EnsurePrivateFolder(folder.path) != PrivateFolderFault::None)
+        return; // Without a safe place for the lock we cannot tell; let this copy run.
+    m_fd = openLockFile(folder.path + QLatin1Char('/') + fileNameFor(instanceName));
     if (m_fd < 0)
-        return; // Without a lock file we cannot tell; let this copy run.
+        return;
     if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
         m_anotherRunning = (errno == EWOULDBLOCK);
         ::close(m_fd);
@@ -53,4 +107,9 @@ SingleInstanceLock::~SingleInstanceLock()
     if (m_mutex)
         ::CloseHandle(m_mutex);
 #endif
+}
+
+bool SingleInstanceLock::held() const
+{
+    return m_fd >= 0 || (m_mutex && !m_anotherRunning);
 }

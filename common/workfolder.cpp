@@ -1,17 +1,12 @@
 #include "workfolder.h"
 
+#include "common/privatefolder.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace
 {
@@ -25,28 +20,25 @@ QString withSeparator(QString path)
     return path;
 }
 
-#ifdef Q_OS_UNIX
-// Creates path as an owner-only folder unless it exists, then makes sure it
-// is a real folder of the current user that nobody else may enter.
+// Makes path the user's private folder, or says in a sentence why it cannot be.
 void ensurePrivateFolder(const QString& path)
 {
-    const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+    switch (EnsurePrivateFolder(path)) {
+    case PrivateFolderFault::None:
+        return;
+    case PrivateFolderFault::CannotCreate:
         throw WorkFolderError(
             QStringLiteral("The temporary folder %1 cannot be created.").arg(path));
-
-    struct stat st {
-    };
-    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+    case PrivateFolderFault::NotOurs:
         throw WorkFolderError(
             QStringLiteral("The temporary folder %1 cannot be used safely: it is not a private "
                            "folder of the current user. Please remove it and try again.")
                 .arg(path));
-    if ((st.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0)
+    case PrivateFolderFault::CannotClose:
         throw WorkFolderError(
             QStringLiteral("The temporary folder %1 cannot be made private.").arg(path));
+    }
 }
-#endif
 
 void deletePdfFilesIn(const QString& folder)
 {
@@ -73,8 +65,7 @@ QString UserTempFolder()
 {
 #ifdef Q_OS_UNIX
     // The system temporary folder is shared by every user here.
-    const QString folder =
-        withSeparator(QDir::tempPath()) + QStringLiteral("velumarc-%1").arg(::geteuid());
+    const QString folder = withSeparator(QDir::tempPath()) + PrivateFolderName();
     ensurePrivateFolder(folder);
     return withSeparator(folder);
 #else
@@ -85,13 +76,7 @@ QString UserTempFolder()
 QString WorkFolder()
 {
     const QString folder = UserTempFolder() + WorkFolderName;
-#ifdef Q_OS_UNIX
     ensurePrivateFolder(folder);
-#else
-    if (!QDir().mkpath(folder))
-        throw WorkFolderError(
-            QStringLiteral("The temporary folder %1 cannot be created.").arg(folder));
-#endif
     return withSeparator(folder);
 }
 

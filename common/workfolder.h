@@ -19,12 +19,13 @@ inline const QString InfoFileName = QStringLiteral("adv.txt");
 
 // The current user's private temporary folder, ending in a separator. On a
 // shared system temporary folder this is a folder of our own inside it,
-// created with owner-only access and checked before every use.
+// created with owner-only access and checked before every use; found open to
+// others, it is closed and emptied first (common/privatefolder.h).
 QString UserTempFolder();
 
 // The folder "smTmp" inside the user's temporary folder, where every
-// intermediate file lives. Created on demand; the path ends in a separator.
-// Throws WorkFolderError.
+// intermediate file lives. Created on demand and checked like the user's
+// temporary folder; the path ends in a separator. Throws WorkFolderError.
 QString WorkFolder();
 
 // A fresh "sPa<hex>.pdf" path in the work folder. Nothing exists under it yet.

@@ -33,6 +33,8 @@ CTamberPDFFilePasswordDlg::CTamberPDFFilePasswordDlg(QWidget* parent) : Frameles
     body()->setSpacing(8);
     buildControls();
     applyMasking();
+    // The password is what the user came to type, not the link above it.
+    m_passwordEdit->setFocus();
 }
 
 void CTamberPDFFilePasswordDlg::buildControls()

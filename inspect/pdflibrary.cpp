@@ -1,14 +1,31 @@
 #include "pdflibrary.h"
 
+#include <QtGlobal>
+
 #include <openssl/provider.h>
 #include <podofo.h>
 
-bool EnableLegacyCiphers()
+namespace
+{
+
+bool loadLegacyCiphers()
 {
     // Loading the legacy provider alone would hide the default one, so both
     // are loaded. The providers stay for the life of the process.
-    static const bool available = OSSL_PROVIDER_load(nullptr, "legacy") != nullptr &&
-                                  OSSL_PROVIDER_load(nullptr, "default") != nullptr;
+    const bool loaded = OSSL_PROVIDER_load(nullptr, "legacy") != nullptr &&
+                        OSSL_PROVIDER_load(nullptr, "default") != nullptr;
+    // Without them such files read as "not supported", which hides the cause.
+    if (!loaded)
+        qWarning("The OpenSSL legacy provider could not be loaded; PDF files protected with RC4 "
+                 "or AES-128 cannot be opened.");
+    return loaded;
+}
+
+} // namespace
+
+bool EnableLegacyCiphers()
+{
+    static const bool available = loadLegacyCiphers();
     return available;
 }
 

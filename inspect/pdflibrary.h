@@ -2,7 +2,8 @@
 
 // Makes OpenSSL 3 offer RC4 and the other legacy ciphers next to its default
 // ones; without them PoDoFo cannot open RC4- or AES-128-encrypted PDFs. Safe
-// to call more than once; returns whether both providers are available.
+// to call more than once; returns whether both providers are available. When
+// they are not, says so once on the console.
 bool EnableLegacyCiphers();
 
 // Keeps PoDoFo from writing its own error reports to the console; the user is

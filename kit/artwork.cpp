@@ -168,14 +168,16 @@ void drawDocumentMark(QPainter& p, const QRectF& r)
     }
 }
 
-QPixmap banner()
+// Drawn in place rather than scaled from a bitmap, so it is sharp at every
+// size and screen scale.
+void drawBanner(QPainter& p, const QRectF& r)
 {
-    QPixmap pm(660, 70);
-    QPainter p(&pm);
-    QLinearGradient g(0, 0, pm.width(), 0);
+    p.save();
+    p.translate(r.topLeft());
+    QLinearGradient g(0, 0, r.width(), 0);
     g.setColorAt(0.0, QColor(21, 62, 140));
     g.setColorAt(1.0, QColor(120, 170, 225));
-    p.fillRect(pm.rect(), g);
+    p.fillRect(QRectF(QPointF(0, 0), r.size()), g);
     drawDocumentMark(p, QRectF(14, 7, 56, 56));
     p.setPen(Qt::white);
     QFont title(QStringLiteral("Sans Serif"));
@@ -188,19 +190,31 @@ QPixmap banner()
     p.setFont(tagline);
     p.drawText(QRectF(86, 42, 400, 20), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Split and merge PDF files"));
-    return pm;
+    p.restore();
 }
 
-QPixmap aboutBackground()
+void drawAboutBackground(QPainter& p, const QRectF& r)
 {
-    QPixmap pm(420, 260);
-    QPainter p(&pm);
-    QLinearGradient g(0, 0, 0, pm.height());
+    p.save();
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0.0, LightBlue);
     g.setColorAt(1.0, PaleBlue);
-    p.fillRect(pm.rect(), g);
-    drawDocumentMark(p, QRectF(24, 24, 72, 72));
-    return pm;
+    p.fillRect(r, g);
+    drawDocumentMark(p, QRectF(r.left() + 24, r.top() + 24, 72, 72));
+    p.restore();
+}
+
+// The size a picture has when nothing asks for another.
+QSize naturalSize(int resourceId)
+{
+    switch (resourceId) {
+    case Artwork::Banner:
+        return {660, Artwork::BannerHeight};
+    case Artwork::AboutBackground:
+        return {420, 260};
+    default:
+        return {32, 32};
+    }
 }
 
 QPixmap icon(int size)
@@ -214,13 +228,32 @@ QPixmap icon(int size)
 
 } // namespace
 
+void Artwork::paint(QPainter& painter, int resourceId, const QRectF& area)
+{
+    switch (resourceId) {
+    case Banner:
+        drawBanner(painter, area);
+        break;
+    case AboutBackground:
+        drawAboutBackground(painter, area);
+        break;
+    default:
+        painter.drawPixmap(area, pixmap(resourceId), QRectF());
+        break;
+    }
+}
+
 QPixmap Artwork::pixmap(int resourceId)
 {
     switch (resourceId) {
     case Banner:
-        return banner();
-    case AboutBackground:
-        return aboutBackground();
+    case AboutBackground: {
+        const QSize size = naturalSize(resourceId);
+        QPixmap pm(size);
+        QPainter p(&pm);
+        paint(p, resourceId, QRectF(QPointF(0, 0), size));
+        return pm;
+    }
     case ApplicationIcon:
         return icon(64);
     case ListRowIcon:

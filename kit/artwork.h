@@ -2,16 +2,24 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QRectF>
+
+class QPainter;
 
 // The program's pictures, drawn in code and known by their resource ids.
 namespace Artwork
 {
+// Draws the picture over area at the painter's resolution; the banner and the
+// About background fill any size, sharp at every screen scale.
+void paint(QPainter& painter, int resourceId, const QRectF& area);
+// The picture at its own size.
 QPixmap pixmap(int resourceId);
 // A button image: the normal picture, with the highlighted one for hover.
 QIcon buttonIcon(int normalId);
 QIcon applicationIcon();
 
 inline constexpr int Banner = 194;
+inline constexpr int BannerHeight = 70;
 inline constexpr int AboutBackground = 151;
 inline constexpr int ApplicationIcon = 128;
 inline constexpr int ListRowIcon = 187;

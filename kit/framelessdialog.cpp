@@ -6,10 +6,11 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -44,6 +45,31 @@ protected:
         QWidget* window = widget->window();
         return qobject_cast<FramelessDialog*>(window) || qobject_cast<QMessageBox*>(window);
     }
+};
+
+// The strip along the top that holds the title-bar buttons, drawn as the
+// banner on pages. The banner is painted for the window's own size and
+// screen scale, never scaled from a bitmap.
+class TitleBar : public QWidget
+{
+public:
+    TitleBar(bool withBanner, QWidget* parent) : QWidget(parent), m_withBanner(withBanner)
+    {
+        setObjectName(withBanner ? QString::number(Artwork::Banner) : QStringLiteral("titleBar"));
+        setFixedHeight(withBanner ? Artwork::BannerHeight : 30);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!m_withBanner)
+            return;
+        QPainter painter(this);
+        Artwork::paint(painter, Artwork::Banner, rect());
+    }
+
+private:
+    bool m_withBanner;
 };
 
 QToolButton* makeTitleBarButton(QWidget* parent, int id, const QString& tooltip, int imageId)
@@ -89,17 +115,8 @@ FramelessDialog::FramelessDialog(QWidget* parent)
 void FramelessDialog::addTitleBar(int minimizeId, int closeId, bool withBanner,
                                   const QString& closeTooltip)
 {
-    // The banner picture is the bar itself; the buttons sit on its right end.
-    auto* bar = new QLabel(this);
-    if (withBanner) {
-        bar->setObjectName(QString::number(Artwork::Banner));
-        bar->setPixmap(Artwork::pixmap(Artwork::Banner));
-        bar->setScaledContents(true);
-        bar->setFixedHeight(Artwork::pixmap(Artwork::Banner).height());
-    } else {
-        bar->setObjectName(QStringLiteral("titleBar"));
-        bar->setFixedHeight(30);
-    }
+    // The buttons sit on the right end of the bar.
+    auto* bar = new TitleBar(withBanner, this);
 
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 4, 4, 0);
@@ -116,6 +133,41 @@ void FramelessDialog::addTitleBar(int minimizeId, int closeId, bool withBanner,
     row->addWidget(close, 0, Qt::AlignTop);
 
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, bar);
+}
+
+void FramelessDialog::setVisible(bool visible)
+{
+    // Before the window exists, so that it is made in its final size.
+    if (visible && !isVisible())
+        fitToContentAndScreen();
+    QDialog::setVisible(visible);
+}
+
+void FramelessDialog::fitToContentAndScreen()
+{
+    QScreen* shownOn = screen();
+    if (!shownOn || !layout())
+        return;
+    const QRect area = shownOn->availableGeometry();
+    // A dialog of fixed size keeps it, grown to what its texts need at the
+    // current font; and none outgrows the screen (at 2x a page would).
+    if (!m_designSize.isValid() && minimumSize() == maximumSize())
+        m_designSize = minimumSize();
+    layout()->activate();
+    if (m_designSize.isValid()) {
+        setFixedSize(m_designSize.expandedTo(layout()->sizeHint()).boundedTo(area.size()));
+    } else {
+        setMinimumSize(minimumSize().boundedTo(area.size()));
+        setMaximumSize(area.size());
+    }
+
+    QRect placed(pos(), size());
+    placed.moveRight(qMin(placed.right(), area.right()));
+    placed.moveBottom(qMin(placed.bottom(), area.bottom()));
+    placed.moveLeft(qMax(placed.left(), area.left()));
+    placed.moveTop(qMax(placed.top(), area.top()));
+    if (placed.topLeft() != pos())
+        move(placed.topLeft());
 }
 
 void FramelessDialog::mousePressEvent(QMouseEvent* event)

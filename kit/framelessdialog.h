@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QSize>
 
 class QPushButton;
 class QToolButton;
@@ -9,13 +10,17 @@ class QVBoxLayout;
 
 // The window every page and modal dialog of the program uses: no caption bar,
 // dragged by any point outside a control, its own minimise and close buttons,
-// and Enter and Escape keys that do nothing.
+// and Enter and Escape keys that do nothing. When shown, a window of fixed
+// size grows to what its content needs at the current font, and no window
+// is larger than the screen's free area or placed off it.
 class FramelessDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit FramelessDialog(QWidget* parent = nullptr);
+
+    void setVisible(bool visible) override;
 
 protected:
     // Puts the title-bar buttons in the top right corner, over the banner when
@@ -35,7 +40,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void fitToContentAndScreen();
+
     QVBoxLayout* m_body;
+    // The fixed size the dialog chose for itself, before it was fitted.
+    QSize m_designSize;
     QPoint m_dragOffset;
     bool m_dragging = false;
 };

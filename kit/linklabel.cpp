@@ -7,8 +7,8 @@ LinkLabel::LinkLabel(int linkId, QWidget* parent) : QLabel(parent), m_linkId(lin
     setObjectName(QString::number(linkId));
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
-    setStyleSheet(QStringLiteral("color: rgb(6, 32, 153); text-decoration: underline; "
-                                 "background: transparent;"));
+    // Its look is in the program's style sheet: a sheet of its own would also
+    // reach its tooltip, which is its child.
     setFocusPolicy(Qt::TabFocus);
 }
 

@@ -36,6 +36,7 @@ QGroupBox QLabel:disabled { color: rgb(140, 140, 140); }
 QMenu { background: rgb(237, 244, 250); border: 1px solid rgb(140, 170, 210); }
 QMenu::item { padding: 5px 24px 5px 16px; }
 QMenu::item:selected { background: rgb(213, 228, 242); color: black; }
+LinkLabel { color: rgb(6, 32, 153); text-decoration: underline; background: transparent; }
 QToolTip { background: rgb(237, 244, 250); color: black; border: 1px solid rgb(140, 170, 210); }
 )"));
 }

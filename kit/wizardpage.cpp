@@ -10,8 +10,10 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,6 +28,21 @@ void exitProgram()
         installed->exitProgram();
     else
         QCoreApplication::exit(0);
+}
+
+// A box that a menu command opened took the pointer away without the button
+// hearing of it, so the button would keep its pressed or hover look until the
+// pointer next crossed it. It takes the look of where the pointer is now.
+void settleButtonLook(QPushButton* button)
+{
+    button->setDown(false);
+    const bool pointerOver = button->rect().contains(button->mapFromGlobal(QCursor::pos()));
+    if (button->underMouse() && !pointerOver) {
+        button->setAttribute(Qt::WA_UnderMouse, false);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(button, &leave);
+    }
+    button->update();
 }
 
 } // namespace
@@ -203,9 +220,14 @@ void WizardPage::showHelpMenuActions(QPushButton* helpButton)
     auto* menu = new QMenu(helpButton);
     menu->setObjectName(QStringLiteral("138"));
     // The menu's commands only show things, so they work while the chain is busy.
-    const auto add = [this, menu](const QString& caption, int id, std::function<void()> command) {
+    const auto add = [this, menu, helpButton](const QString& caption, int id,
+                                              std::function<void()> command) {
         QAction* action = menu->addAction(
-            caption, this, [this, command = std::move(command)] { handleEvenWhenBusy(command); });
+            caption, this, [this, button = QPointer(helpButton), command = std::move(command)] {
+                handleEvenWhenBusy(command);
+                if (button)
+                    settleButtonLook(button);
+            });
         action->setObjectName(QString::number(id));
     };
     add(QStringLiteral("Help"), 32771, [this] { Shell::openHelpFile(this); });

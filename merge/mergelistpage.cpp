@@ -1,19 +1,489 @@
 #include "mergelistpage.h"
 
+#include "common/messages.h"
+#include "common/workfolder.h"
+#include "engine/runcontext.h"
+#include "inspect/mergeinspect.h"
+#include "kit/artwork.h"
+#include "kit/pickers.h"
+#include "kit/shellactions.h"
+#include "merge/mergetexts.h"
+#include "merge/outputpage.h"
+#include "merge/placement.h"
+#include "merge/settingsdialog.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int StopImage = 205;
+constexpr int InfoImage = 167;
+// The folder search counts rows against a fixed range: how many files it
+// will find is not known beforehand.
+constexpr int FolderProgressRange = 300;
+const QString FileFilter = QStringLiteral("PDF files (*.pdf *.PDF);;All files (*)");
+
+QString idName(int id)
+{
+    return QString::number(id);
+}
+
+} // namespace
 
 CTamberPDFMergeFilesDlg1::CTamberPDFMergeFilesDlg1(WizardPage* owner)
     : WizardPage(owner, TemplateId)
 {
-    addTitleBar(1053, 1052, true);
+    addTitleBar(MinimizeId, TitleCloseId, true);
+    buildControls();
+
     Navigation nav;
-    nav.help = 1009;
+    nav.help = HelpId;
     nav.helpTooltip = QStringLiteral("Help for Velumarc");
-    nav.back = 1011;
-    nav.next = 1010;
+    nav.back = BackId;
+    nav.next = NextId;
     nav.nextTooltip = QStringLiteral("Click Next to continue the application");
-    nav.close = 2;
+    nav.close = CloseId;
+    nav.busyLeaving = MergeTexts::Adding;
     addNavigation(nav);
-    // Collecting the files comes next; until then there is nothing to go on with.
-    navigationButton(nav.next)->setEnabled(false);
+    m_next = navigationButton(NextId);
+    m_stop = MakeButton(this, StopId, QStringLiteral("Stop"),
+                        QStringLiteral("Click Stop to stop the PDF merging process."), StopImage);
+    PlaceBefore(m_next, m_stop);
+    connectCommands();
+
+    CleanWorkFolder();
+    m_progress->setValue(0);
+    setAddingLook(false);
+    hideCounter();
+}
+
+void CTamberPDFMergeFilesDlg1::buildControls()
+{
+    auto* headingRow = new QHBoxLayout;
+    auto* heading = new QLabel(QStringLiteral("Select PDF file(s) to merge and click Merge Setting "
+                                              "button to specify PDF page range."),
+                               this);
+    heading->setObjectName(idName(HeadingId));
+    QFont headingFont(QStringLiteral("Times New Roman"));
+    headingFont.setStyleHint(QFont::Serif);
+    headingFont.setPixelSize(16);
+    headingFont.setWeight(QFont::Normal);
+    heading->setFont(headingFont);
+    heading->setWordWrap(true);
+    headingRow->addWidget(heading, 1);
+    auto* helpIcon = new QToolButton(this);
+    helpIcon->setObjectName(idName(HelpIconId));
+    helpIcon->setToolTip(QStringLiteral("Help for the software"));
+    helpIcon->setAccessibleName(helpIcon->toolTip());
+    helpIcon->setIcon(Artwork::buttonIcon(InfoImage));
+    helpIcon->setIconSize(QSize(20, 20));
+    helpIcon->setAutoRaise(true);
+    connect(helpIcon, &QToolButton::clicked, this,
+            [this] { handleEvenWhenBusy([this] { Shell::openHelpFile(this); }); });
+    headingRow->addWidget(helpIcon);
+    body()->addLayout(headingRow);
+
+    auto* commands = new QHBoxLayout;
+    const QList<std::tuple<int, const char*, const char*>> commandButtons{
+        {SelectFilesId, "Select File(s)", "Add PDF file(s) to merge"},
+        {AddFolderId, "Add Folder", "Search PDF file(s) in selected folder"},
+        {RemoveFileId, "Remove File", "Remove selected PDF file(s) from the list"},
+        {RemoveAllId, "Remove All", "Remove all PDF files from the list"},
+        {PageRangeSettingId, "Page Range Setting",
+         "Click Page Range setting to select page range for the selected PDF file."}};
+    for (const auto& [id, caption, tooltip] : commandButtons)
+        commands->addWidget(
+            MakeButton(this, id, QString::fromLatin1(caption), QString::fromLatin1(tooltip)));
+    commands->addStretch(1);
+    body()->addLayout(commands);
+
+    auto* listRow = new QHBoxLayout;
+    listRow->addWidget(buildList(), 1);
+    auto* moves = new QVBoxLayout;
+    const QList<std::tuple<int, const char*, const char*>> moveButtons{
+        {UpId, "UP", "Click Up to move selected PDF file one position upwards in the list."},
+        {DownId, "Down", "Click Down to move selected PDF file one position onwards in the list."},
+        {MoveFirstId, "Move First",
+         "Click Move First to move selected PDF file to first position in the list."},
+        {MoveLastId, "Move Last",
+         "Click Move Last to move selected PDF file to last position in the list."}};
+    for (const auto& [id, caption, tooltip] : moveButtons)
+        moves->addWidget(
+            MakeButton(this, id, QString::fromLatin1(caption), QString::fromLatin1(tooltip)));
+    moves->addStretch(1);
+    listRow->addLayout(moves);
+    // The list takes the page's spare height.
+    body()->addLayout(listRow, 100);
+
+    buildStatusStrip();
+}
+
+QWidget* CTamberPDFMergeFilesDlg1::buildList()
+{
+    m_table = new QTableWidget(0, 5, this);
+    m_table->setObjectName(idName(ListId));
+    m_table->setHorizontalHeaderLabels({QStringLiteral("File Name"),
+                                        QStringLiteral("File Size(Bytes)"),
+                                        QStringLiteral("No. of pages"), QStringLiteral("Password"),
+                                        QStringLiteral("PDF Page Range")});
+    const int widths[] = {400, 100, 100, 100, 80};
+    for (int column = 0; column < 5; ++column) {
+        m_table->setColumnWidth(column, widths[column]);
+        m_table->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(24);
+    m_table->setIconSize(QSize(20, 20));
+    m_table->setShowGrid(true);
+    m_table->setWordWrap(false);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_table->viewport()->installEventFilter(this);
+
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(idName(ListMenuId));
+    m_menu->setTitle(QStringLiteral("List_Menu"));
+    return m_table;
+}
+
+void CTamberPDFMergeFilesDlg1::buildStatusStrip()
+{
+    auto* strip = new QHBoxLayout;
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(idName(ProgressId));
+    m_progress->setTextVisible(false);
+    m_progress->setFixedHeight(16);
+    strip->addWidget(m_progress, 1);
+    m_counterLabel = new QLabel(QStringLiteral("Number of files:"), this);
+    m_counterLabel->setObjectName(idName(CounterLabelId));
+    m_counter = new QLabel(this);
+    m_counter->setObjectName(idName(CounterId));
+    strip->addWidget(m_counterLabel);
+    strip->addWidget(m_counter);
+    strip->addStretch(1);
+    m_status =
+        new QLabel(QStringLiteral("Please wait while file is adding in the list....."), this);
+    m_status->setObjectName(idName(StatusId));
+    strip->addWidget(m_status);
+    // The strip keeps its height and the status line its place, whatever shows.
+    QSizePolicy keepPlace = m_status->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_status->setSizePolicy(keepPlace);
+    m_counterLabel->setMinimumHeight(m_progress->height());
+    body()->addLayout(strip);
+}
+
+void CTamberPDFMergeFilesDlg1::connectCommands()
+{
+    const auto button = [this](int id) { return findChild<QPushButton*>(idName(id)); };
+    const QString& adding = MergeTexts::Adding;
+    onClicked(
+        button(SelectFilesId), [this] { selectFilesClicked(); }, adding);
+    onClicked(
+        button(AddFolderId), [this] { addFolderClicked(); }, adding);
+    onClicked(
+        button(RemoveFileId), [this] { removeFileClicked(); }, adding);
+    onClicked(
+        button(RemoveAllId), [this] { removeAllClicked(); }, adding);
+    onClicked(
+        button(PageRangeSettingId), [this] { pageRangeSettingClicked(); }, adding);
+    onClicked(
+        button(UpId), [this] { moveClicked(MoveCommand::Up); }, adding);
+    onClicked(
+        button(DownId), [this] { moveClicked(MoveCommand::Down); }, adding);
+    onClicked(
+        button(MoveFirstId), [this] { moveClicked(MoveCommand::First); }, adding);
+    onClicked(
+        button(MoveLastId), [this] { moveClicked(MoveCommand::Last); }, adding);
+    connect(m_stop, &QPushButton::clicked, this,
+            [this] { handleEvenWhenBusy([this] { stopClicked(); }); });
+
+    const auto addMenuCommand = [this, &adding](int id, const QString& caption,
+                                                std::function<void()> command) {
+        QAction* action = m_menu->addAction(caption);
+        action->setObjectName(idName(id));
+        connect(action, &QAction::triggered, this,
+                [this, command = std::move(command), adding] { handle(command, adding); });
+    };
+    addMenuCommand(MenuPageRangeSettingId, QStringLiteral("Page Range Setting"),
+                   [this] { pageRangeSettingClicked(); });
+    addMenuCommand(MenuRemoveFileId, QStringLiteral("Remove File"),
+                   [this] { removeFileClicked(); });
+    addMenuCommand(MenuRemoveAllId, QStringLiteral("Remove All"), [this] { removeAllClicked(); });
+    connect(m_table, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { handleEvenWhenBusy([this, at] { showContextMenu(at); }); });
+}
+
+bool CTamberPDFMergeFilesDlg1::eventFilter(QObject* watched, QEvent* event)
+{
+    // Once the list has taken the click, so that the row under it is the current one.
+    if (watched == m_table->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        QMetaObject::invokeMethod(
+            this, [this] { handle([this] { pageRangeSettingClicked(); }, MergeTexts::Adding); },
+            Qt::QueuedConnection);
+    return WizardPage::eventFilter(watched, event);
+}
+
+void CTamberPDFMergeFilesDlg1::addFiles(const QStringList& paths)
+{
+    handle(
+        [this, paths] {
+            hideCounter();
+            addChosenFiles(paths);
+        },
+        MergeTexts::Adding);
+}
+
+void CTamberPDFMergeFilesDlg1::selectFilesClicked()
+{
+    hideCounter();
+    addChosenFiles(CurrentPickers().openFiles(this, FileFilter));
+}
+
+void CTamberPDFMergeFilesDlg1::addChosenFiles(const QStringList& paths)
+{
+    if (!paths.isEmpty())
+        runAdding(int(paths.size()), [&paths](MergeFileAdder& adder) { adder.addFiles(paths); });
+    showCounter();
+}
+
+void CTamberPDFMergeFilesDlg1::addFolderClicked()
+{
+    hideCounter();
+    const QString folder = CurrentPickers().folder(this, MergeTexts::FolderPickerTitle).trimmed();
+    // Cancelled, or no folder: the counter stays hidden until the next adding.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    runAdding(FolderProgressRange, [&folder](MergeFileAdder& adder) { adder.addFolder(folder); });
+    m_progress->setValue(FolderProgressRange);
+    showCounter();
+}
+
+// Adding keeps the page busy: every other command refuses with the adding
+// notice, Stop asks and ends the adding after the file in hand.
+void CTamberPDFMergeFilesDlg1::runAdding(int progressMaximum,
+                                         const std::function<void(MergeFileAdder&)>& add)
+{
+    m_stopRequested = false;
+    BusyScope busy(this, &m_stopRequested);
+    m_progress->setRange(0, progressMaximum);
+    m_progress->setValue(0);
+    setAddingLook(true);
+    InteractiveRunContext run(
+        this, [this] { return m_stopRequested; },
+        [this](int position) { m_progress->setValue(std::min(position, m_progress->maximum())); });
+    run.drain();
+    MergeFileAdder adder(m_list, run, inspection(run), [this](int row) { appendRow(row); });
+    add(adder);
+    setAddingLook(false);
+}
+
+MergeInspection CTamberPDFMergeFilesDlg1::inspection(RunContext& run)
+{
+    return [this, &run](const QString& path) -> std::optional<MergeItem> {
+        const std::optional<MergeFileFacts> facts =
+            InspectMergeFile(path, this, [&run] { run.drain(); });
+        if (!facts)
+            return std::nullopt;
+        return MergeItem{path, facts->sizeText, facts->pageCountText, facts->password, {}};
+    };
+}
+
+void CTamberPDFMergeFilesDlg1::stopClicked()
+{
+    if (!chain().busy())
+        return;
+    if (ShowMessage(this, MergeTexts::StopQuestion, MessageKind::StopQuestion) ==
+        MessageResult::Yes)
+        m_stopRequested = true;
+}
+
+void CTamberPDFMergeFilesDlg1::removeFileClicked()
+{
+    if (m_list.isEmpty()) {
+        ShowMessage(this, MergeTexts::NothingToRemove);
+        return;
+    }
+    QList<int> rows;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
+        rows << index.row();
+    if (rows.isEmpty()) {
+        ShowMessage(this, MergeTexts::NoneSelectedToRemove);
+        return;
+    }
+    m_list.remove(rows);
+    showAllRows();
+    updateCounter();
+}
+
+void CTamberPDFMergeFilesDlg1::removeAllClicked()
+{
+    if (m_list.isEmpty()) {
+        ShowMessage(this, MergeTexts::NothingToRemoveAll);
+        return;
+    }
+    if (AskYes(this, MergeTexts::RemoveAllQuestion)) {
+        m_list.clear();
+        showAllRows();
+    }
+    updateCounter();
+}
+
+void CTamberPDFMergeFilesDlg1::pageRangeSettingClicked()
+{
+    const int row = currentRow();
+    if (row < 0) {
+        ShowMessage(this, MergeTexts::NoCurrentRow);
+        return;
+    }
+    CTamberMergeFileSettingsDlg dialog(m_list.at(row).path, m_list.at(row).pageCountText, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        const MergeFileSettings& settings = dialog.settings();
+        if (settings.applyToAll)
+            m_list.setPageSelectionOfAll(settings.selection());
+        else
+            m_list.setPageSelection(row, settings.selection());
+        for (int shown = 0; shown < m_list.size(); ++shown)
+            showRow(shown);
+    }
+    setCurrentRow(-1);
+}
+
+void CTamberPDFMergeFilesDlg1::moveClicked(MoveCommand command)
+{
+    if (m_list.isEmpty()) {
+        ShowMessage(this, MergeTexts::EmptyListForMove(command));
+        return;
+    }
+    const MoveOutcome outcome = m_list.move(command, currentRow());
+    QItemSelectionModel* selection = m_table->selectionModel();
+    const auto rowIndex = [this](int row) { return m_table->model()->index(row, 0); };
+    const auto rowFlags = QItemSelectionModel::Rows;
+    if (outcome.deselect >= 0) {
+        showRow(outcome.deselect);
+        selection->select(rowIndex(outcome.deselect), QItemSelectionModel::Deselect | rowFlags);
+    }
+    if (outcome.select >= 0) {
+        showRow(outcome.select);
+        selection->select(rowIndex(outcome.select), QItemSelectionModel::Select | rowFlags);
+    }
+    if (outcome.deselect >= 0 || outcome.select >= 0)
+        setCurrentRow(outcome.current);
+    if (outcome.focusList)
+        m_table->setFocus();
+    if (outcome.current >= 0)
+        m_table->scrollToItem(m_table->item(outcome.current, 0));
+}
+
+void CTamberPDFMergeFilesDlg1::showContextMenu(const QPoint& at)
+{
+    if (!m_table->indexAt(at).isValid())
+        return; // only a row has a menu
+    m_menu->exec(m_table->viewport()->mapToGlobal(at));
+}
+
+void CTamberPDFMergeFilesDlg1::nextClicked()
+{
+    if (m_list.isEmpty()) {
+        ShowMessage(this, MergeTexts::NoFiles);
+        return;
+    }
+    if (m_list.size() == 1) {
+        ShowMessage(this, MergeTexts::OneFile);
+        return;
+    }
+    const std::vector<MergeItem> items = m_list.items();
+    openNextPage(CTamberPDFMergePDFOutputPathDlg::TemplateId, [&items](WizardPage* owner) {
+        return std::make_unique<CTamberPDFMergePDFOutputPathDlg>(owner, items);
+    });
+}
+
+int CTamberPDFMergeFilesDlg1::currentRow() const
+{
+    // Commands act on the row last chosen, while it stays selected.
+    const QModelIndex current = m_table->selectionModel()->currentIndex();
+    if (!current.isValid() || !m_table->selectionModel()->isRowSelected(current.row()))
+        return -1;
+    return current.row();
+}
+
+void CTamberPDFMergeFilesDlg1::setCurrentRow(int row)
+{
+    const QModelIndex index = row >= 0 ? m_table->model()->index(row, 0) : QModelIndex();
+    m_table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+}
+
+void CTamberPDFMergeFilesDlg1::appendRow(int row)
+{
+    m_table->insertRow(row);
+    showRow(row);
+}
+
+void CTamberPDFMergeFilesDlg1::showRow(int row)
+{
+    const MergeItem& item = m_list.at(row);
+    const QString texts[] = {item.path, item.sizeText, item.pageCountText,
+                             MergePassword::DisplayText(item.password), item.pageSelection.text()};
+    for (int column = 0; column < 5; ++column) {
+        QTableWidgetItem* cell = m_table->item(row, column);
+        if (!cell) {
+            cell = new QTableWidgetItem;
+            m_table->setItem(row, column, cell);
+        }
+        cell->setText(texts[column]);
+        cell->setToolTip(texts[column]); // the whole text of a clipped cell
+    }
+    m_table->item(row, FileNameColumn)->setIcon(QIcon(Artwork::pixmap(Artwork::ListRowIcon)));
+}
+
+// After rows went: every row shown afresh, none selected.
+void CTamberPDFMergeFilesDlg1::showAllRows()
+{
+    m_table->clearSelection();
+    m_table->setRowCount(m_list.size());
+    for (int row = 0; row < m_list.size(); ++row)
+        showRow(row);
+    setCurrentRow(-1);
+}
+
+void CTamberPDFMergeFilesDlg1::setAddingLook(bool adding)
+{
+    m_next->setVisible(!adding);
+    m_stop->setVisible(adding);
+    m_progress->setVisible(adding);
+    m_status->setVisible(adding);
+    if (!adding)
+        m_progress->setValue(0);
+}
+
+void CTamberPDFMergeFilesDlg1::hideCounter()
+{
+    m_counterLabel->hide();
+    m_counter->hide();
+    m_counter->clear();
+}
+
+void CTamberPDFMergeFilesDlg1::showCounter()
+{
+    updateCounter();
+    m_counterLabel->show();
+    m_counter->show();
+}
+
+void CTamberPDFMergeFilesDlg1::updateCounter()
+{
+    m_counter->setText(QString::number(m_list.size()));
 }

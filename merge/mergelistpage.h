@@ -1,13 +1,114 @@
 #pragma once
 
 #include "kit/wizardpage.h"
+#include "merge/fileadding.h"
+#include "merge/mergelist.h"
 
-// The first page of the merge path, where the user collects the files to merge.
+#include <QStringList>
+
+#include <functional>
+
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class RunContext;
+
+// The first page of the merge path (template 200): the user collects the
+// files to merge, one by one or by searching a folder, sees each file's
+// size, page count and password state, chooses each file's pages, orders
+// and removes rows, and goes on with Next.
 class CTamberPDFMergeFilesDlg1 : public WizardPage
 {
     Q_OBJECT
 
 public:
     static constexpr int TemplateId = 200;
+    enum Control : int {
+        HeadingId = 1059,
+        HelpIconId = 1058,
+        SelectFilesId = 1024,
+        AddFolderId = 1050,
+        RemoveFileId = 1055,
+        RemoveAllId = 1057,
+        PageRangeSettingId = 1076,
+        ListId = 1056,
+        UpId = 1077,
+        DownId = 1078,
+        MoveLastId = 1064,
+        MoveFirstId = 1062,
+        ProgressId = 1073,
+        CounterLabelId = 1081,
+        CounterId = 1082,
+        StatusId = 1074,
+        HelpId = 1009,
+        BackId = 1011,
+        NextId = 1010,
+        CloseId = 2,
+        StopId = 1083,
+        MinimizeId = 1053,
+        TitleCloseId = 1052,
+        // The list's context menu and its commands.
+        ListMenuId = 220,
+        MenuPageRangeSettingId = 32780,
+        MenuRemoveFileId = 32781,
+        MenuRemoveAllId = 32782,
+    };
+    enum Column : int { FileNameColumn, SizeColumn, PagesColumn, PasswordColumn, RangeColumn };
+
     explicit CTamberPDFMergeFilesDlg1(WizardPage* owner);
+
+    // Adds the files at paths, in this order, exactly as Select File(s) adds
+    // the files chosen in its picker. Refused, with the notice, while files
+    // are being added.
+    void addFiles(const QStringList& paths);
+
+    const MergeList& list() const { return m_list; }
+    // The row commands act on, -1 for none.
+    int currentRow() const;
+
+protected:
+    void nextClicked() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    QWidget* buildList();
+    void buildStatusStrip();
+    void connectCommands();
+
+    void selectFilesClicked();
+    void addFolderClicked();
+    void addChosenFiles(const QStringList& paths);
+    void runAdding(int progressMaximum, const std::function<void(MergeFileAdder&)>& add);
+    MergeInspection inspection(RunContext& run);
+    void stopClicked();
+
+    void removeFileClicked();
+    void removeAllClicked();
+    void pageRangeSettingClicked();
+    void moveClicked(MoveCommand command);
+    void showContextMenu(const QPoint& at);
+
+    void appendRow(int row);
+    void showRow(int row);
+    void showAllRows();
+    void setCurrentRow(int row);
+    void setAddingLook(bool adding);
+    void hideCounter();
+    void showCounter();
+    void updateCounter();
+
+    MergeList m_list;
+    bool m_stopRequested = false;
+
+    QTableWidget* m_table = nullptr;
+    QMenu* m_menu = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QLabel* m_counterLabel = nullptr;
+    QLabel* m_counter = nullptr;
+    QLabel* m_status = nullptr;
+    QPushButton* m_next = nullptr;
+    QPushButton* m_stop = nullptr;
 };

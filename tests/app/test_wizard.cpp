@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -577,6 +578,64 @@ private slots:
     {
         click(start.get(), 1010);
         QVERIFY(start->isMinimized());
+    }
+
+    void helpButtonRestsAfterItsMenuOpenedABox_data()
+    {
+        QTest::addColumn<bool>("pointerBackOnTheButton");
+        QTest::newRow("pointer left on the box") << false;
+        QTest::newRow("pointer back on the button") << true;
+    }
+
+    // A box opened from the Help menu takes the pointer away while the page
+    // hears nothing of it; once the box is gone, the button looks as the
+    // pointer finds it.
+    void helpButtonRestsAfterItsMenuOpenedABox()
+    {
+        QFETCH(bool, pointerBackOnTheButton);
+        auto* help = control<QPushButton>(start.get(), CVelumarcProjDlg::HelpId);
+        QVERIFY(help);
+        help->setDown(true); // pressed, its menu open
+        bool aboutShown = false;
+        WhenModalShown([&](QWidget* box) {
+            aboutShown = qobject_cast<CTamberAboutDlg*>(box) != nullptr;
+            QCursor::setPos(pointerBackOnTheButton ? help->mapToGlobal(help->rect().center())
+                                                   : box->mapToGlobal(box->rect().center()));
+            // Under X11 the page, blocked by the box, is not told that the
+            // pointer left; offscreen tells it. Leave the button as X11 does.
+            help->setAttribute(Qt::WA_UnderMouse, true);
+        });
+        triggerMenuItem(start.get(), CVelumarcProjDlg::HelpId, 32773);
+
+        QVERIFY(aboutShown);
+        QCOMPARE(help->rect().contains(help->mapFromGlobal(QCursor::pos())),
+                 pointerBackOnTheButton);
+        QCOMPARE(help->underMouse(), pointerBackOnTheButton);
+        QVERIFY(!help->isDown());
+    }
+
+    void startPageShowsItsTextsWholeAtLargerFonts_data()
+    {
+        QTest::addColumn<qreal>("points");
+        for (const qreal points : {9.0, 11.0, 12.0, 14.0})
+            QTest::addRow("%g pt", points) << points;
+    }
+
+    void startPageShowsItsTextsWholeAtLargerFonts()
+    {
+        QFETCH(qreal, points);
+        const QFont previous = QApplication::font();
+        QFont font = previous;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        CVelumarcProjDlg page;
+        page.show();
+        const bool exposed = QTest::qWaitForWindowExposed(&page);
+        const QStringList cut = CutTexts(&page);
+        QApplication::setFont(previous);
+        QVERIFY(exposed);
+        QCOMPARE(cut, QStringList());
+        QVERIFY(page.width() >= 660 && page.height() >= 490);
     }
 };
 

@@ -1,5 +1,6 @@
-// Takes the single-instance lock named on the command line, says whether it
-// got it, and holds it until killed.
+// Takes the single-instance lock named on the command line and says what came
+// of it: "running" (it holds the lock until killed), "refused" (another copy
+// holds it) or "unsure" (the lock could not be taken safely).
 #include "common/singleinstance.h"
 
 #include <QString>
@@ -15,6 +16,10 @@ int main(int argc, char** argv)
     if (lock.anotherInstanceRunning()) {
         std::puts("refused");
         return 1;
+    }
+    if (!lock.held()) {
+        std::puts("unsure");
+        return 3;
     }
     std::puts("running");
     std::fflush(stdout);

@@ -32,12 +32,12 @@ private slots:
 
     void oldFileGoesOnceTheNewOneExists()
     {
-        write(m_path, "old");
+        QVERIFY(write(m_path, "old"));
         SetAsideFile aside(m_path);
         QVERIFY(aside.ok());
         QVERIFY(!QFile::exists(m_path));
         QCOMPARE(read(aside.asidePath()), QByteArray("old"));
-        write(m_path, "new");
+        QVERIFY(write(m_path, "new"));
         QVERIFY(aside.settle());
         QCOMPARE(read(m_path), QByteArray("new"));
         QCOMPARE(entries(), QStringList{QStringLiteral("Split.0.pdf")});
@@ -45,7 +45,7 @@ private slots:
 
     void oldFileComesBackWhenNothingWasWritten()
     {
-        write(m_path, "old");
+        QVERIFY(write(m_path, "old"));
         {
             SetAsideFile aside(m_path);
             QVERIFY(!QFile::exists(m_path));
@@ -58,7 +58,7 @@ private slots:
     {
         if (::geteuid() == 0)
             QSKIP("root may write in any folder");
-        write(m_path, "old");
+        QVERIFY(write(m_path, "old"));
         QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
         SetAsideFile aside(m_path);
         QVERIFY(!aside.ok());
@@ -68,11 +68,10 @@ private slots:
     }
 
 private:
-    static void write(const QString& path, const QByteArray& bytes)
+    static bool write(const QString& path, const QByteArray& bytes)
     {
         QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     }
     static QByteArray read(const QString& path)
     {

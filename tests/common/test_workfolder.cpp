@@ -12,11 +12,34 @@
 namespace
 {
 
-void touch(const QString& path)
+bool write(const QString& path, const QByteArray& bytes = "x")
 {
     QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
-    f.write("x");
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QString userFolder()
+{
+    return QDir::tempPath() + QStringLiteral("/velumarc-%1").arg(::geteuid());
+}
+
+unsigned modeOf(const QString& path)
+{
+    struct stat st {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                  QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -29,9 +52,9 @@ private slots:
     void init()
     {
         // Each case starts from nothing of ours in the temporary folder.
-        QDir(QDir::tempPath() + QStringLiteral("/velumarc-%1").arg(::geteuid()))
-            .removeRecursively();
-        QFile::remove(QDir::tempPath() + QStringLiteral("/velumarc-%1").arg(::geteuid()));
+        QDir(userFolder()).removeRecursively();
+        QFile::remove(userFolder());
+        QVERIFY(!QFileInfo::exists(userFolder()) && !QFileInfo(userFolder()).isSymLink());
     }
 
     void isPrivateFolderOfTheUser()
@@ -53,9 +76,8 @@ private slots:
     void refusesASymbolicLink()
     {
         const QString elsewhere = QDir::tempPath() + QStringLiteral("/elsewhere");
-        QDir().mkpath(elsewhere);
-        const QString own = QDir::tempPath() + QStringLiteral("/velumarc-%1").arg(::geteuid());
-        QVERIFY(QFile::link(elsewhere, own));
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QFile::link(elsewhere, userFolder()));
         QVERIFY_THROWS_EXCEPTION(WorkFolderError, WorkFolder());
         QVERIFY_THROWS_EXCEPTION(WorkFolderError, NewTempPdfName());
         CleanWorkFolder(); // quietly does nothing
@@ -66,7 +88,7 @@ private slots:
     {
         if (::geteuid() != 0)
             QSKIP("only root can make a folder that belongs to someone else");
-        const QString own = QDir::tempPath() + QStringLiteral("/velumarc-%1").arg(::geteuid());
+        const QString own = userFolder();
         QVERIFY(QDir().mkdir(own));
         QCOMPARE(::chown(QFile::encodeName(own).constData(), 65534, 65534), 0);
         try {
@@ -77,16 +99,52 @@ private slots:
         }
     }
 
-    void tightensAnOwnFolderThatOthersCouldEnter()
+    void tightensAndEmptiesAnOwnFolderThatOthersCouldEnter_data()
     {
-        const QString own = QDir::tempPath() + QStringLiteral("/velumarc-%1").arg(::geteuid());
-        QVERIFY(QDir().mkdir(own));
-        QCOMPARE(::chmod(QFile::encodeName(own).constData(), 0777), 0);
-        WorkFolder();
-        struct stat st {
-        };
-        ::lstat(QFile::encodeName(own).constData(), &st);
-        QCOMPARE(st.st_mode & 0777, 0700u);
+        QTest::addColumn<QString>("loose");
+        QTest::newRow("user's temporary folder") << QString();
+        QTest::newRow("work folder") << QStringLiteral("smTmp/");
+    }
+
+    void tightensAndEmptiesAnOwnFolderThatOthersCouldEnter()
+    {
+        QFETCH(QString, loose);
+        // The user's own files, which links planted while the folder was open point at.
+        const QString victim = QDir::tempPath() + QStringLiteral("/victim.txt");
+        QVERIFY(write(victim, "the user's own"));
+        const QString victimFolder = QDir::tempPath() + QStringLiteral("/victim-folder");
+        QVERIFY(QDir().mkpath(victimFolder));
+        QVERIFY(write(victimFolder + QStringLiteral("/keep.pdf")));
+
+        const QString work = WorkFolder();
+        const QString open = UserTempFolder() + loose;
+        QCOMPARE(::chmod(QFile::encodeName(open).constData(), 0777), 0);
+        QVERIFY(QFile::link(victim, open + InfoFileName));
+        QVERIFY(QFile::link(victimFolder, open + QStringLiteral("linked.pdf")));
+        QVERIFY(QDir().mkdir(open + QStringLiteral("planted")));
+        QVERIFY(QFile::link(victim, open + QStringLiteral("planted/inner.pdf")));
+        QVERIFY(write(open + QStringLiteral("planted/note.txt")));
+
+        QCOMPARE(WorkFolder(), work);
+        QCOMPARE(modeOf(UserTempFolder()), 0700u);
+        QCOMPARE(modeOf(work), 0700u);
+        QCOMPARE(entries(work), QStringList());
+        QCOMPARE(entries(UserTempFolder()), QStringList{QStringLiteral("smTmp")});
+        QCOMPARE(read(victim), QByteArray("the user's own"));
+        QCOMPARE(entries(victimFolder), QStringList{QStringLiteral("keep.pdf")});
+
+        QVERIFY(QDir(victimFolder).removeRecursively());
+        QVERIFY(QFile::remove(victim));
+    }
+
+    void keepsWhatIsInAPrivateFolder()
+    {
+        const QString work = WorkFolder();
+        QVERIFY(write(work + QStringLiteral("sPa1.pdf")));
+        QVERIFY(write(UserTempFolder() + QStringLiteral("other.txt")));
+        QCOMPARE(WorkFolder(), work);
+        QCOMPARE(entries(work), QStringList{QStringLiteral("sPa1.pdf")});
+        QVERIFY(QFileInfo::exists(UserTempFolder() + QStringLiteral("other.txt")));
     }
 
     void newTempPdfNamesAreFreshAndUnique()
@@ -102,7 +160,7 @@ private slots:
             QVERIFY(!seen.contains(name));
             seen.insert(name);
             if (i % 2 == 0)
-                touch(name); // names in use are never handed out again
+                QVERIFY(write(name)); // names in use are never handed out again
         }
         const QStringList leftovers = QDir(WorkFolder()).entryList({QStringLiteral("*.tmp")});
         QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QLatin1Char(' '))));
@@ -112,7 +170,7 @@ private slots:
     {
         // A temporary folder whose own name holds ".tmp" must still be the one used.
         const QString odd = QDir::tempPath() + QStringLiteral("/a.tmp.dir");
-        QDir().mkpath(odd);
+        QVERIFY(QDir().mkpath(odd));
         const QByteArray previous = qgetenv("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(odd));
         const QString name = NewTempPdfName();
@@ -124,11 +182,11 @@ private slots:
     void cleanRemovesOurFilesAndTheEmptyFolder()
     {
         const QString folder = WorkFolder();
-        touch(folder + QStringLiteral("adv.txt"));
-        touch(folder + QStringLiteral("sPa1.pdf"));
-        touch(folder + QStringLiteral("UPPER.PDF"));
-        QDir().mkpath(folder + QStringLiteral("inner.pdf"));
-        touch(folder + QStringLiteral("inner.pdf/deep.pdf"));
+        QVERIFY(write(folder + QStringLiteral("adv.txt")));
+        QVERIFY(write(folder + QStringLiteral("sPa1.pdf")));
+        QVERIFY(write(folder + QStringLiteral("UPPER.PDF")));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("inner.pdf")));
+        QVERIFY(write(folder + QStringLiteral("inner.pdf/deep.pdf")));
         // The matching folder itself stays, so the work folder does too.
         CleanWorkFolder();
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("adv.txt")));
@@ -137,8 +195,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("inner.pdf/deep.pdf")));
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("inner.pdf")));
 
-        QDir().rmdir(folder + QStringLiteral("inner.pdf"));
-        touch(folder + QStringLiteral("sPa2.pdf"));
+        QVERIFY(QDir().rmdir(folder + QStringLiteral("inner.pdf")));
+        QVERIFY(write(folder + QStringLiteral("sPa2.pdf")));
         CleanWorkFolder();
         QVERIFY(!QFileInfo::exists(folder));
     }
@@ -146,8 +204,8 @@ private slots:
     void cleanLeavesTheFolderWhenSomethingElseIsInIt()
     {
         const QString folder = WorkFolder();
-        touch(folder + QStringLiteral("notes.txt"));
-        touch(folder + QStringLiteral("a.pdf"));
+        QVERIFY(write(folder + QStringLiteral("notes.txt")));
+        QVERIFY(write(folder + QStringLiteral("a.pdf")));
         CleanWorkFolder();
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("notes.txt")));
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("a.pdf")));
@@ -156,8 +214,8 @@ private slots:
     void cleanNeverFollowsALinkOutOfTheFolder()
     {
         const QString outside = QDir::tempPath() + QStringLiteral("/users-files.pdf");
-        QDir().mkpath(outside);
-        touch(outside + QStringLiteral("/precious.pdf"));
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(write(outside + QStringLiteral("/precious.pdf")));
         QVERIFY(QFile::link(outside, WorkFolder() + QStringLiteral("link.pdf")));
         CleanWorkFolder();
         QVERIFY(QFileInfo::exists(outside + QStringLiteral("/precious.pdf")));
@@ -167,8 +225,8 @@ private slots:
     void deletePdfFilesKeepsTheFolderAndTheInfoFile()
     {
         const QString folder = WorkFolder();
-        touch(folder + QStringLiteral("adv.txt"));
-        touch(folder + QStringLiteral("x.pdf"));
+        QVERIFY(write(folder + QStringLiteral("adv.txt")));
+        QVERIFY(write(folder + QStringLiteral("x.pdf")));
         DeletePdfFilesInWorkFolder();
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("adv.txt")));
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("x.pdf")));

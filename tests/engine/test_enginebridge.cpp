@@ -33,6 +33,7 @@ private:
 
 void TestEngineBridge::init()
 {
+    QVERIFY(m_empty.isValid());
     m_engine.location.folder = QStringLiteral(FAKE_ENGINE_DIR);
     m_engine.clear();
 }
@@ -54,7 +55,7 @@ void TestEngineBridge::libraryMissing()
         QVERIFY(QDir().mkpath(folder));
         QFile junk(QDir(folder).filePath(EngineLibraryFileName()));
         QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.write("this is no library");
+        QCOMPARE(junk.write("this is no library"), 18);
     }
     m_engine.location.folder = folder;
     QCOMPARE(RunEngineJob(QStringLiteral("pgePS probe")), EngineReport::LibraryMissing);

@@ -408,7 +408,7 @@ void TestPageEngine::updatesTheDocumentInformation()
     WriteFixturePdf(path("in.pdf"), options);
     QFile info(path("adv.txt"));
     QVERIFY(info.open(QIODevice::WriteOnly));
-    info.write(infoText);
+    QCOMPARE(info.write(infoText), infoText.size());
     info.close();
 
     run(FinishingCommand(path("in.pdf"), path("adv.txt"), path("out.pdf"), QStringLiteral("pw")));
@@ -423,7 +423,8 @@ void TestPageEngine::updatesInformationOfSelectedPages()
     fixture("in.pdf", 4);
     QFile info(path("adv.txt"));
     QVERIFY(info.open(QIODevice::WriteOnly));
-    info.write("InfoKey: Title\r\nInfoValue: Auswahl\r\n");
+    const QByteArray infoText("InfoKey: Title\r\nInfoValue: Auswahl\r\n");
+    QCOMPARE(info.write(infoText), infoText.size());
     info.close();
     run(EngineCommand()
             .value(path("in.pdf"))
@@ -522,7 +523,7 @@ void TestPageEngine::failedJobLeavesNoOutput()
     lockedFixture(FixtureProtection::Aes256);
     QFile text(path("text.pdf"));
     QVERIFY(text.open(QIODevice::WriteOnly));
-    text.write("just some text, not a PDF\n");
+    QVERIFY(text.write("just some text, not a PDF\n") > 0);
     text.close();
     const QStringList before = folderEntries();
 

@@ -9,6 +9,7 @@ class TestPdfFixtures : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
     void pagesShowTheirNumbers();
     void infoStringsReadBack_data();
     void infoStringsReadBack();

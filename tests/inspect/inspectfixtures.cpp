@@ -46,7 +46,8 @@ QString MakeBadInput(BadInput kind, const QString& folder)
         return folder + QStringLiteral("/missing.pdf");
     case BadInput::Folder: {
         const QString path = folder + QStringLiteral("/folder.pdf");
-        QDir().mkpath(path);
+        if (!QDir().mkpath(path))
+            throw std::runtime_error("cannot make " + path.toStdString());
         return path;
     }
     case BadInput::Empty: {

@@ -28,7 +28,11 @@ class TestPasswordCheck : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PreparePdfLibrary(); }
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        PreparePdfLibrary();
+    }
 
     void okDecides_data()
     {

@@ -1,26 +1,28 @@
-#include "kit/linklabel.h"
 #include "inspect/dialogpasswordprompt.h"
 #include "inspect/passworddialog.h"
 #include "inspect/passwordprompt.h"
 #include "inspect/pdflibrary.h"
 #include "inspectfixtures.h"
+#include "kit/linklabel.h"
 #include "shellrecorder.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 
 namespace
 {
+
+using Dialog = CTamberPDFFilePasswordDlg;
 
 template <class Control> Control* control(QWidget* dialog, int id)
 {
@@ -30,21 +32,14 @@ template <class Control> Control* control(QWidget* dialog, int id)
 // Replaces the edit box's text the way a user would, then presses OK.
 void typeAndPressOk(QWidget* dialog, const QString& text)
 {
-    QLineEdit* edit = control<QLineEdit>(dialog, 1012);
+    auto* edit = control<QLineEdit>(dialog, Dialog::PasswordEditId);
+    auto* ok = control<QPushButton>(dialog, Dialog::OkId);
+    if (!edit || !ok)
+        qFatal("the password prompt lacks its edit box or its OK button");
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
-    QTest::mouseClick(control<QPushButton>(dialog, 1), Qt::LeftButton);
-}
-
-// Runs once the next modal dialog is up.
-void whenDialogShows(std::function<void(CTamberPDFFilePasswordDlg*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto* dialog = qobject_cast<CTamberPDFFilePasswordDlg*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        action(dialog);
-    });
+    QTest::mouseClick(ok, Qt::LeftButton);
 }
 
 } // namespace
@@ -57,29 +52,35 @@ class TestPasswordDialog : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_dir.isValid());
         PreparePdfLibrary();
         m_protected = protectedFixture(QStringLiteral("user"));
+        QVERIFY(QFileInfo::exists(m_protected));
     }
 
     void showsItsControls()
     {
         CTamberPDFFilePasswordDlg dialog;
         dialog.setFilePath(m_protected);
-        auto* link = control<LinkLabel>(&dialog, 1045);
+        QCOMPARE(dialog.objectName(), QStringLiteral("199"));
+        auto* link = control<LinkLabel>(&dialog, Dialog::PathLinkId);
         QVERIFY(link);
         QCOMPARE(link->text(), m_protected);
-        auto* label = control<QLabel>(&dialog, 1044);
+        auto* label = control<QLabel>(&dialog, Dialog::PasswordLabelId);
         QCOMPARE(label->text(), QStringLiteral("Enter Password:"));
-        QCOMPARE(label->buddy(), control<QLineEdit>(&dialog, 1012));
-        auto* hide = control<QCheckBox>(&dialog, 1016);
+        QCOMPARE(label->buddy(), control<QLineEdit>(&dialog, Dialog::PasswordEditId));
+        auto* hide = control<QCheckBox>(&dialog, Dialog::HidePasswordId);
         QCOMPARE(hide->text(), QStringLiteral("Hide Password"));
         QVERIFY(hide->isChecked());
-        QCOMPARE(control<QLineEdit>(&dialog, 1012)->echoMode(), QLineEdit::Password);
-        QCOMPARE(control<QPushButton>(&dialog, 1)->text(), QStringLiteral("OK"));
-        QCOMPARE(control<QPushButton>(&dialog, 1)->toolTip(), QStringLiteral("OK"));
-        QCOMPARE(control<QPushButton>(&dialog, 2)->text(), QStringLiteral("Cancel"));
-        QCOMPARE(control<QPushButton>(&dialog, 2)->toolTip(), QStringLiteral("Cancel"));
-        QCOMPARE(control<QToolButton>(&dialog, 1002)->toolTip(), QStringLiteral("Close"));
+        QCOMPARE(control<QLineEdit>(&dialog, Dialog::PasswordEditId)->echoMode(),
+                 QLineEdit::Password);
+        QCOMPARE(control<QPushButton>(&dialog, Dialog::OkId)->text(), QStringLiteral("OK"));
+        QCOMPARE(control<QPushButton>(&dialog, Dialog::OkId)->toolTip(), QStringLiteral("OK"));
+        QCOMPARE(control<QPushButton>(&dialog, Dialog::CancelId)->text(), QStringLiteral("Cancel"));
+        QCOMPARE(control<QPushButton>(&dialog, Dialog::CancelId)->toolTip(),
+                 QStringLiteral("Cancel"));
+        QCOMPARE(control<QToolButton>(&dialog, Dialog::CloseId)->toolTip(),
+                 QStringLiteral("Close"));
         const auto labels = dialog.findChildren<QLabel*>();
         QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel* l) {
             return l->text() == QStringLiteral("Selected PDF file is password protected");
@@ -92,8 +93,8 @@ private slots:
     {
         CTamberPDFFilePasswordDlg dialog;
         dialog.show();
-        auto* edit = control<QLineEdit>(&dialog, 1012);
-        auto* hide = control<QCheckBox>(&dialog, 1016);
+        auto* edit = control<QLineEdit>(&dialog, Dialog::PasswordEditId);
+        auto* hide = control<QCheckBox>(&dialog, Dialog::HidePasswordId);
         QTest::keyClicks(edit, QStringLiteral("abc d"));
         QCOMPARE(edit->displayText(), QStringLiteral("*****"));
         QTest::mouseClick(hide, Qt::LeftButton, {}, QPoint(5, hide->height() / 2));
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(dialog.result(), accepted ? int(QDialog::Accepted) : 0);
         QCOMPARE(dialog.password(), password);
         if (!accepted) // the edit box keeps what was typed
-            QCOMPARE(control<QLineEdit>(&dialog, 1012)->text(), attempts.last());
+            QCOMPARE(control<QLineEdit>(&dialog, Dialog::PasswordEditId)->text(), attempts.last());
     }
 
     void openErrorsKeepTheDialogOpen_data()
@@ -191,7 +192,7 @@ private slots:
         CTamberPDFFilePasswordDlg dialog;
         dialog.setFilePath(m_protected);
         dialog.open();
-        auto* edit = control<QLineEdit>(&dialog, 1012);
+        auto* edit = control<QLineEdit>(&dialog, Dialog::PasswordEditId);
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("user"));
         QTest::keyClick(edit, Qt::Key_Return);
@@ -205,8 +206,8 @@ private slots:
     void cancelAndCloseCancel_data()
     {
         QTest::addColumn<int>("id");
-        QTest::newRow("Cancel") << 2;
-        QTest::newRow("title-bar close") << 1002;
+        QTest::newRow("Cancel") << int(Dialog::CancelId);
+        QTest::newRow("title-bar close") << int(Dialog::CloseId);
     }
 
     void cancelAndCloseCancel()
@@ -215,7 +216,8 @@ private slots:
         CTamberPDFFilePasswordDlg dialog;
         dialog.setFilePath(m_protected);
         dialog.open();
-        QTest::keyClicks(control<QLineEdit>(&dialog, 1012), QStringLiteral("user"));
+        QTest::keyClicks(control<QLineEdit>(&dialog, Dialog::PasswordEditId),
+                         QStringLiteral("user"));
         QTest::mouseClick(dialog.findChild<QAbstractButton*>(QString::number(id)), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -228,9 +230,20 @@ private slots:
         CTamberPDFFilePasswordDlg dialog;
         dialog.setFilePath(m_protected);
         dialog.show();
-        QTest::mouseClick(control<LinkLabel>(&dialog, 1045), Qt::LeftButton);
+        QTest::mouseClick(control<LinkLabel>(&dialog, Dialog::PathLinkId), Qt::LeftButton);
         QCOMPARE(shell.shownInFolder, QStringList{m_protected});
         QVERIFY(dialog.isVisible());
+    }
+
+    void opensWithTheFocusOnThePassword()
+    {
+        CTamberPDFFilePasswordDlg dialog;
+        dialog.setFilePath(m_protected);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* edit = control<QLineEdit>(&dialog, Dialog::PasswordEditId);
+        QCOMPARE(dialog.focusWidget(), edit);
+        QCOMPARE(QApplication::focusWidget(), edit);
     }
 
     void promptAsksThroughTheDialog()
@@ -238,19 +251,32 @@ private slots:
         DialogPasswordPrompt prompt;
         Installed<PasswordPrompt> installed(&prompt);
         ScriptedMessages shown;
-        whenDialogShows([](CTamberPDFFilePasswordDlg* dialog) {
-            typeAndPressOk(dialog, QStringLiteral("wrong"));
-            typeAndPressOk(dialog, QStringLiteral("user"));
+        bool dialogSeen = false;
+        WhenModalShown([&dialogSeen](QWidget* window) {
+            dialogSeen = qobject_cast<Dialog*>(window) != nullptr;
+            if (!dialogSeen)
+                return;
+            typeAndPressOk(window, QStringLiteral("wrong"));
+            typeAndPressOk(window, QStringLiteral("user"));
         });
         QCOMPARE(AskForPassword(m_protected, this), std::optional<QString>(QStringLiteral("user")));
+        QVERIFY(dialogSeen);
         QCOMPARE(shown.texts(), QStringList{QStringLiteral("Please enter valid password.")});
 
-        whenDialogShows([](CTamberPDFFilePasswordDlg* dialog) {
-            QCOMPARE(dialog->filePath(),
-                     dialog->findChild<LinkLabel*>(QStringLiteral("1045"))->text());
-            QTest::mouseClick(control<QPushButton>(dialog, 2), Qt::LeftButton);
+        QString pathAsked, pathShown;
+        WhenModalShown([&](QWidget* window) {
+            auto* dialog = qobject_cast<Dialog*>(window);
+            if (!dialog)
+                return;
+            pathAsked = dialog->filePath();
+            if (auto* link = control<LinkLabel>(dialog, Dialog::PathLinkId))
+                pathShown = link->text();
+            if (auto* cancel = control<QPushButton>(dialog, Dialog::CancelId))
+                QTest::mouseClick(cancel, Qt::LeftButton);
         });
         QCOMPARE(AskForPassword(m_protected, this), std::nullopt);
+        QCOMPARE(pathAsked, m_protected);
+        QCOMPARE(pathShown, m_protected);
     }
 
 private:

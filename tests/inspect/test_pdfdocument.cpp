@@ -33,6 +33,7 @@ class TestPdfDocument : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_dir.isValid());
         QVERIFY(EnableLegacyCiphers());
         SilencePdfLibraryLog();
     }
@@ -73,7 +74,7 @@ private slots:
             QSKIP("permissions do not stop root");
         const QString path = m_dir.filePath(QStringLiteral("locked.pdf"));
         WriteFixturePdf(path);
-        QFile::setPermissions(path, {});
+        QVERIFY(QFile::setPermissions(path, {}));
         LoadedPdf document;
         QCOMPARE(document.load(path), PdfOpenError::FileNotFound);
     }

@@ -1,7 +1,9 @@
 #include "testsupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QTimer>
 
 #include <memory>
@@ -69,4 +71,27 @@ QString ScriptedPickers::folder(QWidget*, const QString& title)
 {
     asked << title;
     return next().value(0);
+}
+
+QStringList CutTexts(QWidget* window)
+{
+    QStringList cut;
+    const auto note = [&cut](const QWidget* widget, const QString& text) {
+        cut << QStringLiteral("%1 \"%2\"").arg(widget->objectName(), text);
+    };
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const bool fits = label->wordWrap()
+                              ? label->heightForWidth(label->width()) <= label->height()
+                              : label->sizeHint().width() <= label->width();
+        if (!fits)
+            note(label, label->text());
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && !button->text().isEmpty() &&
+            button->minimumSizeHint().width() > button->width())
+            note(button, button->text());
+    }
+    return cut;
 }

@@ -71,3 +71,6 @@ private:
     QStringList next();
     Installed<Pickers> m_installed{this};
 };
+// The texts of window's shown labels and buttons that do not fit the room
+// they were given, each with its object name: empty when nothing is cut.
+QStringList CutTexts(QWidget* window);

@@ -1,0 +1,188 @@
+// Measures the merge run against the qpdf command-line tool joining the same
+// inputs in one job: 10, 50 and 200 inputs of 10 pages each. The merge runs
+// through MergeRunner with the real page engine (preparing, one join, the
+// finishing copy with a description), in a child process of its own so that
+// its peak memory is its own. Prints figures; judges nothing.
+
+#include "benchprocess.h"
+#include "engine/finishing.h"
+#include "engine/runcontext.h"
+#include "inspect/pdflibrary.h"
+#include "merge/mergerunner.h"
+#include "pdffixtures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+
+constexpr int PagesPerInput = 10;
+constexpr int Sizes[] = {10, 50, 200};
+// Engine and qpdf take turns, so a change of load falls on both alike.
+constexpr int Rounds = 5;
+
+QString inputPath(const QString& dir, int index)
+{
+    return QStringLiteral("%1/in%2.pdf").arg(dir).arg(index, 3, 10, QLatin1Char('0'));
+}
+
+QString mergeOutput(const QString& dir, int inputs)
+{
+    return QStringLiteral("%1/merge-%2.pdf").arg(dir).arg(inputs);
+}
+
+void makeInputs(const QString& dir, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        PdfFixtureOptions options;
+        options.pages = PagesPerInput;
+        options.firstPageNumber = i * PagesPerInput + 1;
+        WriteFixturePdf(inputPath(dir, i), options);
+    }
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// ---- the merge, run inside a child process ----
+
+int runMerge(const QString& dir, int inputs, const QString& resultFile)
+{
+    PreparePdfLibrary();
+    MergeJob job;
+    for (int i = 0; i < inputs; ++i)
+        job.items.push_back({inputPath(dir, i),
+                             {},
+                             QString::number(PagesPerInput),
+                             MergePassword::None,
+                             PageSelection()});
+    job.outputFolder = dir + QLatin1Char('/');
+    job.outputName = QFileInfo(mergeOutput(dir, inputs)).fileName();
+    job.outputPath = mergeOutput(dir, inputs);
+    QFile::remove(job.outputPath);
+
+    QElapsedTimer clock;
+    clock.start();
+    // As the page does it: the description is written just before the run.
+    job.infoFilePath =
+        WriteInfoFile("Merge PDF Documents", "Tamberlane", "Velumarc", {}).value_or(QString());
+    InteractiveRunContext run(nullptr, [] { return false; }, {});
+    const MergeOutcome outcome = MergeRunner(run).run(job);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+
+    QFile result(resultFile);
+    if (!outcome.completed() || !result.open(QIODevice::WriteOnly))
+        return 1;
+    result.write(QByteArray::number(seconds, 'g', 9));
+    return 0;
+}
+
+// ---- the measuring parent ----
+
+struct Figure {
+    std::vector<double> inside; // the run as the program times it
+    std::vector<double> whole;  // the child process, start-up included
+    long peakKilobytes = 0;
+    bool ok = true;
+};
+
+void measureMerge(Figure& figure, const QString& dir, int inputs)
+{
+    const QString resultFile = dir + QStringLiteral("/result.txt");
+    QFile::remove(resultFile);
+    const ProcessCost cost =
+        RunMeasured(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--merge"), dir, QString::number(inputs), resultFile});
+    QFile result(resultFile);
+    const bool ok = cost.succeeded && result.open(QIODevice::ReadOnly);
+    figure.ok = figure.ok && ok;
+    if (ok)
+        figure.inside.push_back(result.readAll().toDouble());
+    figure.whole.push_back(cost.seconds);
+    figure.peakKilobytes = std::max(figure.peakKilobytes, cost.peakKilobytes);
+}
+
+void measureQpdf(Figure& figure, const QString& qpdf, const QString& dir, int inputs)
+{
+    QStringList arguments{QStringLiteral("--empty"), QStringLiteral("--pages")};
+    for (int i = 0; i < inputs; ++i)
+        arguments << inputPath(dir, i) << QStringLiteral("1-z");
+    arguments << QStringLiteral("--") << QStringLiteral("%1/qpdf-%2.pdf").arg(dir).arg(inputs);
+    const ProcessCost cost = RunMeasured(qpdf, arguments);
+    figure.whole.push_back(cost.seconds);
+    figure.inside.push_back(cost.seconds);
+    figure.peakKilobytes = std::max(figure.peakKilobytes, cost.peakKilobytes);
+    figure.ok = figure.ok && cost.succeeded;
+}
+
+int benchmark()
+{
+    const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+    if (qpdf.isEmpty()) {
+        std::fprintf(stderr, "The qpdf tool is not installed (Debian package qpdf).\n");
+        return 1;
+    }
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return 1;
+    const QString dir = scratch.path();
+    const int most = *std::max_element(std::begin(Sizes), std::end(Sizes));
+    std::printf("Making %d inputs of %d pages...\n", most, PagesPerInput);
+    makeInputs(dir, most);
+
+    std::printf("\nThe merge run (MergeRunner, real engine: one join, then the finishing copy\n"
+                "with a description) against 'qpdf --empty --pages ... --' joining the same\n"
+                "inputs in one job. Medians of %d alternating rounds; 'run' is timed inside\n"
+                "the program, 'process' includes start-up. Peak memory: maximum resident set.\n\n",
+                Rounds);
+    std::printf("%7s %9s %9s %9s %7s %7s %10s %9s %9s\n", "inputs", "run s", "process s", "qpdf s",
+                "ratio", "ratio*", "run ms/in", "merge MB", "qpdf MB");
+    bool allRight = true;
+    for (const int inputs : Sizes) {
+        Figure merge;
+        Figure tool;
+        for (int round = 0; round < Rounds; ++round) {
+            measureMerge(merge, dir, inputs);
+            measureQpdf(tool, qpdf, dir, inputs);
+        }
+        const double run = median(merge.inside);
+        const double process = median(merge.whole);
+        const double peer = median(tool.whole);
+        std::vector<int> expected(inputs * PagesPerInput);
+        for (int i = 0; i < int(expected.size()); ++i)
+            expected[i] = i + 1;
+        const bool right =
+            merge.ok && tool.ok && ReadPageNumbers(mergeOutput(dir, inputs)) == expected;
+        allRight = allRight && right;
+        std::printf("%7d %9.4f %9.4f %9.4f %7.2f %7.2f %10.2f %9.1f %9.1f%s\n", inputs, run,
+                    process, peer, peer > 0 ? run / peer : 0, peer > 0 ? process / peer : 0,
+                    run * 1000 / inputs, merge.peakKilobytes / 1024.0, tool.peakKilobytes / 1024.0,
+                    right ? "" : "  (WRONG or failed)");
+    }
+    std::printf("\nratio: run / qpdf; ratio*: whole process / qpdf. Outputs checked: %s\n",
+                allRight ? "right pages in order" : "WRONG");
+    return allRight ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() == 5 && arguments[1] == QLatin1String("--merge"))
+        return runMerge(arguments[2], arguments[3].toInt(), arguments[4]);
+    return benchmark();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "merge/mergelist.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class RunContext;
+
+// Inspects a file before it joins the list: the row to append, or nothing
+// when the file is rejected (the inspection has told the user why).
+using MergeInspection = std::function<std::optional<MergeItem>(const QString& path)>;
+
+// Adds files to the merge list the way the list page does: a file already
+// listed is skipped without a word, every other one is inspected and
+// appended when accepted. Between files the window keeps being served and
+// Stop is looked at; the file in hand is finished first. A failure while
+// one file is handled skips that file only.
+class MergeFileAdder
+{
+public:
+    MergeFileAdder(MergeList& list, RunContext& run, MergeInspection inspect,
+                   std::function<void(int row)> appended);
+
+    // The chosen files in their order; the progress counts the paths handled
+    // (skipped and rejected ones too) and ends at their number.
+    void addFiles(const QStringList& paths);
+
+    // Every PDF under folder (SearchFolderForPdf); the progress is the
+    // number of rows.
+    void addFolder(const QString& folder);
+
+private:
+    void addFound(const QString& path);
+    void inspectAndAppend(const QString& path);
+
+    MergeList& m_list;
+    RunContext& m_run;
+    MergeInspection m_inspect;
+    std::function<void(int)> m_appended;
+};

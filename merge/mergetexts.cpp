@@ -1,0 +1,36 @@
+#include "mergetexts.h"
+
+#include <QUrl>
+
+QString MergeTexts::EmptyListForMove(MoveCommand command)
+{
+    const auto text = [](const char* operation) {
+        return QStringLiteral("Add PDF file(s) in the list to do the %1 operation")
+            .arg(QLatin1String(operation));
+    };
+    switch (command) {
+    case MoveCommand::Up:
+        return text("Move Up");
+    case MoveCommand::Down:
+        return text("Move Down");
+    case MoveCommand::First:
+        return text("Move First");
+    case MoveCommand::Last:
+        return text("Move Last");
+    }
+    return {};
+}
+
+QString MergeTexts::Completed(const QString& outputPath)
+{
+    // The link's target stands between apostrophes: a path holding one goes
+    // as a file address instead, in which it is percent-encoded. The text
+    // shown is escaped, so the markup cannot change it.
+    QString target = outputPath;
+    if (target.contains(QLatin1Char('\'')))
+        target = QString::fromLatin1(QUrl::fromLocalFile(outputPath).toEncoded())
+                     .replace(QLatin1Char('\''), QLatin1String("%27"));
+    return QStringLiteral("Merging process of PDF files has been completed.Output PDF file "
+                          "location is:<br><a href='%1'>%2</a>")
+        .arg(target, outputPath.toHtmlEscaped());
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "merge/mergelist.h"
+
+#include <QString>
+
+// What the merge pages and the merge run tell the user.
+namespace MergeTexts
+{
+// The list page.
+inline const QString Adding = QStringLiteral("Adding PDF file(s) in the list process is running.");
+inline const QString StopQuestion = QStringLiteral("Do you want to stop the running process.");
+inline const QString NothingToRemove =
+    QStringLiteral("No PDF file(s) is present in the list to remove.");
+inline const QString NoneSelectedToRemove = QStringLiteral("No PDF file(s) is selected to remove.");
+inline const QString NothingToRemoveAll =
+    QStringLiteral("No PDF file is present in the list to remove");
+inline const QString RemoveAllQuestion =
+    QStringLiteral("Are you sure to remove all the list items from the list?");
+inline const QString NoCurrentRow =
+    QStringLiteral("Please select list item to set PDF file merge setting.");
+inline const QString NoFiles = QStringLiteral("Please select valid PDF file(s) to Merge.");
+inline const QString OneFile =
+    QStringLiteral("Please select atleast two valid PDF file(s) to Merge.");
+inline const QString FolderPickerTitle = QStringLiteral("Select folder to search PDF file(s)");
+
+// A move on an empty list.
+QString EmptyListForMove(MoveCommand command);
+
+// The page settings dialog.
+inline const QString NoRangeToRemove = QStringLiteral("No item present in the list to remove");
+inline const QString NoRangeSelected = QStringLiteral("No item(s) is selected to remove.");
+inline const QString NoRanges =
+    QStringLiteral("Please add PDF file page range to continue the PDF Merge process.");
+inline const QString NoPages =
+    QStringLiteral("Please select PDF file pages to continue the PDF Merge process.");
+inline const QString ApplyToAllQuestion =
+    QStringLiteral("You are applying this setting to all PDF files in the list,previously all\n"
+                   "settings will be discarded,Do you want to continue it?");
+
+// The output page.
+inline const QString StopFirst =
+    QStringLiteral("Please stop the running process to close the application.");
+inline const QString WaitForRun =
+    QStringLiteral("Please wait while PDF merging process is running.");
+inline const QString InvalidFolder =
+    QStringLiteral("Please enter valid folder path to save the output PDF files");
+inline const QString NoName = QStringLiteral("Please enter PDF file name.");
+inline const QString InvalidName = QStringLiteral("Please enter valid PDF file name.");
+inline const QString NoPassword = QStringLiteral("Please enter password for the output PDF file.");
+inline const QString PasswordWithQuote =
+    QStringLiteral("The password for the output PDF file cannot contain a double quote (\"). "
+                   "Please enter another password.");
+inline const QString PasswordTooLong =
+    QStringLiteral("The password for the output PDF file is too long: it can hold at most %1 "
+                   "bytes (UTF-8). Please enter a shorter password.");
+inline const QString FileInUse = QStringLiteral("File is used or open by another user.");
+inline const QString StopRunQuestion =
+    QStringLiteral("Merging of PDF file(s) is in process.Do you want to want to cancel the PDF "
+                   "merging process?");
+inline const QString BrowseTitle =
+    QStringLiteral("Select destination path to save Unprotected PDF file");
+inline const QString DefaultOutputName = QStringLiteral("Merge.pdf");
+
+// The run's outcome.
+inline const QString Failed = QStringLiteral("Merging of PDF files have not done successfully.");
+// The completion notice, with a link that opens the output.
+QString Completed(const QString& outputPath);
+} // namespace MergeTexts

@@ -1,0 +1,289 @@
+#include "outputpage.h"
+
+#include "common/messages.h"
+#include "common/setaside.h"
+#include "common/texts.h"
+#include "common/workfolder.h"
+#include "engine/enginebridge.h"
+#include "engine/finishing.h"
+#include "engine/runcontext.h"
+#include "kit/busyanimation.h"
+#include "kit/descriptionfields.h"
+#include "kit/passwordentry.h"
+#include "kit/pickers.h"
+#include "merge/mergerunner.h"
+#include "merge/mergetexts.h"
+#include "merge/placement.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace
+{
+
+constexpr int StopImage = 205;
+const QColor AnimationBackground(213, 228, 242);
+
+QString idName(int id)
+{
+    return QString::number(id);
+}
+
+bool somethingAt(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+CTamberPDFMergePDFOutputPathDlg::CTamberPDFMergePDFOutputPathDlg(WizardPage* owner,
+                                                                 std::vector<MergeItem> items)
+    : WizardPage(owner, TemplateId), m_items(std::move(items))
+{
+    addTitleBar(MinimizeId, TitleCloseId, true);
+    buildControls();
+
+    Navigation nav;
+    nav.help = HelpId;
+    nav.helpTooltip = QStringLiteral("Help for Velumarc");
+    nav.home = HomeId;
+    nav.back = BackId;
+    nav.close = CloseId;
+    nav.busyLeaving = MergeTexts::WaitForRun;
+    nav.busyClosing = MergeTexts::StopFirst;
+    addNavigation(nav);
+    navigationButton(BackId)->setToolTip(
+        QStringLiteral("Click Back to get on the previous page of the software"));
+    buildBottomRow();
+
+    CleanWorkFolder();
+    if (!m_items.empty())
+        m_fileCount->setText(QString::number(m_items.size()));
+    m_name->setText(MergeTexts::DefaultOutputName);
+    m_protect->setChecked(false);
+    m_password->mask()->setChecked(true);
+    applyPasswordEnabling();
+    m_description->setChecked(true);
+    m_description->setValues({QStringLiteral("Merge PDF Documents"), QStringLiteral("Tamberlane"),
+                              QStringLiteral("Velumarc"), QString()});
+    setBusyLook(false);
+}
+
+void CTamberPDFMergePDFOutputPathDlg::buildControls()
+{
+    auto* countRow = new QHBoxLayout;
+    countRow->setSpacing(6);
+    countRow->addWidget(new QLabel(QStringLiteral("Total number of PDF files to merge:"), this));
+    m_fileCount = new QLabel(this);
+    m_fileCount->setObjectName(idName(FileCountId));
+    countRow->addWidget(m_fileCount);
+    countRow->addStretch(1);
+    body()->addLayout(countRow);
+
+    auto* descriptionGroup = new QGroupBox(this);
+    // Its check box is its caption: no room kept for a title above it.
+    descriptionGroup->setStyleSheet(
+        QStringLiteral("QGroupBox { margin-top: 4px; padding: 4px 8px; }"));
+    auto* descriptionColumn = new QVBoxLayout(descriptionGroup);
+    descriptionColumn->setContentsMargins(8, 0, 8, 4);
+    m_description = new DescriptionFields(TitleId, descriptionGroup);
+    descriptionColumn->addWidget(m_description);
+    body()->addWidget(descriptionGroup);
+
+    body()->addWidget(buildOutputGroup());
+}
+
+QWidget* CTamberPDFMergePDFOutputPathDlg::buildOutputGroup()
+{
+    auto* group = new QGroupBox(
+        QStringLiteral("Select output directory path to save the output PDF files"), this);
+    group->setObjectName(idName(OutputGroupId));
+    auto* column = new QVBoxLayout(group);
+
+    auto* folderRow = new QHBoxLayout;
+    m_folder = new QLineEdit(group);
+    m_folder->setObjectName(idName(FolderId));
+    // The group's caption says what the field is for.
+    m_folder->setAccessibleName(group->title());
+    QPushButton* browse =
+        MakeButton(group, BrowseId, QStringLiteral("....."),
+                   QStringLiteral("Select directory path to save output PDF file"));
+    browse->setMinimumWidth(0);
+    browse->setStyleSheet(QStringLiteral("min-width: 0; padding: 3px 8px;"));
+    onClicked(
+        browse, [this] { browseClicked(); }, MergeTexts::WaitForRun);
+    folderRow->addWidget(m_folder, 1);
+    folderRow->addWidget(browse);
+    column->addLayout(folderRow);
+
+    auto* nameRow = new QHBoxLayout;
+    auto* nameLabel = new QLabel(QStringLiteral("Output PDF file name:"), group);
+    m_name = new QLineEdit(group);
+    m_name->setObjectName(idName(NameId));
+    nameLabel->setBuddy(m_name);
+    nameRow->addWidget(nameLabel);
+    nameRow->addWidget(m_name, 1);
+    column->addLayout(nameRow);
+
+    m_protect = new QCheckBox(
+        QStringLiteral("User Password (Require a password to open a document)"), group);
+    m_protect->setObjectName(idName(ProtectId));
+    connect(m_protect, &QCheckBox::toggled, this, [this] { applyPasswordEnabling(); });
+    column->addWidget(m_protect);
+    m_password = new PasswordEntry(group);
+    column->addWidget(m_password);
+    return group;
+}
+
+void CTamberPDFMergePDFOutputPathDlg::buildBottomRow()
+{
+    m_merge = MakeButton(this, MergeId, QStringLiteral("Merge"),
+                         QStringLiteral("Click Merge to combine PDF documents into single PDF "
+                                        "document"),
+                         182);
+    m_stop = MakeButton(this, StopId, QStringLiteral("Stop"),
+                        QStringLiteral("Click Stop to abort the PDF merging process."), StopImage);
+    onClicked(
+        m_merge, [this] { mergeClicked(); }, MergeTexts::StopFirst);
+    connect(m_stop, &QPushButton::clicked, this,
+            [this] { handleEvenWhenBusy([this] { stopClicked(); }); });
+    QPushButton* close = navigationButton(CloseId);
+    PlaceBefore(close, m_merge);
+    PlaceBefore(close, m_stop);
+
+    // The picture and the status line just above the bottom row, in its
+    // middle; their place is kept while they are hidden, so nothing moves
+    // when a run starts.
+    m_animation = new BusyAnimation(AnimationId, this);
+    m_animation->setBackground(AnimationBackground);
+    m_status = new QLabel(QStringLiteral("Please wait for the running process.."), this);
+    m_status->setObjectName(idName(StatusId));
+    for (QWidget* shown : {static_cast<QWidget*>(m_animation), static_cast<QWidget*>(m_status)}) {
+        QSizePolicy policy = shown->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        shown->setSizePolicy(policy);
+    }
+    auto* busyRow = new QHBoxLayout;
+    busyRow->addStretch(1);
+    busyRow->addWidget(m_animation);
+    busyRow->addWidget(m_status);
+    busyRow->addStretch(1);
+    body()->insertLayout(body()->count() - 1, busyRow);
+}
+
+void CTamberPDFMergePDFOutputPathDlg::applyPasswordEnabling()
+{
+    const bool enabled = m_protect->isChecked() && m_protect->isEnabled();
+    m_password->edit()->setEnabled(enabled);
+    m_password->mask()->setEnabled(enabled);
+}
+
+MergeOutputForm CTamberPDFMergePDFOutputPathDlg::form() const
+{
+    return {m_folder->text(), m_name->text(), m_protect->isChecked(), m_password->text()};
+}
+
+void CTamberPDFMergePDFOutputPathDlg::mergeClicked()
+{
+    const MergeOutputCheck check = CheckMergeOutputForm(form());
+    if (!check.refusal.isEmpty()) {
+        ShowMessage(this, check.refusal);
+        return;
+    }
+    if (!EngineLibraryAvailable()) {
+        ShowMessage(this, Texts::EngineMissing);
+        return;
+    }
+
+    // An existing output is kept aside until its replacement exists, and
+    // comes back when the run fails.
+    std::optional<SetAsideFile> previous;
+    if (somethingAt(check.target.path)) {
+        if (!AskYes(this, OverwriteQuestion(check.target.name)))
+            return;
+        if (!QFileInfo(check.target.path).isDir())
+            previous.emplace(check.target.path);
+        if (!previous || !previous->ok()) {
+            ShowMessage(this, MergeTexts::FileInUse, MessageKind::Question);
+            return;
+        }
+    }
+
+    QString infoFile;
+    if (m_description->isChecked()) {
+        const QStringList values = m_description->values();
+        const std::optional<QString> written =
+            WriteInfoFile(values.value(0), values.value(1), values.value(2), values.value(3));
+        if (!written)
+            return;
+        infoFile = *written;
+    }
+
+    const MergeOutcome outcome = runMerge(check.target, infoFile);
+    if (previous)
+        previous->settle();
+    if (chain().exitRequested())
+        return; // the program ends now; nobody is left to read the outcome
+    ShowMessage(this, outcome.message());
+    goHome();
+}
+
+MergeOutcome CTamberPDFMergePDFOutputPathDlg::runMerge(const MergeOutputTarget& target,
+                                                       const QString& infoFile)
+{
+    m_stopRequested = false;
+    BusyScope busy(this, &m_stopRequested);
+    setBusyLook(true);
+    MergeJob job;
+    job.items = m_items;
+    job.outputFolder = target.folder;
+    job.outputName = target.name;
+    job.outputPath = target.path;
+    job.userPassword = target.userPassword;
+    job.infoFilePath = infoFile;
+    InteractiveRunContext run(this, [this] { return m_stopRequested; }, {});
+    const MergeOutcome outcome = MergeRunner(run).run(job);
+    setBusyLook(false);
+    return outcome;
+}
+
+void CTamberPDFMergePDFOutputPathDlg::stopClicked()
+{
+    if (!chain().busy() || m_stopRequested)
+        return;
+    if (AskYes(this, MergeTexts::StopRunQuestion))
+        m_stopRequested = true;
+}
+
+void CTamberPDFMergePDFOutputPathDlg::browseClicked()
+{
+    const QString chosen = CurrentPickers().folder(this, MergeTexts::BrowseTitle).trimmed();
+    if (!chosen.isEmpty() && QFileInfo(chosen).isDir())
+        m_folder->setText(chosen);
+}
+
+void CTamberPDFMergePDFOutputPathDlg::setBusyLook(bool busy)
+{
+    m_stop->setVisible(busy);
+    m_merge->setVisible(!busy);
+    m_status->setVisible(busy);
+    m_animation->setVisible(busy);
+    if (busy)
+        m_animation->start();
+    else
+        m_animation->stop();
+    for (QWidget* input : {static_cast<QWidget*>(m_folder), static_cast<QWidget*>(m_name),
+                           static_cast<QWidget*>(m_protect)})
+        input->setEnabled(!busy);
+    m_description->setLocked(busy);
+    applyPasswordEnabling();
+}

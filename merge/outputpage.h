@@ -1,0 +1,83 @@
+#pragma once
+
+#include "kit/wizardpage.h"
+#include "merge/mergeitem.h"
+#include "merge/outputcheck.h"
+
+#include <vector>
+
+class BusyAnimation;
+class DescriptionFields;
+class PasswordEntry;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct MergeOutcome;
+
+// The last page of the merge path (template 221): the description, the
+// output folder and name and an optional password; Merge runs the merge
+// and tells how it went, then the wizard returns to the start page.
+class CTamberPDFMergePDFOutputPathDlg : public WizardPage
+{
+    Q_OBJECT
+
+public:
+    static constexpr int TemplateId = 221;
+    enum Control : int {
+        FileCountId = 1099,
+        DescriptionId = 1105,
+        TitleId = 1012,
+        AuthorId = 1106,
+        SubjectId = 1107,
+        KeywordsId = 1108,
+        OutputGroupId = 1092,
+        FolderId = 1101,
+        BrowseId = 1103,
+        NameId = 1102,
+        ProtectId = 1016,
+        PasswordId = 1014,
+        MaskId = 1100,
+        AnimationId = 1075,
+        StatusId = 1074,
+        HelpId = 1001,
+        HomeId = 1048,
+        BackId = 1049,
+        MergeId = 1011,
+        StopId = 1010,
+        CloseId = 1098,
+        MinimizeId = 1034,
+        TitleCloseId = 1035,
+    };
+
+    CTamberPDFMergePDFOutputPathDlg(WizardPage* owner, std::vector<MergeItem> items);
+
+    const std::vector<MergeItem>& items() const { return m_items; }
+
+private:
+    void buildControls();
+    QWidget* buildOutputGroup();
+    void buildBottomRow();
+    void applyPasswordEnabling();
+    MergeOutputForm form() const;
+
+    void mergeClicked();
+    MergeOutcome runMerge(const MergeOutputTarget& target, const QString& infoFile);
+    void stopClicked();
+    void browseClicked();
+    void setBusyLook(bool busy);
+
+    std::vector<MergeItem> m_items;
+    bool m_stopRequested = false;
+
+    QLabel* m_fileCount = nullptr;
+    DescriptionFields* m_description = nullptr;
+    QLineEdit* m_folder = nullptr;
+    QLineEdit* m_name = nullptr;
+    QCheckBox* m_protect = nullptr;
+    PasswordEntry* m_password = nullptr;
+    BusyAnimation* m_animation = nullptr;
+    QLabel* m_status = nullptr;
+    QPushButton* m_merge = nullptr;
+    QPushButton* m_stop = nullptr;
+};

@@ -1,0 +1,62 @@
+#include "pdfsearch.h"
+
+#include "engine/runcontext.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <set>
+
+namespace
+{
+
+class FolderSearch
+{
+public:
+    FolderSearch(RunContext& run, const std::function<void(const QString&)>& found)
+        : m_run(run), m_found(found)
+    {
+    }
+
+    void search(const QString& folder)
+    {
+        if (!m_visited.insert(QFileInfo(folder).canonicalFilePath()).second)
+            return;
+        m_run.drain();
+        const QDir dir(folder);
+        const QFileInfoList entries =
+            dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                              QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo& entry : entries) {
+            m_run.drain();
+            if (m_run.stopRequested())
+                return;
+            if (entry.isDir()) {
+                search(entry.filePath());
+                m_run.drain();
+            } else if (HasPdfExtension(entry.fileName())) {
+                m_found(entry.filePath());
+            }
+        }
+    }
+
+private:
+    RunContext& m_run;
+    const std::function<void(const QString&)>& m_found;
+    std::set<QString> m_visited; // canonical paths of the folders searched
+};
+
+} // namespace
+
+bool HasPdfExtension(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 &&
+           fileName.mid(dot + 1).compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+}
+
+void SearchFolderForPdf(const QString& folder, RunContext& run,
+                        const std::function<void(const QString& path)>& found)
+{
+    FolderSearch(run, found).search(folder);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class RunContext;
+
+// Whether a file name counts as a PDF: the text after its last "." is "pdf"
+// in any letter case.
+bool HasPdfExtension(const QString& fileName);
+
+// Searches folder depth first and calls found with the path of every file
+// named like a PDF, entries in name order (folders searched where they are
+// met). Hidden entries are searched too; special files (pipes, devices) are
+// not. Before each entry the waiting events are served and Stop is looked
+// at; once Stop was requested every level ends. A folder reached a second
+// time, through a link, is not searched again, so links that point back up
+// the tree do not make the search go round.
+void SearchFolderForPdf(const QString& folder, RunContext& run,
+                        const std::function<void(const QString& path)>& found);

@@ -1,0 +1,344 @@
+#include "settingsdialog.h"
+
+#include "common/messages.h"
+#include "kit/linklabel.h"
+#include "kit/shellactions.h"
+#include "merge/mergetexts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int OkImage = 184;
+constexpr int CancelImage = 160;
+const QString Caption = QStringLiteral("PDF File Merge Setting");
+
+// The number a page count text starts with; 0 when it starts with none.
+int leadingNumber(const QString& text)
+{
+    qsizetype digits = 0;
+    while (digits < text.size() && text.at(digits).isDigit() && text.at(digits).unicode() < 128)
+        ++digits;
+    bool ok = false;
+    const int number = text.left(digits).toInt(&ok);
+    return ok ? number : 0;
+}
+
+QRadioButton* makeChoice(QWidget* parent, QButtonGroup* group, int id, const QString& text)
+{
+    auto* radio = new QRadioButton(text, parent);
+    radio->setObjectName(QString::number(id));
+    group->addButton(radio, id);
+    return radio;
+}
+
+// The combo box's entry for its text, selecting it; an entry is always
+// taken from the list, so typed text that names none falls back to the
+// entry selected before.
+QString chosenEntry(QComboBox* box)
+{
+    const int typed = box->findText(box->currentText(), Qt::MatchExactly);
+    if (typed >= 0)
+        box->setCurrentIndex(typed);
+    else if (box->currentIndex() >= 0)
+        box->setEditText(box->itemText(box->currentIndex()));
+    return box->currentIndex() >= 0 ? box->itemText(box->currentIndex()) : QString();
+}
+
+} // namespace
+
+PageSelection MergeFileSettings::selection() const
+{
+    if (selectionKind == CTamberMergeFileSettingsDlg::PageRangeKind)
+        return PageSelection(rangeListText);
+    if (selectionKind == CTamberMergeFileSettingsDlg::PdfFilePagesKind)
+        return PageSelection(pageListText);
+    return PageSelection(selectionKind);
+}
+
+CTamberMergeFileSettingsDlg::CTamberMergeFileSettingsDlg(const QString& path,
+                                                         const QString& pageCountText,
+                                                         QWidget* parent)
+    : FramelessDialog(parent), m_path(path)
+{
+    setObjectName(QString::number(TemplateId));
+    setWindowTitle(Caption);
+    addTitleBar(0, CloseId, false, QStringLiteral("Close"));
+    if (auto* bar = findChild<QLabel*>(QStringLiteral("titleBar"))) {
+        bar->setText(Caption);
+        bar->setIndent(12);
+        bar->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(21, 62, 140);"));
+    }
+    body()->setSpacing(8);
+    buildControls();
+    fill(leadingNumber(pageCountText));
+    m_allPages->setChecked(true);
+    applyEnabling();
+}
+
+void CTamberMergeFileSettingsDlg::buildControls()
+{
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(new QLabel(QStringLiteral("Selected PDF file:"), this));
+    auto* link = new LinkLabel(PathLinkId, this);
+    link->setText(m_path);
+    link->setToolTip(m_path);
+    connect(link, &LinkLabel::linkClicked, this, [this] { Shell::showInFolder(m_path, this); });
+    fileRow->addWidget(link, 1);
+    body()->addLayout(fileRow);
+
+    m_choices = new QButtonGroup(this);
+    m_choices->setExclusive(true);
+    body()->addWidget(buildFixedChoices());
+    body()->addWidget(buildListChoices(), 1);
+    connect(m_choices, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            applyEnabling();
+    });
+
+    QPushButton* ok = MakeButton(this, OkId, QStringLiteral("OK"), QStringLiteral("OK"), OkImage);
+    QPushButton* cancel =
+        MakeButton(this, CancelId, QStringLiteral("Cancel"), QStringLiteral("Close"), CancelImage);
+    connect(ok, &QPushButton::clicked, this, [this] { okClicked(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    body()->addLayout(buttons);
+}
+
+QWidget* CTamberMergeFileSettingsDlg::buildFixedChoices()
+{
+    auto* frame = new QGroupBox(this);
+    auto* grid = new QGridLayout(frame);
+    m_allPages = makeChoice(frame, m_choices, AllPagesId, QStringLiteral("All Pages"));
+    grid->addWidget(m_allPages, 0, 0);
+    grid->addWidget(makeChoice(frame, m_choices, EvenPagesId, QStringLiteral("Select Even Pages")),
+                    0, 1);
+    grid->addWidget(makeChoice(frame, m_choices, OddPagesId, QStringLiteral("Select Odd Pages")), 0,
+                    2);
+    m_applyToAll = new QCheckBox(QStringLiteral("Apply this setting to all PDF file(s)"), frame);
+    m_applyToAll->setObjectName(QString::number(ApplyToAllId));
+    grid->addWidget(m_applyToAll, 1, 0, 1, 3);
+    return frame;
+}
+
+QWidget* CTamberMergeFileSettingsDlg::buildListChoices()
+{
+    auto* frame = new QGroupBox(this);
+    auto* columns = new QHBoxLayout(frame);
+    columns->setSpacing(16);
+
+    // Ranges: From and To, the list of ranges and its buttons.
+    auto* ranges = new QVBoxLayout;
+    ranges->addWidget(
+        makeChoice(frame, m_choices, PageRangeId, QStringLiteral("Select Page Range")));
+    auto* bounds = new QHBoxLayout;
+    const auto pageBox = [frame, bounds](int id, const QString& caption) {
+        auto* label = new QLabel(caption, frame);
+        auto* box = new QComboBox(frame);
+        box->setObjectName(QString::number(id));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setMinimumContentsLength(4);
+        label->setBuddy(box);
+        bounds->addWidget(label);
+        bounds->addWidget(box);
+        return box;
+    };
+    m_from = pageBox(FromId, QStringLiteral("From:"));
+    m_to = pageBox(ToId, QStringLiteral("To:"));
+    bounds->addStretch(1);
+    ranges->addLayout(bounds);
+
+    m_ranges = new QTableWidget(0, 2, frame);
+    m_ranges->setObjectName(QString::number(RangeListId));
+    m_ranges->setHorizontalHeaderLabels({QStringLiteral("From Page"), QStringLiteral("To Page")});
+    m_ranges->setColumnWidth(0, 100);
+    m_ranges->setColumnWidth(1, 100);
+    m_ranges->verticalHeader()->hide();
+    m_ranges->verticalHeader()->setDefaultSectionSize(m_ranges->fontMetrics().height() + 8);
+    m_ranges->setShowGrid(true);
+    m_ranges->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_ranges->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_ranges->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ranges->addWidget(m_ranges, 1);
+
+    m_addRange = MakeButton(frame, AddRangeId, QStringLiteral("Add"),
+                            QStringLiteral("Add page range in the list"));
+    m_removeRange = MakeButton(frame, RemoveRangeId, QStringLiteral("Remove"),
+                               QStringLiteral("Remove page range from the list"));
+    connect(m_addRange, &QPushButton::clicked, this, [this] { addRange(); });
+    connect(m_removeRange, &QPushButton::clicked, this, [this] { removeRanges(); });
+    auto* rangeButtons = new QHBoxLayout;
+    rangeButtons->addWidget(m_addRange);
+    rangeButtons->addWidget(m_removeRange);
+    rangeButtons->addStretch(1);
+    ranges->addLayout(rangeButtons);
+    columns->addLayout(ranges, 1);
+
+    // Single pages ticked in a list.
+    auto* pages = new QVBoxLayout;
+    pages->addWidget(
+        makeChoice(frame, m_choices, PdfFilePagesId, QStringLiteral("Select PDF File Pages")));
+    m_pages = new QListWidget(frame);
+    m_pages->setObjectName(QString::number(PageListId));
+    m_pages->setViewMode(QListView::ListMode);
+    m_pages->setFlow(QListView::TopToBottom);
+    m_pages->setWrapping(true);
+    m_pages->setResizeMode(QListView::Adjust);
+    m_pages->setUniformItemSizes(true);
+    m_pages->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    pages->addWidget(m_pages, 1);
+    m_invert = MakeButton(frame, InvertId, QStringLiteral("Invert Selection"),
+                          QStringLiteral("Invert pages selection in the list"));
+    m_deselectAll = MakeButton(frame, DeselectAllId, QStringLiteral("Deselect All"),
+                               QStringLiteral("DeSelect pages in the list"));
+    connect(m_invert, &QPushButton::clicked, this, [this] { invertPages(); });
+    connect(m_deselectAll, &QPushButton::clicked, this, [this] { deselectAllPages(); });
+    auto* pageButtons = new QHBoxLayout;
+    pageButtons->addWidget(m_invert);
+    pageButtons->addWidget(m_deselectAll);
+    pageButtons->addStretch(1);
+    pages->addLayout(pageButtons);
+    columns->addLayout(pages, 1);
+    return frame;
+}
+
+void CTamberMergeFileSettingsDlg::fill(int pageCount)
+{
+    for (int page = 1; page <= pageCount; ++page) {
+        const QString number = QString::number(page);
+        m_from->addItem(number);
+        m_to->addItem(number);
+        auto* item = new QListWidgetItem(number, m_pages);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    m_from->setCurrentIndex(pageCount > 0 ? 0 : -1);
+    m_to->setCurrentIndex(pageCount > 1 ? 1 : pageCount - 1);
+}
+
+QString CTamberMergeFileSettingsDlg::choice() const
+{
+    switch (m_choices->checkedId()) {
+    case EvenPagesId:
+        return PageSelection::EvenPages;
+    case OddPagesId:
+        return PageSelection::OddPages;
+    case PageRangeId:
+        return PageRangeKind;
+    case PdfFilePagesId:
+        return PdfFilePagesKind;
+    default:
+        return PageSelection::AllPages;
+    }
+}
+
+void CTamberMergeFileSettingsDlg::applyEnabling()
+{
+    const int chosen = m_choices->checkedId();
+    const bool ranges = chosen == PageRangeId;
+    const bool pages = chosen == PdfFilePagesId;
+    // Only a fixed choice can be applied to every file.
+    if (ranges || pages)
+        m_applyToAll->setChecked(false);
+    m_applyToAll->setEnabled(!ranges && !pages);
+    for (QWidget* control : {static_cast<QWidget*>(m_from), static_cast<QWidget*>(m_to),
+                             static_cast<QWidget*>(m_addRange),
+                             static_cast<QWidget*>(m_removeRange), static_cast<QWidget*>(m_ranges)})
+        control->setEnabled(ranges);
+    for (QWidget* control : {static_cast<QWidget*>(m_pages), static_cast<QWidget*>(m_invert),
+                             static_cast<QWidget*>(m_deselectAll)})
+        control->setEnabled(pages);
+}
+
+void CTamberMergeFileSettingsDlg::addRange()
+{
+    const QString from = chosenEntry(m_from);
+    const QString to = chosenEntry(m_to);
+    if (from.isEmpty() || to.isEmpty())
+        return; // a file without pages has no range to offer
+    const int row = m_ranges->rowCount();
+    m_ranges->insertRow(row);
+    m_ranges->setItem(row, 0, new QTableWidgetItem(from));
+    m_ranges->setItem(row, 1, new QTableWidgetItem(to));
+}
+
+void CTamberMergeFileSettingsDlg::removeRanges()
+{
+    if (m_ranges->rowCount() == 0) {
+        ShowMessage(this, MergeTexts::NoRangeToRemove);
+        return;
+    }
+    QList<int> rows;
+    for (const QModelIndex& index : m_ranges->selectionModel()->selectedRows())
+        rows << index.row();
+    if (rows.isEmpty()) {
+        ShowMessage(this, MergeTexts::NoRangeSelected);
+        return;
+    }
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (const int row : rows)
+        m_ranges->removeRow(row);
+    m_ranges->setCurrentIndex(QModelIndex());
+}
+
+void CTamberMergeFileSettingsDlg::invertPages()
+{
+    for (int i = 0; i < m_pages->count(); ++i) {
+        QListWidgetItem* item = m_pages->item(i);
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+}
+
+void CTamberMergeFileSettingsDlg::deselectAllPages()
+{
+    for (int i = 0; i < m_pages->count(); ++i)
+        m_pages->item(i)->setCheckState(Qt::Unchecked);
+}
+
+void CTamberMergeFileSettingsDlg::okClicked()
+{
+    MergeFileSettings settings;
+    settings.selectionKind = choice();
+    settings.applyToAll = m_applyToAll->isChecked();
+    if (settings.selectionKind == PageRangeKind) {
+        QList<PageSelection::Span> spans;
+        for (int row = 0; row < m_ranges->rowCount(); ++row)
+            spans.append({m_ranges->item(row, 0)->text(), m_ranges->item(row, 1)->text()});
+        settings.rangeListText = PageSelection::rangeList(spans).text();
+        if (settings.rangeListText.isEmpty()) {
+            ShowMessage(this, MergeTexts::NoRanges);
+            return;
+        }
+    } else if (settings.selectionKind == PdfFilePagesKind) {
+        QStringList ticked;
+        for (int i = 0; i < m_pages->count(); ++i)
+            if (m_pages->item(i)->checkState() == Qt::Checked)
+                ticked << m_pages->item(i)->text();
+        settings.pageListText = PageSelection::pageList(ticked).text();
+        if (settings.pageListText.isEmpty()) {
+            ShowMessage(this, MergeTexts::NoPages);
+            return;
+        }
+    }
+    if (settings.applyToAll && !AskYes(this, MergeTexts::ApplyToAllQuestion))
+        return;
+    m_settings = settings;
+    accept();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "kit/framelessdialog.h"
+#include "merge/pageselection.h"
+
+#include <QString>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+// What the page settings dialog hands back on OK.
+struct MergeFileSettings {
+    // "All Pages", "All Even Pages", "All Odd Pages", "Page Range" or "PDF File Pages".
+    QString selectionKind;
+    QString rangeListText; // only for "Page Range"
+    QString pageListText;  // only for "PDF File Pages"
+    bool applyToAll = false;
+
+    // The choice as the list holds it.
+    PageSelection selection() const;
+};
+
+// Chooses which pages of one file of the merge list go into the merge
+// (template 209): all, the even or the odd ones, a list of ranges, or single
+// pages ticked in a list. Every opening starts afresh from All Pages.
+class CTamberMergeFileSettingsDlg : public FramelessDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int TemplateId = 209;
+    enum Control : int {
+        PathLinkId = 1070,
+        AllPagesId = 1007,
+        EvenPagesId = 1008,
+        OddPagesId = 1084,
+        ApplyToAllId = 1016,
+        PageRangeId = 1091,
+        FromId = 1085,
+        ToId = 1086,
+        RangeListId = 1065,
+        AddRangeId = 1010,
+        RemoveRangeId = 1011,
+        PdfFilePagesId = 1088,
+        PageListId = 1089,
+        InvertId = 1076,
+        DeselectAllId = 1090,
+        OkId = 1,
+        CancelId = 2,
+        CloseId = 1002,
+    };
+
+    static inline const QString PageRangeKind = QStringLiteral("Page Range");
+    static inline const QString PdfFilePagesKind = QStringLiteral("PDF File Pages");
+
+    // pageCountText: the row's page count; its leading digits give the
+    // number of pages offered (none when it has no digits).
+    CTamberMergeFileSettingsDlg(const QString& path, const QString& pageCountText,
+                                QWidget* parent = nullptr);
+
+    // After OK.
+    const MergeFileSettings& settings() const { return m_settings; }
+
+private:
+    void buildControls();
+    QWidget* buildFixedChoices();
+    QWidget* buildListChoices();
+    void fill(int pageCount);
+    void applyEnabling();
+    QString choice() const;
+    void addRange();
+    void removeRanges();
+    void invertPages();
+    void deselectAllPages();
+    void okClicked();
+
+    QString m_path;
+    MergeFileSettings m_settings;
+    QButtonGroup* m_choices = nullptr;
+    QRadioButton* m_allPages = nullptr;
+    QCheckBox* m_applyToAll = nullptr;
+    QComboBox* m_from = nullptr;
+    QComboBox* m_to = nullptr;
+    QTableWidget* m_ranges = nullptr;
+    QPushButton* m_addRange = nullptr;
+    QPushButton* m_removeRange = nullptr;
+    QListWidget* m_pages = nullptr;
+    QPushButton* m_invert = nullptr;
+    QPushButton* m_deselectAll = nullptr;
+};

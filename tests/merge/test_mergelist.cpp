@@ -1,0 +1,402 @@
+#include "merge/mergelist.h"
+#include "merge/mergetexts.h"
+#include "merge/outputcheck.h"
+#include "merge/pageselection.h"
+#include "shellrecorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+
+Q_DECLARE_METATYPE(MoveCommand)
+Q_DECLARE_METATYPE(MoveOutcome)
+
+namespace
+{
+
+// A list whose rows are named by letters: "ABCDE".
+MergeList listOf(const QString& letters)
+{
+    MergeList list;
+    for (const QChar letter : letters)
+        list.append({QStringLiteral("/in/") + letter + QStringLiteral(".pdf"), {}, {}, {}, {}});
+    return list;
+}
+
+QString lettersOf(const MergeList& list)
+{
+    QString letters;
+    for (const MergeItem& item : list.items())
+        letters += item.path.at(4);
+    return letters;
+}
+
+} // namespace
+
+class TestMergeList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void moves_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<MoveCommand>("command");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("expectedRows");
+        QTest::addColumn<MoveOutcome>("expected");
+
+        const auto moved = [](int from, int to) { return MoveOutcome{from, to, to, true}; };
+        QTest::newRow("Move First exchanges with the first row")
+            << "ABCDE" << MoveCommand::First << 2 << "CBADE" << moved(2, 0);
+        QTest::newRow("Move Last exchanges with the last row")
+            << "ABCDE" << MoveCommand::Last << 2 << "ABEDC" << moved(2, 4);
+        QTest::newRow("UP") << "ABCDE" << MoveCommand::Up << 2 << "ACBDE" << moved(2, 1);
+        QTest::newRow("Down") << "ABCDE" << MoveCommand::Down << 2 << "ABDCE" << moved(2, 3);
+        QTest::newRow("UP on the first row only selects it")
+            << "ABC" << MoveCommand::Up << 0 << "ABC" << MoveOutcome{-1, 0, 0, true};
+        QTest::newRow("Down on the last row only selects it")
+            << "ABC" << MoveCommand::Down << 2 << "ABC" << MoveOutcome{-1, 2, 2, true};
+        QTest::newRow("Move First on the first row deselects it")
+            << "ABC" << MoveCommand::First << 0 << "ABC" << MoveOutcome{0, -1, -1, false};
+        QTest::newRow("Move Last on the last row deselects it")
+            << "ABC" << MoveCommand::Last << 2 << "ABC" << MoveOutcome{2, -1, -1, false};
+        QTest::newRow("no current row") << "ABC" << MoveCommand::Up << -1 << "ABC" << MoveOutcome{};
+        QTest::newRow("a current row past the end")
+            << "ABC" << MoveCommand::Down << 3 << "ABC" << MoveOutcome{};
+        QTest::newRow("one row, UP")
+            << "A" << MoveCommand::Up << 0 << "A" << MoveOutcome{-1, 0, 0, true};
+        QTest::newRow("one row, Move Last")
+            << "A" << MoveCommand::Last << 0 << "A" << MoveOutcome{0, -1, -1, false};
+        QTest::newRow("empty list") << "" << MoveCommand::First << 0 << "" << MoveOutcome{};
+    }
+
+    void moves()
+    {
+        QFETCH(QString, rows);
+        QFETCH(MoveCommand, command);
+        QFETCH(int, current);
+        QFETCH(QString, expectedRows);
+        QFETCH(MoveOutcome, expected);
+
+        MergeList list = listOf(rows);
+        const MoveOutcome outcome = list.move(command, current);
+        QCOMPARE(lettersOf(list), expectedRows);
+        QCOMPARE(outcome.deselect, expected.deselect);
+        QCOMPARE(outcome.select, expected.select);
+        QCOMPARE(outcome.current, expected.current);
+        QCOMPARE(outcome.focusList, expected.focusList);
+    }
+
+    void moveFirstThenUpDoesNothing()
+    {
+        MergeList list = listOf(QStringLiteral("ABC"));
+        const MoveOutcome first = list.move(MoveCommand::First, 0);
+        const MoveOutcome up = list.move(MoveCommand::Up, first.current);
+        QCOMPARE(up, MoveOutcome{});
+        QCOMPARE(lettersOf(list), QStringLiteral("ABC"));
+    }
+
+    void movesCarryTheWholeRow()
+    {
+        MergeList list;
+        list.append({"/a.pdf", "2", "10", MergePassword::None, PageSelection("1-3;")});
+        list.append({"/b.pdf", "7", "4", "secret", PageSelection(PageSelection::OddPages)});
+        list.move(MoveCommand::Down, 0);
+        QCOMPARE(list.at(0),
+                 (MergeItem{"/b.pdf", "7", "4", "secret", PageSelection(PageSelection::OddPages)}));
+        QCOMPARE(list.at(1),
+                 (MergeItem{"/a.pdf", "2", "10", MergePassword::None, PageSelection("1-3;")}));
+    }
+
+    void removals_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QList<int>>("removed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("three selected rows") << "ABCDE" << QList<int>{0, 2, 4} << "BD";
+        QTest::newRow("in any order, repeated") << "ABCDE" << QList<int>{3, 1, 3} << "ACE";
+        QTest::newRow("every row") << "ABC" << QList<int>{2, 1, 0} << "";
+        QTest::newRow("out of range ignored") << "ABC" << QList<int>{-1, 5, 1} << "AC";
+        QTest::newRow("nothing") << "ABC" << QList<int>{} << "ABC";
+    }
+
+    void removals()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QList<int>, removed);
+        QFETCH(QString, expected);
+        MergeList list = listOf(rows);
+        list.remove(removed);
+        QCOMPARE(lettersOf(list), expected);
+    }
+
+    void removeAllEmptiesTheList()
+    {
+        MergeList list = listOf(QStringLiteral("ABC"));
+        list.clear();
+        QVERIFY(list.isEmpty());
+    }
+
+    void filesAreListedByWholePathWithoutRegardToCase_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("same") << "/Docs/Report.pdf" << true;
+        QTest::newRow("other case") << "/docs/REPORT.PDF" << true;
+        QTest::newRow("accented letter in other case") << "/docs/ÉTÉ.pdf" << true;
+        QTest::newRow("a prefix") << "/Docs/Report" << false;
+        QTest::newRow("longer") << "/Docs/Report.pdf.bak" << false;
+        QTest::newRow("other folder") << "/Doc/Report.pdf" << false;
+    }
+
+    void filesAreListedByWholePathWithoutRegardToCase()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, listed);
+        MergeList list;
+        list.append({"/Docs/Report.pdf", {}, {}, {}, {}});
+        list.append({"/Docs/été.pdf", {}, {}, {}, {}});
+        QCOMPARE(list.contains(path), listed);
+        QCOMPARE(IsFileListed(list.items(), path), listed);
+    }
+
+    void pageSelectionsOfOneOrAllRows()
+    {
+        MergeList list = listOf(QStringLiteral("ABC"));
+        QCOMPARE(list.at(1).pageSelection.text(), QStringLiteral("All Pages"));
+        list.setPageSelection(1, PageSelection(QStringLiteral("2,4,")));
+        QCOMPARE(list.at(0).pageSelection.text(), QStringLiteral("All Pages"));
+        QCOMPARE(list.at(1).pageSelection.text(), QStringLiteral("2,4,"));
+        list.setPageSelectionOfAll(PageSelection(PageSelection::OddPages));
+        for (const MergeItem& item : list.items())
+            QCOMPARE(item.pageSelection.text(), QStringLiteral("All Odd Pages"));
+    }
+
+    void passwordsAreNeverShown_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none") << "----------"
+                              << "----------";
+        QTest::newRow("owner only") << "Encrypted File"
+                                    << "Encrypted File";
+        QTest::newRow("typed") << "secret"
+                               << "********";
+        QTest::newRow("typed, long") << QString(40, u'x') << "********";
+    }
+
+    void passwordsAreNeverShown()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, shown);
+        QCOMPARE(MergePassword::DisplayText(password), shown);
+    }
+
+    void selectionTexts()
+    {
+        QCOMPARE(PageSelection().text(), QStringLiteral("All Pages"));
+        QCOMPARE(PageSelection::rangeList({{"5", "3"}, {"1", "2"}}).text(),
+                 QStringLiteral("5-3;1-2;"));
+        QCOMPARE(PageSelection::rangeList({{"1", "3"}, {"1", "3"}}).text(),
+                 QStringLiteral("1-3;1-3;"));
+        QCOMPARE(PageSelection::pageList({"3", "7"}).text(), QStringLiteral("3,7,"));
+        QCOMPARE(PageSelection::rangeList({}).text(), QString());
+    }
+
+    void selectionPieces_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("rangeText");
+        QTest::addColumn<QStringList>("pieces");
+        QTest::newRow("all") << "All Pages"
+                             << "1-end" << QStringList{"1-end"};
+        QTest::newRow("odd") << "All Odd Pages"
+                             << "1-endodd" << QStringList{"1-endodd"};
+        QTest::newRow("even") << "All Even Pages"
+                              << "1-endeven" << QStringList{"1-endeven"};
+        QTest::newRow("fixed texts compare with case") << "all pages"
+                                                       << "all pages" << QStringList{"all pages"};
+        QTest::newRow("range list") << "2-4;6-6;"
+                                    << "2-4;6-6;" << QStringList{"2-4", "6-6"};
+        QTest::newRow("page list") << "1,3,8,"
+                                   << "1,3,8," << QStringList{"1", "3", "8"};
+        QTest::newRow("both separators: cut at ; only") << "1,2;5-6;"
+                                                        << "1,2;5-6;" << QStringList{"1,2", "5-6"};
+        QTest::newRow("leading and doubled separators dropped")
+            << ";2-3;;4-4;"
+            << ";2-3;;4-4;" << QStringList{"2-3", "4-4"};
+        QTest::newRow("no separator") << "7"
+                                      << "7" << QStringList{"7"};
+        QTest::newRow("only separators") << ",,"
+                                         << ",," << QStringList{};
+        QTest::newRow("empty") << ""
+                               << "" << QStringList{};
+    }
+
+    void selectionPieces()
+    {
+        QFETCH(QString, selection);
+        QFETCH(QString, rangeText);
+        QFETCH(QStringList, pieces);
+        QCOMPARE(PageSelection(selection).rangeText(), rangeText);
+        QCOMPARE(PageSelection(selection).pieces(), pieces);
+    }
+
+    void emptyListMessagesOfTheMoves()
+    {
+        QCOMPARE(MergeTexts::EmptyListForMove(MoveCommand::Up),
+                 QStringLiteral("Add PDF file(s) in the list to do the Move Up operation"));
+        QCOMPARE(MergeTexts::EmptyListForMove(MoveCommand::Down),
+                 QStringLiteral("Add PDF file(s) in the list to do the Move Down operation"));
+        QCOMPARE(MergeTexts::EmptyListForMove(MoveCommand::First),
+                 QStringLiteral("Add PDF file(s) in the list to do the Move First operation"));
+        QCOMPARE(MergeTexts::EmptyListForMove(MoveCommand::Last),
+                 QStringLiteral("Add PDF file(s) in the list to do the Move Last operation"));
+    }
+
+    void outputChecks_data()
+    {
+        QTest::addColumn<QString>("folder"); // "DIR" stands for an existing folder
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("protect");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("userPassword");
+
+        const QString folder = MergeTexts::InvalidFolder;
+        const QString invalidName = MergeTexts::InvalidName;
+        QTest::newRow("fine") << "DIR"
+                              << "Merge.pdf" << false << "x"
+                              << ""
+                              << "";
+        QTest::newRow("folder with separator") << "DIR/"
+                                               << "a.pdf" << false << ""
+                                               << ""
+                                               << "";
+        QTest::newRow("missing folder") << "DIR/none"
+                                        << "a.pdf" << false << "" << folder << "";
+        QTest::newRow("empty folder") << ""
+                                      << "a.pdf" << false << "" << folder << "";
+        QTest::newRow("a file for a folder") << "DIR/file.pdf"
+                                             << "a.pdf" << false << "" << folder << "";
+        QTest::newRow("folder checked first") << "DIR/none"
+                                              << "" << true << "" << folder << "";
+        QTest::newRow("empty name") << "DIR"
+                                    << "" << false << "" << MergeTexts::NoName << "";
+        QTest::newRow(".PDF") << "DIR"
+                              << "OUT.PDF" << false << ""
+                              << ""
+                              << "";
+        QTest::newRow(".PdF") << "DIR"
+                              << "a.PdF" << false << ""
+                              << ""
+                              << "";
+        QTest::newRow("only .pdf") << "DIR"
+                                   << ".pdf" << false << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("blank after .pdf") << "DIR"
+                                          << "a.pdf " << false << "" << invalidName << "";
+        QTest::newRow("no ending") << "DIR"
+                                   << "Merge" << false << "" << invalidName << "";
+        QTest::newRow("pdf") << "DIR"
+                             << "pdf" << false << "" << invalidName << "";
+        QTest::newRow("password trimmed") << "DIR"
+                                          << "a.pdf" << true << "  my pw "
+                                          << ""
+                                          << "my pw";
+        QTest::newRow("password of blanks")
+            << "DIR"
+            << "a.pdf" << true << "   " << MergeTexts::NoPassword << "";
+        QTest::newRow("password box unticked") << "DIR"
+                                               << "a.pdf" << false << "typed"
+                                               << ""
+                                               << "";
+        QTest::newRow("password with a double quote")
+            << "DIR"
+            << "a.pdf" << true << "a\"b" << MergeTexts::PasswordWithQuote << "";
+        QTest::newRow("127 bytes")
+            << "DIR"
+            << "a.pdf" << true << QString(127, u'x') << "" << QString(127, u'x');
+        QTest::newRow("128 bytes")
+            << "DIR"
+            << "a.pdf" << true << QString(128, u'x') << MergeTexts::PasswordTooLong.arg(127) << "";
+        QTest::newRow("64 letters of two bytes")
+            << "DIR"
+            << "a.pdf" << true << QString(64, u'é') << MergeTexts::PasswordTooLong.arg(127) << "";
+    }
+
+    void outputChecks()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(bool, protect);
+        QFETCH(QString, password);
+        QFETCH(QString, refusal);
+        QFETCH(QString, userPassword);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile file(dir.filePath(QStringLiteral("file.pdf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        folder.replace(QStringLiteral("DIR"), dir.path());
+
+        const MergeOutputCheck check = CheckMergeOutputForm({folder, name, protect, password});
+        QCOMPARE(check.refusal, refusal);
+        if (!refusal.isEmpty())
+            return;
+        QCOMPARE(check.target.folder, dir.path() + QLatin1Char('/'));
+        QCOMPARE(check.target.name, name);
+        QCOMPARE(check.target.path, dir.path() + QLatin1Char('/') + name);
+        QCOMPARE(check.target.userPassword, userPassword);
+    }
+
+    void completionMessageLinksToTheOutput_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain") << "/home/ann/Merge.pdf";
+        QTest::newRow("apostrophe and ampersand") << "/home/ann/Bob's & Co <1>/Merge.pdf";
+        QTest::newRow("ampersand, blanks, hash") << "/home/ann/A & B #2/Merge.pdf";
+        QTest::newRow("percent signs") << "/tmp/%1 %2/Merge.pdf";
+    }
+
+    void completionMessageLinksToTheOutput()
+    {
+        QFETCH(QString, path);
+        const QString text = MergeTexts::Completed(path);
+        if (path == QLatin1String("/home/ann/Merge.pdf"))
+            QCOMPARE(text, QStringLiteral("Merging process of PDF files has been completed.Output "
+                                          "PDF file location is:<br><a href='/home/ann/Merge.pdf'>"
+                                          "/home/ann/Merge.pdf</a>"));
+        // Read as the message box reads it: the link's target and its text are the path.
+        QTextDocument document;
+        document.setHtml(text);
+        QStringList anchors;
+        QString linkText;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor()) {
+                    anchors << it.fragment().charFormat().anchorHref();
+                    linkText += it.fragment().text();
+                }
+        QCOMPARE(anchors.size(), 1);
+        QCOMPARE(linkText, path);
+        // The link opens the output through the shell.
+        ShellRecorder shell;
+        Shell::open(anchors.first(), nullptr);
+        QCOMPARE(shell.opened.size(), 1);
+        QCOMPARE(shell.opened.first().toLocalFile(), path);
+        QVERIFY(document.toPlainText().startsWith(
+            QStringLiteral("Merging process of PDF files has been completed.Output PDF file "
+                           "location is:")));
+    }
+};
+
+QTEST_MAIN(TestMergeList)
+#include "test_mergelist.moc"

@@ -1,0 +1,658 @@
+#include "app/startpage.h"
+#include "common/workfolder.h"
+#include "inspect/pdflibrary.h"
+#include "inspectfixtures.h"
+#include "merge/mergelistpage.h"
+#include "merge/mergetexts.h"
+#include "merge/outputpage.h"
+#include "merge/settingsdialog.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using Page = CTamberPDFMergeFilesDlg1;
+
+namespace
+{
+
+template <class T = QWidget> T* control(QWidget* page, int id)
+{
+    return page->findChild<T*>(QString::number(id));
+}
+
+void click(QWidget* page, int id)
+{
+    auto* button = control<QAbstractButton>(page, id);
+    QVERIFY2(button, qPrintable(QString::number(id)));
+    const bool indicator = button->inherits("QRadioButton") || button->inherits("QCheckBox");
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      indicator ? QPoint(8, button->height() / 2) : button->rect().center());
+}
+
+QTableWidget* table(QWidget* page)
+{
+    return control<QTableWidget>(page, Page::ListId);
+}
+
+// Clicks a row as the user does; with Ctrl it joins the selection.
+void clickRow(QWidget* page, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    QTableWidget* list = table(page);
+    const QRect cell = list->visualItemRect(list->item(row, Page::SizeColumn));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, cell.center());
+}
+
+QStringList column(QWidget* page, int column)
+{
+    QStringList texts;
+    QTableWidget* list = table(page);
+    for (int row = 0; row < list->rowCount(); ++row)
+        texts << list->item(row, column)->text();
+    return texts;
+}
+
+QList<int> selectedRows(QWidget* page)
+{
+    QList<int> rows;
+    for (const QModelIndex& index : table(page)->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QString counterText(QWidget* page)
+{
+    return control<QLabel>(page, Page::CounterId)->text();
+}
+
+bool counterShown(QWidget* page)
+{
+    return control(page, Page::CounterId)->isVisible() &&
+           control(page, Page::CounterLabelId)->isVisible();
+}
+
+// Acts once, in the middle of the adding, when ready() holds.
+void actDuringAdding(QObject* context, std::function<bool()> ready, std::function<void()> act)
+{
+    auto* poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, ready, act] {
+        if (!ready())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act();
+    });
+    poll->start(0);
+}
+
+} // namespace
+
+class TestMergeListPage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString folder; // a tree of PDFs to search
+    ScriptedMessages* messages = nullptr;
+    ScriptedPickers* pickers = nullptr;
+    ScriptedPasswordPrompt* prompt = nullptr;
+    std::unique_ptr<CVelumarcProjDlg> start;
+
+    QString pdf(const QString& name, int pages = 3, int firstNumber = 1)
+    {
+        const QString path = dir.filePath(name);
+        if (!QFileInfo::exists(path)) {
+            PdfFixtureOptions options;
+            options.pages = pages;
+            options.firstPageNumber = firstNumber;
+            WriteFixturePdf(path, options);
+        }
+        return path;
+    }
+
+    Page* openPage()
+    {
+        click(start.get(), CVelumarcProjDlg::MergeId);
+        click(start.get(), CVelumarcProjDlg::NextId);
+        return static_cast<Page*>(start->ownedPage(Page::TemplateId));
+    }
+
+    // A page holding rows A, B, C, D, E (files a.pdf ... e.pdf).
+    Page* pageWithFiveRows()
+    {
+        Page* page = openPage();
+        QStringList paths;
+        for (const char* name : {"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf"})
+            paths << pdf(QString::fromLatin1(name));
+        page->addFiles(paths);
+        return page;
+    }
+
+    QString letters(QWidget* page)
+    {
+        QString result;
+        for (const QString& path : column(page, Page::FileNameColumn))
+            result += QFileInfo(path).baseName().toUpper();
+        return result;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PreparePdfLibrary();
+        QVERIFY(dir.isValid());
+        folder = dir.filePath(QStringLiteral("tree"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/sub")));
+        for (const char* name : {"tree/a.pdf", "tree/B.PDF", "tree/sub/c.Pdf"})
+            pdf(QString::fromLatin1(name));
+        QFile bak(folder + QStringLiteral("/d.pdf.bak"));
+        QVERIFY(bak.open(QIODevice::WriteOnly));
+        QFile readme(folder + QStringLiteral("/readme"));
+        QVERIFY(readme.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(folder, folder + QStringLiteral("/sub/loop")));
+    }
+
+    void init()
+    {
+        messages = new ScriptedMessages;
+        pickers = new ScriptedPickers;
+        prompt = new ScriptedPasswordPrompt;
+        start = std::make_unique<CVelumarcProjDlg>();
+        start->show();
+    }
+
+    void cleanup()
+    {
+        start.reset();
+        delete prompt;
+        delete pickers;
+        delete messages;
+    }
+
+    void opensEmptyWithItsControls()
+    {
+        Page* page = openPage();
+        QVERIFY(page && page->isVisible());
+        QCOMPARE(page->objectName(), QStringLiteral("200"));
+        const QList<std::tuple<int, QString, QString>> buttons{
+            {Page::SelectFilesId, "Select File(s)", "Add PDF file(s) to merge"},
+            {Page::AddFolderId, "Add Folder", "Search PDF file(s) in selected folder"},
+            {Page::RemoveFileId, "Remove File", "Remove selected PDF file(s) from the list"},
+            {Page::RemoveAllId, "Remove All", "Remove all PDF files from the list"},
+            {Page::PageRangeSettingId, "Page Range Setting",
+             "Click Page Range setting to select page range for the selected PDF file."},
+            {Page::UpId, "UP",
+             "Click Up to move selected PDF file one position upwards in the list."},
+            {Page::DownId, "Down",
+             "Click Down to move selected PDF file one position onwards in the list."},
+            {Page::MoveFirstId, "Move First",
+             "Click Move First to move selected PDF file to first position in the list."},
+            {Page::HelpId, "Help", "Help for Velumarc"},
+            {Page::BackId, "Back", "Click back to get on the previous page"},
+            {Page::NextId, "Next", "Click Next to continue the application"},
+            {Page::CloseId, "Close", "Close the application"},
+            {Page::StopId, "Stop", "Click Stop to stop the PDF merging process."}};
+        for (const auto& [id, text, tooltip] : buttons) {
+            auto* button = control<QAbstractButton>(page, id);
+            QVERIFY2(button, qPrintable(QString::number(id)));
+            QCOMPARE(button->text(), text);
+            QCOMPARE(button->toolTip(), tooltip);
+        }
+        QVERIFY(!control(page, Page::MoveLastId)->toolTip().isEmpty());
+        QCOMPARE(control(page, Page::HelpIconId)->toolTip(),
+                 QStringLiteral("Help for the software"));
+        QCOMPARE(control(page, Page::MinimizeId)->toolTip(),
+                 QStringLiteral("Minimize the application"));
+        QCOMPARE(control(page, Page::TitleCloseId)->toolTip(),
+                 QStringLiteral("Close the application"));
+        QCOMPARE(control<QLabel>(page, Page::HeadingId)->text(),
+                 QStringLiteral("Select PDF file(s) to merge and click Merge Setting button to "
+                                "specify PDF page range."));
+        QCOMPARE(control<QLabel>(page, Page::CounterLabelId)->text(),
+                 QStringLiteral("Number of files:"));
+        QCOMPARE(control<QLabel>(page, Page::StatusId)->text(),
+                 QStringLiteral("Please wait while file is adding in the list....."));
+
+        const QStringList headings{"File Name", "File Size(Bytes)", "No. of pages", "Password",
+                                   "PDF Page Range"};
+        const int widths[] = {400, 100, 100, 100, 80};
+        for (int c = 0; c < 5; ++c) {
+            QCOMPARE(table(page)->horizontalHeaderItem(c)->text(), headings[c]);
+            QCOMPARE(table(page)->columnWidth(c), widths[c]);
+        }
+        QCOMPARE(table(page)->rowCount(), 0);
+        QVERIFY(control(page, Page::NextId)->isVisible());
+        for (int id : {Page::StopId, Page::ProgressId, Page::StatusId, Page::CounterId,
+                       Page::CounterLabelId})
+            QVERIFY2(!control(page, id)->isVisible(), qPrintable(QString::number(id)));
+    }
+
+    void selectedFilesAreInspectedAndListed()
+    {
+        Page* page = openPage();
+        const QString plain = pdf("plain.pdf", 3);
+        const QString notes = dir.filePath("notes.pdf");
+        QFile text(notes);
+        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("plain text\n") > 0);
+        text.close();
+        const QString ownerOnly =
+            WriteProtectedFixture(dir.path(), FixtureProtection::Aes128, {}, 2);
+        pickers->answers << QStringList{plain, notes, ownerOnly};
+        click(page, Page::SelectFilesId);
+
+        QCOMPARE(messages->texts(), QStringList{notes + "\nSelected file is not PDF file"});
+        QCOMPARE(column(page, Page::FileNameColumn), (QStringList{plain, ownerOnly}));
+        QCOMPARE(column(page, Page::PagesColumn), (QStringList{"3", "2"}));
+        QCOMPARE(column(page, Page::PasswordColumn), (QStringList{"----------", "Encrypted File"}));
+        QCOMPARE(column(page, Page::RangeColumn), (QStringList{"All Pages", "All Pages"}));
+        QCOMPARE(column(page, Page::SizeColumn).first(),
+                 QString::number(QFileInfo(plain).size() / 1024));
+        QVERIFY(!table(page)->item(0, 0)->icon().isNull());
+        QVERIFY(counterShown(page));
+        QCOMPARE(counterText(page), QStringLiteral("2"));
+        QVERIFY(!control(page, Page::ProgressId)->isVisible());
+        QVERIFY(!control(page, Page::StopId)->isVisible());
+        QVERIFY(control(page, Page::NextId)->isVisible());
+        QCOMPARE(page->list().at(1).password, QStringLiteral("Encrypted File"));
+    }
+
+    void aFileIsListedOnceWhateverItsLetterCase()
+    {
+        Page* page = openPage();
+        const QString file = pdf("Once.pdf");
+        pickers->answers << QStringList{file, file};
+        pickers->answers << QStringList{dir.filePath("ONCE.PDF")};
+        click(page, Page::SelectFilesId);
+        click(page, Page::SelectFilesId);
+        QCOMPARE(column(page, Page::FileNameColumn), QStringList{file});
+        QVERIFY(messages->texts().isEmpty());
+    }
+
+    void aProtectedFileAsksItsPassword()
+    {
+        Page* page = openPage();
+        const QString locked =
+            WriteProtectedFixture(dir.path(), FixtureProtection::Aes256, "pw", 4);
+        const QString skipped =
+            WriteProtectedFixture(dir.path(), FixtureProtection::Rc4_128, "x", 1);
+        prompt->answer(QStringLiteral("pw"));
+        prompt->answer(std::nullopt); // Cancel
+        pickers->answers << QStringList{locked, skipped};
+        click(page, Page::SelectFilesId);
+        QCOMPARE(prompt->askedFor(), (QStringList{locked, skipped}));
+        QVERIFY(messages->texts().isEmpty());
+        QCOMPARE(column(page, Page::FileNameColumn), QStringList{locked});
+        QCOMPARE(column(page, Page::PasswordColumn), QStringList{"********"});
+        QCOMPARE(column(page, Page::PagesColumn), QStringList{"4"});
+        QCOMPARE(page->list().at(0).password, QStringLiteral("pw"));
+    }
+
+    void cancellingThePickersAddsNothing()
+    {
+        Page* page = openPage();
+        click(page, Page::SelectFilesId); // no answer: cancelled
+        QVERIFY(counterShown(page));
+        QCOMPARE(counterText(page), QStringLiteral("0"));
+        click(page, Page::AddFolderId);
+        QCOMPARE(pickers->asked.last(), MergeTexts::FolderPickerTitle);
+        // The counter stays hidden until the next adding.
+        QVERIFY(!counterShown(page));
+        pickers->answers << QStringList{dir.filePath("plain.pdf")}; // a file, not a folder
+        click(page, Page::AddFolderId);
+        QVERIFY(!counterShown(page));
+        QCOMPARE(table(page)->rowCount(), 0);
+    }
+
+    void aFolderSearchListsEveryPdfOnce()
+    {
+        Page* page = openPage();
+        pickers->answers << QStringList{QStringLiteral("  ") + folder + QStringLiteral(" ")};
+        click(page, Page::AddFolderId);
+        QCOMPARE(column(page, Page::FileNameColumn),
+                 (QStringList{folder + "/a.pdf", folder + "/B.PDF", folder + "/sub/c.Pdf"}));
+        QVERIFY(messages->texts().isEmpty());
+        QVERIFY(counterShown(page));
+        QCOMPARE(counterText(page), QStringLiteral("3"));
+        QVERIFY(!control(page, Page::ProgressId)->isVisible());
+    }
+
+    void stopDuringAFolderSearch_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("Yes keeps the rows so far") << true << 1;
+        QTest::newRow("No lets the search go on") << false << 3;
+    }
+
+    void stopDuringAFolderSearch()
+    {
+        QFETCH(bool, yes);
+        QFETCH(int, rows);
+        Page* page = openPage();
+        struct Seen {
+            bool stopShown = false, nextHidden = false, progressShown = false, statusShown = false;
+            QStringList refusals;
+        } seen;
+        actDuringAdding(
+            page, [page] { return page->list().size() == 1; },
+            [&] {
+                seen.stopShown = control(page, Page::StopId)->isVisible();
+                seen.nextHidden = !control(page, Page::NextId)->isVisible();
+                seen.progressShown = control(page, Page::ProgressId)->isVisible();
+                seen.statusShown = control(page, Page::StatusId)->isVisible();
+                for (int id : {Page::SelectFilesId, Page::AddFolderId, Page::RemoveFileId,
+                               Page::RemoveAllId, Page::PageRangeSettingId, Page::UpId,
+                               Page::DownId, Page::MoveFirstId, Page::MoveLastId, Page::BackId})
+                    click(page, id);
+                page->addFiles({dir.filePath("plain.pdf")});
+                seen.refusals = messages->texts();
+                messages->answer(yes ? MessageResult::Yes : MessageResult::No);
+                click(page, Page::StopId);
+            });
+        pickers->answers << QStringList{folder};
+        click(page, Page::AddFolderId);
+
+        QVERIFY(seen.stopShown && seen.nextHidden && seen.progressShown && seen.statusShown);
+        QCOMPARE(seen.refusals, QStringList(11, MergeTexts::Adding));
+        QCOMPARE(messages->shown().last().text, MergeTexts::StopQuestion);
+        QCOMPARE(messages->shown().last().kind, MessageKind::StopQuestion);
+        QCOMPARE(table(page)->rowCount(), rows);
+        QVERIFY(page->isVisible());
+        QVERIFY(control(page, Page::NextId)->isVisible());
+        QVERIFY(!control(page, Page::StopId)->isVisible());
+    }
+
+    void stopBetweenChosenFiles()
+    {
+        Page* page = openPage();
+        actDuringAdding(
+            page, [page] { return page->list().size() == 2; },
+            [&] {
+                messages->answer(MessageResult::Yes);
+                click(page, Page::StopId);
+            });
+        pickers->answers << QStringList{pdf("s1.pdf"), pdf("s2.pdf"), pdf("s3.pdf"), pdf("s4.pdf")};
+        click(page, Page::SelectFilesId);
+        QCOMPARE(table(page)->rowCount(), 2);
+        QCOMPARE(counterText(page), QStringLiteral("2"));
+    }
+
+    void addFilesAddsInTheGivenOrder()
+    {
+        Page* page = openPage();
+        page->addFiles({pdf("z.pdf"), pdf("y.pdf"), pdf("x.pdf")});
+        QCOMPARE(letters(page), QStringLiteral("ZYX"));
+        QVERIFY(counterShown(page));
+        QCOMPARE(counterText(page), QStringLiteral("3"));
+    }
+
+    void moves_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<int>("currentAfter");
+        QTest::newRow("Move First") << 2 << int(Page::MoveFirstId) << "CBADE" << QList<int>{0} << 0;
+        QTest::newRow("Move Last") << 2 << int(Page::MoveLastId) << "ABEDC" << QList<int>{4} << 4;
+        QTest::newRow("UP") << 2 << int(Page::UpId) << "ACBDE" << QList<int>{1} << 1;
+        QTest::newRow("Down") << 2 << int(Page::DownId) << "ABDCE" << QList<int>{3} << 3;
+        QTest::newRow("UP on the first row")
+            << 0 << int(Page::UpId) << "ABCDE" << QList<int>{0} << 0;
+        QTest::newRow("Down on the last row")
+            << 4 << int(Page::DownId) << "ABCDE" << QList<int>{4} << 4;
+        QTest::newRow("Move First on the first row")
+            << 0 << int(Page::MoveFirstId) << "ABCDE" << QList<int>{} << -1;
+        QTest::newRow("Move Last on the last row")
+            << 4 << int(Page::MoveLastId) << "ABCDE" << QList<int>{} << -1;
+    }
+
+    void moves()
+    {
+        QFETCH(int, current);
+        QFETCH(int, button);
+        QFETCH(QString, order);
+        QFETCH(QList<int>, selected);
+        QFETCH(int, currentAfter);
+        Page* page = pageWithFiveRows();
+        clickRow(page, current);
+        QCOMPARE(page->currentRow(), current);
+        click(page, button);
+        QCOMPARE(letters(page), order);
+        QCOMPARE(selectedRows(page), selected);
+        QCOMPARE(page->currentRow(), currentAfter);
+        // The list holds the rows in the order shown.
+        QCOMPARE(QFileInfo(page->list().at(0).path).baseName().toUpper(), order.left(1));
+        QVERIFY(messages->texts().isEmpty());
+    }
+
+    void moveFirstOnTheFirstRowLeavesNothingForUp()
+    {
+        Page* page = pageWithFiveRows();
+        clickRow(page, 0);
+        click(page, Page::MoveFirstId);
+        click(page, Page::UpId);
+        QCOMPARE(letters(page), QStringLiteral("ABCDE"));
+        QVERIFY(selectedRows(page).isEmpty());
+    }
+
+    void otherSelectedRowsStaySelected()
+    {
+        Page* page = pageWithFiveRows();
+        clickRow(page, 4);
+        clickRow(page, 2, Qt::ControlModifier);
+        click(page, Page::MoveFirstId);
+        QCOMPARE(letters(page), QStringLiteral("CBADE"));
+        QCOMPARE(selectedRows(page), (QList<int>{0, 4}));
+    }
+
+    void movesOnAnEmptyList()
+    {
+        Page* page = openPage();
+        for (int id : {Page::UpId, Page::DownId, Page::MoveFirstId, Page::MoveLastId})
+            click(page, id);
+        QCOMPARE(messages->texts(), (QStringList{MergeTexts::EmptyListForMove(MoveCommand::Up),
+                                                 MergeTexts::EmptyListForMove(MoveCommand::Down),
+                                                 MergeTexts::EmptyListForMove(MoveCommand::First),
+                                                 MergeTexts::EmptyListForMove(MoveCommand::Last)}));
+    }
+
+    void removingRows()
+    {
+        Page* page = openPage();
+        click(page, Page::RemoveFileId);
+        click(page, Page::RemoveAllId);
+        QCOMPARE(messages->texts(),
+                 (QStringList{MergeTexts::NothingToRemove, MergeTexts::NothingToRemoveAll}));
+        messages->clear();
+
+        page->addFiles({pdf("a.pdf"), pdf("b.pdf"), pdf("c.pdf"), pdf("d.pdf"), pdf("e.pdf")});
+        click(page, Page::RemoveFileId);
+        QCOMPARE(messages->texts(), QStringList{MergeTexts::NoneSelectedToRemove});
+        clickRow(page, 0);
+        clickRow(page, 2, Qt::ControlModifier);
+        clickRow(page, 3, Qt::ControlModifier);
+        click(page, Page::RemoveFileId);
+        QCOMPARE(letters(page), QStringLiteral("BE"));
+        QCOMPARE(counterText(page), QStringLiteral("2"));
+        QCOMPARE(messages->texts().size(), 1); // removed without asking
+
+        messages->answer(MessageResult::No);
+        click(page, Page::RemoveAllId);
+        QCOMPARE(messages->lastText(), MergeTexts::RemoveAllQuestion);
+        QCOMPARE(messages->shown().last().kind, MessageKind::Question);
+        QCOMPARE(letters(page), QStringLiteral("BE"));
+        messages->answer(MessageResult::Yes);
+        click(page, Page::RemoveAllId);
+        QCOMPARE(table(page)->rowCount(), 0);
+        QVERIFY(page->list().isEmpty());
+        QCOMPARE(counterText(page), QStringLiteral("0"));
+    }
+
+    void pageRangeSettingForTheCurrentRow()
+    {
+        Page* page = pageWithFiveRows();
+        click(page, Page::PageRangeSettingId);
+        QCOMPARE(messages->texts(), QStringList{MergeTexts::NoCurrentRow});
+
+        clickRow(page, 1);
+        QString shownPath;
+        WhenModalShown(
+            [&shownPath](QWidget* dialog) {
+                shownPath =
+                    control<QLabel>(dialog, CTamberMergeFileSettingsDlg::PathLinkId)->text();
+                click(dialog, CTamberMergeFileSettingsDlg::OddPagesId);
+                click(dialog, CTamberMergeFileSettingsDlg::OkId);
+            },
+            QDialog::Rejected);
+        click(page, Page::PageRangeSettingId);
+        QCOMPARE(shownPath, page->list().at(1).path);
+        QCOMPARE(
+            column(page, Page::RangeColumn),
+            (QStringList{"All Pages", "All Odd Pages", "All Pages", "All Pages", "All Pages"}));
+        QCOMPARE(page->list().at(1).pageSelection.text(), QStringLiteral("All Odd Pages"));
+        // The current row is gone after the dialog, until a row is chosen again.
+        QCOMPARE(page->currentRow(), -1);
+        click(page, Page::PageRangeSettingId);
+        QCOMPARE(messages->lastText(), MergeTexts::NoCurrentRow);
+    }
+
+    void aSettingForEveryRow()
+    {
+        Page* page = pageWithFiveRows();
+        clickRow(page, 3);
+        messages->answer(MessageResult::Yes);
+        WhenModalShown(
+            [](QWidget* dialog) {
+                click(dialog, CTamberMergeFileSettingsDlg::EvenPagesId);
+                click(dialog, CTamberMergeFileSettingsDlg::ApplyToAllId);
+                click(dialog, CTamberMergeFileSettingsDlg::OkId);
+            },
+            QDialog::Rejected);
+        click(page, Page::PageRangeSettingId);
+        QCOMPARE(column(page, Page::RangeColumn), QStringList(5, "All Even Pages"));
+    }
+
+    void cancelledSettingsChangeNothing()
+    {
+        Page* page = pageWithFiveRows();
+        clickRow(page, 0);
+        WhenModalShown(
+            [](QWidget* dialog) { click(dialog, CTamberMergeFileSettingsDlg::OddPagesId); },
+            QDialog::Rejected);
+        click(page, Page::PageRangeSettingId);
+        QCOMPARE(column(page, Page::RangeColumn), QStringList(5, "All Pages"));
+        QCOMPARE(page->currentRow(), -1);
+    }
+
+    void aDoubleClickOpensTheSettings()
+    {
+        Page* page = pageWithFiveRows();
+        bool opened = false;
+        WhenModalShown([&opened](QWidget* dialog) { opened = dialog->objectName() == "209"; },
+                       QDialog::Rejected);
+        QTableWidget* list = table(page);
+        const QPoint at = list->visualItemRect(list->item(2, 1)).center();
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        QVERIFY(opened);
+        QVERIFY(messages->texts().isEmpty());
+
+        // On the empty part of the list, with no row chosen, it says so.
+        QTimer guard; // a dialog opened by mistake must not hold the test
+        connect(&guard, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        guard.start(50);
+        const QPoint below = list->visualItemRect(list->item(4, 1)).bottomLeft() + QPoint(4, 30);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+        QCoreApplication::processEvents();
+        QCOMPARE(messages->texts(), QStringList{MergeTexts::NoCurrentRow});
+    }
+
+    void theContextMenuOffersThreeCommands()
+    {
+        Page* page = pageWithFiveRows();
+        auto* menu = page->findChild<QMenu*>(QStringLiteral("220"));
+        QVERIFY(menu);
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts << action->objectName() + QLatin1Char(' ') + action->text();
+        QCOMPARE(texts, (QStringList{"32780 Page Range Setting", "32781 Remove File",
+                                     "32782 Remove All"}));
+
+        // A right click on a row opens it there.
+        bool shown = false;
+        QTimer::singleShot(50, page, [&shown, menu] {
+            shown = menu->isVisible();
+            menu->close();
+        });
+        QTableWidget* list = table(page);
+        const QPoint at = list->visualItemRect(list->item(1, 1)).center();
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
+        QMetaObject::invokeMethod(list, "customContextMenuRequested", Q_ARG(QPoint, at));
+        QVERIFY(shown);
+
+        clickRow(page, 1);
+        menu->findChild<QAction*>(QStringLiteral("32781"))->trigger();
+        QCOMPARE(letters(page), QStringLiteral("ACDE"));
+        messages->answer(MessageResult::Yes);
+        menu->findChild<QAction*>(QStringLiteral("32782"))->trigger();
+        QCOMPARE(table(page)->rowCount(), 0);
+        menu->findChild<QAction*>(QStringLiteral("32780"))->trigger();
+        QCOMPARE(messages->lastText(), MergeTexts::NoCurrentRow);
+    }
+
+    void nextNeedsTwoFiles()
+    {
+        Page* page = openPage();
+        click(page, Page::NextId);
+        page->addFiles({pdf("one.pdf")});
+        click(page, Page::NextId);
+        QCOMPARE(messages->texts(), (QStringList{MergeTexts::NoFiles, MergeTexts::OneFile}));
+        QVERIFY(!page->ownedPage(CTamberPDFMergePDFOutputPathDlg::TemplateId));
+
+        page->addFiles({pdf("two.pdf")});
+        clickRow(page, 1);
+        click(page, Page::MoveFirstId);
+        click(page, Page::NextId);
+        auto* output = static_cast<CTamberPDFMergePDFOutputPathDlg*>(
+            page->ownedPage(CTamberPDFMergePDFOutputPathDlg::TemplateId));
+        QVERIFY(output && output->isVisible());
+        QVERIFY(!page->isVisible());
+        QCOMPARE(output->items().size(), std::size_t(2));
+        QCOMPARE(output->items()[0].path, pdf("two.pdf"));
+        QCOMPARE(output->items()[1].path, pdf("one.pdf"));
+
+        // Back shows the list as it was.
+        click(output, CTamberPDFMergePDFOutputPathDlg::BackId);
+        QVERIFY(page->isVisible());
+        QCOMPARE(letters(page), QStringLiteral("TWOONE"));
+    }
+
+    void backWhileIdleShowsTheStartPage()
+    {
+        Page* page = pageWithFiveRows();
+        click(page, Page::BackId);
+        QVERIFY(start->isVisible());
+        QVERIFY(page->isWindowDestroyed());
+    }
+};
+
+QTEST_MAIN(TestMergeListPage)
+#include "test_mergelistpage.moc"

@@ -1,0 +1,408 @@
+#include "common/texts.h"
+#include "common/workfolder.h"
+#include "engine/finishing.h"
+#include "inspect/pdflibrary.h"
+#include "merge/mergerunner.h"
+#include "merge/mergetexts.h"
+#include "pdffixtures.h"
+#include "scriptedrun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+void touch(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot make %s", qPrintable(path));
+}
+
+// An engine that writes an empty file for every job.
+EngineReport writesEveryOutput(const PageJob& job)
+{
+    touch(job.output);
+    return EngineReport::Loaded;
+}
+
+MergeItem item(const QString& path, const QString& selection = PageSelection::AllPages,
+               const QString& password = MergePassword::None)
+{
+    return {path, QStringLiteral("1"), QStringLiteral("10"), password, PageSelection(selection)};
+}
+
+QStringList pdfsInWorkFolder()
+{
+    return QDir(WorkFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden);
+}
+
+// A fixture whose cross-reference table is gone: PoDoFo refuses it, the
+// page engine rebuilds it.
+void writeDamagedFixture(const QString& path, const PdfFixtureOptions& options)
+{
+    WriteFixturePdf(path, options);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        qFatal("cannot open %s", qPrintable(path));
+    QByteArray bytes = file.readAll();
+    const qsizetype table = bytes.lastIndexOf("\nxref\n");
+    if (table < 0)
+        qFatal("the fixture has no cross-reference table");
+    bytes.replace(table, 6, "\nxrex\n");
+    file.seek(0);
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestMergeRunner : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString output;
+
+    MergeJob jobOf(std::vector<MergeItem> items) const
+    {
+        MergeJob job;
+        job.items = std::move(items);
+        job.outputFolder = dir.path() + QLatin1Char('/');
+        job.outputName = QStringLiteral("Merge.pdf");
+        job.outputPath = output;
+        return job;
+    }
+
+    QString at(const QString& name) const { return dir.filePath(name); }
+
+    QString plainFixture(const QString& name, int pages, int firstNumber)
+    {
+        PdfFixtureOptions options;
+        options.pages = pages;
+        options.firstPageNumber = firstNumber;
+        WriteFixturePdf(at(name), options);
+        return at(name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PreparePdfLibrary();
+        QVERIFY(dir.isValid());
+        output = at(QStringLiteral("Merge.pdf"));
+    }
+
+    void cleanup()
+    {
+        QFile::remove(output);
+        CleanWorkFolder();
+    }
+
+    void oneJoinTakesEverySelectionKindInListOrder()
+    {
+        ScriptedRunContext run;
+        run.runner.play = writesEveryOutput;
+        MergeJob job =
+            jobOf({item("/in/a.pdf"), item("/in/b.pdf", PageSelection::OddPages),
+                   item("/in/c.pdf", PageSelection::EvenPages), item("/in/d.pdf", "2-4;6-6;"),
+                   item("/in/e.pdf", "1,3,8,"), item("/in/f.pdf", "1,2;5-6;")});
+        const MergeOutcome outcome = MergeRunner(run).run(job);
+
+        QVERIFY(outcome.completed());
+        QCOMPARE(outcome.outputPath, output);
+        QCOMPARE(run.runner.jobs.size(), 2);
+        const PageJob& join = run.runner.jobs[0];
+        const std::vector<PageJobInput> inputs{
+            {"/in/a.pdf", {"1-end"}, {}},       {"/in/b.pdf", {"1-endodd"}, {}},
+            {"/in/c.pdf", {"1-endeven"}, {}},   {"/in/d.pdf", {"2-4", "6-6"}, {}},
+            {"/in/e.pdf", {"1", "3", "8"}, {}}, {"/in/f.pdf", {"1,2", "5-6"}, {}}};
+        QVERIFY(join.inputs == inputs);
+        QVERIFY(join.output.startsWith(WorkFolder()));
+        QVERIFY(!join.infoFile && !join.userPassword);
+
+        // The finishing job copies the joined result to the output.
+        const PageJob& finishing = run.runner.jobs[1];
+        QVERIFY(finishing == PageJobs::Finishing(join.output, output, std::nullopt, std::nullopt));
+        QVERIFY(pdfsInWorkFolder().isEmpty());
+        QCOMPARE(outcome.message(), MergeTexts::Completed(output));
+    }
+
+    void descriptionAndPasswordGoToTheFinishingJob()
+    {
+        ScriptedRunContext run;
+        run.runner.play = writesEveryOutput;
+        const std::optional<QString> info = WriteInfoFile("T", "A", "S", "K");
+        QVERIFY(info);
+        MergeJob job = jobOf({item("/in/a.pdf"), item("/in/b.pdf")});
+        job.infoFilePath = *info;
+        job.userPassword = QStringLiteral("out pw");
+        QVERIFY(MergeRunner(run).run(job).completed());
+        QCOMPARE(run.runner.jobs.size(), 2);
+        QCOMPARE(run.runner.jobs[1].infoFile, std::optional<QString>(*info));
+        QCOMPARE(run.runner.jobs[1].userPassword, std::optional<QString>("out pw"));
+        // The description file goes with the run.
+        QVERIFY(!QFileInfo::exists(*info));
+    }
+
+    void protectedItemsArePreparedFirstAndTheirCopiesRemoved()
+    {
+        ScriptedRunContext run;
+        run.runner.play = writesEveryOutput;
+        MergeJob job = jobOf({item("/in/a.pdf"), item("/in/b.pdf", "2-3;", "secret"),
+                              item("/in/c.pdf"), item("/in/d.pdf", "1,", "two words")});
+        QVERIFY(MergeRunner(run).run(job).completed());
+
+        QCOMPARE(run.runner.jobs.size(), 4);
+        const PageJob& firstCopy = run.runner.jobs[0];
+        const PageJob& secondCopy = run.runner.jobs[1];
+        QVERIFY(firstCopy == PageJobs::DecryptedCopy("/in/b.pdf", "secret", firstCopy.output));
+        QVERIFY(secondCopy == PageJobs::DecryptedCopy("/in/d.pdf", "two words", secondCopy.output));
+        QVERIFY(firstCopy.output.startsWith(WorkFolder()));
+        QVERIFY(firstCopy.output != secondCopy.output);
+
+        // The join reads the copies, not the protected files, with no password.
+        const std::vector<PageJobInput> inputs{{"/in/a.pdf", {"1-end"}, {}},
+                                               {firstCopy.output, {"2-3"}, {}},
+                                               {"/in/c.pdf", {"1-end"}, {}},
+                                               {secondCopy.output, {"1"}, {}}};
+        QVERIFY(run.runner.jobs[2].inputs == inputs);
+        QVERIFY(!QFileInfo::exists(firstCopy.output));
+        QVERIFY(!QFileInfo::exists(secondCopy.output));
+        QVERIFY(pdfsInWorkFolder().isEmpty());
+    }
+
+    void stopBeforeItemThreeJoinsAndFinishesTheFirstTwo()
+    {
+        ScriptedRunContext run;
+        run.runner.play = writesEveryOutput;
+        run.stopAfterLooks = 2; // Stop is looked at once before each item
+        MergeJob job = jobOf({item("/in/1.pdf"), item("/in/2.pdf", "1,", "pw"), item("/in/3.pdf"),
+                              item("/in/4.pdf", "All Pages", "pw4")});
+        job.userPassword = QStringLiteral("pw");
+        const MergeOutcome outcome = MergeRunner(run).run(job);
+
+        QVERIFY(outcome.completed());
+        QCOMPARE(run.looks, 3);
+        QCOMPARE(run.runner.jobs.size(), 3); // item 2's copy, the join, the finishing
+        QCOMPARE(run.runner.jobs[1].inputs.size(), std::size_t(2));
+        QCOMPARE(run.runner.jobs[1].inputs[0].path, QStringLiteral("/in/1.pdf"));
+        QCOMPARE(run.runner.jobs[1].inputs[1].path, run.runner.jobs[0].output);
+        QCOMPARE(run.runner.jobs[2].userPassword, std::optional<QString>("pw"));
+    }
+
+    void nothingToJoinFails_data()
+    {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("stopAfterLooks");
+        QTest::newRow("an empty list") << 0 << -1;
+        QTest::newRow("Stop before the first item") << 2 << 0;
+    }
+
+    void nothingToJoinFails()
+    {
+        QFETCH(int, items);
+        QFETCH(int, stopAfterLooks);
+        ScriptedRunContext run;
+        run.runner.play = writesEveryOutput;
+        run.stopAfterLooks = stopAfterLooks;
+        std::vector<MergeItem> list;
+        for (int i = 0; i < items; ++i)
+            list.push_back(item(QStringLiteral("/in/%1.pdf").arg(i)));
+        const MergeOutcome outcome = MergeRunner(run).run(jobOf(list));
+        QVERIFY(!outcome.completed());
+        QVERIFY(run.runner.jobs.isEmpty());
+        QCOMPARE(outcome.message(),
+                 QStringLiteral("Merging of PDF files have not done successfully."));
+        QVERIFY(!QFileInfo::exists(output));
+    }
+
+    void aMissingEngineFailsTheRunWithItsNotice_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("jobs");
+        QTest::newRow("at the decrypted copy") << "pw" << 1;
+        QTest::newRow("at the join") << "----------" << 1;
+    }
+
+    void aMissingEngineFailsTheRunWithItsNotice()
+    {
+        QFETCH(QString, password);
+        QFETCH(int, jobs);
+        ScriptedRunContext run;
+        run.runner.play = [](const PageJob&) { return EngineReport::LibraryMissing; };
+        const MergeOutcome outcome = MergeRunner(run).run(
+            jobOf({item("/in/a.pdf", "All Pages", password), item("/in/b.pdf")}));
+        QVERIFY(!outcome.completed());
+        QCOMPARE(run.told, QStringList{Texts::EngineMissing});
+        QCOMPARE(run.runner.jobs.size(), jobs);
+        QCOMPARE(outcome.message(), MergeTexts::Failed);
+    }
+
+    void aFailedJoinNamesTheInputTheEngineCannotRead()
+    {
+        ScriptedRunContext run;
+        // The engine writes nothing for a job that reads "/in/broken.pdf".
+        run.runner.play = [](const PageJob& job) {
+            for (const PageJobInput& input : job.inputs)
+                if (input.path == QLatin1String("/in/broken.pdf"))
+                    return EngineReport::Loaded;
+            return writesEveryOutput(job);
+        };
+        const MergeOutcome outcome = MergeRunner(run).run(
+            jobOf({item("/in/a.pdf"), item("/in/broken.pdf", "2,"), item("/in/c.pdf")}));
+        QVERIFY(!outcome.completed());
+        QCOMPARE(outcome.failedInput, QStringLiteral("/in/broken.pdf"));
+        QCOMPARE(
+            outcome.message(),
+            QStringLiteral("Merging of PDF files have not done successfully.\n/in/broken.pdf"));
+        // The join, then the inputs one by one up to the one that fails; no finishing.
+        QCOMPARE(run.runner.jobs.size(), 3);
+        QVERIFY(run.runner.jobs[1] ==
+                PageJobs::Pages("/in/a.pdf", {"1-end"}, run.runner.jobs[1].output));
+        QVERIFY(run.runner.jobs[2] ==
+                PageJobs::Pages("/in/broken.pdf", {"2"}, run.runner.jobs[2].output));
+        QVERIFY(pdfsInWorkFolder().isEmpty());
+    }
+
+    void anOutputNeverWrittenIsNoSuccess()
+    {
+        ScriptedRunContext run;
+        run.runner.play = [this](const PageJob& job) {
+            if (job.output == output)
+                return EngineReport::Loaded; // the finishing job writes nothing
+            return writesEveryOutput(job);
+        };
+        const MergeOutcome outcome =
+            MergeRunner(run).run(jobOf({item("/in/a.pdf"), item("/in/b.pdf")}));
+        QVERIFY(!outcome.completed());
+        QCOMPARE(outcome.message(), MergeTexts::Failed);
+    }
+
+    void anOwnerOnlyFileThatNoLongerLoadsFailsTheRun()
+    {
+        const QString text = at(QStringLiteral("notes.pdf"));
+        touch(text);
+        ScriptedRunContext run;
+        run.runner.play = writesEveryOutput;
+        const MergeOutcome outcome = MergeRunner(run).run(
+            jobOf({item("/in/a.pdf"), item(text, "All Pages", MergePassword::OwnerOnly)}));
+        QVERIFY(!outcome.completed());
+        QVERIFY(run.runner.jobs.isEmpty());
+        QCOMPARE(outcome.message(), MergeTexts::Failed + QLatin1Char('\n') + text);
+    }
+
+    // The real page engine from here on.
+
+    void realEngineJoinsPlainProtectedAndDamagedInputs()
+    {
+        const QString plain = plainFixture(QStringLiteral("plain.pdf"), 3, 11);
+        PdfFixtureOptions numbers;
+        numbers.firstPageNumber = 101;
+        const QString ownerOnly =
+            WriteProtectedFixture(dir.path(), FixtureProtection::Aes128, {}, 3, numbers);
+        numbers.firstPageNumber = 201;
+        const QString locked =
+            WriteProtectedFixture(dir.path(), FixtureProtection::Rc4_128, "user pw", 4, numbers);
+        const QString damaged = at(QStringLiteral("damaged.pdf"));
+        PdfFixtureOptions damagedOptions;
+        damagedOptions.firstPageNumber = 301;
+        writeDamagedFixture(damaged, damagedOptions);
+        QVERIFY(IsEncrypted(ownerOnly) && OpensWithPassword(ownerOnly, {}));
+        QVERIFY(!OpensWithPassword(locked, {}) && OpensWithPassword(locked, "user pw"));
+        QCOMPARE(ReadPageNumbers(damaged), (std::vector<int>{301, 302, 303}));
+
+        const std::optional<QString> info = WriteInfoFile("Report", "Ann", "Merged", "k1 k2");
+        QVERIFY(info);
+        MergeJob job = jobOf({item(plain, PageSelection::EvenPages),
+                              item(ownerOnly, "3,1,", MergePassword::OwnerOnly),
+                              item(locked, "2-3;1-1;", "user pw"), item(damaged)});
+        job.infoFilePath = *info;
+        job.userPassword = QStringLiteral("out pw");
+        ScriptedRunContext run;
+        const MergeOutcome outcome = MergeRunner(run).run(job);
+
+        QVERIFY(outcome.completed());
+        QVERIFY(!OpensWithPassword(output, {}));
+        QCOMPARE(ReadPageNumbers(output, "out pw"),
+                 (std::vector<int>{12, 103, 101, 202, 203, 201, 301, 302, 303}));
+        QCOMPARE(ReadInfoValue(output, "Title", "out pw"), QStringLiteral("Report"));
+        QCOMPARE(ReadInfoValue(output, "Author", "out pw"), QStringLiteral("Ann"));
+        QCOMPARE(ReadInfoValue(output, "Subject", "out pw"), QStringLiteral("Merged"));
+        QCOMPARE(ReadInfoValue(output, "Keywords", "out pw"), QStringLiteral("k1 k2"));
+        // One engine copy for the locked file, one join, one finishing job.
+        QCOMPARE(run.runner.jobs.size(), 3);
+        QVERIFY(pdfsInWorkFolder().isEmpty());
+        QVERIFY(!QFileInfo::exists(*info));
+    }
+
+    void realEngineWithoutDescriptionOrPassword()
+    {
+        const QString one = plainFixture(QStringLiteral("one.pdf"), 2, 1);
+        const QString two = plainFixture(QStringLiteral("two.pdf"), 2, 51);
+        ScriptedRunContext run;
+        QVERIFY(MergeRunner(run).run(jobOf({item(one), item(two)})).completed());
+        QVERIFY(!IsEncrypted(output));
+        QCOMPARE(ReadPageNumbers(output), (std::vector<int>{1, 2, 51, 52}));
+        QCOMPARE(run.runner.jobs.last().infoFile, std::nullopt);
+        QCOMPARE(run.runner.jobs.last().userPassword, std::nullopt);
+    }
+
+    void aPasswordTheEngineCannotCarryIsCopiedByPoDoFo()
+    {
+        PdfFixtureOptions numbers;
+        numbers.firstPageNumber = 71;
+        const QString quoted =
+            WriteProtectedFixture(dir.path(), FixtureProtection::Aes256, "say \"hi\"", 2, numbers);
+        const QString plain = plainFixture(QStringLiteral("first.pdf"), 1, 1);
+        ScriptedRunContext run;
+        QVERIFY(MergeRunner(run)
+                    .run(jobOf({item(plain), item(quoted, "All Pages", "say \"hi\"")}))
+                    .completed());
+        QCOMPARE(ReadPageNumbers(output), (std::vector<int>{1, 71, 72}));
+        // No engine job carried the password: the join read PoDoFo's copy.
+        QCOMPARE(run.runner.jobs.size(), 2);
+        QVERIFY(run.runner.jobs[0].inputs[1].path.startsWith(WorkFolder()));
+    }
+
+    void anEngineCopyThatFailsFallsBackToPoDoFo()
+    {
+        PdfFixtureOptions numbers;
+        numbers.firstPageNumber = 81;
+        const QString locked =
+            WriteProtectedFixture(dir.path(), FixtureProtection::Aes128, "pw", 2, numbers);
+        const QString plain = plainFixture(QStringLiteral("lead.pdf"), 1, 1);
+        ScriptedRunContext run;
+        // The engine makes no decrypted copy; every other job runs for real.
+        run.runner.play = [](const PageJob& job) {
+            if (!job.inputs.front().password.isEmpty())
+                return EngineReport::Loaded;
+            return PageEngineRunner().run(job);
+        };
+        QVERIFY(MergeRunner(run).run(jobOf({item(plain), item(locked, "2,1,", "pw")})).completed());
+        QCOMPARE(ReadPageNumbers(output), (std::vector<int>{1, 82, 81}));
+    }
+
+    void realEngineFailureNamesTheUnreadableInput()
+    {
+        const QString good = plainFixture(QStringLiteral("good.pdf"), 2, 1);
+        const QString text = at(QStringLiteral("text.pdf"));
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a PDF at all\n");
+        file.close();
+        ScriptedRunContext run;
+        const MergeOutcome outcome =
+            MergeRunner(run).run(jobOf({item(good), item(text), item(good, "1,")}));
+        QVERIFY(!outcome.completed());
+        QCOMPARE(outcome.failedInput, text);
+        QVERIFY(!QFileInfo::exists(output));
+        QVERIFY(pdfsInWorkFolder().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMergeRunner)
+#include "test_mergerunner.moc"

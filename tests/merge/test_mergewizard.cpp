@@ -1,0 +1,173 @@
+#include "app/startpage.h"
+#include "common/workfolder.h"
+#include "inspect/pdflibrary.h"
+#include "inspectfixtures.h"
+#include "merge/mergelistpage.h"
+#include "merge/mergetexts.h"
+#include "merge/outputpage.h"
+#include "merge/settingsdialog.h"
+#include "shellrecorder.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using ListPage = CTamberPDFMergeFilesDlg1;
+using OutputPage = CTamberPDFMergePDFOutputPathDlg;
+using Settings = CTamberMergeFileSettingsDlg;
+
+namespace
+{
+
+template <class T = QWidget> T* control(QWidget* window, int id)
+{
+    return window->findChild<T*>(QString::number(id));
+}
+
+void click(QWidget* window, int id)
+{
+    auto* button = control<QAbstractButton>(window, id);
+    QVERIFY2(button, qPrintable(QString::number(id)));
+    const bool indicator = button->inherits("QRadioButton") || button->inherits("QCheckBox");
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      indicator ? QPoint(8, button->height() / 2) : button->rect().center());
+}
+
+void clickRow(QWidget* page, int row)
+{
+    auto* list = control<QTableWidget>(page, ListPage::ListId);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row, 1)).center());
+}
+
+// Opens the page settings of a row and lets choose() work the dialog.
+void setPages(QWidget* page, int row, std::function<void(QWidget*)> choose)
+{
+    clickRow(page, row);
+    WhenModalShown(
+        [choose](QWidget* dialog) {
+            choose(dialog);
+            click(dialog, Settings::OkId);
+        },
+        QDialog::Rejected);
+    click(page, ListPage::PageRangeSettingId);
+}
+
+} // namespace
+
+class TestMergeWizard : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase()
+    {
+        PreparePdfLibrary();
+        QVERIFY(dir.isValid());
+    }
+
+    // Plain, owner-password-only, user-password and damaged files with every
+    // kind of page choice, from the start page to the completion message.
+    void fromTheStartPageToTheCompletionMessage()
+    {
+        PdfFixtureOptions options;
+        options.pages = 4;
+        options.firstPageNumber = 1;
+        const QString plain = dir.filePath("plain.pdf");
+        WriteFixturePdf(plain, options);
+        options.firstPageNumber = 101;
+        const QString ownerOnly =
+            WriteProtectedFixture(dir.path(), FixtureProtection::Aes256, {}, 4, options);
+        options.firstPageNumber = 201;
+        const QString locked =
+            WriteProtectedFixture(dir.path(), FixtureProtection::Aes128, "secret", 4, options);
+        const QString damaged = MakeBadInput(BadInput::BrokenXref, dir.path());
+        options.firstPageNumber = 301;
+        options.pages = 3;
+        const QString last = dir.filePath("last.pdf");
+        WriteFixturePdf(last, options);
+        for (const QString& path : {plain, ownerOnly, locked, damaged, last})
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+
+        ScriptedMessages messages;
+        ScriptedPickers pickers;
+        ScriptedPasswordPrompt prompt;
+        ShellRecorder shell;
+        CVelumarcProjDlg start;
+        start.show();
+
+        click(&start, CVelumarcProjDlg::MergeId);
+        click(&start, CVelumarcProjDlg::NextId);
+        auto* list = static_cast<ListPage*>(start.ownedPage(ListPage::TemplateId));
+        QVERIFY(list && list->isVisible());
+
+        prompt.answer(QStringLiteral("secret"));
+        pickers.answers << QStringList{plain, ownerOnly, locked, damaged, last};
+        click(list, ListPage::SelectFilesId);
+        QCOMPARE(prompt.askedFor(), QStringList{locked});
+        QCOMPARE(list->list().size(), 5);
+        QVERIFY(messages.texts().isEmpty());
+
+        // Each row its own choice: even pages, a range list, picked pages, odd pages.
+        setPages(list, 0, [](QWidget* d) { click(d, Settings::EvenPagesId); });
+        setPages(list, 1, [](QWidget* d) {
+            click(d, Settings::PageRangeId);
+            control<QComboBox>(d, Settings::FromId)->setCurrentIndex(3);
+            control<QComboBox>(d, Settings::ToId)->setCurrentIndex(2);
+            click(d, Settings::AddRangeId);
+            control<QComboBox>(d, Settings::FromId)->setCurrentIndex(0);
+            control<QComboBox>(d, Settings::ToId)->setCurrentIndex(0);
+            click(d, Settings::AddRangeId);
+        });
+        setPages(list, 2, [](QWidget* d) {
+            click(d, Settings::PdfFilePagesId);
+            click(d, Settings::DeselectAllId);
+            auto* pages = control<QListWidget>(d, Settings::PageListId);
+            pages->item(1)->setCheckState(Qt::Checked);
+            pages->item(3)->setCheckState(Qt::Checked);
+        });
+        setPages(list, 3, [](QWidget* d) { click(d, Settings::OddPagesId); });
+        // The last file goes first.
+        clickRow(list, 4);
+        click(list, ListPage::MoveFirstId);
+        QCOMPARE(list->list().at(0).path, last);
+        QCOMPARE(list->list().at(4).path, plain);
+        QCOMPARE(list->list().at(1).pageSelection.text(), QStringLiteral("4-3;1-1;"));
+        QCOMPARE(list->list().at(2).pageSelection.text(), QStringLiteral("2,4,"));
+
+        click(list, ListPage::NextId);
+        auto* output = static_cast<OutputPage*>(list->ownedPage(OutputPage::TemplateId));
+        QVERIFY(output && output->isVisible());
+        control<QLineEdit>(output, OutputPage::FolderId)->setText(dir.path());
+        control<QLineEdit>(output, OutputPage::NameId)->setText(QStringLiteral("Joined.PDF"));
+        click(output, OutputPage::ProtectId);
+        control<QLineEdit>(output, OutputPage::PasswordId)->setText(QStringLiteral("open"));
+        control<QLineEdit>(output, OutputPage::KeywordsId)->setText(QStringLiteral("all kinds"));
+        click(output, OutputPage::MergeId);
+
+        const QString joined = dir.filePath("Joined.PDF");
+        QCOMPARE(messages.texts(), QStringList{MergeTexts::Completed(joined)});
+        QVERIFY(start.isVisible());
+        QVERIFY(!output->isVisible() && !list->isVisible());
+        QCOMPARE(ReadPageNumbers(joined, "open"),
+                 (std::vector<int>{301, 302, 303, 104, 103, 101, 202, 204, 1, 3, 2, 4}));
+        QVERIFY(!OpensWithPassword(joined, {}));
+        QCOMPARE(ReadInfoValue(joined, "Title", "open"), QStringLiteral("Merge PDF Documents"));
+        QCOMPARE(ReadInfoValue(joined, "Keywords", "open"), QStringLiteral("all kinds"));
+        QVERIFY(QDir(WorkFolder()).entryList({"*.pdf", "adv.txt"}, QDir::Files).isEmpty());
+        // The sources are left as they were.
+        QVERIFY(OpensWithPassword(locked, "secret") && !OpensWithPassword(locked, {}));
+    }
+};
+
+QTEST_MAIN(TestMergeWizard)
+#include "test_mergewizard.moc"

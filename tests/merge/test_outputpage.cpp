@@ -1,0 +1,542 @@
+#include "app/startpage.h"
+#include "common/messagequeue.h"
+#include "common/texts.h"
+#include "common/workfolder.h"
+#include "engine/enginebridge.h"
+#include "engine/runcontext.h"
+#include "inspect/pdflibrary.h"
+#include "kit/busyanimation.h"
+#include "merge/mergetexts.h"
+#include "merge/outputpage.h"
+#include "pdffixtures.h"
+#include "scriptedrun.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Page = CTamberPDFMergePDFOutputPathDlg;
+
+namespace
+{
+
+template <class T = QWidget> T* control(QWidget* page, int id)
+{
+    return page->findChild<T*>(QString::number(id));
+}
+
+void click(QWidget* page, int id)
+{
+    auto* button = control<QAbstractButton>(page, id);
+    QVERIFY2(button, qPrintable(QString::number(id)));
+    const bool indicator = button->inherits("QRadioButton") || button->inherits("QCheckBox");
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      indicator ? QPoint(8, button->height() / 2) : button->rect().center());
+}
+
+void type(QWidget* page, int id, const QString& text)
+{
+    auto* edit = control<QLineEdit>(page, id);
+    QVERIFY2(edit, qPrintable(QString::number(id)));
+    edit->setText(text);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeContent(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+MergeItem itemOf(const QString& path, const QString& password = MergePassword::None,
+                 const QString& selection = PageSelection::AllPages)
+{
+    return {path, QStringLiteral("1"), QStringLiteral("2"), password, PageSelection(selection)};
+}
+
+// A folder in which nothing can be renamed: read-only for a normal user, a
+// read-only file system for root. Empty when neither can be had here.
+class LockedFolder
+{
+public:
+    explicit LockedFolder(const QString& path, const QString& fileName) : m_path(path)
+    {
+        QDir().mkpath(path);
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {"-t", "tmpfs", "-o", "size=64k", "tmpfs", path}) == 0) {
+            m_mounted = true;
+            writeContent(path + QLatin1Char('/') + fileName, "old");
+            QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", path});
+        } else {
+            writeContent(path + QLatin1Char('/') + fileName, "old");
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        }
+        QFile probe(path + QStringLiteral("/probe"));
+        m_locked = !probe.open(QIODevice::WriteOnly);
+        probe.remove();
+    }
+    ~LockedFolder()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_path});
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool locked() const { return m_locked; }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+    bool m_locked = false;
+};
+
+} // namespace
+
+class TestOutputPage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString first, second, locked;
+    ScriptedMessages* messages = nullptr;
+    ScriptedPickers* pickers = nullptr;
+    RecordingEngineRunner* runner = nullptr;
+    std::unique_ptr<Installed<EngineRunner>> installedRunner;
+    std::unique_ptr<CVelumarcProjDlg> start;
+    std::unique_ptr<Page> page;
+
+    Page* open(std::vector<MergeItem> items)
+    {
+        page = std::make_unique<Page>(start.get(), std::move(items));
+        start->hide();
+        page->show();
+        return page.get();
+    }
+
+    Page* openReady(std::vector<MergeItem> items)
+    {
+        Page* p = open(std::move(items));
+        type(p, Page::FolderId, dir.path());
+        return p;
+    }
+
+    QString output() const { return dir.filePath(QStringLiteral("Merge.pdf")); }
+
+    const QList<PageJob>& jobs() const { return runner->jobs; }
+
+private slots:
+    void initTestCase()
+    {
+        PreparePdfLibrary();
+        QVERIFY(dir.isValid());
+        first = dir.filePath(QStringLiteral("first.pdf"));
+        second = dir.filePath(QStringLiteral("second.pdf"));
+        PdfFixtureOptions options;
+        options.pages = 2;
+        WriteFixturePdf(first, options);
+        options.firstPageNumber = 11;
+        WriteFixturePdf(second, options);
+        options.firstPageNumber = 21;
+        locked = WriteProtectedFixture(dir.path(), FixtureProtection::Aes256, "pw", 2, options);
+        QVERIFY(QFileInfo::exists(first) && QFileInfo::exists(second) && QFileInfo::exists(locked));
+    }
+
+    void init()
+    {
+        messages = new ScriptedMessages;
+        pickers = new ScriptedPickers;
+        runner = new RecordingEngineRunner;
+        installedRunner = std::make_unique<Installed<EngineRunner>>(runner);
+        start = std::make_unique<CVelumarcProjDlg>();
+    }
+
+    void cleanup()
+    {
+        page.reset();
+        start.reset();
+        installedRunner.reset();
+        delete runner;
+        delete pickers;
+        delete messages;
+        QFile::remove(output());
+    }
+
+    void opensReadyForTheUsualMerge()
+    {
+        const QString marker = WorkFolder() + QStringLiteral("left.pdf");
+        writeContent(marker, "x");
+        Page* p = open({itemOf(first), itemOf(second)});
+        QVERIFY(!QFileInfo::exists(marker));
+        QCOMPARE(p->objectName(), QStringLiteral("221"));
+        QCOMPARE(control<QLabel>(p, Page::FileCountId)->text(), QStringLiteral("2"));
+        QCOMPARE(control<QLineEdit>(p, Page::NameId)->text(), QStringLiteral("Merge.pdf"));
+        QVERIFY(control<QLineEdit>(p, Page::FolderId)->text().isEmpty());
+        QVERIFY(!control<QCheckBox>(p, Page::ProtectId)->isChecked());
+        QVERIFY(control<QCheckBox>(p, Page::MaskId)->isChecked());
+        QVERIFY(!control(p, Page::PasswordId)->isEnabled());
+        QVERIFY(!control(p, Page::MaskId)->isEnabled());
+        QCOMPARE(control<QLineEdit>(p, Page::PasswordId)->echoMode(), QLineEdit::Password);
+        QVERIFY(control<QCheckBox>(p, Page::DescriptionId)->isChecked());
+        QCOMPARE(control<QLineEdit>(p, Page::TitleId)->text(),
+                 QStringLiteral("Merge PDF Documents"));
+        QCOMPARE(control<QLineEdit>(p, Page::AuthorId)->text(), QStringLiteral("Tamberlane"));
+        QCOMPARE(control<QLineEdit>(p, Page::SubjectId)->text(), QStringLiteral("Velumarc"));
+        QVERIFY(control<QLineEdit>(p, Page::KeywordsId)->text().isEmpty());
+        QVERIFY(control(p, Page::MergeId)->isVisible());
+        QVERIFY(!control(p, Page::StopId)->isVisible());
+        QVERIFY(!control(p, Page::StatusId)->isVisible());
+        QVERIFY(!control(p, Page::AnimationId)->isVisible());
+        QCOMPARE(p->windowTitle(), QStringLiteral("Velumarc"));
+
+        const QList<std::pair<int, QString>> tooltips{
+            {Page::BrowseId, "Select directory path to save output PDF file"},
+            {Page::HelpId, "Help for Velumarc"},
+            {Page::CloseId, "Close the application"},
+            {Page::TitleCloseId, "Close the application"},
+            {Page::BackId, "Click Back to get on the previous page of the software"},
+            {Page::MergeId, "Click Merge to combine PDF documents into single PDF document"},
+            {Page::MinimizeId, "Minimize the application"},
+            {Page::HomeId, "Click Home to get on the software home page"},
+            {Page::StopId, "Click Stop to abort the PDF merging process."}};
+        for (const auto& [id, tooltip] : tooltips)
+            QCOMPARE(control(p, id)->toolTip(), tooltip);
+        // Every edit can be found by what it is for.
+        for (int id : {Page::TitleId, Page::AuthorId, Page::SubjectId, Page::KeywordsId,
+                       Page::NameId, Page::PasswordId}) {
+            bool labelled = false;
+            for (QLabel* label : p->findChildren<QLabel*>())
+                labelled = labelled || label->buddy() == control(p, id);
+            QVERIFY2(labelled, qPrintable(QString::number(id)));
+        }
+        QVERIFY(!control(p, Page::FolderId)->accessibleName().isEmpty());
+    }
+
+    void noItemsLeaveTheCountEmpty()
+    {
+        Page* p = open({});
+        QVERIFY(control<QLabel>(p, Page::FileCountId)->text().isEmpty());
+    }
+
+    void checkBoxesEnableTheirFields()
+    {
+        Page* p = open({itemOf(first), itemOf(second)});
+        click(p, Page::ProtectId);
+        QVERIFY(control(p, Page::PasswordId)->isEnabled());
+        QVERIFY(control(p, Page::MaskId)->isEnabled());
+        click(p, Page::MaskId);
+        QCOMPARE(control<QLineEdit>(p, Page::PasswordId)->echoMode(), QLineEdit::Normal);
+        click(p, Page::DescriptionId);
+        for (int id : {Page::TitleId, Page::AuthorId, Page::SubjectId, Page::KeywordsId})
+            QVERIFY(!control(p, id)->isEnabled());
+        QCOMPARE(control<QLineEdit>(p, Page::TitleId)->text(),
+                 QStringLiteral("Merge PDF Documents"));
+    }
+
+    void refusalsStartNothing_data()
+    {
+        QTest::addColumn<QString>("folder"); // DIR: the test folder
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password"); // empty: box unticked
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing folder") << "DIR/nowhere"
+                                        << "Merge.pdf"
+                                        << "" << MergeTexts::InvalidFolder;
+        QTest::newRow("a file named as folder") << "DIR/first.pdf"
+                                                << "Merge.pdf"
+                                                << "" << MergeTexts::InvalidFolder;
+        QTest::newRow("no name") << "DIR"
+                                 << ""
+                                 << "" << MergeTexts::NoName;
+        QTest::newRow("blank after .pdf") << "DIR"
+                                          << "Merge.pdf "
+                                          << "" << MergeTexts::InvalidName;
+        QTest::newRow("pdf") << "DIR"
+                             << "pdf"
+                             << "" << MergeTexts::InvalidName;
+        QTest::newRow("password of blanks") << "DIR"
+                                            << "Merge.pdf"
+                                            << "   " << MergeTexts::NoPassword;
+        QTest::newRow("password with a double quote") << "DIR"
+                                                      << "Merge.pdf"
+                                                      << "a\"b" << MergeTexts::PasswordWithQuote;
+        QTest::newRow("password too long")
+            << "DIR"
+            << "Merge.pdf" << QString(128, u'p') << MergeTexts::PasswordTooLong.arg(127);
+    }
+
+    void refusalsStartNothing()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        Page* p = open({itemOf(first), itemOf(second)});
+        type(p, Page::FolderId, folder.replace(QStringLiteral("DIR"), dir.path()));
+        type(p, Page::NameId, name);
+        if (!password.isEmpty()) {
+            click(p, Page::ProtectId);
+            type(p, Page::PasswordId, password);
+        }
+        click(p, Page::MergeId);
+        QCOMPARE(messages->texts(), QStringList{message});
+        QVERIFY(jobs().isEmpty());
+        QVERIFY(p->isVisible());
+        QVERIFY(!QFileInfo::exists(output()));
+    }
+
+    void aMissingEngineIsToldBeforeAnythingRuns()
+    {
+        QTemporaryDir empty;
+        EngineLibraryLocation nowhere{empty.path(), false};
+        Installed<EngineLibraryLocation> installed(&nowhere);
+        Page* p = openReady({itemOf(first), itemOf(second)});
+        click(p, Page::MergeId);
+        QCOMPARE(messages->texts(), QStringList{Texts::EngineMissing});
+        QVERIFY(jobs().isEmpty());
+    }
+
+    void aCompletedMergeTellsWhereAndGoesHome()
+    {
+        Page* p = openReady({itemOf(first), itemOf(second, MergePassword::None, "2,")});
+        click(p, Page::ProtectId);
+        type(p, Page::PasswordId, QStringLiteral("  open me "));
+        type(p, Page::KeywordsId, QStringLiteral("quarterly"));
+        click(p, Page::MergeId);
+
+        QCOMPARE(messages->texts(), QStringList{MergeTexts::Completed(output())});
+        QCOMPARE(messages->shown().first().kind, MessageKind::Notice);
+        QVERIFY(!OpensWithPassword(output(), {}));
+        QCOMPARE(ReadPageNumbers(output(), "open me"), (std::vector<int>{1, 2, 12}));
+        QCOMPARE(ReadInfoValue(output(), "Title", "open me"),
+                 QStringLiteral("Merge PDF Documents"));
+        QCOMPARE(ReadInfoValue(output(), "Author", "open me"), QStringLiteral("Tamberlane"));
+        QCOMPARE(ReadInfoValue(output(), "Subject", "open me"), QStringLiteral("Velumarc"));
+        QCOMPARE(ReadInfoValue(output(), "Keywords", "open me"), QStringLiteral("quarterly"));
+        // Back to the start page, idle again, nothing left in the work folder.
+        QVERIFY(start->isVisible());
+        QVERIFY(p->isWindowDestroyed());
+        QVERIFY(control(p, Page::MergeId)->isVisibleTo(p));
+        QVERIFY(!start->chain().busy());
+        QVERIFY(QDir(WorkFolder()).entryList({"*.pdf", "adv.txt"}, QDir::Files).isEmpty());
+    }
+
+    void withoutDescriptionOrPassword()
+    {
+        Page* p = openReady({itemOf(first), itemOf(second)});
+        click(p, Page::ProtectId);
+        type(p, Page::PasswordId, QStringLiteral("typed, then unticked"));
+        click(p, Page::ProtectId);
+        click(p, Page::DescriptionId);
+        click(p, Page::MergeId);
+        QCOMPARE(messages->texts(), QStringList{MergeTexts::Completed(output())});
+        QVERIFY(!IsEncrypted(output()));
+        QVERIFY(ReadInfoValue(output(), "Title").isEmpty());
+        const PageJob& finishing = jobs().last();
+        QCOMPARE(finishing.output, output());
+        QCOMPARE(finishing.infoFile, std::nullopt);
+        QCOMPARE(finishing.userPassword, std::nullopt);
+    }
+
+    void anExistingOutputAnsweredNoStaysAsItWas()
+    {
+        writeContent(output(), "old output");
+        Page* p = openReady({itemOf(first), itemOf(second)});
+        messages->answer(MessageResult::No);
+        click(p, Page::MergeId);
+        QCOMPARE(messages->texts(),
+                 QStringList{"Merge.pdf file already exist,Do you want to overwrite it?"});
+        QCOMPARE(messages->shown().first().kind, MessageKind::Question);
+        QVERIFY(jobs().isEmpty());
+        QCOMPARE(contentOf(output()), QByteArray("old output"));
+        QVERIFY(p->isVisible());
+    }
+
+    void anExistingOutputIsReplacedOnlyByACompleteOne()
+    {
+        writeContent(output(), "old output");
+        Page* p = openReady({itemOf(first), itemOf(second)});
+        messages->answer(MessageResult::Yes);
+        click(p, Page::MergeId);
+        QCOMPARE(messages->lastText(), MergeTexts::Completed(output()));
+        QCOMPARE(ReadPageNumbers(output()), (std::vector<int>{1, 2, 11, 12}));
+        // The old file was moved aside, and is gone now that the new one exists.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".old"),
+                 QStringList());
+    }
+
+    void aFailedRunPutsTheOldOutputBack()
+    {
+        writeContent(output(), "old output");
+        const QString text = dir.filePath(QStringLiteral("text.pdf"));
+        writeContent(text, "no PDF");
+        Page* p = openReady({itemOf(first), itemOf(text)});
+        messages->answer(MessageResult::Yes);
+        click(p, Page::MergeId);
+        QCOMPARE(messages->lastText(), MergeTexts::Failed + QLatin1Char('\n') + text);
+        QCOMPARE(contentOf(output()), QByteArray("old output"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".old"),
+                 QStringList());
+        QVERIFY(start->isVisible());
+        QFile::remove(text);
+    }
+
+    void anOutputThatCannotBeMovedAsideIsLeftAlone()
+    {
+        const QString folder = dir.filePath(QStringLiteral("locked"));
+        LockedFolder lockedFolder(folder, QStringLiteral("Merge.pdf"));
+        if (!lockedFolder.locked())
+            QSKIP("no folder can be locked against renames here");
+        Page* p = open({itemOf(first), itemOf(second)});
+        type(p, Page::FolderId, folder);
+        messages->answer(MessageResult::Yes);
+        click(p, Page::MergeId);
+        QCOMPARE(messages->texts().last(), MergeTexts::FileInUse);
+        QCOMPARE(messages->shown().last().kind, MessageKind::Question);
+        QVERIFY(jobs().isEmpty());
+        QCOMPARE(contentOf(folder + QStringLiteral("/Merge.pdf")), QByteArray("old"));
+        QVERIFY(p->isVisible());
+    }
+
+    void aFolderInTheOutputsPlaceIsNeverReplaced()
+    {
+        QVERIFY(QDir().mkpath(output()));
+        Page* p = openReady({itemOf(first), itemOf(second)});
+        messages->answer(MessageResult::Yes);
+        click(p, Page::MergeId);
+        QCOMPARE(messages->texts().last(), MergeTexts::FileInUse);
+        QVERIFY(jobs().isEmpty());
+        QVERIFY(QFileInfo(output()).isDir());
+        QDir(output()).removeRecursively();
+    }
+
+    void whileBusyOnlyStopActs()
+    {
+        Page* p = openReady({itemOf(first), itemOf(locked, "pw"), itemOf(second)});
+        struct Seen {
+            bool stopShown = false, mergeHidden = false, statusShown = false, animating = false;
+            bool inputsLocked = true;
+            QStringList messages;
+            QString folder;
+        } seen;
+        runner->play = [&](const PageJob& job) {
+            if (!job.inputs.front().password.isEmpty()) { // the decrypted copy of item 2
+                seen.stopShown = control(p, Page::StopId)->isVisible();
+                seen.mergeHidden = !control(p, Page::MergeId)->isVisible();
+                seen.statusShown = control(p, Page::StatusId)->isVisible();
+                seen.animating = control<BusyAnimation>(p, Page::AnimationId)->isRunning();
+                for (int id : {Page::FolderId, Page::NameId, Page::ProtectId, Page::PasswordId,
+                               Page::MaskId, Page::DescriptionId, Page::TitleId, Page::AuthorId,
+                               Page::SubjectId, Page::KeywordsId})
+                    seen.inputsLocked = seen.inputsLocked && !control(p, id)->isEnabled();
+                pickers->answers << QStringList{dir.path() + "/elsewhere"};
+                for (int id : {Page::BackId, Page::HomeId, Page::BrowseId, Page::CloseId,
+                               Page::TitleCloseId})
+                    click(p, id);
+                messages->answer(MessageResult::No);
+                click(p, Page::StopId);
+                seen.messages = messages->texts();
+            }
+            return PageEngineRunner().run(job);
+        };
+        click(p, Page::MergeId);
+        QVERIFY(seen.stopShown && seen.mergeHidden && seen.statusShown && seen.animating);
+        QVERIFY(seen.inputsLocked);
+        QCOMPARE(seen.messages, (QStringList{MergeTexts::WaitForRun, MergeTexts::WaitForRun,
+                                             MergeTexts::WaitForRun, MergeTexts::StopFirst,
+                                             MergeTexts::StopFirst, MergeTexts::StopRunQuestion}));
+        QVERIFY(pickers->asked.isEmpty());
+        // Stop answered No: every item was joined.
+        QCOMPARE(messages->lastText(), MergeTexts::Completed(output()));
+        QCOMPARE(ReadPageNumbers(output()), (std::vector<int>{1, 2, 21, 22, 11, 12}));
+        // Idle again: the inputs follow their boxes.
+        QVERIFY(control(p, Page::TitleId)->isEnabled());
+        QVERIFY(!control(p, Page::PasswordId)->isEnabled());
+        QVERIFY(!control(p, Page::StopId)->isVisibleTo(p));
+    }
+
+    void stopDuringItemTwoJoinsTheFirstTwo()
+    {
+        const QString third = dir.filePath(QStringLiteral("third.pdf"));
+        PdfFixtureOptions options;
+        options.pages = 1;
+        options.firstPageNumber = 31;
+        WriteFixturePdf(third, options);
+        Page* p = openReady({itemOf(first), itemOf(locked, "pw"), itemOf(second), itemOf(third)});
+        click(p, Page::ProtectId);
+        type(p, Page::PasswordId, QStringLiteral("pw"));
+        int stopQuestions = 0;
+        runner->play = [&](const PageJob& job) {
+            if (!job.inputs.front().password.isEmpty()) {
+                messages->answer(MessageResult::Yes);
+                click(p, Page::StopId);
+                click(p, Page::StopId); // asked once only
+                stopQuestions = messages->texts().count(MergeTexts::StopRunQuestion);
+            }
+            return PageEngineRunner().run(job);
+        };
+        click(p, Page::MergeId);
+        QCOMPARE(stopQuestions, 1);
+        QCOMPARE(messages->lastText(), MergeTexts::Completed(output()));
+        QCOMPARE(ReadPageNumbers(output(), "pw"), (std::vector<int>{1, 2, 21, 22}));
+        QCOMPARE(ReadInfoValue(output(), "Title", "pw"), QStringLiteral("Merge PDF Documents"));
+    }
+
+    void stopWhenIdleDoesNothing()
+    {
+        Page* p = open({itemOf(first), itemOf(second)});
+        QMetaObject::invokeMethod(control<QPushButton>(p, Page::StopId), "click");
+        QVERIFY(messages->texts().isEmpty());
+    }
+
+    void browsing_data()
+    {
+        QTest::addColumn<QString>("answer"); // DIR: the test folder
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("a folder, with blanks around") << "  DIR  "
+                                                      << "DIR";
+        QTest::newRow("a file") << "DIR/first.pdf"
+                                << "typed";
+        QTest::newRow("cancelled") << ""
+                                   << "typed";
+    }
+
+    void browsing()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, folder);
+        Page* p = open({itemOf(first), itemOf(second)});
+        type(p, Page::FolderId, QStringLiteral("typed"));
+        pickers->answers << QStringList{answer.replace(QStringLiteral("DIR"), dir.path())};
+        click(p, Page::BrowseId);
+        QCOMPARE(pickers->asked, QStringList{MergeTexts::BrowseTitle});
+        QCOMPARE(control<QLineEdit>(p, Page::FolderId)->text(),
+                 folder.replace(QStringLiteral("DIR"), dir.path()));
+    }
+
+    void backShowsTheOwnerAgain()
+    {
+        Page* p = open({itemOf(first), itemOf(second)});
+        const QString marker = WorkFolder() + QStringLiteral("left.pdf");
+        writeContent(marker, "x");
+        click(p, Page::BackId);
+        QVERIFY(start->isVisible());
+        QVERIFY(p->isWindowDestroyed());
+        QVERIFY(!QFileInfo::exists(marker));
+    }
+};
+
+QTEST_MAIN(TestOutputPage)
+#include "test_outputpage.moc"

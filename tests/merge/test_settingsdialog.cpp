@@ -1,0 +1,430 @@
+#include "merge/mergetexts.h"
+#include "merge/settingsdialog.h"
+#include "shellrecorder.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+using Dlg = CTamberMergeFileSettingsDlg;
+
+namespace
+{
+
+template <class T = QWidget> T* control(QWidget* dialog, int id)
+{
+    return dialog->findChild<T*>(QString::number(id));
+}
+
+void click(QWidget* dialog, int id)
+{
+    auto* button = control<QAbstractButton>(dialog, id);
+    QVERIFY2(button, qPrintable(QString::number(id)));
+    const bool indicator = button->inherits("QRadioButton") || button->inherits("QCheckBox");
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      indicator ? QPoint(8, button->height() / 2) : button->rect().center());
+}
+
+void choose(QWidget* dialog, int comboId, const QString& entry)
+{
+    auto* box = control<QComboBox>(dialog, comboId);
+    box->setCurrentIndex(box->findText(entry));
+}
+
+// Ticks or unticks a page the way the keyboard does: select it, press Space.
+void togglePage(QWidget* dialog, int page)
+{
+    auto* list = control<QListWidget>(dialog, Dlg::PageListId);
+    list->setFocus();
+    list->setCurrentRow(page - 1);
+    QTest::keyClick(list, Qt::Key_Space);
+}
+
+QStringList pagesTicked(QWidget* dialog)
+{
+    auto* list = control<QListWidget>(dialog, Dlg::PageListId);
+    QStringList ticked;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            ticked << list->item(i)->text();
+    return ticked;
+}
+
+QStringList entries(QWidget* dialog, int comboId)
+{
+    auto* box = control<QComboBox>(dialog, comboId);
+    QStringList result;
+    for (int i = 0; i < box->count(); ++i)
+        result << box->itemText(i);
+    return result;
+}
+
+void addRange(QWidget* dialog, const QString& from, const QString& to)
+{
+    choose(dialog, Dlg::FromId, from);
+    choose(dialog, Dlg::ToId, to);
+    click(dialog, Dlg::AddRangeId);
+}
+
+void selectRangeRows(QWidget* dialog, const QList<int>& rows)
+{
+    auto* table = control<QTableWidget>(dialog, Dlg::RangeListId);
+    table->clearSelection();
+    for (const int row : rows)
+        table->selectionModel()->select(table->model()->index(row, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+bool closedWithOk(const Dlg& dialog)
+{
+    return !dialog.isVisible() && dialog.result() == QDialog::Accepted;
+}
+
+} // namespace
+
+class TestSettingsDialog : public QObject
+{
+    Q_OBJECT
+
+    ScriptedMessages* messages = nullptr;
+    std::unique_ptr<Dlg> dialog;
+
+    Dlg* open(const QString& pageCountText = QStringLiteral("10"))
+    {
+        dialog = std::make_unique<Dlg>(QStringLiteral("/docs/report.pdf"), pageCountText);
+        dialog->show();
+        return dialog.get();
+    }
+
+private slots:
+    void init() { messages = new ScriptedMessages; }
+    void cleanup()
+    {
+        dialog.reset();
+        delete messages;
+    }
+
+    void opensWithAllPagesAndEveryPageTicked()
+    {
+        Dlg* d = open();
+        QCOMPARE(d->objectName(), QStringLiteral("209"));
+        QVERIFY(control<QRadioButton>(d, Dlg::AllPagesId)->isChecked());
+        QVERIFY(!control<QCheckBox>(d, Dlg::ApplyToAllId)->isChecked());
+        QVERIFY(control<QCheckBox>(d, Dlg::ApplyToAllId)->isEnabled());
+        QCOMPARE(control<QComboBox>(d, Dlg::FromId)->currentText(), QStringLiteral("1"));
+        QCOMPARE(control<QComboBox>(d, Dlg::ToId)->currentText(), QStringLiteral("2"));
+        QCOMPARE(entries(d, Dlg::FromId).size(), 10);
+        QCOMPARE(entries(d, Dlg::ToId).last(), QStringLiteral("10"));
+        QCOMPARE(control<QTableWidget>(d, Dlg::RangeListId)->rowCount(), 0);
+        QCOMPARE(pagesTicked(d).size(), 10);
+        // Only the fixed choices are open at first.
+        for (int id : {Dlg::FromId, Dlg::ToId, Dlg::RangeListId, Dlg::AddRangeId,
+                       Dlg::RemoveRangeId, Dlg::PageListId, Dlg::InvertId, Dlg::DeselectAllId})
+            QVERIFY2(!control(d, id)->isEnabled(), qPrintable(QString::number(id)));
+        // Every page box has its label.
+        for (int id : {Dlg::FromId, Dlg::ToId}) {
+            bool labelled = false;
+            for (QLabel* label : d->findChildren<QLabel*>())
+                labelled = labelled || label->buddy() == control(d, id);
+            QVERIFY(labelled);
+        }
+    }
+
+    void aFileOfOnePageOffersPageOneTwice()
+    {
+        Dlg* d = open(QStringLiteral("1"));
+        QCOMPARE(control<QComboBox>(d, Dlg::FromId)->currentText(), QStringLiteral("1"));
+        QCOMPARE(control<QComboBox>(d, Dlg::ToId)->currentText(), QStringLiteral("1"));
+    }
+
+    void aFileWithoutPageCountStillTakesTheFixedChoices()
+    {
+        Dlg* d = open(QString());
+        QVERIFY(entries(d, Dlg::FromId).isEmpty());
+        QCOMPARE(control<QListWidget>(d, Dlg::PageListId)->count(), 0);
+        click(d, Dlg::PageRangeId);
+        click(d, Dlg::AddRangeId); // nothing to add
+        QCOMPARE(control<QTableWidget>(d, Dlg::RangeListId)->rowCount(), 0);
+        click(d, Dlg::OddPagesId);
+        click(d, Dlg::OkId);
+        QVERIFY(closedWithOk(*d));
+        QCOMPARE(d->settings().selection().text(), QStringLiteral("All Odd Pages"));
+    }
+
+    void fixedChoices_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("selection");
+        QTest::newRow("all") << int(Dlg::AllPagesId) << "All Pages";
+        QTest::newRow("even") << int(Dlg::EvenPagesId) << "All Even Pages";
+        QTest::newRow("odd") << int(Dlg::OddPagesId) << "All Odd Pages";
+    }
+
+    void fixedChoices()
+    {
+        QFETCH(int, choice);
+        QFETCH(QString, selection);
+        Dlg* d = open();
+        click(d, choice);
+        click(d, Dlg::OkId);
+        QVERIFY(closedWithOk(*d));
+        QCOMPARE(d->settings().selectionKind, selection);
+        QCOMPARE(d->settings().selection().text(), selection);
+        QVERIFY(!d->settings().applyToAll);
+        QVERIFY(d->settings().rangeListText.isEmpty() && d->settings().pageListText.isEmpty());
+        QVERIFY(messages->texts().isEmpty());
+    }
+
+    void rangesAreTakenAsAddedNeitherCheckedNorOrdered_data()
+    {
+        QTest::addColumn<QStringList>("spans"); // from, to, from, to, ...
+        QTest::addColumn<QString>("text");
+        QTest::newRow("downwards, then upwards") << QStringList{"5", "3", "1", "2"} << "5-3;1-2;";
+        QTest::newRow("the same twice") << QStringList{"1", "3", "1", "3"} << "1-3;1-3;";
+        QTest::newRow("last page") << QStringList{"10", "10"} << "10-10;";
+    }
+
+    void rangesAreTakenAsAddedNeitherCheckedNorOrdered()
+    {
+        QFETCH(QStringList, spans);
+        QFETCH(QString, text);
+        Dlg* d = open();
+        click(d, Dlg::PageRangeId);
+        QVERIFY(control(d, Dlg::AddRangeId)->isEnabled());
+        for (int i = 0; i < spans.size(); i += 2)
+            addRange(d, spans[i], spans[i + 1]);
+        click(d, Dlg::OkId);
+        QVERIFY(closedWithOk(*d));
+        QCOMPARE(d->settings().selectionKind, QStringLiteral("Page Range"));
+        QCOMPARE(d->settings().rangeListText, text);
+        QCOMPARE(d->settings().selection().text(), text);
+        QVERIFY(d->settings().pageListText.isEmpty());
+    }
+
+    void typedPageNumbers()
+    {
+        Dlg* d = open();
+        click(d, Dlg::PageRangeId);
+        auto* from = control<QComboBox>(d, Dlg::FromId);
+        auto* to = control<QComboBox>(d, Dlg::ToId);
+        from->lineEdit()->setText(QStringLiteral("7"));
+        to->lineEdit()->setText(QStringLiteral("12")); // no such page: To stays at 2
+        click(d, Dlg::AddRangeId);
+        from->lineEdit()->setText(QStringLiteral("x"));
+        to->lineEdit()->setText(QStringLiteral("9"));
+        click(d, Dlg::AddRangeId);
+        click(d, Dlg::OkId);
+        QCOMPARE(d->settings().rangeListText, QStringLiteral("7-2;7-9;"));
+    }
+
+    void anEmptyRangeListKeepsTheDialogOpen()
+    {
+        Dlg* d = open();
+        click(d, Dlg::PageRangeId);
+        click(d, Dlg::OkId);
+        QVERIFY(d->isVisible());
+        QCOMPARE(messages->texts(), QStringList{MergeTexts::NoRanges});
+        // It stays usable: a range and OK close it.
+        addRange(d, "2", "4");
+        click(d, Dlg::OkId);
+        QVERIFY(closedWithOk(*d));
+        QCOMPARE(d->settings().rangeListText, QStringLiteral("2-4;"));
+    }
+
+    void removingRanges()
+    {
+        Dlg* d = open();
+        click(d, Dlg::PageRangeId);
+        click(d, Dlg::RemoveRangeId);
+        QCOMPARE(messages->lastText(), MergeTexts::NoRangeToRemove);
+        addRange(d, "1", "1");
+        addRange(d, "2", "2");
+        addRange(d, "3", "3");
+        selectRangeRows(d, {});
+        click(d, Dlg::RemoveRangeId);
+        QCOMPARE(messages->lastText(), MergeTexts::NoRangeSelected);
+        selectRangeRows(d, {0, 2});
+        click(d, Dlg::RemoveRangeId);
+        QCOMPARE(messages->texts().size(), 2);
+        auto* table = control<QTableWidget>(d, Dlg::RangeListId);
+        QCOMPARE(table->rowCount(), 1);
+        QVERIFY(!table->currentIndex().isValid());
+        click(d, Dlg::OkId);
+        QCOMPARE(d->settings().rangeListText, QStringLiteral("2-2;"));
+    }
+
+    void tickedPages_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("all, at once") << ""
+                                      << "1,2,3,4,5,6,7,8,9,10,";
+        QTest::newRow("deselect all, tick 3 and 7") << "D 3 7"
+                                                    << "3,7,";
+        QTest::newRow("untick 2, invert") << "2 I"
+                                          << "2,";
+        QTest::newRow("deselect all, tick 7, tick 3: in page order") << "D 7 3"
+                                                                     << "3,7,";
+    }
+
+    void tickedPages()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, text);
+        Dlg* d = open();
+        click(d, Dlg::PdfFilePagesId);
+        for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (step == QLatin1String("D"))
+                click(d, Dlg::DeselectAllId);
+            else if (step == QLatin1String("I"))
+                click(d, Dlg::InvertId);
+            else
+                togglePage(d, step.toInt());
+        }
+        click(d, Dlg::OkId);
+        QVERIFY(closedWithOk(*d));
+        QCOMPARE(d->settings().selectionKind, QStringLiteral("PDF File Pages"));
+        QCOMPARE(d->settings().pageListText, text);
+        QCOMPARE(d->settings().selection().text(), text);
+    }
+
+    void noTickedPageKeepsTheDialogOpen()
+    {
+        Dlg* d = open();
+        click(d, Dlg::PdfFilePagesId);
+        auto* list = control<QListWidget>(d, Dlg::PageListId);
+        list->item(4)->setSelected(true);
+        click(d, Dlg::InvertId);
+        QVERIFY(pagesTicked(d).isEmpty());
+        // Ticks change, the selection does not.
+        QCOMPARE(list->selectedItems().size(), 1);
+        click(d, Dlg::OkId);
+        QVERIFY(d->isVisible());
+        QCOMPARE(messages->texts(), QStringList{MergeTexts::NoPages});
+    }
+
+    void applyingToAllAsksFirst()
+    {
+        Dlg* d = open();
+        click(d, Dlg::OddPagesId);
+        click(d, Dlg::ApplyToAllId);
+        messages->answer(MessageResult::No);
+        click(d, Dlg::OkId);
+        QVERIFY(d->isVisible());
+        QCOMPARE(messages->texts(), QStringList{MergeTexts::ApplyToAllQuestion});
+        QCOMPARE(messages->shown().last().kind, MessageKind::Question);
+        QVERIFY(control<QRadioButton>(d, Dlg::OddPagesId)->isChecked());
+        QVERIFY(control<QCheckBox>(d, Dlg::ApplyToAllId)->isChecked());
+
+        messages->answer(MessageResult::Yes);
+        click(d, Dlg::OkId);
+        QVERIFY(closedWithOk(*d));
+        QVERIFY(d->settings().applyToAll);
+        QCOMPARE(d->settings().selection().text(), QStringLiteral("All Odd Pages"));
+    }
+
+    void listChoicesCannotApplyToAll_data()
+    {
+        QTest::addColumn<int>("listChoice");
+        QTest::newRow("ranges") << int(Dlg::PageRangeId);
+        QTest::newRow("pages") << int(Dlg::PdfFilePagesId);
+    }
+
+    void listChoicesCannotApplyToAll()
+    {
+        QFETCH(int, listChoice);
+        Dlg* d = open();
+        auto* applyToAll = control<QCheckBox>(d, Dlg::ApplyToAllId);
+        click(d, Dlg::ApplyToAllId);
+        QVERIFY(applyToAll->isChecked());
+        click(d, listChoice);
+        QVERIFY(!applyToAll->isChecked());
+        QVERIFY(!applyToAll->isEnabled());
+        click(d, Dlg::AllPagesId);
+        QVERIFY(applyToAll->isEnabled());
+        QVERIFY(!applyToAll->isChecked());
+        click(d, Dlg::OkId);
+        QVERIFY(closedWithOk(*d));
+        QVERIFY(!d->settings().applyToAll);
+        QVERIFY(messages->texts().isEmpty());
+    }
+
+    void choicesExcludeEachOther()
+    {
+        Dlg* d = open();
+        const QList<int> choices{Dlg::AllPagesId, Dlg::EvenPagesId, Dlg::OddPagesId,
+                                 Dlg::PageRangeId, Dlg::PdfFilePagesId};
+        for (const int chosen : choices) {
+            click(d, chosen);
+            for (const int other : choices)
+                QCOMPARE(control<QRadioButton>(d, other)->isChecked(), other == chosen);
+        }
+    }
+
+    void cancelAndTheCloseBoxGiveNoResult_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("Cancel") << int(Dlg::CancelId);
+        QTest::newRow("close box") << int(Dlg::CloseId);
+    }
+
+    void cancelAndTheCloseBoxGiveNoResult()
+    {
+        QFETCH(int, button);
+        Dlg* d = open();
+        click(d, Dlg::OddPagesId);
+        click(d, button);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(d->result(), int(QDialog::Rejected));
+    }
+
+    void theFileLinkShowsTheFileInItsFolder()
+    {
+        ShellRecorder shell;
+        Dlg* d = open();
+        auto* link = control<QLabel>(d, Dlg::PathLinkId);
+        QCOMPARE(link->text(), QStringLiteral("/docs/report.pdf"));
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(shell.shownInFolder, QStringList{"/docs/report.pdf"});
+    }
+
+    void captionsAndTooltips()
+    {
+        Dlg* d = open();
+        QCOMPARE(d->windowTitle(), QStringLiteral("PDF File Merge Setting"));
+        const QList<std::tuple<int, QString, QString>> buttons{
+            {Dlg::AddRangeId, "Add", "Add page range in the list"},
+            {Dlg::RemoveRangeId, "Remove", "Remove page range from the list"},
+            {Dlg::InvertId, "Invert Selection", "Invert pages selection in the list"},
+            {Dlg::DeselectAllId, "Deselect All", "DeSelect pages in the list"},
+            {Dlg::OkId, "OK", "OK"},
+            {Dlg::CancelId, "Cancel", "Close"}};
+        for (const auto& [id, text, tooltip] : buttons) {
+            auto* button = control<QAbstractButton>(d, id);
+            QCOMPARE(button->text(), text);
+            QCOMPARE(button->toolTip(), tooltip);
+        }
+        const QList<std::pair<int, QString>> choices{
+            {Dlg::AllPagesId, "All Pages"},
+            {Dlg::EvenPagesId, "Select Even Pages"},
+            {Dlg::OddPagesId, "Select Odd Pages"},
+            {Dlg::ApplyToAllId, "Apply this setting to all PDF file(s)"},
+            {Dlg::PageRangeId, "Select Page Range"},
+            {Dlg::PdfFilePagesId, "Select PDF File Pages"}};
+        for (const auto& [id, text] : choices)
+            QCOMPARE(control<QAbstractButton>(d, id)->text(), text);
+        auto* table = control<QTableWidget>(d, Dlg::RangeListId);
+        QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("From Page"));
+        QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("To Page"));
+    }
+};
+
+QTEST_MAIN(TestSettingsDialog)
+#include "test_settingsdialog.moc"
