@@ -4,6 +4,7 @@
 #include "engine/enginebridge.h"
 #include "inspectfixtures.h"
 #include "kit/passwordentry.h"
+#include "kit/style.h"
 #include "pdffixtures.h"
 #include "scriptedrun.h"
 #include "shellrecorder.h"
@@ -14,6 +15,7 @@
 #include "split/splitsourcepage.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -256,6 +258,7 @@ private:
 private slots:
     void initTestCase()
     {
+        ApplyVisualStyle(*qobject_cast<QApplication*>(qApp));
         m_dir.emplace();
         QVERIFY(m_dir->isValid());
         m_plain = write(QStringLiteral("plain.pdf"), 10, QStringLiteral("Quarterly"));
@@ -730,6 +733,51 @@ private slots:
         QVERIFY(!runPage()->isRunning());
         QCOMPARE(control<QLineEdit>(runPage(), 1012)->text(), folder);
         QVERIFY(pdfsIn(m_out).isEmpty());
+    }
+
+    void pagesShowTheirTextsWhole_data()
+    {
+        QTest::addColumn<qreal>("points");
+        for (const qreal points : {9.0, 12.0})
+            QTest::addRow("%g pt", points) << points;
+    }
+
+    void pagesShowTheirTextsWhole()
+    {
+        QFETCH(qreal, points);
+        const QFont previous = QApplication::font();
+        QFont font = previous;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        // The pages are made at this font; the one shown is the one checked.
+        QMap<QString, QStringList> cut;
+        const auto check = [&cut](const char* name, QWidget* window) {
+            if (window && QTest::qWaitForWindowExposed(window))
+                cut[QString::fromLatin1(name)] = CutTexts(window);
+            else
+                cut[QString::fromLatin1(name)] = QStringList{QStringLiteral("not shown")};
+        };
+        openSourcePage();
+        check("source", sourcePage());
+        type(sourcePage(), 1012, m_protected);
+        m_prompt->answer(QStringLiteral("secret"));
+        click(sourcePage(), 1010);
+        check("information", infoPage());
+        click(infoPage(), CTamberPDFFileSplitInfoDlg::NextId);
+        check("options", optionsPage());
+        click(optionsPage(), CTamberPDFSplitOptionsDlg::NextId);
+        check("run", runPage());
+        CTamberPDFOutputSplitFilesDlg list({m_out + QStringLiteral("/Split.pdf")},
+                                           {m_out + QStringLiteral("/Split.1.pdf")}, m_protected,
+                                           m_out, runPage());
+        list.show();
+        check("result list", &list);
+        list.hide();
+        QApplication::setFont(previous);
+
+        for (auto it = cut.cbegin(); it != cut.cend(); ++it)
+            QVERIFY2(it.value().isEmpty(),
+                     qPrintable(it.key() + QStringLiteral(": ") + it.value().join(u',')));
     }
 
     // ---- whole runs ----
