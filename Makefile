@@ -25,6 +25,7 @@ test: build
 
 bench: build
 	$(BUILD)/bin/velumarc_bench
+	$(BUILD)/bin/velumarc_splitbench
 	$(BUILD)/bin/velumarc_merge_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/measure_merge_adding
 	$(BUILD)/bin/measure_inspect

@@ -30,6 +30,9 @@ QLineEdit {
     background: white; border: 1px solid rgb(140, 170, 210); border-radius: 2px; padding: 3px;
     lineedit-password-character: 42;
 }
+QLineEdit:disabled { background: rgb(236, 240, 245); color: rgb(140, 140, 140); border-color: rgb(185, 200, 220); }
+QCheckBox:disabled, QRadioButton:disabled, QGroupBox QCheckBox:disabled, QGroupBox QRadioButton:disabled,
+QGroupBox QLabel:disabled { color: rgb(140, 140, 140); }
 QMenu { background: rgb(237, 244, 250); border: 1px solid rgb(140, 170, 210); }
 QMenu::item { padding: 5px 24px 5px 16px; }
 QMenu::item:selected { background: rgb(213, 228, 242); color: black; }

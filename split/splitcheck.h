@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Which password the outputs of a split get.
+enum class PasswordChoice {
+    KeepSourcePassword, // the one that opened the source
+    NoPassword,
+    NewPassword, // the one typed on the run page
+};
+
+// What the user set on the run page for the outputs.
+struct SplitOutputSettings {
+    QString folderText; // as typed
+    QString fileName;   // as typed
+    PasswordChoice passwordChoice = PasswordChoice::NoPassword;
+    QString typedPassword;
+    QString sourcePassword;
+};
+
+// The first reason the outputs cannot be written as set, as the notice to
+// show; empty when the split can start.
+QString CheckSplitOutputSettings(const SplitOutputSettings& settings);
+
+// The user password the outputs get, std::nullopt for none.
+std::optional<QString> OutputPassword(const SplitOutputSettings& settings);
+
+// The folder text with a separator at its end.
+QString OutputFolder(const QString& folderText);

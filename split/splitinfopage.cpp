@@ -1,0 +1,88 @@
+#include "splitinfopage.h"
+
+#include "kit/busycursor.h"
+#include "kit/linklabel.h"
+#include "kit/shellactions.h"
+#include "split/splitoptionspage.h"
+
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+QString FileNameOf(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+CTamberPDFFileSplitInfoDlg::CTamberPDFFileSplitInfoDlg(WizardPage* owner, const PdfFileInfo& file)
+    : WizardPage(owner, TemplateId), m_file(file)
+{
+    // The flags served the source page; they are not handed on.
+    m_file.encrypted = false;
+    m_file.unreadable = false;
+    addTitleBar(MinimizeId, TitleCloseId, true);
+
+    auto* group = new QGroupBox(QStringLiteral("Selected PDF File Information"), this);
+    auto* form = new QFormLayout(group);
+    form->setHorizontalSpacing(16);
+    form->setVerticalSpacing(12);
+    form->setLabelAlignment(Qt::AlignRight);
+    m_location = new LinkLabel(LocationLinkId, group);
+    m_location->setWordWrap(true);
+    m_name = new LinkLabel(NameLinkId, group);
+    m_name->setWordWrap(true);
+    m_size = new QLabel(group);
+    m_size->setObjectName(QString::number(SizeId));
+    m_pageCount = new QLabel(group);
+    m_pageCount->setObjectName(QString::number(PageCountId));
+    form->addRow(QStringLiteral("PDF File Location:"), m_location);
+    form->addRow(QStringLiteral("PDF File Name:"), m_name);
+    form->addRow(QStringLiteral("PDF File Size:"), m_size);
+    form->addRow(QStringLiteral("No. of Pages:"), m_pageCount);
+    body()->addSpacing(16);
+    body()->addWidget(group);
+
+    connect(m_location, &LinkLabel::linkClicked, this,
+            [this] { handle([this] { Shell::showInFolder(m_location->text(), this); }); });
+    connect(m_name, &LinkLabel::linkClicked, this,
+            [this] { handle([this] { Shell::open(m_file.path, nullptr); }); });
+
+    Navigation nav;
+    nav.help = HelpId;
+    nav.home = HomeId;
+    nav.back = BackId;
+    nav.next = NextId;
+    nav.close = CloseId;
+    addNavigation(nav);
+    showFields();
+}
+
+void CTamberPDFFileSplitInfoDlg::showFields()
+{
+    if (m_file.path.isEmpty())
+        return;
+    m_location->setText(m_file.path);
+    m_name->setText(FileNameOf(m_file.path));
+    m_size->setText(m_file.sizeText);
+    m_pageCount->setText(m_file.pageCountText);
+}
+
+void CTamberPDFFileSplitInfoDlg::nextClicked()
+{
+    BusyCursor busy;
+    const PdfFileInfo file = m_file;
+    openNextPage(CTamberPDFSplitOptionsDlg::TemplateId, [file](WizardPage* owner) {
+        return std::make_unique<CTamberPDFSplitOptionsDlg>(owner, file);
+    });
+}
+
+void CTamberPDFFileSplitInfoDlg::reset()
+{
+    m_file.reset();
+}
+
+void CTamberPDFFileSplitInfoDlg::clearOnClose()
+{
+    m_file.documentInformation.clear();
+}

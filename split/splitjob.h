@@ -1,0 +1,38 @@
+#pragma once
+
+#include "split/splitmode.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the run page hands to a split strategy.
+struct SplitJob {
+    SplitMode mode = SplitMode::EvenPages;
+    QString sourcePath; // the unprotected working copy when there is one, else the file chosen
+    QString folder;     // the output folder, ending in a separator
+    QString fileName;   // the output name as typed; it ends in ".pdf" in any letter case
+    QString outputPath; // folder followed by fileName
+    QString tempPath;   // a fresh name in the work folder
+    QString totalPagesText;
+    SplitParameters parameters;
+    // What every output is finished with.
+    std::optional<QString> infoFile;
+    std::optional<QString> userPassword;
+};
+
+enum class SplitOutcome {
+    Completed,
+    Stopped, // by Stop, by a No that ends the run, or by a failure the user was told about
+};
+
+struct SplitResult {
+    SplitOutcome outcome = SplitOutcome::Completed;
+    QStringList outputFiles;  // written and found on disk, in the order planned
+    QStringList missingFiles; // planned, but not on disk after their job
+};
+
+// The path of output index (counted from 0) of a numbered split: the name
+// without its last four characters, a dot, the index and ".pdf", in folder.
+QString NumberedOutputPath(const QString& folder, const QString& fileName, int index);

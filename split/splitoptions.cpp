@@ -1,0 +1,165 @@
+#include "splitoptions.h"
+
+#include "common/ctoken.h"
+#include "split/decimaltext.h"
+
+namespace
+{
+
+// The non-empty pieces of text cut at separator.
+QStringList nonEmptyPieces(const QString& text, const QString& separator)
+{
+    QStringList pieces;
+    CToken token(text, separator);
+    if (!token.hasMoreTokens())
+        return text.isEmpty() ? pieces : QStringList{text};
+    while (token.hasMoreTokens())
+        if (QString piece = token.nextToken(); !piece.isEmpty())
+            pieces << piece;
+    return pieces;
+}
+
+bool onlyRangeCharacters(const QString& text)
+{
+    for (const QChar c : text)
+        if (!(c >= u'0' && c <= u'9') && c != u',' && c != u';' && c != u'-')
+            return false;
+    return true;
+}
+
+// The text after the leading signed number of text: what is left of "5-7"
+// after the 5.
+QString afterLeadingNumber(const QString& text)
+{
+    qsizetype at = 0;
+    if (at < text.size() && (text.at(at) == u'+' || text.at(at) == u'-'))
+        ++at;
+    while (at < text.size() && text.at(at).isDigit())
+        ++at;
+    return text.mid(at);
+}
+
+PageRangeCheck checkNumber(int number, int pageCount)
+{
+    if (number < 1)
+        return PageRangeCheck::BelowOne;
+    if (number > pageCount)
+        return PageRangeCheck::AboveTotal;
+    return PageRangeCheck::Valid;
+}
+
+PageRangeCheck checkPiece(const QString& piece, int pageCount)
+{
+    const qsizetype dash = piece.indexOf(u'-');
+    if (dash < 0)
+        return checkNumber(LeadingInteger(piece), pageCount);
+
+    const QString firstText = piece.left(dash);
+    const QString lastText = piece.mid(dash + 1);
+    const int first = LeadingInteger(firstText);
+    const int last = LeadingInteger(lastText);
+    // The first number beyond the end is named before the last number.
+    if (first > pageCount)
+        return PageRangeCheck::AboveTotal;
+    if (const PageRangeCheck lastCheck = checkNumber(last, pageCount);
+        lastCheck != PageRangeCheck::Valid)
+        return lastCheck;
+    if (first < 1)
+        return PageRangeCheck::BelowOne;
+    // "2-5-7" is no span the engine knows.
+    if (!afterLeadingNumber(lastText).isEmpty())
+        return PageRangeCheck::BadFormat;
+    return PageRangeCheck::Valid;
+}
+
+QString pageRangeMessage(PageRangeCheck check)
+{
+    switch (check) {
+    case PageRangeCheck::Valid:
+        return {};
+    case PageRangeCheck::BadFormat:
+        return QStringLiteral("Page range format is invalid,see help for more details.");
+    case PageRangeCheck::BelowOne:
+        return QStringLiteral("Page range format is invalid,page number cannot be less than one.");
+    case PageRangeCheck::AboveTotal:
+        return QStringLiteral("Page range format is invalid,page number cannot be greater than "
+                              "total pages of the PDF file.");
+    }
+    return {};
+}
+
+QString checkPageCount(const QString& parameter, int pageCount)
+{
+    if (parameter.isEmpty())
+        return QStringLiteral("Please enter number of pages to split the PDF file");
+    const int pages = LeadingInteger(parameter);
+    if (pages < 1)
+        return QStringLiteral("Please enter page number greater than zero to split the PDF file");
+    if (pages > pageCount)
+        return QStringLiteral("Number of pages cannot be greater than total pages of the PDF "
+                              "file.\nEnter valid number of pages to split PDF file");
+    return {};
+}
+
+QString checkFileSize(const QString& parameter, float sizeInKb)
+{
+    if (parameter.isEmpty())
+        return QStringLiteral("Please enter file size to split the PDF file");
+    const float size = LeadingNumber(parameter);
+    if (!(size > 0))
+        return QStringLiteral("Please enter file size greater than zero to split the PDF file");
+    if (size > sizeInKb)
+        return QStringLiteral(
+            "Size is greater then file size,please enter valid size to split the PDF file");
+    return {};
+}
+
+QString checkPageRange(const QString& parameter, int pageCount)
+{
+    if (parameter.isEmpty())
+        return QStringLiteral("Please enter page range to split the PDF file");
+    return pageRangeMessage(CheckPageRangeText(parameter, pageCount));
+}
+
+} // namespace
+
+PageRangeCheck CheckPageRangeText(const QString& text, int pageCount)
+{
+    if (!onlyRangeCharacters(text) || !text.endsWith(u';'))
+        return PageRangeCheck::BadFormat;
+    for (const QString& group : nonEmptyPieces(text, QStringLiteral(";"))) {
+        const QStringList pieces = nonEmptyPieces(group, QStringLiteral(","));
+        if (pieces.isEmpty())
+            return PageRangeCheck::BadFormat; // ",;" names no page
+        for (const QString& piece : pieces)
+            if (const PageRangeCheck check = checkPiece(piece, pageCount);
+                check != PageRangeCheck::Valid)
+                return check;
+    }
+    return PageRangeCheck::Valid;
+}
+
+QList<QStringList> PageRangeGroups(const QString& text)
+{
+    QList<QStringList> groups;
+    for (const QString& group : nonEmptyPieces(text, QStringLiteral(";")))
+        groups << nonEmptyPieces(group, QStringLiteral(","));
+    return groups;
+}
+
+QString CheckSplitOptions(SplitMode mode, const QString& parameter, const QString& pageCountText,
+                          float sizeInKb)
+{
+    switch (mode) {
+    case SplitMode::PageCount:
+        return checkPageCount(parameter, LeadingInteger(pageCountText));
+    case SplitMode::FileSize:
+        return checkFileSize(parameter, sizeInKb);
+    case SplitMode::PageRange:
+        return checkPageRange(parameter, LeadingInteger(pageCountText));
+    case SplitMode::EvenPages:
+    case SplitMode::OddPages:
+        return {};
+    }
+    return {};
+}

@@ -1,0 +1,219 @@
+#include "splitoptionspage.h"
+
+#include "common/messages.h"
+#include "kit/artwork.h"
+#include "kit/busycursor.h"
+#include "kit/linklabel.h"
+#include "kit/shellactions.h"
+#include "split/splitinfopage.h"
+#include "split/splitoptions.h"
+#include "split/splitrunpage.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace
+{
+
+// Tooltips of rich text wrap at a readable width; the blanks stay as written.
+QString wrappedTip(const QString& text)
+{
+    QString html;
+    for (const QString& line : text.split(u'\n'))
+        html += QStringLiteral("<p style=\"white-space:pre-wrap; margin:0\">%1</p>")
+                    .arg(line.toHtmlEscaped());
+    return html;
+}
+
+} // namespace
+
+QString CTamberPDFSplitOptionsDlg::helpText(SplitMode mode)
+{
+    switch (mode) {
+    case SplitMode::PageRange:
+        return QStringLiteral(
+            "Select this option to split original PDF file into different page range where "
+            "semicolon denotes separate output PDF files,comma extracts specified pages from the "
+            "original PDF file,and hyphen denotes a page range.For example:\n"
+            " 4;8; = Create separate PDF files in which first PDF file contain only page number 4 "
+            "and second PDF file contain only page number 8.\n"
+            "5,7; = Create a new PDF file which contains page number 5 and 7 of the original PDF "
+            "file.\n"
+            "7; = Create PDF file which contain only page number 7 of the original PDF file.\n"
+            "1-9; = Create PDF file which contain 9 intial pages of the original PDF file.");
+    case SplitMode::FileSize:
+        return QStringLiteral(
+            "Select this option to split original PDF file into output PDF files according to "
+            "given size in KB.For example if  original PDF file size is 200KB and you entered "
+            "50KB then 4 PDF files each having size 50KB will be generated as output.");
+    case SplitMode::PageCount:
+        return QStringLiteral(
+            "Select this option to split original PDF file into given number of pages.For "
+            "example if number of pages entered is 4, then the original PDF file will get split "
+            "into multiple PDF files in which each output PDF file contain 4 pages.");
+    case SplitMode::EvenPages:
+        return QStringLiteral("Select this option to create new PDF file which contain only even "
+                              "pages of the original PDF file.");
+    case SplitMode::OddPages:
+        return QStringLiteral("Select this option to create new PDF file which contain only odd "
+                              "pages of the original PDF file.");
+    }
+    return {};
+}
+
+CTamberPDFSplitOptionsDlg::CTamberPDFSplitOptionsDlg(WizardPage* owner, const PdfFileInfo& file)
+    : WizardPage(owner, TemplateId), m_file(file)
+{
+    addTitleBar(MinimizeId, TitleCloseId, true);
+
+    auto* nameRow = new QHBoxLayout;
+    nameRow->setSpacing(8);
+    m_name = new LinkLabel(NameLinkId, this);
+    m_name->setText(FileNameOf(m_file.path));
+    nameRow->addWidget(new QLabel(QStringLiteral("PDF File Name:"), this));
+    nameRow->addWidget(m_name, 1);
+    body()->addLayout(nameRow);
+    connect(m_name, &LinkLabel::linkClicked, this,
+            [this] { handle([this] { Shell::open(m_file.path, nullptr); }); });
+
+    auto* group = new QGroupBox(QStringLiteral("Select PDF Split Options"), this);
+    m_grid = new QGridLayout(group);
+    m_grid->setHorizontalSpacing(8);
+    m_grid->setVerticalSpacing(10);
+    m_grid->setColumnStretch(2, 1);
+    addMode(SplitMode::PageCount, PageCountRadioId,
+            QStringLiteral("Split PDF file by number of pages"), PageCountInfoId, PageCountEditId);
+    addMode(SplitMode::FileSize, FileSizeRadioId, QStringLiteral("Split PDF file by size(KB)"),
+            FileSizeInfoId, FileSizeEditId);
+    addMode(SplitMode::PageRange, PageRangeRadioId, QStringLiteral("Split PDF file by page range"),
+            PageRangeInfoId, PageRangeEditId);
+    addMode(SplitMode::EvenPages, EvenPagesRadioId, QStringLiteral("Split PDF file by even pages"),
+            EvenPagesInfoId, 0);
+    addMode(SplitMode::OddPages, OddPagesRadioId, QStringLiteral("Split PDF file by odd pages"),
+            OddPagesInfoId, 0);
+    body()->addSpacing(10);
+    body()->addWidget(group);
+
+    m_modes[SplitMode::PageCount].edit->setText(QStringLiteral("1"));
+    m_modes[SplitMode::PageRange].edit->setText(QStringLiteral("1;"));
+    m_modes[SplitMode::EvenPages].radio->setChecked(true);
+    applyEnabling();
+
+    Navigation nav;
+    nav.help = HelpId;
+    nav.helpTooltip = QStringLiteral("Help for the software");
+    nav.home = HomeId;
+    nav.back = BackId;
+    nav.next = NextId;
+    nav.nextTooltip = QStringLiteral("Click next to continue the process....");
+    nav.close = CloseId;
+    addNavigation(nav);
+}
+
+void CTamberPDFSplitOptionsDlg::addMode(SplitMode mode, int radioId, const QString& caption,
+                                        int infoId, int editId)
+{
+    auto* group = static_cast<QWidget*>(m_grid->parent());
+    const int row = m_grid->rowCount();
+    ModeControls controls;
+    controls.radio = new QRadioButton(caption, group);
+    controls.radio->setObjectName(QString::number(radioId));
+    // The five exclude each other however one is checked.
+    controls.radio->setAutoExclusive(true);
+    connect(controls.radio, &QRadioButton::toggled, this, [this] { applyEnabling(); });
+    m_grid->addWidget(controls.radio, row, 0);
+
+    controls.info = new QToolButton(group);
+    controls.info->setObjectName(QString::number(infoId));
+    controls.info->setIcon(Artwork::buttonIcon(167));
+    controls.info->setAutoRaise(true);
+    controls.info->setAccessibleName(caption + QStringLiteral(" (help)"));
+    const QString tip = wrappedTip(helpText(mode));
+    controls.info->setToolTip(tip);
+    // Pressing it shows its help at once instead of waiting for the pointer to rest.
+    QToolButton* info = controls.info;
+    connect(info, &QToolButton::clicked, this, [this, info, tip] {
+        handleEvenWhenBusy([info, tip] {
+            info->setToolTip(tip);
+            QToolTip::showText(info->mapToGlobal(info->rect().bottomLeft()), tip, info);
+        });
+    });
+    m_grid->addWidget(controls.info, row, 1);
+
+    if (editId != 0) {
+        controls.edit = new QLineEdit(group);
+        controls.edit->setObjectName(QString::number(editId));
+        // The radio button is the edit's label.
+        controls.edit->setAccessibleName(caption);
+        m_grid->addWidget(controls.edit, row, 2);
+        setTabOrder(controls.radio, controls.edit);
+    }
+    m_modes[mode] = controls;
+}
+
+SplitMode CTamberPDFSplitOptionsDlg::mode() const
+{
+    for (const auto& [mode, controls] : m_modes)
+        if (controls.radio->isChecked())
+            return mode;
+    return SplitMode::EvenPages;
+}
+
+void CTamberPDFSplitOptionsDlg::applyEnabling()
+{
+    const SplitMode chosen = mode();
+    for (const auto& [mode, controls] : m_modes)
+        if (controls.edit)
+            controls.edit->setEnabled(mode == chosen);
+}
+
+QString CTamberPDFSplitOptionsDlg::typedParameter() const
+{
+    const QLineEdit* edit = m_modes.at(mode()).edit;
+    return edit ? edit->text() : QString();
+}
+
+SplitParameters CTamberPDFSplitOptionsDlg::parameters() const
+{
+    // Only the chosen mode's text goes on, exactly as typed.
+    SplitParameters parameters;
+    if (mode() == SplitMode::PageCount)
+        parameters.pagesPerOutput = typedParameter();
+    if (mode() == SplitMode::FileSize)
+        parameters.sizeKb = typedParameter();
+    if (mode() == SplitMode::PageRange)
+        parameters.range = typedParameter();
+    return parameters;
+}
+
+void CTamberPDFSplitOptionsDlg::nextClicked()
+{
+    const SplitMode chosen = mode();
+    const SplitParameters typed = parameters();
+    const QString refusal =
+        CheckSplitOptions(chosen, typedParameter(), m_file.pageCountText, m_file.sizeInKb);
+    if (!refusal.isEmpty()) {
+        ShowMessage(this, refusal);
+        return;
+    }
+    const PdfFileInfo file = m_file;
+    openNextPage(CTamberFinalPDFSplitDlg::TemplateId, [file, chosen, typed](WizardPage* owner) {
+        return std::make_unique<CTamberFinalPDFSplitDlg>(owner, file, chosen, typed);
+    });
+}
+
+void CTamberPDFSplitOptionsDlg::reset()
+{
+    m_file.reset();
+}
+
+void CTamberPDFSplitOptionsDlg::clearOnClose()
+{
+    m_file.documentInformation.clear();
+}

@@ -1,0 +1,68 @@
+#include "splitoutputs.h"
+
+#include "common/setaside.h"
+#include "common/texts.h"
+#include "common/workfolder.h"
+#include "engine/finishing.h"
+#include "engine/runcontext.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+TempPdf::TempPdf() : m_path(NewTempPdfName()) {}
+
+TempPdf::TempPdf(QString path) : m_path(std::move(path)) {}
+
+void TempPdf::clear()
+{
+    const QFileInfo info(m_path);
+    if ((info.exists() || info.isSymLink()) && !QFile::remove(m_path))
+        m_path = NewTempPdfName();
+}
+
+qint64 TempPdf::sizeKb() const
+{
+    const qint64 bytes = QFileInfo(m_path).size();
+    return bytes <= 1024 ? 0 : bytes / 1024;
+}
+
+SplitOutputs::SplitOutputs(const SplitJob& job, RunContext& context)
+    : m_job(job), m_context(context)
+{
+}
+
+bool SplitOutputs::mayWrite(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    return m_context.ask(OverwriteQuestion(QFileInfo(path).fileName()));
+}
+
+void SplitOutputs::write(TempPdf& temp, const QString& path)
+{
+    bool written = false;
+    {
+        SetAsideFile aside(path);
+        if (aside.ok()) {
+            if (FinishOutput(m_context.engine(), temp.path(), path, m_job.infoFile,
+                             m_job.userPassword) == EngineReport::LibraryMissing)
+                m_context.tell(Texts::EngineMissing);
+            written = aside.settle();
+        }
+    }
+    (written ? m_result.outputFiles : m_result.missingFiles) << path;
+    temp.clear();
+}
+
+SplitResult SplitOutputs::finish(SplitOutcome outcome)
+{
+    m_result.outcome = outcome;
+    return m_result;
+}
+
+QString NumberedOutputPath(const QString& folder, const QString& fileName, int index)
+{
+    // Put together piece by piece: a "%" in a folder or file name is no placeholder.
+    return folder + fileName.left(fileName.size() - 4) + u'.' + QString::number(index) +
+           QStringLiteral(".pdf");
+}

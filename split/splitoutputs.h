@@ -1,0 +1,55 @@
+#pragma once
+
+#include "split/splitjob.h"
+
+#include <QString>
+
+class RunContext;
+
+// A temporary PDF in the work folder that jobs write to. Nothing is left
+// under its name between uses, so a job that writes nothing is never taken
+// for one that did.
+class TempPdf
+{
+public:
+    // A fresh name from the work folder.
+    TempPdf();
+    explicit TempPdf(QString path);
+
+    const QString& path() const { return m_path; }
+    // Deletes the file; when it cannot be deleted, later jobs get a fresh name.
+    void clear();
+    // The file's size as the split by size counts it: whole kilobytes, and 0
+    // for up to 1024 bytes or when there is no file.
+    qint64 sizeKb() const;
+    void swap(TempPdf& other) noexcept { m_path.swap(other.m_path); }
+
+private:
+    QString m_path;
+};
+
+// The outputs of one split run: asks before an existing file is replaced,
+// finishes each output from its temporary file with the job's description
+// and password, and records which outputs reached the disk.
+class SplitOutputs
+{
+public:
+    SplitOutputs(const SplitJob& job, RunContext& context);
+
+    // True when nothing stands at path or the user agrees to replace it.
+    bool mayWrite(const QString& path);
+
+    // Finishes temp into path. A file already at path is kept until the new
+    // one exists, and comes back when none appears. temp is cleared after.
+    void write(TempPdf& temp, const QString& path);
+
+    // An output that was planned but cannot be written.
+    void markMissing(const QString& path) { m_result.missingFiles << path; }
+
+    SplitResult finish(SplitOutcome outcome);
+
+private:
+    const SplitJob& m_job;
+    RunContext& m_context;
+    SplitResult m_result;
+};

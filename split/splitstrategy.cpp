@@ -1,0 +1,262 @@
+#include "splitstrategy.h"
+
+#include "engine/enginerunner.h"
+#include "engine/pagejob.h"
+#include "engine/runcontext.h"
+#include "split/decimaltext.h"
+#include "split/splitoptions.h"
+#include "split/splitoutputs.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace
+{
+
+// Outputs of a fixed number of pages, the last one holding what is left.
+class PageCountSplit : public SplitStrategy
+{
+public:
+    explicit PageCountSplit(SplitJob job) : m_job(std::move(job)) {}
+
+    SplitResult run(RunContext& context) override
+    {
+        SplitOutputs outputs(m_job, context);
+        const int total = LeadingInteger(m_job.totalPagesText);
+        const int per = LeadingInteger(m_job.parameters.pagesPerOutput);
+        if (per < 1 || total < 1)
+            return outputs.finish(SplitOutcome::Completed); // the options page lets none through
+        const int count = total / per + (total % per > 0 ? 1 : 0);
+        // One page per output names its page alone; "5-5" means the same to the engine.
+        const bool singlePages = m_job.parameters.pagesPerOutput == QLatin1String("1");
+
+        TempPdf temp(m_job.tempPath);
+        for (int index = 0; index < count; ++index) {
+            context.setProgress(index);
+            if (context.stopRequested()) {
+                context.setProgress(total);
+                return outputs.finish(SplitOutcome::Stopped);
+            }
+            const int first = index * per + 1;
+            const int last = std::min(first + (per - 1), total);
+            const QString pages =
+                singlePages ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last);
+            const QString path = NumberedOutputPath(m_job.folder, m_job.fileName, index);
+            if (!outputs.mayWrite(path)) {
+                if (index == count - 1)
+                    return outputs.finish(SplitOutcome::Stopped);
+                continue; // the later outputs keep their pages
+            }
+            context.engine().run(PageJobs::Pages(m_job.sourcePath, {pages}, temp.path()));
+            outputs.write(temp, path);
+            context.drain();
+        }
+        return outputs.finish(SplitOutcome::Completed);
+    }
+
+private:
+    SplitJob m_job;
+};
+
+// Outputs that each go just beyond a size: every output but the last holds
+// the pages up to and including the first page after which it is larger
+// than the limit, so a page larger than the limit is an output of its own.
+//
+// Rather than grow an output page by page, each output's end is searched
+// for: candidates of the pages first..b are written straight from the
+// source and measured, b growing by doubling until a candidate is too
+// large, then halving the gap between the largest candidate within the
+// limit and the smallest beyond it. A candidate never shrinks when a page
+// is added, so this finds the same end in a number of jobs that grows with
+// the logarithm of the output's pages. The candidate of the end found is
+// the output itself.
+class FileSizeSplit : public SplitStrategy
+{
+public:
+    explicit FileSizeSplit(SplitJob job)
+        : m_job(std::move(job)), m_trial(m_job.tempPath),
+          m_limit(LeadingNumber(m_job.parameters.sizeKb)),
+          m_total(LeadingInteger(m_job.totalPagesText))
+    {
+    }
+    ~FileSizeSplit() override
+    {
+        // Candidates that did not become outputs.
+        for (const TempPdf* candidate : {&m_trial, &m_within, &m_beyond})
+            QFile::remove(candidate->path());
+    }
+
+    SplitResult run(RunContext& context) override
+    {
+        SplitOutputs outputs(m_job, context);
+        QString path = NumberedOutputPath(m_job.folder, m_job.fileName, 0);
+        if (!outputs.mayWrite(path))
+            return outputs.finish(SplitOutcome::Stopped);
+        if (m_total < 1) {
+            outputs.markMissing(path); // no pages to write
+            return outputs.finish(SplitOutcome::Completed);
+        }
+        int first = 1;
+        for (int index = 1;; ++index) {
+            const OutputEnd end = findEnd(first, context);
+            if (end.file)
+                outputs.write(*end.file, path);
+            if (end.stopped) {
+                context.setProgress(m_total);
+                return outputs.finish(SplitOutcome::Stopped);
+            }
+            context.drain();
+            if (end.last >= m_total)
+                return outputs.finish(SplitOutcome::Completed);
+            first = end.last + 1;
+            path = NumberedOutputPath(m_job.folder, m_job.fileName, index);
+            // Its pages cannot go anywhere else, so a No ends the run.
+            if (!outputs.mayWrite(path))
+                return outputs.finish(SplitOutcome::Stopped);
+        }
+    }
+
+private:
+    struct OutputEnd {
+        int last = 0;
+        TempPdf* file = nullptr; // the pages first..last; none when nothing was written
+        bool stopped = false;
+    };
+
+    OutputEnd findEnd(int first, RunContext& context)
+    {
+        int within = first - 1; // first..within is known to stay within the limit
+        int beyond = 0;         // first..beyond is known to exceed it; 0 while none does
+        int span = 1;
+        for (;;) {
+            int last = 0;
+            if (beyond == 0) {
+                last = first + std::min(span, m_total - first + 1) - 1;
+                span = std::min(span, m_total) * 2;
+            } else if (beyond == within + 1) {
+                return {beyond, &m_beyond, false};
+            } else {
+                last = within + (beyond - within) / 2;
+            }
+
+            context.setProgress(last);
+            if (context.stopRequested()) {
+                // The output being filled keeps what is known to belong to it.
+                if (within >= first)
+                    return {within, &m_within, true};
+                return {0, nullptr, true};
+            }
+            m_trial.clear();
+            context.engine().run(
+                PageJobs::Pages(m_job.sourcePath, {pagesText(first, last)}, m_trial.path()));
+            if (m_trial.sizeKb() > m_limit) {
+                beyond = last;
+                m_beyond.swap(m_trial);
+            } else {
+                within = last;
+                m_within.swap(m_trial);
+                if (last == m_total)
+                    return {last, &m_within, false};
+            }
+        }
+    }
+
+    static QString pagesText(int first, int last)
+    {
+        return first == last ? QString::number(first)
+                             : QStringLiteral("%1-%2").arg(first).arg(last);
+    }
+
+    SplitJob m_job;
+    TempPdf m_trial;
+    TempPdf m_within;
+    TempPdf m_beyond;
+    float m_limit;
+    int m_total;
+};
+
+// One output per group of a page-range text.
+class PageRangeSplit : public SplitStrategy
+{
+public:
+    explicit PageRangeSplit(SplitJob job) : m_job(std::move(job)) {}
+
+    SplitResult run(RunContext& context) override
+    {
+        SplitOutputs outputs(m_job, context);
+        const int total = LeadingInteger(m_job.totalPagesText);
+        const QList<QStringList> groups = PageRangeGroups(m_job.parameters.range);
+        for (int index = 0; index < groups.size(); ++index) {
+            TempPdf temp;
+            context.setProgress(index);
+            if (context.stopRequested()) {
+                context.setProgress(total);
+                return outputs.finish(SplitOutcome::Stopped);
+            }
+            const QString path = NumberedOutputPath(m_job.folder, m_job.fileName, index);
+            if (!outputs.mayWrite(path)) {
+                if (index == groups.size() - 1)
+                    return outputs.finish(SplitOutcome::Stopped);
+                continue;
+            }
+            // A job without pieces would copy every page; the check lets none through.
+            if (groups[index].isEmpty()) {
+                outputs.markMissing(path);
+                continue;
+            }
+            context.engine().run(PageJobs::Pages(m_job.sourcePath, groups[index], temp.path()));
+            outputs.write(temp, path);
+            context.drain();
+        }
+        return outputs.finish(SplitOutcome::Completed);
+    }
+
+private:
+    SplitJob m_job;
+};
+
+// One output with the even or the odd pages, written to the name as typed.
+// The page asked about an existing file before the run; Stop is not read.
+class ParitySplit : public SplitStrategy
+{
+public:
+    explicit ParitySplit(SplitJob job) : m_job(std::move(job)) {}
+
+    SplitResult run(RunContext& context) override
+    {
+        SplitOutputs outputs(m_job, context);
+        const QString pages = m_job.mode == SplitMode::EvenPages ? QStringLiteral("1-endeven")
+                                                                 : QStringLiteral("1-endodd");
+        TempPdf temp(m_job.tempPath);
+        context.engine().run(PageJobs::Pages(m_job.sourcePath, {pages}, temp.path()));
+        outputs.write(temp, m_job.outputPath);
+        return outputs.finish(SplitOutcome::Completed);
+    }
+
+private:
+    SplitJob m_job;
+};
+
+} // namespace
+
+std::unique_ptr<SplitStrategy> MakeSplitStrategy(const SplitJob& job)
+{
+    switch (job.mode) {
+    case SplitMode::PageCount:
+        return std::make_unique<PageCountSplit>(job);
+    case SplitMode::FileSize:
+        return std::make_unique<FileSizeSplit>(job);
+    case SplitMode::PageRange:
+        return std::make_unique<PageRangeSplit>(job);
+    case SplitMode::EvenPages:
+    case SplitMode::OddPages:
+        return std::make_unique<ParitySplit>(job);
+    }
+    return nullptr;
+}
+
+SplitResult RunSplit(const SplitJob& job, RunContext& context)
+{
+    return MakeSplitStrategy(job)->run(context);
+}

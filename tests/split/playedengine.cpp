@@ -1,0 +1,94 @@
+#include "playedengine.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+PlayedEngine::PlayedEngine(int pageCount, int bytesPerPage)
+    : pageCount(pageCount), pageBytes(pageCount, bytesPerPage)
+{
+}
+
+QList<int> PlayedEngine::pagesOf(const QString& piece) const
+{
+    QList<int> pages;
+    if (piece == QLatin1String("1-endeven") || piece == QLatin1String("1-endodd")) {
+        for (int page = piece.endsWith(QLatin1String("odd")) ? 1 : 2; page <= pageCount; page += 2)
+            pages << page;
+        return pages;
+    }
+    const QStringList ends = piece.split(u'-');
+    const int first = ends.first().toInt();
+    const int last = ends.last().toInt();
+    for (int page = first;; page += first <= last ? 1 : -1) {
+        pages << page;
+        if (page == last)
+            break;
+    }
+    return pages;
+}
+
+qint64 PlayedEngine::bytesOf(const QList<int>& pages) const
+{
+    qint64 bytes = 0;
+    for (const int page : pages)
+        bytes += pageBytes.value(page - 1);
+    return bytes;
+}
+
+EngineReport PlayedEngine::operator()(const PageJob& job)
+{
+    const PageJobInput& input = job.inputs.front();
+    const bool finishing = input.pieces.isEmpty();
+    EngineReport report = finishing ? finishingReport : EngineReport::Loaded;
+    const bool writes = report == EngineReport::Loaded &&
+                        !failing.contains(QFileInfo(job.output).fileName()) &&
+                        (!finishing || QFileInfo::exists(input.path));
+    if (writes) {
+        QFile out(job.output);
+        if (out.open(QIODevice::WriteOnly)) {
+            if (finishing) {
+                QFile in(input.path);
+                if (in.open(QIODevice::ReadOnly))
+                    out.write(in.readAll());
+            } else {
+                QList<int> pages;
+                for (const QString& piece : input.pieces)
+                    pages << pagesOf(piece);
+                QStringList numbers;
+                for (const int page : pages)
+                    numbers << QString::number(page);
+                QByteArray content = "pages " + numbers.join(u',').toLatin1() + '\n';
+                content.append(std::max<qint64>(0, bytesOf(pages) - content.size()), ' ');
+                out.write(content);
+            }
+        }
+    }
+    if (afterJob)
+        afterJob(job);
+    return report;
+}
+
+QList<int> PlayedPages(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = file.readLine().trimmed();
+    if (!line.startsWith("pages "))
+        return {};
+    QList<int> pages;
+    for (const QByteArray& number : line.mid(6).split(','))
+        pages << number.toInt();
+    return pages;
+}
+
+QStringList DescribeJobs(const QList<PageJob>& jobs)
+{
+    QStringList lines;
+    for (const PageJob& job : jobs) {
+        const QStringList pieces = job.inputs.front().pieces;
+        lines << (pieces.isEmpty() ? QStringLiteral("finish ") + QFileInfo(job.output).fileName()
+                                   : QStringLiteral("cat ") + pieces.join(u','));
+    }
+    return lines;
+}

@@ -1,0 +1,269 @@
+#include "common/workfolder.h"
+#include "damagedpdfs.h"
+#include "engine/finishing.h"
+#include "inspect/inspect.h"
+#include "inspectfixtures.h"
+#include "pdffixtures.h"
+#include "scriptedrun.h"
+#include "split/splitstrategy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+#include <vector>
+
+namespace
+{
+
+using Pages = std::vector<int>;
+
+Pages span(int first, int last)
+{
+    Pages pages;
+    for (int page = first; page <= last; ++page)
+        pages.push_back(page);
+    return pages;
+}
+
+QList<Pages> pagesOf(const QStringList& paths, const QString& password = {})
+{
+    QList<Pages> lists;
+    for (const QString& path : paths)
+        lists << ReadPageNumbers(path, password);
+    return lists;
+}
+
+qint64 sizeKb(const QString& path)
+{
+    const qint64 bytes = QFileInfo(path).size();
+    return bytes <= 1024 ? 0 : bytes / 1024;
+}
+
+// A file's bytes with its document ID blanked: outputs get IDs of their own.
+QByteArray withoutId(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    static const QRegularExpression id(
+        QStringLiteral(R"(/ID\s*\[\s*<[0-9A-Fa-f]*>\s*<[0-9A-Fa-f]*>\s*\])"));
+    QString text = QString::fromLatin1(bytes);
+    text.replace(id, QStringLiteral("/ID[]"));
+    return text.toLatin1();
+}
+
+} // namespace
+
+// The strategies with the real page engine: outputs on disk with the right
+// pages in the right order, their description and password.
+class TestSplitEngine : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::optional<QTemporaryDir> m_dir;
+    QString m_source;
+
+    QString makeSource(const QString& name, int pages, const PdfFixtureOptions& base = {})
+    {
+        PdfFixtureOptions options = base;
+        options.pages = pages;
+        const QString path = m_dir->filePath(name);
+        WriteFixturePdf(path, options);
+        if (!QFileInfo::exists(path))
+            qFatal("fixture %s not made", qPrintable(path));
+        return path;
+    }
+
+    SplitJob makeJob(SplitMode mode, const QString& source, int pages, const QString& folder)
+    {
+        QDir().mkpath(folder);
+        SplitJob job;
+        job.mode = mode;
+        job.sourcePath = source;
+        job.folder = folder + u'/';
+        job.fileName = QStringLiteral("Part.pdf");
+        job.outputPath = job.folder + job.fileName;
+        job.tempPath = NewTempPdfName();
+        job.totalPagesText = QString::number(pages);
+        return job;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir.emplace();
+        QVERIFY(m_dir->isValid());
+        m_source = makeSource(QStringLiteral("source.pdf"), 10);
+    }
+
+    void cleanup() { CleanWorkFolder(); }
+
+    void outputsHoldTheirPagesInOrder_data()
+    {
+        QTest::addColumn<SplitMode>("mode");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QList<Pages>>("outputs");
+        QTest::newRow("pages 3") << SplitMode::PageCount << QStringLiteral("3")
+                                 << QList<Pages>{span(1, 3), span(4, 6), span(7, 9), {10}};
+        QTest::newRow("pages 1") << SplitMode::PageCount << QStringLiteral("1")
+                                 << QList<Pages>{{1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}};
+        QTest::newRow("ranges") << SplitMode::PageRange << QStringLiteral("9-3;5,7;10;2-2,1;")
+                                << QList<Pages>{{9, 8, 7, 6, 5, 4, 3}, {5, 7}, {10}, {2, 1}};
+        QTest::newRow("even") << SplitMode::EvenPages << QString()
+                              << QList<Pages>{{2, 4, 6, 8, 10}};
+        QTest::newRow("odd") << SplitMode::OddPages << QString() << QList<Pages>{{1, 3, 5, 7, 9}};
+    }
+
+    void outputsHoldTheirPagesInOrder()
+    {
+        QFETCH(SplitMode, mode);
+        QFETCH(QString, parameter);
+        QFETCH(QList<Pages>, outputs);
+        SplitJob job = makeJob(mode, m_source, 10, m_dir->filePath(QStringLiteral("out")));
+        job.parameters = {mode == SplitMode::PageCount ? parameter : QString(),
+                          {},
+                          mode == SplitMode::PageRange ? parameter : QString()};
+        job.infoFile = WriteInfoFile(QStringLiteral("Résumé"), QStringLiteral("Ann"), {},
+                                     QStringLiteral("split, test"));
+        QVERIFY(job.infoFile);
+        job.userPassword = QStringLiteral("pass word");
+
+        ScriptedRunContext context;
+        const SplitResult result = RunSplit(job, context);
+        QCOMPARE(result.outcome, SplitOutcome::Completed);
+        QVERIFY(result.missingFiles.isEmpty());
+        QCOMPARE(pagesOf(result.outputFiles, QStringLiteral("pass word")), outputs);
+        for (const QString& path : result.outputFiles) {
+            QVERIFY(!OpensWithPassword(path, {}));
+            QCOMPARE(ReadInfoValue(path, QStringLiteral("Title"), QStringLiteral("pass word")),
+                     QStringLiteral("Résumé"));
+            QCOMPARE(ReadInfoValue(path, QStringLiteral("Keywords"), QStringLiteral("pass word")),
+                     QStringLiteral("split, test"));
+        }
+    }
+
+    void aProtectedSourceIsSplitFromItsWorkingCopy()
+    {
+        const QString locked = WriteProtectedFixture(m_dir->path(), FixtureProtection::Aes256,
+                                                     QStringLiteral("secret"), 6);
+        ScriptedPasswordPrompt prompt;
+        prompt.answer(QStringLiteral("secret"));
+        PdfFileInfo info;
+        QCOMPARE(InspectPdfFile(locked, nullptr, info), InspectResult::Succeeded);
+        QVERIFY(QFileInfo::exists(info.workingCopy));
+
+        SplitJob job = makeJob(SplitMode::PageCount, info.workingCopy, 6,
+                               m_dir->filePath(QStringLiteral("locked")));
+        job.parameters.pagesPerOutput = QStringLiteral("4");
+        job.userPassword = info.password; // the source's own
+        ScriptedRunContext context;
+        const SplitResult result = RunSplit(job, context);
+        QCOMPARE(pagesOf(result.outputFiles, QStringLiteral("secret")),
+                 (QList<Pages>{span(1, 4), span(5, 6)}));
+        QVERIFY(!OpensWithPassword(result.outputFiles.value(0), {}));
+    }
+
+    void aDamagedSourceIsSplitFromTheRebuiltCopy_data()
+    {
+        QTest::addColumn<PdfDamage>("damage");
+        QTest::newRow("cross-reference loop") << PdfDamage::XrefLoop;
+        QTest::newRow("no cross-reference section") << PdfDamage::MissingXref;
+        QTest::newRow("page tree node without endobj") << PdfDamage::PageTreeWithoutEndobj;
+    }
+
+    void aDamagedSourceIsSplitFromTheRebuiltCopy()
+    {
+        QFETCH(PdfDamage, damage);
+        PdfFixtureOptions options;
+        options.pages = 6;
+        const QString damaged = WriteDamagedPdf(damage, m_dir->path(), options);
+        PdfFileInfo info;
+        QCOMPARE(InspectPdfFile(damaged, nullptr, info), InspectResult::Succeeded);
+        QVERIFY(QFileInfo::exists(info.workingCopy));
+        QCOMPARE(info.pageCountText, QStringLiteral("6"));
+
+        SplitJob job = makeJob(SplitMode::PageRange, info.workingCopy, 6,
+                               m_dir->filePath(QStringLiteral("damaged")));
+        job.parameters.range = QStringLiteral("6-4;1,3;");
+        ScriptedRunContext context;
+        const SplitResult result = RunSplit(job, context);
+        QCOMPARE(result.outcome, SplitOutcome::Completed);
+        QCOMPARE(pagesOf(result.outputFiles), (QList<Pages>{{6, 5, 4}, {1, 3}}));
+    }
+
+    // The outputs by size are those of the rule, measured on candidates the
+    // engine writes page by page.
+    void bySizeFollowsTheRuleOnRealFiles()
+    {
+        const int pages = 60;
+        PdfFixtureOptions options;
+        options.title = QString(300, u'T'); // a fixed overhead in every candidate
+        const QString source = makeSource(QStringLiteral("sixty.pdf"), pages, options);
+        const float limit = 3;
+
+        QList<Pages> expected;
+        const QString candidate = m_dir->filePath(QStringLiteral("candidate.pdf"));
+        PageEngineRunner engine;
+        int first = 1;
+        for (int last = 1; last <= pages; ++last) {
+            QFile::remove(candidate);
+            engine.run(
+                PageJobs::Pages(source, {QStringLiteral("%1-%2").arg(first).arg(last)}, candidate));
+            QVERIFY(QFileInfo::exists(candidate));
+            if (sizeKb(candidate) > limit || last == pages) {
+                expected << span(first, last);
+                first = last + 1;
+            }
+        }
+        QVERIFY2(expected.size() >= 3, "the limit should cut the file more than twice");
+
+        SplitJob job =
+            makeJob(SplitMode::FileSize, source, pages, m_dir->filePath(QStringLiteral("sized")));
+        job.parameters.sizeKb = QStringLiteral("3");
+        ScriptedRunContext context;
+        const SplitResult result = RunSplit(job, context);
+        QCOMPARE(result.outcome, SplitOutcome::Completed);
+        QCOMPARE(pagesOf(result.outputFiles), expected);
+        // Every output but the last is just beyond the limit.
+        for (int i = 0; i + 1 < result.outputFiles.size(); ++i)
+            QVERIFY(sizeKb(result.outputFiles[i]) > limit);
+    }
+
+    // Jobs on one source may share its parsing; the outputs must be those of
+    // jobs that each read the source afresh.
+    void outputsEqualThoseOfFreshReads()
+    {
+        const QString source = makeSource(QStringLiteral("twelve.pdf"), 12);
+        SplitJob job =
+            makeJob(SplitMode::PageCount, source, 12, m_dir->filePath(QStringLiteral("shared")));
+        job.parameters.pagesPerOutput = QStringLiteral("5");
+        ScriptedRunContext context;
+        const SplitResult result = RunSplit(job, context);
+        QCOMPARE(result.outputFiles.size(), 3);
+
+        const QStringList ranges{QStringLiteral("1-5"), QStringLiteral("6-10"),
+                                 QStringLiteral("11-12")};
+        PageEngineRunner engine;
+        for (int i = 0; i < ranges.size(); ++i) {
+            // A copy of its own for every job, so nothing read before can serve it.
+            const QString fresh = m_dir->filePath(QStringLiteral("fresh%1.pdf").arg(i));
+            QVERIFY(QFile::copy(source, fresh));
+            const QString temp = m_dir->filePath(QStringLiteral("temp%1.pdf").arg(i));
+            const QString alone = m_dir->filePath(QStringLiteral("alone%1.pdf").arg(i));
+            engine.run(PageJobs::Pages(fresh, {ranges[i]}, temp));
+            FinishOutput(engine, temp, alone, std::nullopt, std::nullopt);
+            QVERIFY(QFileInfo::exists(alone));
+            QCOMPARE(withoutId(result.outputFiles[i]), withoutId(alone));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSplitEngine)
+#include "test_splitengine.moc"

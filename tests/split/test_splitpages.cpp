@@ -1,0 +1,1157 @@
+#include "app/startpage.h"
+#include "common/workfolder.h"
+#include "damagedpdfs.h"
+#include "engine/enginebridge.h"
+#include "inspectfixtures.h"
+#include "kit/passwordentry.h"
+#include "kit/style.h"
+#include "pdffixtures.h"
+#include "scriptedrun.h"
+#include "shellrecorder.h"
+#include "split/splitinfopage.h"
+#include "split/splitoptionspage.h"
+#include "split/splitresultdialog.h"
+#include "split/splitrunpage.h"
+#include "split/splitsourcepage.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <functional>
+#include <optional>
+
+Q_DECLARE_METATYPE(SplitMode)
+
+namespace
+{
+
+template <class T = QWidget> T* control(QWidget* page, int id)
+{
+    T* found = page ? page->findChild<T*>(QString::number(id)) : nullptr;
+    if (!found)
+        qWarning("no control %d", id);
+    return found;
+}
+
+void click(QWidget* page, int id)
+{
+    QAbstractButton* button = control<QAbstractButton>(page, id);
+    QVERIFY(button);
+    QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(QString::number(id)));
+    const bool indicator = button->inherits("QRadioButton") || button->inherits("QCheckBox");
+    const QPoint at = indicator ? QPoint(8, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+}
+
+void type(QWidget* page, int id, const QString& text)
+{
+    auto* edit = control<QLineEdit>(page, id);
+    QVERIFY(edit);
+    QVERIFY(edit->isEnabled());
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    // Qt Test types ASCII only; other characters go in as an input method would put them.
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(edit, c.toLatin1());
+        else
+            edit->insert(QString(c));
+    }
+    QCOMPARE(edit->text(), text);
+}
+
+QString labelText(QWidget* page, int id)
+{
+    auto* label = control<QLabel>(page, id);
+    return label ? label->text() : QString();
+}
+
+QString plainTooltip(QWidget* widget)
+{
+    QTextDocument document;
+    document.setHtml(widget->toolTip());
+    return document.toPlainText();
+}
+
+// The buddy label of an edit, found by its buddy.
+QLabel* labelOf(QWidget* page, QWidget* edit)
+{
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->buddy() == edit)
+            return label;
+    return nullptr;
+}
+
+// What the result list showed, read while it was open.
+struct ResultListSeen {
+    bool shown = false;
+    QString headline;
+    QString source;
+    QString location;
+    QString count;
+    QStringList numbers;
+    QStringList paths;
+    QStringList headers;
+};
+
+void readResultList(QWidget* window, ResultListSeen& seen)
+{
+    seen.shown = qobject_cast<CTamberPDFOutputSplitFilesDlg*>(window) != nullptr;
+    if (!seen.shown)
+        return;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->text().startsWith(QLatin1String("PDF Splitting process")))
+            seen.headline = label->text();
+    seen.source = labelText(window, 1071);
+    seen.location = labelText(window, 1072);
+    seen.count = labelText(window, 1110);
+    if (auto* list = control<QTableWidget>(window, 1065)) {
+        for (int column = 0; column < list->columnCount(); ++column)
+            seen.headers << list->horizontalHeaderItem(column)->text();
+        for (int row = 0; row < list->rowCount(); ++row) {
+            seen.numbers << list->item(row, 0)->text();
+            seen.paths << list->item(row, 1)->text();
+        }
+    }
+}
+
+QStringList pdfsIn(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+// The split path driven through its widgets, from the start page to the
+// list of outputs, with the real page engine.
+class TestSplitPages : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::optional<QTemporaryDir> m_dir;
+    std::optional<ScriptedMessages> m_messages;
+    std::optional<ShellRecorder> m_shell;
+    std::optional<ScriptedPickers> m_pickers;
+    std::optional<ScriptedPasswordPrompt> m_prompt;
+    CountedExit m_exits;
+    Installed<ProgramExit> m_installedExit{&m_exits};
+    std::unique_ptr<CVelumarcProjDlg> m_start;
+    QString m_plain;     // 10 pages, titled
+    QString m_protected; // 10 pages, user password "secret"
+    QString m_out;
+
+    QString write(const QString& name, int pages, const QString& title = {})
+    {
+        PdfFixtureOptions options;
+        options.pages = pages;
+        options.title = title;
+        options.author = QStringLiteral("Ann Author");
+        const QString path = m_dir->filePath(name);
+        WriteFixturePdf(path, options);
+        if (!QFileInfo::exists(path))
+            qFatal("fixture %s not made", qPrintable(path));
+        return path;
+    }
+
+    WizardPage* pageOf(WizardPage* owner, int templateId) const
+    {
+        return owner ? owner->ownedPage(templateId) : nullptr;
+    }
+    auto* sourcePage() const
+    {
+        return static_cast<CTamberSelectPDFFileToSplitDlg*>(
+            pageOf(m_start.get(), CTamberSelectPDFFileToSplitDlg::TemplateId));
+    }
+    auto* infoPage() const
+    {
+        return static_cast<CTamberPDFFileSplitInfoDlg*>(
+            pageOf(sourcePage(), CTamberPDFFileSplitInfoDlg::TemplateId));
+    }
+    auto* optionsPage() const
+    {
+        return static_cast<CTamberPDFSplitOptionsDlg*>(
+            pageOf(infoPage(), CTamberPDFSplitOptionsDlg::TemplateId));
+    }
+    auto* runPage() const
+    {
+        return static_cast<CTamberFinalPDFSplitDlg*>(
+            pageOf(optionsPage(), CTamberFinalPDFSplitDlg::TemplateId));
+    }
+
+    // Start page to the source page.
+    void openSourcePage()
+    {
+        click(m_start.get(), CVelumarcProjDlg::NextId);
+        QVERIFY(sourcePage() && sourcePage()->isVisible());
+    }
+
+    // Start page to the information page, with the file picked.
+    void openInfoPage(const QString& path)
+    {
+        openSourcePage();
+        m_pickers->answers << QStringList{path};
+        click(sourcePage(), CTamberSelectPDFFileToSplitDlg::SelectFileId);
+        click(sourcePage(), CTamberSelectPDFFileToSplitDlg::NextId);
+        QVERIFY2(infoPage() && infoPage()->isVisible(), qPrintable(m_messages->texts().join(u'|')));
+    }
+
+    void openOptionsPage(const QString& path)
+    {
+        openInfoPage(path);
+        click(infoPage(), CTamberPDFFileSplitInfoDlg::NextId);
+        QVERIFY(optionsPage() && optionsPage()->isVisible());
+    }
+
+    void chooseMode(SplitMode mode, const QString& parameter)
+    {
+        static const std::map<SplitMode, std::pair<int, int>> ids{
+            {SplitMode::PageCount, {1036, 1014}},
+            {SplitMode::FileSize, {1008, 1013}},
+            {SplitMode::PageRange, {1007, 1012}},
+            {SplitMode::EvenPages, {1037, 0}},
+            {SplitMode::OddPages, {1038, 0}}};
+        const auto [radio, edit] = ids.at(mode);
+        click(optionsPage(), radio);
+        if (edit)
+            type(optionsPage(), edit, parameter);
+    }
+
+    void openRunPage(const QString& path, SplitMode mode, const QString& parameter = {})
+    {
+        openOptionsPage(path);
+        chooseMode(mode, parameter);
+        click(optionsPage(), CTamberPDFSplitOptionsDlg::NextId);
+        QVERIFY2(runPage() && runPage()->isVisible(), qPrintable(m_messages->texts().join(u'|')));
+    }
+
+    // Presses Split and reads the result list, if one is shown.
+    ResultListSeen split(int closeWith = QDialog::Accepted)
+    {
+        ResultListSeen seen;
+        WhenModalShown([&seen](QWidget* window) { readResultList(window, seen); }, closeWith);
+        click(runPage(), CTamberFinalPDFSplitDlg::SplitId);
+        return seen;
+    }
+
+    void setFolder(const QString& folder)
+    {
+        type(runPage(), CTamberFinalPDFSplitDlg::FolderEditId, folder);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ApplyVisualStyle(*qobject_cast<QApplication*>(qApp));
+        m_dir.emplace();
+        QVERIFY(m_dir->isValid());
+        m_plain = write(QStringLiteral("plain.pdf"), 10, QStringLiteral("Quarterly"));
+        m_protected = WriteProtectedFixture(m_dir->path(), FixtureProtection::Aes256,
+                                            QStringLiteral("secret"), 10);
+        QVERIFY(OpensWithPassword(m_protected, QStringLiteral("secret")));
+        QVERIFY(!OpensWithPassword(m_protected, {}));
+    }
+
+    void init()
+    {
+        m_messages.emplace();
+        m_shell.emplace();
+        m_pickers.emplace();
+        m_prompt.emplace();
+        m_exits.count = 0;
+        m_out = m_dir->filePath(QStringLiteral("out-%1").arg(QTest::currentTestFunction()));
+        if (QTest::currentDataTag())
+            m_out += u'-' + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+        QDir(m_out).removeRecursively();
+        QVERIFY(QDir().mkpath(m_out));
+        m_start = std::make_unique<CVelumarcProjDlg>();
+        m_start->show();
+    }
+
+    void cleanup()
+    {
+        m_start.reset();
+        m_prompt.reset();
+        m_pickers.reset();
+        m_shell.reset();
+        m_messages.reset();
+        CleanWorkFolder();
+    }
+
+    // ---- the source page ----
+
+    void sourcePageControls()
+    {
+        openSourcePage();
+        auto* page = sourcePage();
+        for (int id : {1012, 1024, 1009, 1011, 1010, 2, 1021, 1023})
+            QVERIFY2(control(page, id), qPrintable(QString::number(id)));
+        QVERIFY(control<QLineEdit>(page, 1012)->text().isEmpty());
+        auto* select = control<QPushButton>(page, 1024);
+        QCOMPARE(select->text(), QStringLiteral("Select File"));
+        QCOMPARE(select->toolTip(),
+                 QStringLiteral("Select PDF file to split into multiple PDF files"));
+        QCOMPARE(control<QPushButton>(page, 1010)->toolTip(),
+                 QStringLiteral("Click next to continue the application"));
+        QVERIFY(page->findChild<QGroupBox*>());
+        QCOMPARE(page->findChild<QGroupBox*>()->title(), QStringLiteral("Select PDF to Split"));
+        QCOMPARE(control<QLineEdit>(page, 1012)->accessibleName(),
+                 QStringLiteral("Select PDF to Split"));
+    }
+
+    void selectFileOffersPdfFiles()
+    {
+        openSourcePage();
+        m_pickers->answers << QStringList{m_plain} << QStringList{};
+        click(sourcePage(), 1024);
+        QCOMPARE(sourcePage()->pathText(), m_plain);
+        // Cancel leaves the path as it was.
+        click(sourcePage(), 1024);
+        QCOMPARE(sourcePage()->pathText(), m_plain);
+        QCOMPARE(m_pickers->asked, QStringList(2, QStringLiteral(".PDF Files (*.pdf)")));
+    }
+
+    void sourceNextRefuses_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        const QString invalid =
+            QStringLiteral("Please select valid PDF file to continue the split process.");
+        QTest::newRow("empty path") << QString() << QByteArray() << invalid;
+        QTest::newRow("nothing there") << QStringLiteral("missing.pdf") << QByteArray() << invalid;
+        QTest::newRow("not ending in pdf")
+            << QStringLiteral("notes.txt") << QByteArray("%PDF-1.4") << invalid;
+        // Only the last three letters count, in any case: these are inspected.
+        QTest::newRow("report.xpdf") << QStringLiteral("report.xpdf") << QByteArray("text")
+                                     << QStringLiteral("Selected file is not PDF file");
+        QTest::newRow("NOTES.PDF") << QStringLiteral("NOTES.PDF") << QByteArray("text")
+                                   << QStringLiteral("Selected file is not PDF file");
+    }
+
+    void sourceNextRefuses()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QString path;
+        if (!name.isEmpty()) {
+            path = m_dir->filePath(name);
+            if (!content.isEmpty()) {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(content);
+            }
+        }
+        openSourcePage();
+        type(sourcePage(), 1012, path);
+        click(sourcePage(), 1010);
+        QCOMPARE(m_messages->texts(), QStringList{message});
+        QVERIFY(sourcePage()->isVisible());
+        QVERIFY(!infoPage());
+    }
+
+    void cancelledPasswordRefuses()
+    {
+        openSourcePage();
+        type(sourcePage(), 1012, m_protected);
+        m_prompt->answer(std::nullopt);
+        click(sourcePage(), 1010);
+        QCOMPARE(m_prompt->askedFor(), QStringList{m_protected});
+        QCOMPARE(m_messages->texts(),
+                 QStringList{QStringLiteral("Please select valid PDF file to Split.")});
+        QVERIFY(!infoPage());
+    }
+
+    void aProgramOpenedWithAFileGoesOnWithIt()
+    {
+        openSourcePage();
+        sourcePage()->continueWithFile(m_plain);
+        QCOMPARE(sourcePage()->pathText(), m_plain);
+        QVERIFY(infoPage() && infoPage()->isVisible());
+        QCOMPARE(infoPage()->fileInfo().path, m_plain);
+    }
+
+    // ---- the information page ----
+
+    void infoPageShowsTheFile()
+    {
+        openInfoPage(m_plain);
+        auto* page = infoPage();
+        QCOMPARE(labelText(page, 1029), m_plain);
+        QCOMPARE(labelText(page, 1070), QStringLiteral("plain.pdf"));
+        QCOMPARE(labelText(page, 1030), page->fileInfo().sizeText);
+        QVERIFY(labelText(page, 1030).endsWith(QLatin1String("(Bytes)")) ||
+                labelText(page, 1030).endsWith(QLatin1String("(KB)")));
+        QCOMPARE(labelText(page, 1031), QStringLiteral("10"));
+        for (int id : {1009, 1025, 1010, 1011, 2, 1026, 1027})
+            QVERIFY2(control(page, id), qPrintable(QString::number(id)));
+        QCOMPARE(control<QPushButton>(page, 1010)->text(), QStringLiteral("Back"));
+        QCOMPARE(control<QPushButton>(page, 1011)->text(), QStringLiteral("Next"));
+
+        QTest::mouseClick(control(page, 1029), Qt::LeftButton);
+        QCOMPARE(m_shell->shownInFolder, QStringList{m_plain});
+        QTest::mouseClick(control(page, 1070), Qt::LeftButton);
+        QCOMPARE(m_shell->opened, QList<QUrl>{QUrl::fromLocalFile(m_plain)});
+    }
+
+    void protectedSourceAsksAgainAfterBack()
+    {
+        openSourcePage();
+        type(sourcePage(), 1012, m_protected);
+        m_prompt->answer(QStringLiteral("secret"));
+        click(sourcePage(), 1010);
+        QVERIFY(infoPage() && infoPage()->isVisible());
+        const PdfFileInfo first = infoPage()->fileInfo();
+        QCOMPARE(first.password, QStringLiteral("secret"));
+        QVERIFY(QFileInfo::exists(first.workingCopy));
+
+        click(infoPage(), CTamberPDFFileSplitInfoDlg::BackId);
+        QVERIFY(sourcePage()->isVisible());
+        QCOMPARE(sourcePage()->pathText(), m_protected);
+        // Back cleaned the work folder: the working copy is gone.
+        QVERIFY(!QFileInfo::exists(first.workingCopy));
+        m_prompt->answer(QStringLiteral("secret"));
+        click(sourcePage(), 1010);
+        QCOMPARE(m_prompt->askedFor(), QStringList(2, m_protected));
+        QVERIFY(QFileInfo::exists(infoPage()->fileInfo().workingCopy));
+    }
+
+    // ---- the options page ----
+
+    void optionsPageStartsWithEvenPages()
+    {
+        openOptionsPage(m_plain);
+        auto* page = optionsPage();
+        QCOMPARE(page->mode(), SplitMode::EvenPages);
+        QCOMPARE(labelText(page, 1070), QStringLiteral("plain.pdf"));
+        QVERIFY(control<QRadioButton>(page, 1037)->isChecked());
+        for (int id : {1036, 1008, 1007, 1038})
+            QVERIFY(!control<QRadioButton>(page, id)->isChecked());
+        for (int id : {1014, 1013, 1012})
+            QVERIFY(!control<QLineEdit>(page, id)->isEnabled());
+        QCOMPARE(control<QLineEdit>(page, 1014)->text(), QStringLiteral("1"));
+        QCOMPARE(control<QLineEdit>(page, 1013)->text(), QString());
+        QCOMPARE(control<QLineEdit>(page, 1012)->text(), QStringLiteral("1;"));
+        QCOMPARE(control<QPushButton>(page, 1009)->toolTip(),
+                 QStringLiteral("Help for the software"));
+        QCOMPARE(control<QPushButton>(page, 1032)->toolTip(),
+                 QStringLiteral("Click next to continue the process...."));
+        for (int id : {1011, 1010, 2, 1034, 1035})
+            QVERIFY2(control(page, id), qPrintable(QString::number(id)));
+
+        const std::pair<int, SplitMode> infos[] = {{1041, SplitMode::PageCount},
+                                                   {1040, SplitMode::FileSize},
+                                                   {1039, SplitMode::PageRange},
+                                                   {1042, SplitMode::EvenPages},
+                                                   {1043, SplitMode::OddPages}};
+        for (const auto& [id, mode] : infos) {
+            auto* info = control<QToolButton>(page, id);
+            QCOMPARE(plainTooltip(info), CTamberPDFSplitOptionsDlg::helpText(mode));
+            QTest::mouseClick(info, Qt::LeftButton);
+            QCOMPARE(plainTooltip(info), CTamberPDFSplitOptionsDlg::helpText(mode));
+        }
+        QVERIFY(CTamberPDFSplitOptionsDlg::helpText(SplitMode::FileSize)
+                    .contains(QLatin1String("if  original")));
+        QCOMPARE(CTamberPDFSplitOptionsDlg::helpText(SplitMode::PageRange).split(u'\n').size(), 5);
+        QVERIFY(CTamberPDFSplitOptionsDlg::helpText(SplitMode::PageRange)
+                    .split(u'\n')
+                    .at(1)
+                    .startsWith(QLatin1String(" 4;8; = Create")));
+    }
+
+    void radiosEnableTheirOwnEdit_data()
+    {
+        QTest::addColumn<int>("radio");
+        QTest::addColumn<int>("edit");
+        QTest::newRow("pages") << 1036 << 1014;
+        QTest::newRow("size") << 1008 << 1013;
+        QTest::newRow("range") << 1007 << 1012;
+        QTest::newRow("odd") << 1038 << 0;
+    }
+
+    void radiosEnableTheirOwnEdit()
+    {
+        QFETCH(int, radio);
+        QFETCH(int, edit);
+        openOptionsPage(m_plain);
+        click(optionsPage(), radio);
+        for (int id : {1036, 1008, 1007, 1037, 1038})
+            QCOMPARE(control<QRadioButton>(optionsPage(), id)->isChecked(), id == radio);
+        for (int id : {1014, 1013, 1012})
+            QCOMPARE(control<QLineEdit>(optionsPage(), id)->isEnabled(), id == edit);
+    }
+
+    void optionsNextChecksTheParameter_data()
+    {
+        QTest::addColumn<SplitMode>("mode");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("pages 0") << SplitMode::PageCount << QStringLiteral("0")
+                                 << QStringLiteral("Please enter page number greater than zero "
+                                                   "to split the PDF file");
+        QTest::newRow("pages 11") << SplitMode::PageCount << QStringLiteral("11")
+                                  << QStringLiteral("Number of pages cannot be greater than total "
+                                                    "pages of the PDF file.\nEnter valid number "
+                                                    "of pages to split PDF file");
+        QTest::newRow("size empty")
+            << SplitMode::FileSize << QString()
+            << QStringLiteral("Please enter file size to split the PDF file");
+        QTest::newRow("size too large")
+            << SplitMode::FileSize << QStringLiteral("100000")
+            << QStringLiteral(
+                   "Size is greater then file size,please enter valid size to split the PDF file");
+        QTest::newRow("range 0-3;") << SplitMode::PageRange << QStringLiteral("0-3;")
+                                    << QStringLiteral("Page range format is invalid,page number "
+                                                      "cannot be less than one.");
+        QTest::newRow("range 2-5,12;")
+            << SplitMode::PageRange << QStringLiteral("2-5,12;")
+            << QStringLiteral("Page range format is invalid,page number cannot be greater than "
+                              "total pages of the PDF file.");
+    }
+
+    void optionsNextChecksTheParameter()
+    {
+        QFETCH(SplitMode, mode);
+        QFETCH(QString, parameter);
+        QFETCH(QString, message);
+        openOptionsPage(m_plain);
+        chooseMode(mode, parameter);
+        click(optionsPage(), CTamberPDFSplitOptionsDlg::NextId);
+        QCOMPARE(m_messages->texts(), QStringList{message});
+        QVERIFY(optionsPage()->isVisible());
+        QVERIFY(!runPage());
+    }
+
+    void optionsHandOverOnlyTheChosenParameter()
+    {
+        openOptionsPage(m_plain);
+        chooseMode(SplitMode::PageRange, QStringLiteral("2;"));
+        chooseMode(SplitMode::PageCount, QStringLiteral(" 5abc"));
+        click(optionsPage(), CTamberPDFSplitOptionsDlg::NextId);
+        QVERIFY(runPage());
+        QCOMPARE(runPage()->mode(), SplitMode::PageCount);
+        QCOMPARE(runPage()->parameters(), (SplitParameters{QStringLiteral(" 5abc"), {}, {}}));
+        QCOMPARE(runPage()->fileInfo().path, m_plain);
+        QCOMPARE(runPage()->fileInfo().pageCountText, QStringLiteral("10"));
+
+        // Back shows the options as they were chosen.
+        click(runPage(), CTamberFinalPDFSplitDlg::BackId);
+        QVERIFY(optionsPage()->isVisible());
+        QCOMPARE(optionsPage()->mode(), SplitMode::PageCount);
+        QCOMPARE(control<QLineEdit>(optionsPage(), 1014)->text(), QStringLiteral(" 5abc"));
+    }
+
+    // ---- the run page ----
+
+    void runPageOpensReady()
+    {
+        openRunPage(m_plain, SplitMode::PageCount, QStringLiteral("4"));
+        auto* page = runPage();
+        QCOMPARE(labelText(page, 1095), QStringLiteral("PDF File Name:"));
+        QCOMPARE(labelText(page, 1070), QStringLiteral("plain.pdf"));
+        QCOMPARE(control<QGroupBox>(page, 1092)->title(),
+                 QStringLiteral("Select destination path to save the splitted PDF files"));
+        QCOMPARE(control<QGroupBox>(page, 1115)->title(),
+                 QStringLiteral("Apply password on the output PDF file(s)"));
+        QVERIFY(control<QLineEdit>(page, 1012)->text().isEmpty());
+        QCOMPARE(control<QLineEdit>(page, 1013)->text(), QStringLiteral("Split.pdf"));
+        QCOMPARE(labelOf(page, control(page, 1013))->text(),
+                 QStringLiteral("Output PDF file name:"));
+        QCOMPARE(labelOf(page, control(page, 1014))->text(), QStringLiteral("User Password:"));
+        QCOMPARE(labelOf(page, control(page, 1015))->text(), QStringLiteral("Title:"));
+
+        QVERIFY(control<QCheckBox>(page, 1105)->isChecked());
+        QCOMPARE(control<QLineEdit>(page, 1015)->text(), QStringLiteral("Quarterly"));
+        QCOMPARE(control<QLineEdit>(page, 1106)->text(), QStringLiteral("Ann Author"));
+        QVERIFY(control<QLineEdit>(page, 1015)->isEnabled());
+        QVERIFY(control<QCheckBox>(page, 1100)->isChecked());
+        QCOMPARE(control<QLineEdit>(page, 1014)->echoMode(), QLineEdit::Password);
+
+        // An unprotected source: no password, and nothing to type.
+        QVERIFY(control<QRadioButton>(page, 1008)->isChecked());
+        QVERIFY(!control<QLineEdit>(page, 1014)->isEnabled());
+        QVERIFY(!control<QCheckBox>(page, 1100)->isEnabled());
+
+        auto* progress = control<QProgressBar>(page, 1073);
+        QCOMPARE(progress->minimum(), 0);
+        QCOMPARE(progress->maximum(), 10);
+        QVERIFY(progress->isHidden());
+        for (int id : {1074, 1075, 1010})
+            QVERIFY2(control(page, id)->isHidden(), qPrintable(QString::number(id)));
+        QVERIFY(control(page, 1009)->isVisible());
+        QCOMPARE(labelText(page, 1074), QStringLiteral("Please wait for the running process..."));
+
+        const std::pair<int, const char*> tooltips[] = {
+            {1009, "Click Split button to start the PDF splitting process."},
+            {1010, "Click Stop button to stop the PDF splitting process."},
+            {1049, "Click back to get on the previous page"},
+            {1048, "Click Home to get on the software home page"},
+            {2, "Close the application"},
+            {1050, "Select destination path to save output PDF files"},
+            {1001, "Help for the software"},
+            {1034, "Minimize the application"},
+            {1035, "Close the application"}};
+        for (const auto& [id, tip] : tooltips)
+            QCOMPARE(control(page, id)->toolTip(), QString::fromLatin1(tip));
+        QCOMPARE(control<QPushButton>(page, 1050)->text(), QStringLiteral("....."));
+    }
+
+    void tabOrderFollowsTheForm()
+    {
+        openRunPage(m_plain, SplitMode::PageCount, QStringLiteral("4"));
+        QStringList order;
+        QWidget* widget = control(runPage(), 1105);
+        for (int step = 0; step < 40; ++step, widget = widget->nextInFocusChain())
+            if (!widget->objectName().isEmpty() && (widget->focusPolicy() & Qt::TabFocus))
+                order << widget->objectName();
+        QCOMPARE(order.mid(0, 14),
+                 (QStringList{"1105", "1015", "1106", "1107", "1108", "1007", "1008", "1113",
+                              "1014", "1100", "1012", "1050", "1013", "1009"}));
+    }
+
+    void passwordChoicesEnableTheEntry()
+    {
+        openSourcePage();
+        type(sourcePage(), 1012, m_protected);
+        m_prompt->answer(QStringLiteral("secret"));
+        click(sourcePage(), 1010);
+        click(infoPage(), CTamberPDFFileSplitInfoDlg::NextId);
+        click(optionsPage(), CTamberPDFSplitOptionsDlg::NextId);
+        auto* page = runPage();
+        QVERIFY(page);
+        // A protected source keeps its password at first.
+        QCOMPARE(page->passwordChoice(), PasswordChoice::KeepSourcePassword);
+        auto* edit = control<QLineEdit>(page, 1014);
+        auto* mask = control<QCheckBox>(page, 1100);
+        QVERIFY(!edit->isEnabled() && !mask->isEnabled());
+        click(page, 1113);
+        QCOMPARE(page->passwordChoice(), PasswordChoice::NewPassword);
+        QVERIFY(edit->isEnabled() && mask->isEnabled());
+        click(page, 1100);
+        QCOMPARE(edit->echoMode(), QLineEdit::Normal);
+        click(page, 1008);
+        QCOMPARE(page->passwordChoice(), PasswordChoice::NoPassword);
+        QVERIFY(!edit->isEnabled() && !mask->isEnabled());
+        QVERIFY(!control<QRadioButton>(page, 1007)->isChecked());
+        QVERIFY(!control<QRadioButton>(page, 1113)->isChecked());
+    }
+
+    void descriptionBoxEnablesItsEdits()
+    {
+        openRunPage(m_plain, SplitMode::EvenPages);
+        click(runPage(), 1105);
+        for (int id : {1015, 1106, 1107, 1108})
+            QVERIFY(!control(runPage(), id)->isEnabled());
+        click(runPage(), 1105);
+        for (int id : {1015, 1106, 1107, 1108})
+            QVERIFY(control(runPage(), id)->isEnabled());
+    }
+
+    void browseTakesAnExistingFolder()
+    {
+        openRunPage(m_plain, SplitMode::EvenPages);
+        m_pickers->answers << QStringList{QStringLiteral("  ") + m_out + QStringLiteral(" ")}
+                           << QStringList{m_plain} << QStringList{};
+        click(runPage(), 1050);
+        QCOMPARE(control<QLineEdit>(runPage(), 1012)->text(), m_out);
+        // A file, or Cancel, leaves the folder as it was.
+        click(runPage(), 1050);
+        click(runPage(), 1050);
+        QCOMPARE(control<QLineEdit>(runPage(), 1012)->text(), m_out);
+        QCOMPARE(
+            m_pickers->asked.mid(1), // after the source file's
+            QStringList(3, QStringLiteral("Select destination path to save Unprotected PDF file")));
+    }
+
+    void splitChecksTheOutputs_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("passwordRadio");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        const QString badFolder =
+            QStringLiteral("Please enter valid folder path to save the output PDF files");
+        QTest::newRow("no folder")
+            << QString() << QStringLiteral("Split.pdf") << 1008 << QString() << badFolder;
+        QTest::newRow("a file as folder") << QStringLiteral("<file>") << QStringLiteral("Split.pdf")
+                                          << 1008 << QString() << badFolder;
+        QTest::newRow("no name") << QStringLiteral("<out>") << QString() << 1008 << QString()
+                                 << QStringLiteral("Please enter PDF file name");
+        QTest::newRow("a.pd") << QStringLiteral("<out>") << QStringLiteral("a.pd") << 1008
+                              << QString() << QStringLiteral("Please enter valid PDF file name");
+        QTest::newRow("new password blank")
+            << QStringLiteral("<out>") << QStringLiteral("Split.pdf") << 1113
+            << QStringLiteral("  ")
+            << QStringLiteral("Please enter password for the output PDF file.");
+        QTest::newRow("keep without a password")
+            << QStringLiteral("<out>") << QStringLiteral("Split.pdf") << 1007 << QString()
+            << QStringLiteral("No password is applied in the input PDF file.");
+        QTest::newRow("quote") << QStringLiteral("<out>") << QStringLiteral("Split.pdf") << 1113
+                               << QStringLiteral("a\"b")
+                               << QStringLiteral("Please enter a password without double quotes "
+                                                 "(\") for the output PDF file.");
+    }
+
+    void splitChecksTheOutputs()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(int, passwordRadio);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        folder.replace(QStringLiteral("<file>"), m_plain).replace(QStringLiteral("<out>"), m_out);
+        openRunPage(m_plain, SplitMode::PageCount, QStringLiteral("4"));
+        // Should the checks let the click through, it ends at the missing engine.
+        EngineLibraryLocation nowhere{m_dir->path(), false};
+        Installed<EngineLibraryLocation> noEngine(&nowhere);
+        setFolder(folder);
+        type(runPage(), 1013, name);
+        click(runPage(), passwordRadio);
+        if (!password.isEmpty())
+            type(runPage(), 1014, password);
+        click(runPage(), CTamberFinalPDFSplitDlg::SplitId);
+        QCOMPARE(m_messages->texts(), QStringList{message});
+        QVERIFY(runPage()->isVisible());
+        QVERIFY(!runPage()->isRunning());
+        QCOMPARE(control<QLineEdit>(runPage(), 1012)->text(), folder);
+        QVERIFY(pdfsIn(m_out).isEmpty());
+    }
+
+    void pagesShowTheirTextsWhole_data()
+    {
+        QTest::addColumn<qreal>("points");
+        for (const qreal points : {9.0, 12.0})
+            QTest::addRow("%g pt", points) << points;
+    }
+
+    void pagesShowTheirTextsWhole()
+    {
+        QFETCH(qreal, points);
+        const QFont previous = QApplication::font();
+        QFont font = previous;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        // The pages are made at this font; the one shown is the one checked.
+        QMap<QString, QStringList> cut;
+        const auto check = [&cut](const char* name, QWidget* window) {
+            if (window && QTest::qWaitForWindowExposed(window))
+                cut[QString::fromLatin1(name)] = CutTexts(window);
+            else
+                cut[QString::fromLatin1(name)] = QStringList{QStringLiteral("not shown")};
+        };
+        openSourcePage();
+        check("source", sourcePage());
+        type(sourcePage(), 1012, m_protected);
+        m_prompt->answer(QStringLiteral("secret"));
+        click(sourcePage(), 1010);
+        check("information", infoPage());
+        click(infoPage(), CTamberPDFFileSplitInfoDlg::NextId);
+        check("options", optionsPage());
+        click(optionsPage(), CTamberPDFSplitOptionsDlg::NextId);
+        check("run", runPage());
+        CTamberPDFOutputSplitFilesDlg list({m_out + QStringLiteral("/Split.pdf")},
+                                           {m_out + QStringLiteral("/Split.1.pdf")}, m_protected,
+                                           m_out, runPage());
+        list.show();
+        check("result list", &list);
+        list.hide();
+        QApplication::setFont(previous);
+
+        for (auto it = cut.cbegin(); it != cut.cend(); ++it)
+            QVERIFY2(it.value().isEmpty(),
+                     qPrintable(it.key() + QStringLiteral(": ") + it.value().join(u',')));
+    }
+
+    // ---- whole runs ----
+
+    void everyModeFromStartToResultList_data()
+    {
+        QTest::addColumn<SplitMode>("mode");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<std::vector<int>>>("pages");
+        QTest::newRow("pages 4") << SplitMode::PageCount << QStringLiteral("4")
+                                 << QStringList{QStringLiteral("Split.0.pdf"),
+                                                QStringLiteral("Split.1.pdf"),
+                                                QStringLiteral("Split.2.pdf")}
+                                 << QList<std::vector<int>>{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10}};
+        QTest::newRow("size") << SplitMode::FileSize << QStringLiteral("1")
+                              << QStringList{QStringLiteral("Split.0.pdf"),
+                                             QStringLiteral("Split.1.pdf")}
+                              << QList<std::vector<int>>{};
+        QTest::newRow("range 9-3;5,7;")
+            << SplitMode::PageRange << QStringLiteral("9-3;5,7;")
+            << QStringList{QStringLiteral("Split.0.pdf"), QStringLiteral("Split.1.pdf")}
+            << QList<std::vector<int>>{{9, 8, 7, 6, 5, 4, 3}, {5, 7}};
+        QTest::newRow("even") << SplitMode::EvenPages << QString()
+                              << QStringList{QStringLiteral("Split.pdf")}
+                              << QList<std::vector<int>>{{2, 4, 6, 8, 10}};
+        QTest::newRow("odd") << SplitMode::OddPages << QString()
+                             << QStringList{QStringLiteral("Split.pdf")}
+                             << QList<std::vector<int>>{{1, 3, 5, 7, 9}};
+    }
+
+    void everyModeFromStartToResultList()
+    {
+        QFETCH(SplitMode, mode);
+        QFETCH(QString, parameter);
+        QFETCH(QStringList, names);
+        QFETCH(QList<std::vector<int>>, pages);
+        const QString source =
+            mode == SplitMode::FileSize ? write(QStringLiteral("sized.pdf"), 40) : m_plain;
+        openRunPage(source, mode, parameter);
+        setFolder(m_out);
+        QPointer<CTamberFinalPDFSplitDlg> page = runPage();
+        const ResultListSeen seen = split();
+
+        QVERIFY(seen.shown);
+        QVERIFY2(m_messages->texts().isEmpty(), qPrintable(m_messages->texts().join(u'|')));
+        QCOMPARE(seen.headline, QStringLiteral("PDF Splitting process is completed successfully."));
+        QCOMPARE(seen.source, QFileInfo(source).fileName());
+        QCOMPARE(seen.location, m_out);
+        QCOMPARE(seen.headers, (QStringList{QStringLiteral("File No."),
+                                            QStringLiteral("Splitted PDF Files Names")}));
+        if (mode != SplitMode::FileSize) {
+            QStringList paths;
+            for (const QString& name : names)
+                paths << m_out + u'/' + name;
+            QCOMPARE(seen.paths, paths);
+            QCOMPARE(pdfsIn(m_out), names);
+            for (int i = 0; i < names.size(); ++i)
+                QCOMPARE(ReadPageNumbers(paths[i]), pages[i]);
+        } else {
+            // Every page once, in order, in outputs of at least one page.
+            std::vector<int> all;
+            for (const QString& path : seen.paths)
+                for (int n : ReadPageNumbers(path))
+                    all.push_back(n);
+            QCOMPARE(all, (std::vector<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                                            15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
+                                            29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40}));
+            QVERIFY(seen.paths.size() >= 2);
+        }
+        QStringList numbers;
+        for (int i = 1; i <= seen.paths.size(); ++i)
+            numbers << QString::number(i);
+        QCOMPARE(seen.numbers, numbers);
+        QCOMPARE(seen.count, QString::number(seen.paths.size()));
+        // The description went on every output.
+        for (const QString& path : seen.paths)
+            QCOMPARE(ReadInfoValue(path, QStringLiteral("Author")), QStringLiteral("Ann Author"));
+
+        // Afterwards: back to the start page, the work folder emptied.
+        QVERIFY(m_start->isVisible());
+        QVERIFY(page.isNull() || !page->isVisible());
+        QVERIFY(!QFileInfo::exists(UserTempFolder() + QStringLiteral("smTmp")));
+    }
+
+    void protectedSourceKeepsOrChangesItsPassword_data()
+    {
+        QTest::addColumn<int>("radio");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("opensWith");
+        QTest::newRow("keep") << 1007 << QString() << QStringLiteral("secret");
+        QTest::newRow("new") << 1113 << QStringLiteral("  fresh one ")
+                             << QStringLiteral("fresh one");
+        QTest::newRow("none") << 1008 << QString() << QString();
+    }
+
+    void protectedSourceKeepsOrChangesItsPassword()
+    {
+        QFETCH(int, radio);
+        QFETCH(QString, typed);
+        QFETCH(QString, opensWith);
+        openSourcePage();
+        type(sourcePage(), 1012, m_protected);
+        m_prompt->answer(QStringLiteral("secret"));
+        click(sourcePage(), 1010);
+        click(infoPage(), CTamberPDFFileSplitInfoDlg::NextId);
+        chooseMode(SplitMode::PageRange, QStringLiteral("2;10-9;"));
+        click(optionsPage(), CTamberPDFSplitOptionsDlg::NextId);
+        setFolder(m_out);
+        type(runPage(), 1015, QStringLiteral("Résumé"));
+        click(runPage(), radio);
+        if (!typed.isEmpty())
+            type(runPage(), 1014, typed);
+
+        const ResultListSeen seen = split();
+        QCOMPARE(seen.count, QStringLiteral("2"));
+        // The list shows the file chosen, not its working copy.
+        QCOMPARE(seen.source, QFileInfo(m_protected).fileName());
+        const QString first = m_out + QStringLiteral("/Split.0.pdf");
+        const QString second = m_out + QStringLiteral("/Split.1.pdf");
+        QCOMPARE(ReadPageNumbers(first, opensWith), std::vector<int>{2});
+        QCOMPARE(ReadPageNumbers(second, opensWith), (std::vector<int>{10, 9}));
+        QCOMPARE(ReadInfoValue(first, QStringLiteral("Title"), opensWith),
+                 QStringLiteral("Résumé"));
+        QCOMPARE(IsEncrypted(first), !opensWith.isEmpty());
+        if (!opensWith.isEmpty())
+            QVERIFY(!OpensWithPassword(first, QStringLiteral("wrong")));
+    }
+
+    void aDamagedSourceFromStartToResultList()
+    {
+        PdfFixtureOptions options;
+        options.pages = 5;
+        options.title = QStringLiteral("Damaged");
+        const QString damaged = WriteDamagedPdf(PdfDamage::XrefLoop, m_dir->path(), options);
+        openInfoPage(damaged);
+        // The file chosen is shown, not the copy the split reads.
+        QCOMPARE(labelText(infoPage(), 1029), damaged);
+        QCOMPARE(labelText(infoPage(), 1031), QStringLiteral("5"));
+        QVERIFY(!infoPage()->fileInfo().workingCopy.isEmpty());
+        click(infoPage(), CTamberPDFFileSplitInfoDlg::NextId);
+        chooseMode(SplitMode::PageCount, QStringLiteral("2"));
+        click(optionsPage(), CTamberPDFSplitOptionsDlg::NextId);
+        QCOMPARE(control<QLineEdit>(runPage(), 1015)->text(), QStringLiteral("Damaged"));
+        setFolder(m_out);
+
+        const ResultListSeen seen = split();
+        QCOMPARE(seen.headline, QStringLiteral("PDF Splitting process is completed successfully."));
+        QCOMPARE(seen.source, QFileInfo(damaged).fileName());
+        QCOMPARE(seen.count, QStringLiteral("3"));
+        QCOMPARE(ReadPageNumbers(seen.paths.value(0)), (std::vector<int>{1, 2}));
+        QCOMPARE(ReadPageNumbers(seen.paths.value(2)), std::vector<int>{5});
+    }
+
+    void withoutDescriptionNothingIsSet()
+    {
+        openRunPage(m_plain, SplitMode::OddPages);
+        setFolder(m_out + u'/'); // a separator typed, too
+        click(runPage(), 1105);
+        const ResultListSeen seen = split();
+        QCOMPARE(seen.location, m_out + u'/');
+        QCOMPARE(seen.paths, QStringList{m_out + QStringLiteral("/Split.pdf")});
+        QCOMPARE(ReadInfoValue(seen.paths.value(0), QStringLiteral("Title")), QString());
+    }
+
+    void resultListLinksOpenTheSourceAndTheFolder()
+    {
+        openRunPage(m_plain, SplitMode::EvenPages);
+        setFolder(m_out);
+        WhenModalShown([](QWidget* window) {
+            QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("1071")), Qt::LeftButton);
+            QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("1072")), Qt::LeftButton);
+            if (auto* ok = window->findChild<QPushButton*>(QStringLiteral("1")))
+                ok->click();
+        });
+        click(runPage(), CTamberFinalPDFSplitDlg::SplitId);
+        QCOMPARE(m_shell->opened,
+                 (QList<QUrl>{QUrl::fromLocalFile(m_plain), QUrl::fromLocalFile(m_out)}));
+        QVERIFY(m_start->isVisible());
+    }
+
+    void evenPagesAskBeforeReplacing()
+    {
+        const QString existing = m_out + QStringLiteral("/Split.pdf");
+        PdfFixtureOptions old;
+        old.pages = 1;
+        old.firstPageNumber = 500;
+        WriteFixturePdf(existing, old);
+        openRunPage(m_plain, SplitMode::EvenPages);
+        setFolder(m_out);
+        m_messages->answer(MessageResult::No);
+        click(runPage(), CTamberFinalPDFSplitDlg::SplitId);
+        QCOMPARE(m_messages->texts(),
+                 QStringList{
+                     QStringLiteral("Split.pdf file already exist,Do you want to overwrite it?")});
+        QCOMPARE(ReadPageNumbers(existing), std::vector<int>{500});
+        QVERIFY(runPage()->isVisible());
+
+        m_messages->answer(MessageResult::Yes);
+        const ResultListSeen seen = split();
+        QVERIFY(seen.shown);
+        QCOMPARE(ReadPageNumbers(existing), (std::vector<int>{2, 4, 6, 8, 10}));
+        QCOMPARE(pdfsIn(m_out), QStringList{QStringLiteral("Split.pdf")});
+    }
+
+    void aMissingOutputIsNamedInsteadOfSuccess()
+    {
+        // An engine that writes nothing for Split.1.pdf.
+        RecordingEngineRunner runner;
+        runner.play = [](const PageJob& job) {
+            if (job.output.endsWith(QLatin1String("/Split.1.pdf")))
+                return EngineReport::Loaded;
+            return PageEngineRunner().run(job);
+        };
+        Installed<EngineRunner> installed(&runner);
+        openRunPage(m_plain, SplitMode::PageCount, QStringLiteral("4"));
+        setFolder(m_out);
+        const ResultListSeen seen = split();
+        QCOMPARE(seen.headline, QStringLiteral("PDF Splitting process is completed, but these "
+                                               "output PDF files could not be written: "
+                                               "Split.1.pdf."));
+        QCOMPARE(seen.paths, (QStringList{m_out + QStringLiteral("/Split.0.pdf"),
+                                          m_out + QStringLiteral("/Split.2.pdf")}));
+        QCOMPARE(seen.numbers, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        QCOMPARE(seen.count, QStringLiteral("2"));
+    }
+
+    void resultHeadlineNamesAtMostTenFiles()
+    {
+        QStringList missing;
+        for (int i = 0; i < 12; ++i)
+            missing << QStringLiteral("/out/Split.%1.pdf").arg(i);
+        QCOMPARE(CTamberPDFOutputSplitFilesDlg::headline(missing),
+                 QStringLiteral("PDF Splitting process is completed, but these output PDF files "
+                                "could not be written: Split.0.pdf, Split.1.pdf, Split.2.pdf, "
+                                "Split.3.pdf, Split.4.pdf, Split.5.pdf, Split.6.pdf, Split.7.pdf, "
+                                "Split.8.pdf, Split.9.pdf and 2 more."));
+    }
+
+    // While a run goes on: Stop asks, Home, Back and Close refuse, the inputs
+    // are locked; a Yes to Stop ends the run after the output being written.
+    void stopDuringARun_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("stop answered Yes") << true;
+        QTest::newRow("stop answered No") << false;
+    }
+
+    void stopDuringARun()
+    {
+        QFETCH(bool, stop);
+        struct SeenWhileRunning {
+            bool running = false;
+            bool splitHidden = false;
+            bool stopShown = false;
+            bool progressShown = false;
+            bool waitShown = false;
+            bool inputsLocked = false;
+            bool animationStill = false;
+            int progressAtStop = -1;
+            QStringList refusals;
+        } seen;
+        RecordingEngineRunner runner;
+        int pageJobs = 0;
+        runner.play = [&](const PageJob& job) {
+            const EngineReport report = PageEngineRunner().run(job);
+            if (!job.inputs.front().pieces.isEmpty() && ++pageJobs == 2) {
+                auto* page = runPage();
+                seen.running = page->isRunning();
+                seen.splitHidden = control(page, 1009)->isHidden();
+                seen.stopShown = control(page, 1010)->isVisible();
+                seen.progressShown = control(page, 1073)->isVisible();
+                seen.waitShown = control(page, 1074)->isVisible();
+                seen.animationStill = control(page, 1075)->isHidden();
+                seen.inputsLocked = true;
+                for (int id : {1105, 1015, 1007, 1008, 1113, 1014, 1100, 1012, 1050, 1013})
+                    seen.inputsLocked = seen.inputsLocked && !control(page, id)->isEnabled();
+                seen.progressAtStop = control<QProgressBar>(page, 1073)->value();
+                QTest::mouseClick(control(page, 1048), Qt::LeftButton);
+                QTest::mouseClick(control(page, 1049), Qt::LeftButton);
+                QTest::mouseClick(control(page, 2), Qt::LeftButton);
+                QTest::mouseClick(control(page, 1035), Qt::LeftButton);
+                seen.refusals = m_messages->texts();
+                m_messages->clear();
+                m_messages->answer(stop ? MessageResult::Yes : MessageResult::No);
+                QTest::mouseClick(control(page, 1010), Qt::LeftButton);
+                // A second press while the stop is pending asks nothing more.
+                if (stop)
+                    QTest::mouseClick(control(page, 1010), Qt::LeftButton);
+            }
+            return report;
+        };
+        Installed<EngineRunner> installed(&runner);
+
+        openRunPage(m_plain, SplitMode::PageCount, QStringLiteral("2"));
+        setFolder(m_out);
+        const ResultListSeen result = split();
+
+        QVERIFY(seen.running);
+        QVERIFY(seen.splitHidden && seen.stopShown && seen.progressShown && seen.waitShown);
+        QVERIFY(seen.animationStill);
+        QVERIFY(seen.inputsLocked);
+        QCOMPARE(seen.progressAtStop, 1); // output 1 is being written
+        const QString wait = QStringLiteral("Please wait while PDF splitting process is running.");
+        const QString stopFirst =
+            QStringLiteral("Please stop the running process to close the application.");
+        QCOMPARE(seen.refusals, (QStringList{wait, wait, stopFirst, stopFirst}));
+        QCOMPARE(m_exits.count, 0);
+        if (stop) {
+            QCOMPARE(m_messages->texts(),
+                     QStringList{QStringLiteral("Do you want to stop the PDF Splitting process?")});
+            // Output 1 was completed; nothing after it began; no result list.
+            QVERIFY(!result.shown);
+            QCOMPARE(pdfsIn(m_out),
+                     (QStringList{QStringLiteral("Split.0.pdf"), QStringLiteral("Split.1.pdf")}));
+        } else {
+            QVERIFY(result.shown);
+            QCOMPARE(result.count, QStringLiteral("5"));
+            QCOMPARE(pdfsIn(m_out).size(), 5);
+        }
+        QVERIFY(m_start->isVisible());
+        QVERIFY(!QFileInfo::exists(UserTempFolder() + QStringLiteral("smTmp")));
+    }
+
+    void animationRunsForEvenAndOddPages()
+    {
+        RecordingEngineRunner runner;
+        bool animated = false;
+        bool barHidden = false;
+        runner.play = [&](const PageJob& job) {
+            animated = animated || control(runPage(), 1075)->isVisible();
+            barHidden = control(runPage(), 1073)->isHidden();
+            return PageEngineRunner().run(job);
+        };
+        Installed<EngineRunner> installed(&runner);
+        openRunPage(m_plain, SplitMode::OddPages);
+        setFolder(m_out);
+        QPointer<CTamberFinalPDFSplitDlg> page = runPage();
+        split();
+        QVERIFY(animated);
+        QVERIFY(barHidden);
+    }
+
+    void homeAndBackFromTheRunPage()
+    {
+        openRunPage(m_plain, SplitMode::EvenPages);
+        const QString marker = WorkFolder() + QStringLiteral("marker.pdf");
+        QFile(marker).open(QIODevice::WriteOnly);
+        QVERIFY(QFileInfo::exists(marker));
+        // Back does not clean the work folder here; Home does.
+        click(runPage(), CTamberFinalPDFSplitDlg::BackId);
+        QVERIFY(optionsPage()->isVisible());
+        QVERIFY(QFileInfo::exists(marker));
+        click(optionsPage(), CTamberPDFSplitOptionsDlg::NextId);
+        click(runPage(), CTamberFinalPDFSplitDlg::HomeId);
+        QVERIFY(m_start->isVisible());
+        QVERIFY(!QFileInfo::exists(marker));
+        // Next on the start page builds a fresh split path.
+        QPointer<WizardPage> old = sourcePage();
+        click(m_start.get(), CVelumarcProjDlg::NextId);
+        QVERIFY(old.isNull());
+        QVERIFY(sourcePage()->pathText().isEmpty());
+    }
+
+    void closeOnTheRunPageAsks()
+    {
+        openRunPage(m_plain, SplitMode::EvenPages);
+        m_messages->answer(MessageResult::Yes);
+        click(runPage(), CTamberFinalPDFSplitDlg::CloseId);
+        QCOMPARE(m_messages->texts(),
+                 QStringList{QStringLiteral("Are you sure to close the application?")});
+        QCOMPARE(m_exits.count, 1);
+    }
+};
+
+QTEST_MAIN(TestSplitPages)
+#include "test_splitpages.moc"

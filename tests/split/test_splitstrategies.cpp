@@ -1,0 +1,583 @@
+#include "common/texts.h"
+#include "common/workfolder.h"
+#include "playedengine.h"
+#include "scriptedrun.h"
+#include "split/splitstrategy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+
+Q_DECLARE_METATYPE(SplitMode)
+
+namespace
+{
+
+using Pages = QList<int>;
+
+QList<Pages> pageLists(const QStringList& paths)
+{
+    QList<Pages> lists;
+    for (const QString& path : paths)
+        lists << PlayedPages(path);
+    return lists;
+}
+
+Pages span(int first, int last)
+{
+    Pages pages;
+    for (int page = first; page <= last; ++page)
+        pages << page;
+    return pages;
+}
+
+// The outputs of a split by size as the rule says, page by page: an output
+// ends at the first page after which it is larger than the limit in KB
+// (whole KB, and 0 for up to 1024 bytes), or at the last page.
+QList<Pages> outputsBySize(const PlayedEngine& engine, float limit)
+{
+    QList<Pages> outputs;
+    Pages current;
+    for (int page = 1; page <= engine.pageCount; ++page) {
+        current << page;
+        const qint64 bytes = engine.bytesOf(current);
+        const qint64 kb = bytes <= 1024 ? 0 : bytes / 1024;
+        if (kb > limit || page == engine.pageCount)
+            outputs << std::exchange(current, {});
+    }
+    return outputs;
+}
+
+QStringList workFolderPdfs()
+{
+    return QDir(WorkFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+// The strategies of the five modes, with a played engine: which jobs they
+// run, what reaches the disk, and how questions, Stop and failures end them.
+class TestSplitStrategies : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::optional<QTemporaryDir> m_dir;
+    std::optional<PlayedEngine> m_engine;
+    std::optional<ScriptedRunContext> m_context;
+
+    QString outPath(const QString& name) const { return m_dir->filePath(name); }
+    QString out(int index) const { return outPath(QStringLiteral("Split.%1.pdf").arg(index)); }
+
+    SplitJob makeJob(SplitMode mode, const QString& parameter = {})
+    {
+        SplitJob job;
+        job.mode = mode;
+        job.sourcePath = QStringLiteral("/nowhere/source.pdf");
+        job.folder = m_dir->path() + u'/';
+        job.fileName = QStringLiteral("Split.pdf");
+        job.outputPath = job.folder + job.fileName;
+        job.tempPath = NewTempPdfName();
+        job.totalPagesText = QString::number(m_engine->pageCount);
+        if (mode == SplitMode::PageCount)
+            job.parameters.pagesPerOutput = parameter;
+        if (mode == SplitMode::FileSize)
+            job.parameters.sizeKb = parameter;
+        if (mode == SplitMode::PageRange)
+            job.parameters.range = parameter;
+        return job;
+    }
+
+    SplitResult run(const SplitJob& job) { return RunSplit(job, *m_context); }
+
+    // The page jobs only.
+    QList<PageJob> pageJobs() const
+    {
+        QList<PageJob> jobs;
+        for (const PageJob& job : m_context->runner.jobs)
+            if (!job.inputs.front().pieces.isEmpty())
+                jobs << job;
+        return jobs;
+    }
+
+    void writeFile(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QByteArray readFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Stop as the user presses it while the job for that piece runs.
+    void stopDuring(const QString& piece)
+    {
+        m_engine->afterJob = [this, piece](const PageJob& job) {
+            if (job.inputs.front().pieces.contains(piece))
+                m_context->stopAfterLooks = m_context->looks;
+        };
+    }
+
+private slots:
+    void init()
+    {
+        m_dir.emplace();
+        QVERIFY(m_dir->isValid());
+        m_engine.emplace();
+        m_context.emplace();
+        m_context->runner.play = [this](const PageJob& job) { return (*m_engine)(job); };
+    }
+
+    void cleanup()
+    {
+        m_context.reset();
+        m_engine.reset();
+        m_dir.reset();
+        CleanWorkFolder();
+    }
+
+    void numberedSplits_data()
+    {
+        QTest::addColumn<SplitMode>("mode");
+        QTest::addColumn<int>("pageCount");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QStringList>("jobs");
+        QTest::addColumn<QList<Pages>>("outputs");
+        const auto pages = SplitMode::PageCount;
+        const auto range = SplitMode::PageRange;
+        const QString f0 = QStringLiteral("finish Split.0.pdf");
+        const QString f1 = QStringLiteral("finish Split.1.pdf");
+        const QString f2 = QStringLiteral("finish Split.2.pdf");
+
+        QTest::newRow("10 by 4") << pages << 10 << QStringLiteral("4")
+                                 << QStringList{QStringLiteral("cat 1-4"),  f0,
+                                                QStringLiteral("cat 5-8"),  f1,
+                                                QStringLiteral("cat 9-10"), f2}
+                                 << QList<Pages>{span(1, 4), span(5, 8), span(9, 10)};
+        QTest::newRow("8 by 4") << pages << 8 << QStringLiteral("4")
+                                << QStringList{QStringLiteral("cat 1-4"), f0,
+                                               QStringLiteral("cat 5-8"), f1}
+                                << QList<Pages>{span(1, 4), span(5, 8)};
+        QTest::newRow("9 by 4, one page left")
+            << pages << 9 << QStringLiteral("4")
+            << QStringList{QStringLiteral("cat 1-4"), f0, QStringLiteral("cat 5-8"), f1,
+                           QStringLiteral("cat 9-9"), f2}
+            << QList<Pages>{span(1, 4), span(5, 8), {9}};
+        QTest::newRow("3 by 1") << pages << 3 << QStringLiteral("1")
+                                << QStringList{QStringLiteral("cat 1"), f0,
+                                               QStringLiteral("cat 2"), f1,
+                                               QStringLiteral("cat 3"), f2}
+                                << QList<Pages>{{1}, {2}, {3}};
+        QTest::newRow("per = page count")
+            << pages << 10 << QStringLiteral("10") << QStringList{QStringLiteral("cat 1-10"), f0}
+            << QList<Pages>{span(1, 10)};
+        QTest::newRow("5abc is 5")
+            << pages << 10 << QStringLiteral("5abc")
+            << QStringList{QStringLiteral("cat 1-5"), f0, QStringLiteral("cat 6-10"), f1}
+            << QList<Pages>{span(1, 5), span(6, 10)};
+        QTest::newRow("4;8;") << range << 10 << QStringLiteral("4;8;")
+                              << QStringList{QStringLiteral("cat 4"), f0, QStringLiteral("cat 8"),
+                                             f1}
+                              << QList<Pages>{{4}, {8}};
+        QTest::newRow("5,7;") << range << 10 << QStringLiteral("5,7;")
+                              << QStringList{QStringLiteral("cat 5,7"), f0} << QList<Pages>{{5, 7}};
+        QTest::newRow("1-9;") << range << 10 << QStringLiteral("1-9;")
+                              << QStringList{QStringLiteral("cat 1-9"), f0}
+                              << QList<Pages>{span(1, 9)};
+        QTest::newRow("9-3;") << range << 10 << QStringLiteral("9-3;")
+                              << QStringList{QStringLiteral("cat 9-3"), f0}
+                              << QList<Pages>{{9, 8, 7, 6, 5, 4, 3}};
+        QTest::newRow("1;;2-3,10;")
+            << range << 10 << QStringLiteral("1;;2-3,10;")
+            << QStringList{QStringLiteral("cat 1"), f0, QStringLiteral("cat 2-3,10"), f1}
+            << QList<Pages>{{1}, {2, 3, 10}};
+    }
+
+    void numberedSplits()
+    {
+        QFETCH(SplitMode, mode);
+        QFETCH(int, pageCount);
+        QFETCH(QString, parameter);
+        QFETCH(QStringList, jobs);
+        QFETCH(QList<Pages>, outputs);
+        m_engine.emplace(pageCount);
+
+        const SplitResult result = run(makeJob(mode, parameter));
+        QCOMPARE(DescribeJobs(m_context->runner.jobs), jobs);
+        QCOMPARE(result.outcome, SplitOutcome::Completed);
+        QCOMPARE(pageLists(result.outputFiles), outputs);
+        QStringList planned;
+        for (int i = 0; i < outputs.size(); ++i)
+            planned << out(i);
+        QCOMPARE(result.outputFiles, planned);
+        QVERIFY(result.missingFiles.isEmpty());
+        QVERIFY(m_context->asked.isEmpty());
+        QCOMPARE(m_context->drains, int(outputs.size()));
+        // Progress shows the output about to be written.
+        QList<int> progress;
+        for (int i = 0; i < outputs.size(); ++i)
+            progress << i;
+        QCOMPARE(m_context->progress, progress);
+        QVERIFY2(workFolderPdfs().isEmpty(), qPrintable(workFolderPdfs().join(u' ')));
+    }
+
+    void jobsReadTheSourceAndFinishWithDescriptionAndPassword()
+    {
+        SplitJob job = makeJob(SplitMode::PageCount, QStringLiteral("6"));
+        job.infoFile = QStringLiteral("/work/adv.txt");
+        job.userPassword = QStringLiteral("pass word");
+        run(job);
+        const QList<PageJob> expected{
+            PageJobs::Pages(job.sourcePath, {QStringLiteral("1-6")}, job.tempPath),
+            PageJobs::Finishing(job.tempPath, out(0), job.infoFile, job.userPassword),
+            PageJobs::Pages(job.sourcePath, {QStringLiteral("7-10")}, job.tempPath),
+            PageJobs::Finishing(job.tempPath, out(1), job.infoFile, job.userPassword),
+        };
+        QCOMPARE(m_context->runner.jobs, expected);
+    }
+
+    void evenAndOddPages_data()
+    {
+        QTest::addColumn<SplitMode>("mode");
+        QTest::addColumn<QString>("piece");
+        QTest::addColumn<Pages>("pages");
+        QTest::newRow("even") << SplitMode::EvenPages << QStringLiteral("1-endeven")
+                              << Pages{2, 4, 6, 8, 10};
+        QTest::newRow("odd") << SplitMode::OddPages << QStringLiteral("1-endodd")
+                             << Pages{1, 3, 5, 7, 9};
+    }
+
+    void evenAndOddPages()
+    {
+        QFETCH(SplitMode, mode);
+        QFETCH(QString, piece);
+        QFETCH(Pages, pages);
+        // The page asked about the existing file before the run; Stop is not read.
+        writeFile(outPath(QStringLiteral("Split.pdf")), "old");
+        m_context->stopAfterLooks = 0;
+
+        const SplitJob job = makeJob(mode);
+        const SplitResult result = run(job);
+        QCOMPARE(m_context->runner.jobs,
+                 (QList<PageJob>{PageJobs::Pages(job.sourcePath, {piece}, job.tempPath),
+                                 PageJobs::Finishing(job.tempPath, job.outputPath, std::nullopt,
+                                                     std::nullopt)}));
+        QCOMPARE(result.outcome, SplitOutcome::Completed);
+        QCOMPARE(result.outputFiles, QStringList{outPath(QStringLiteral("Split.pdf"))});
+        QCOMPARE(PlayedPages(job.outputPath), pages);
+        QVERIFY(m_context->asked.isEmpty());
+        QCOMPARE(m_context->looks, 0);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Split.pdf")});
+    }
+
+    void noOnAMiddleOutputSkipsIt_data()
+    {
+        QTest::addColumn<SplitMode>("mode");
+        QTest::addColumn<QString>("parameter");
+        QTest::newRow("by pages") << SplitMode::PageCount << QStringLiteral("4");
+        QTest::newRow("by ranges") << SplitMode::PageRange << QStringLiteral("1-4;5-8;9-10;");
+    }
+
+    void noOnAMiddleOutputSkipsIt()
+    {
+        QFETCH(SplitMode, mode);
+        QFETCH(QString, parameter);
+        writeFile(out(1), "old");
+        m_context->answers = {false};
+
+        const SplitResult result = run(makeJob(mode, parameter));
+        QCOMPARE(m_context->asked,
+                 QStringList{QStringLiteral(
+                     "Split.1.pdf file already exist,Do you want to overwrite it?")});
+        QCOMPARE(result.outcome, SplitOutcome::Completed);
+        QCOMPARE(result.outputFiles, (QStringList{out(0), out(2)}));
+        QCOMPARE(pageLists(result.outputFiles), (QList<Pages>{span(1, 4), span(9, 10)}));
+        QCOMPARE(readFile(out(1)), QByteArray("old"));
+        QCOMPARE(DescribeJobs(m_context->runner.jobs).filter(QStringLiteral("cat")),
+                 (QStringList{QStringLiteral("cat 1-4"), QStringLiteral("cat 9-10")}));
+    }
+
+    void noOnTheLastOutputStops_data() { noOnAMiddleOutputSkipsIt_data(); }
+
+    void noOnTheLastOutputStops()
+    {
+        QFETCH(SplitMode, mode);
+        QFETCH(QString, parameter);
+        writeFile(out(2), "old");
+        m_context->answers = {false};
+
+        const SplitResult result = run(makeJob(mode, parameter));
+        QCOMPARE(result.outcome, SplitOutcome::Stopped);
+        QCOMPARE(result.outputFiles, (QStringList{out(0), out(1)}));
+        QCOMPARE(readFile(out(2)), QByteArray("old"));
+    }
+
+    void yesReplacesTheOldFileOnlyOnceTheNewOneExists_data() { noOnAMiddleOutputSkipsIt_data(); }
+
+    void yesReplacesTheOldFileOnlyOnceTheNewOneExists()
+    {
+        QFETCH(SplitMode, mode);
+        QFETCH(QString, parameter);
+        writeFile(out(0), "old 0");
+        writeFile(out(1), "old 1");
+        m_context->answers = {true, true};
+        // The user's Split.1.pdf is still there while its replacement is made.
+        bool oldKeptDuringTheJob = false;
+        m_engine->afterJob = [&](const PageJob& job) {
+            if (job.inputs.front().pieces == QStringList{QStringLiteral("5-8")})
+                oldKeptDuringTheJob = readFile(out(1)) == "old 1";
+        };
+        m_engine->failing = {QStringLiteral("Split.1.pdf")};
+
+        const SplitResult result = run(makeJob(mode, parameter));
+        QVERIFY(oldKeptDuringTheJob);
+        QCOMPARE(result.outcome, SplitOutcome::Completed);
+        QCOMPARE(result.outputFiles, (QStringList{out(0), out(2)}));
+        QCOMPARE(result.missingFiles, QStringList{out(1)});
+        QCOMPARE(PlayedPages(out(0)), span(1, 4));
+        // Nothing new came, so the old file is back.
+        QCOMPARE(readFile(out(1)), QByteArray("old 1"));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("Split.0.pdf"), QStringLiteral("Split.1.pdf"),
+                              QStringLiteral("Split.2.pdf")}));
+    }
+
+    void missingOutputsAreReported()
+    {
+        // A page job that writes nothing, and one finishing job that writes nothing.
+        m_engine->afterJob = [this](const PageJob& job) {
+            if (job.inputs.front().pieces == QStringList{QStringLiteral("1-4")})
+                QFile::remove(job.output);
+        };
+        m_engine->failing = {QStringLiteral("Split.2.pdf")};
+        const SplitResult result = run(makeJob(SplitMode::PageCount, QStringLiteral("4")));
+        QCOMPARE(result.outcome, SplitOutcome::Completed);
+        QCOMPARE(result.outputFiles, QStringList{out(1)});
+        QCOMPARE(result.missingFiles, (QStringList{out(0), out(2)}));
+    }
+
+    void aMissingEngineIsToldForEachOutput()
+    {
+        m_engine->finishingReport = EngineReport::LibraryMissing;
+        const SplitResult result = run(makeJob(SplitMode::PageRange, QStringLiteral("1;2;")));
+        QCOMPARE(m_context->told, (QStringList{Texts::EngineMissing, Texts::EngineMissing}));
+        QCOMPARE(result.outcome, SplitOutcome::Completed);
+        QVERIFY(result.outputFiles.isEmpty());
+        QCOMPARE(result.missingFiles, (QStringList{out(0), out(1)}));
+    }
+
+    void stopDuringOutputOneOfThree_data() { noOnAMiddleOutputSkipsIt_data(); }
+
+    void stopDuringOutputOneOfThree()
+    {
+        QFETCH(SplitMode, mode);
+        QFETCH(QString, parameter);
+        stopDuring(QStringLiteral("5-8"));
+
+        const SplitResult result = run(makeJob(mode, parameter));
+        QCOMPARE(result.outcome, SplitOutcome::Stopped);
+        // Output 1 is completed and finished; output 2 is not begun.
+        QCOMPARE(pageLists(result.outputFiles), (QList<Pages>{span(1, 4), span(5, 8)}));
+        QVERIFY(!QFileInfo::exists(out(2)));
+        QCOMPARE(DescribeJobs(m_context->runner.jobs).last(), QStringLiteral("finish Split.1.pdf"));
+        QCOMPARE(m_context->progress.last(), 10);
+        QVERIFY(workFolderPdfs().isEmpty());
+    }
+
+    // ---- by size ----
+
+    void bySizeBoundaries_data()
+    {
+        QTest::addColumn<QList<int>>("pageBytes");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QList<Pages>>("outputs");
+        const QList<int> twoKb(10, 2048);
+
+        QTest::newRow("2 KB pages, 5 KB") << twoKb << QStringLiteral("5")
+                                          << QList<Pages>{span(1, 3), span(4, 6), span(7, 9), {10}};
+        // 3 pages make 6 KB: not beyond 6, so the fourth page ends the output.
+        QTest::newRow("limit met exactly")
+            << twoKb << QStringLiteral("6") << QList<Pages>{span(1, 4), span(5, 8), span(9, 10)};
+        QTest::newRow("fraction") << twoKb << QStringLiteral("5.5")
+                                  << QList<Pages>{span(1, 3), span(4, 6), span(7, 9), {10}};
+        QTest::newRow("last output short")
+            << QList<int>(10, 1536) << QStringLiteral("7")
+            << QList<Pages>{span(1, 6), span(7, 10)}; // 5 pages: 7.5 KB, counted 7
+        QTest::newRow("a page above the limit alone")
+            << QList<int>{2048, 9000, 2048, 2048, 2048, 9000, 2048, 2048, 2048, 2048}
+            << QStringLiteral("5") << QList<Pages>{{1, 2}, span(3, 5), {6}, span(7, 9), {10}};
+        QTest::newRow("the first page above the limit")
+            << QList<int>{9000, 2048, 2048, 2048, 2048, 2048, 2048, 2048, 2048, 2048}
+            << QStringLiteral("5") << QList<Pages>{{1}, span(2, 4), span(5, 7), span(8, 10)};
+        QTest::newRow("every page above the limit")
+            << QList<int>(10, 9000) << QStringLiteral("5")
+            << QList<Pages>{{1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}};
+        // A file of 1024 bytes counts 0 KB.
+        QTest::newRow("1024 bytes are 0 KB")
+            << QList<int>(10, 1024) << QStringLiteral("0.5")
+            << QList<Pages>{{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}};
+        QTest::newRow("all within the limit")
+            << twoKb << QStringLiteral("100") << QList<Pages>{span(1, 10)};
+        QTest::newRow("the last page goes beyond")
+            << twoKb << QStringLiteral("19") << QList<Pages>{span(1, 10)};
+    }
+
+    void bySizeBoundaries()
+    {
+        QFETCH(QList<int>, pageBytes);
+        QFETCH(QString, limit);
+        QFETCH(QList<Pages>, outputs);
+        m_engine->pageBytes = pageBytes;
+        QCOMPARE(outputsBySize(*m_engine, LeadingLimit(limit)), outputs); // the rule itself
+
+        const SplitResult result = run(makeJob(SplitMode::FileSize, limit));
+        QCOMPARE(result.outcome, SplitOutcome::Completed);
+        QCOMPARE(pageLists(result.outputFiles), outputs);
+        QVERIFY(result.missingFiles.isEmpty());
+        // Stop is read before every page job, and only then.
+        QCOMPARE(m_context->looks, int(pageJobs().size()));
+        QVERIFY2(workFolderPdfs().isEmpty(), qPrintable(workFolderPdfs().join(u' ')));
+    }
+
+    void bySizeFollowsTheRuleWithFewJobs()
+    {
+        QRandomGenerator random(20240611);
+        for (int trial = 0; trial < 60; ++trial) {
+            const int pageCount = random.bounded(1, 90);
+            m_engine.emplace(pageCount);
+            for (int& bytes : m_engine->pageBytes)
+                bytes = random.bounded(12, trial % 3 == 0 ? 40000 : 5000);
+            const float limit = float(random.bounded(1, 400)) / 8;
+            m_context.emplace();
+            m_context->runner.play = [this](const PageJob& job) { return (*m_engine)(job); };
+
+            const SplitResult result =
+                run(makeJob(SplitMode::FileSize, QString::number(double(limit))));
+            const QList<Pages> expected = outputsBySize(*m_engine, limit);
+            QCOMPARE(pageLists(result.outputFiles), expected);
+
+            // Doubling up to the end, then halving the gap: about twice the
+            // logarithm of the output's pages, per output.
+            qsizetype bound = 0;
+            for (const Pages& output : expected)
+                bound += 2 * qsizetype(std::ceil(std::log2(output.size() + 1))) + 1;
+            QVERIFY2(pageJobs().size() <= bound,
+                     qPrintable(QStringLiteral("%1 jobs for %2 pages in %3 outputs")
+                                    .arg(pageJobs().size())
+                                    .arg(pageCount)
+                                    .arg(expected.size())));
+            for (const QString& file : result.outputFiles)
+                QFile::remove(file);
+        }
+    }
+
+    void bySizeWritesCandidatesStraightFromTheSource()
+    {
+        m_engine->pageBytes = QList<int>(10, 2048);
+        const SplitJob job = makeJob(SplitMode::FileSize, QStringLiteral("5"));
+        run(job);
+        const QList<PageJob> jobs = pageJobs();
+        QVERIFY(!jobs.isEmpty());
+        for (const PageJob& pageJob : jobs) {
+            QCOMPARE(pageJob.inputs.size(), std::size_t(1));
+            QCOMPARE(pageJob.inputs.front().path, job.sourcePath);
+        }
+        // The first output: 1, 1-2, 1-4 beyond, then 1-3 beyond: it ends at 3.
+        QCOMPARE(DescribeJobs(m_context->runner.jobs).mid(0, 5),
+                 (QStringList{QStringLiteral("cat 1"), QStringLiteral("cat 1-2"),
+                              QStringLiteral("cat 1-4"), QStringLiteral("cat 1-3"),
+                              QStringLiteral("finish Split.0.pdf")}));
+        // Progress shows the last page tried.
+        QCOMPARE(m_context->progress.mid(0, 4), (QList<int>{1, 2, 4, 3}));
+    }
+
+    void bySizeNoOnTheFirstOutputWritesNothing()
+    {
+        writeFile(out(0), "old");
+        const SplitResult result = run(makeJob(SplitMode::FileSize, QStringLiteral("1")));
+        QCOMPARE(result.outcome, SplitOutcome::Stopped);
+        QVERIFY(result.outputFiles.isEmpty());
+        QVERIFY(m_context->runner.jobs.isEmpty());
+        QCOMPARE(m_context->asked,
+                 QStringList{QStringLiteral(
+                     "Split.0.pdf file already exist,Do you want to overwrite it?")});
+        QCOMPARE(readFile(out(0)), QByteArray("old"));
+    }
+
+    void bySizeNoOnALaterOutputStopsKeepingWhatWasWritten()
+    {
+        m_engine->pageBytes = QList<int>(10, 2048);
+        writeFile(out(2), "old");
+        m_context->answers = {false};
+        const SplitResult result = run(makeJob(SplitMode::FileSize, QStringLiteral("5")));
+        QCOMPARE(result.outcome, SplitOutcome::Stopped);
+        QCOMPARE(pageLists(result.outputFiles), (QList<Pages>{span(1, 3), span(4, 6)}));
+        QCOMPARE(readFile(out(2)), QByteArray("old"));
+        QVERIFY(!DescribeJobs(m_context->runner.jobs).contains(QStringLiteral("cat 7")));
+    }
+
+    void bySizeStopWritesWhatTheOutputHolds_data()
+    {
+        QTest::addColumn<int>("stopAfterLooks");
+        QTest::addColumn<QList<Pages>>("outputs");
+        // Output 0 takes the jobs 1, 1-2, 1-4, 1-3; output 1 begins with 4, 4-5.
+        QTest::newRow("before the first job") << 0 << QList<Pages>{};
+        QTest::newRow("within output 0") << 2 << QList<Pages>{span(1, 2)};
+        QTest::newRow("before output 1's first job") << 4 << QList<Pages>{span(1, 3)};
+        QTest::newRow("within output 1") << 5 << QList<Pages>{span(1, 3), {4}};
+    }
+
+    void bySizeStopWritesWhatTheOutputHolds()
+    {
+        QFETCH(int, stopAfterLooks);
+        QFETCH(QList<Pages>, outputs);
+        m_engine->pageBytes = QList<int>(10, 2048);
+        writeFile(out(1), "old");
+        m_context->answers = {true};
+        m_context->stopAfterLooks = stopAfterLooks;
+
+        const SplitResult result = run(makeJob(SplitMode::FileSize, QStringLiteral("5")));
+        QCOMPARE(result.outcome, SplitOutcome::Stopped);
+        QCOMPARE(pageJobs().size(), qsizetype(stopAfterLooks));
+        QCOMPARE(pageLists(result.outputFiles), outputs);
+        QVERIFY(result.missingFiles.isEmpty());
+        QCOMPARE(m_context->progress.last(), 10);
+        if (outputs.size() < 2)
+            QCOMPARE(readFile(out(1)), QByteArray("old"));
+        QVERIFY(workFolderPdfs().isEmpty());
+    }
+
+    void bySizeUnreadableCandidatesCountNothing()
+    {
+        // Candidates that were not written weigh 0 KB: the output grows to
+        // the end, and the output that could not be written is reported.
+        m_engine->pageBytes = QList<int>(10, 2048);
+        m_engine->afterJob = [](const PageJob& job) {
+            if (!job.inputs.front().pieces.isEmpty())
+                QFile::remove(job.output);
+        };
+        const SplitResult result = run(makeJob(SplitMode::FileSize, QStringLiteral("5")));
+        QCOMPARE(result.outcome, SplitOutcome::Completed);
+        QVERIFY(result.outputFiles.isEmpty());
+        QCOMPARE(result.missingFiles, QStringList{out(0)});
+        QCOMPARE(DescribeJobs(m_context->runner.jobs).filter(QStringLiteral("cat")).last(),
+                 QStringLiteral("cat 1-10"));
+    }
+
+private:
+    static float LeadingLimit(const QString& text) { return text.toFloat(); }
+};
+
+QTEST_GUILESS_MAIN(TestSplitStrategies)
+#include "test_splitstrategies.moc"
