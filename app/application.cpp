@@ -11,7 +11,9 @@
 #include "kit/style.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QTimer>
 
 int CVelumarcProjApp::run(int argc, char** argv)
 {
@@ -47,5 +49,17 @@ int CVelumarcProjApp::run(int argc, char** argv)
 
     CVelumarcProjDlg startPage;
     startPage.show();
+    const QStringList files = FilesToOpen(QApplication::arguments());
+    if (!files.isEmpty())
+        QTimer::singleShot(0, &startPage, [&startPage, files] { startPage.openFiles(files); });
     return app.exec();
+}
+
+QStringList FilesToOpen(const QStringList& arguments)
+{
+    QStringList files;
+    for (const QString& argument : arguments.mid(1))
+        if (!argument.isEmpty())
+            files << QFileInfo(argument).absoluteFilePath();
+    return files;
 }

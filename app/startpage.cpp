@@ -82,6 +82,25 @@ void CVelumarcProjDlg::choose(bool split)
     (split ? m_split : m_merge)->setChecked(true);
 }
 
+void CVelumarcProjDlg::openFiles(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    const bool split = paths.size() == 1;
+    handle([this, split] {
+        choose(split);
+        nextClicked();
+    });
+    if (split) {
+        if (auto* source = qobject_cast<CTamberSelectPDFFileToSplitDlg*>(
+                ownedPage(CTamberSelectPDFFileToSplitDlg::TemplateId)))
+            source->continueWithFile(paths.front());
+    } else if (auto* list = qobject_cast<CTamberPDFMergeFilesDlg1*>(
+                   ownedPage(CTamberPDFMergeFilesDlg1::TemplateId))) {
+        list->addFiles(paths);
+    }
+}
+
 void CVelumarcProjDlg::nextClicked()
 {
     BusyCursor busy;

@@ -26,6 +26,11 @@ public:
     bool splitChosen() const;
     bool mergeChosen() const;
 
+    // Opens the program on files handed to it, as the desktop's "Open With"
+    // does: one file goes to the split path with its Next pressed, several
+    // to the merge list, added as Select File(s) adds them.
+    void openFiles(const QStringList& paths);
+
 protected:
     void nextClicked() override;
 

@@ -20,12 +20,27 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace
 {
+
+// A path cut short keeps its end, where the file's name is.
+class PathDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = Qt::ElideLeft;
+    }
+};
 
 constexpr int StopImage = 205;
 constexpr int InfoImage = 167;
@@ -147,6 +162,7 @@ QWidget* CTamberPDFMergeFilesDlg1::buildList()
     m_table->setIconSize(QSize(20, 20));
     m_table->setShowGrid(true);
     m_table->setWordWrap(false);
+    m_table->setItemDelegateForColumn(FileNameColumn, new PathDelegate(m_table));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

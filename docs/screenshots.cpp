@@ -1,0 +1,166 @@
+// Takes the pictures shown in the README and in the package's metainfo from
+// the real program: the start page, the split run page during a run, and
+// the merge list holding several files with their page choices.
+// Usage: screenshots FOLDER (under a display: make screenshots runs it in Xvfb).
+
+#include "app/startpage.h"
+#include "common/services.h"
+#include "common/workfolder.h"
+#include "inspect/pdflibrary.h"
+#include "kit/style.h"
+#include "merge/mergelistpage.h"
+#include "merge/settingsdialog.h"
+#include "pdffixtures.h"
+#include "split/splitinfopage.h"
+#include "split/splitoptionspage.h"
+#include "split/splitrunpage.h"
+#include "split/splitsourcepage.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace
+{
+
+template <class T = QWidget> T* control(QWidget* window, int id)
+{
+    T* found = window ? window->findChild<T*>(QString::number(id)) : nullptr;
+    if (!found)
+        qFatal("no control %d in %s", id, window ? qPrintable(window->objectName()) : "nothing");
+    return found;
+}
+
+void click(QWidget* window, int id)
+{
+    control<QAbstractButton>(window, id)->click();
+}
+
+void settle()
+{
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+}
+
+bool save(QWidget* window, const QString& path)
+{
+    settle();
+    const bool saved = window->grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+QString fixture(const QTemporaryDir& dir, const QString& name, int pages, int firstNumber = 1)
+{
+    PdfFixtureOptions options;
+    options.pages = pages;
+    options.firstPageNumber = firstNumber;
+    options.title = QStringLiteral("Annual report");
+    options.author = QStringLiteral("Tamberlane");
+    const QString path = dir.filePath(name);
+    WriteFixturePdf(path, options);
+    return path;
+}
+
+// The page settings dialog for the current row, answered with one choice.
+void choosePages(CTamberPDFMergeFilesDlg1* list, int row, int choice)
+{
+    auto* table = control<QTableWidget>(list, CTamberPDFMergeFilesDlg1::ListId);
+    table->selectRow(row);
+    WhenModalShown(
+        [choice](QWidget* dialog) {
+            click(dialog, choice);
+            if (choice == CTamberMergeFileSettingsDlg::PageRangeId) {
+                click(dialog, CTamberMergeFileSettingsDlg::AddRangeId);
+            }
+            click(dialog, CTamberMergeFileSettingsDlg::OkId);
+        },
+        0);
+    click(list, CTamberPDFMergeFilesDlg1::PageRangeSettingId);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ApplyVisualStyle(app);
+    PreparePdfLibrary();
+    if (app.arguments().size() != 2) {
+        std::fprintf(stderr, "usage: screenshots FOLDER\n");
+        return 2;
+    }
+    const QDir out(app.arguments().at(1));
+    QTemporaryDir files;
+    ScriptedMessages messages; // Stop is answered Yes; nothing else asks
+    messages.answer(MessageResult::Yes);
+    CountedExit exits;
+    Installed<ProgramExit> noExit(&exits);
+    bool ok = true;
+
+    {
+        CVelumarcProjDlg start;
+        start.show();
+        ok &= save(&start, out.filePath(QStringLiteral("start-page.png")));
+    }
+
+    {
+        // A split by one page per output, caught half-way.
+        CVelumarcProjDlg start;
+        start.show();
+        start.openFiles({fixture(files, QStringLiteral("Annual report.pdf"), 400)});
+        auto* source = start.ownedPage(CTamberSelectPDFFileToSplitDlg::TemplateId);
+        auto* info = source->ownedPage(CTamberPDFFileSplitInfoDlg::TemplateId);
+        click(info, CTamberPDFFileSplitInfoDlg::NextId);
+        auto* options = info->ownedPage(CTamberPDFSplitOptionsDlg::TemplateId);
+        click(options, CTamberPDFSplitOptionsDlg::PageCountRadioId);
+        control<QLineEdit>(options, CTamberPDFSplitOptionsDlg::PageCountEditId)->setText("2");
+        click(options, CTamberPDFSplitOptionsDlg::NextId);
+        auto* run = options->ownedPage(CTamberFinalPDFSplitDlg::TemplateId);
+        QDir(files.path()).mkdir(QStringLiteral("out"));
+        control<QLineEdit>(run, CTamberFinalPDFSplitDlg::FolderEditId)
+            ->setText(files.filePath(QStringLiteral("out")));
+        // Caught when a third of the pages is done, then stopped.
+        auto* progress = control<QProgressBar>(run, CTamberFinalPDFSplitDlg::ProgressId);
+        bool caught = false;
+        QObject::connect(progress, &QProgressBar::valueChanged, run, [&, run, progress](int value) {
+            if (caught || value < progress->maximum() / 3)
+                return;
+            caught = true;
+            ok &= save(run, out.filePath(QStringLiteral("split-run.png")));
+            click(run, CTamberFinalPDFSplitDlg::StopId);
+        });
+        click(run, CTamberFinalPDFSplitDlg::SplitId);
+    }
+
+    {
+        // Several files, each with its own pages.
+        CVelumarcProjDlg start;
+        start.show();
+        start.openFiles({fixture(files, QStringLiteral("Contract.pdf"), 12),
+                         fixture(files, QStringLiteral("Appendix A.pdf"), 30, 101),
+                         fixture(files, QStringLiteral("Appendix B.pdf"), 8, 201),
+                         fixture(files, QStringLiteral("Invoices 2026.pdf"), 64, 301)});
+        auto* list = qobject_cast<CTamberPDFMergeFilesDlg1*>(
+            start.ownedPage(CTamberPDFMergeFilesDlg1::TemplateId));
+        choosePages(list, 1, CTamberMergeFileSettingsDlg::OddPagesId);
+        choosePages(list, 2, CTamberMergeFileSettingsDlg::PageRangeId);
+        choosePages(list, 3, CTamberMergeFileSettingsDlg::EvenPagesId);
+        auto* table = control<QTableWidget>(list, CTamberPDFMergeFilesDlg1::ListId);
+        table->selectRow(0);
+        // As a user drags the name column narrower to see the page choices.
+        table->setColumnWidth(CTamberPDFMergeFilesDlg1::FileNameColumn, 140);
+        table->setColumnWidth(CTamberPDFMergeFilesDlg1::RangeColumn, 98);
+        ok &= save(list, out.filePath(QStringLiteral("merge-list.png")));
+    }
+
+    CleanWorkFolder();
+    return ok ? 0 : 1;
+}
