@@ -5,6 +5,7 @@
 #include "merge/mergelistpage.h"
 #include "shellrecorder.h"
 #include "split/splitsourcepage.h"
+#include "testfiles.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -50,9 +51,7 @@ void click(QWidget* page, int id)
 QString putMarkerInWorkFolder()
 {
     const QString marker = WorkFolder() + QStringLiteral("marker.pdf");
-    QFile f(marker);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("the marker %s cannot be made", qPrintable(marker));
+    MakeFile(marker);
     return marker;
 }
 

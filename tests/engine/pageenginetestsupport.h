@@ -3,6 +3,7 @@
 #include "engine/enginecommands.h"
 
 #include <QByteArray>
+#include "testfiles.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -76,12 +77,6 @@ struct ChildJobOptions {
     int timeoutMs = 20000;
 };
 EngineOutcome RunEngineInChild(const QString& command, const ChildJobOptions& options = {});
-
-QByteArray ReadFileBytes(const QString& path);
-
-// A PDF's bytes with its document ID blanked: the writer gives every file
-// it writes an ID of its own.
-QByteArray WithoutDocumentId(QByteArray pdf);
 
 // The files in folder, hidden ones included, by name.
 QStringList FolderEntries(const QString& folder);
