@@ -1,9 +1,11 @@
 #pragma once
 
+#include "common/services.h"
+#include "engine/enginebridge.h"
 #include "engine/enginecommands.h"
+#include "testfiles.h"
 
 #include <QByteArray>
-#include "testfiles.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,14 @@
 #include <vector>
 
 // Helpers for the tests that run the real page engine library.
+
+// Points the bridge at the engine built beside the test program for as long
+// as it lives, never at one found elsewhere.
+class BuiltEngineOnly
+{
+    EngineLibraryLocation m_location{QString(), false};
+    Installed<EngineLibraryLocation> m_installed{&m_location};
+};
 
 // Command texts written out in the engine's language, for the tests that
 // exercise that language itself; the program builds its jobs as PageJob.

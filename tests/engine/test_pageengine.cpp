@@ -70,9 +70,7 @@ private:
     void writeText(const QString& name, const QByteArray& text);
 
     QTemporaryDir m_dir;
-    // The engine built beside this test, never one found elsewhere.
-    EngineLibraryLocation m_engineLocation{QString(), false};
-    Installed<EngineLibraryLocation> m_installedLocation{&m_engineLocation};
+    BuiltEngineOnly m_engine;
 };
 
 namespace

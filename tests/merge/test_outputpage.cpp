@@ -287,9 +287,7 @@ private slots:
 
     void aMissingEngineIsToldBeforeAnythingRuns()
     {
-        QTemporaryDir empty;
-        EngineLibraryLocation nowhere{empty.path(), false};
-        Installed<EngineLibraryLocation> installed(&nowhere);
+        MissingEngine noEngine;
         Page* p = openReady({itemOf(first), itemOf(second)});
         click(p, Page::MergeId);
         QCOMPARE(messages->texts(), QStringList{Texts::EngineMissing});

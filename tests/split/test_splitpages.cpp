@@ -720,8 +720,7 @@ private slots:
         folder.replace(QStringLiteral("<file>"), m_plain).replace(QStringLiteral("<out>"), m_out);
         openRunPage(m_plain, SplitMode::PageCount, QStringLiteral("4"));
         // Should the checks let the click through, it ends at the missing engine.
-        EngineLibraryLocation nowhere{m_dir->path(), false};
-        Installed<EngineLibraryLocation> noEngine(&nowhere);
+        MissingEngine noEngine;
         setFolder(folder);
         type(runPage(), 1013, name);
         click(runPage(), passwordRadio);
