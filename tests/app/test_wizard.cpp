@@ -7,6 +7,7 @@
 #include "split/splitsourcepage.h"
 #include "testfiles.h"
 #include "testsupport.h"
+#include "widgetdriver.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,24 +29,6 @@
 
 namespace
 {
-
-template <class T = QWidget> T* control(QWidget* page, int id)
-{
-    T* found = page->findChild<T*>(QString::number(id));
-    if (!found)
-        qWarning("no control %d", id);
-    return found;
-}
-
-void click(QWidget* page, int id)
-{
-    QAbstractButton* button = control<QAbstractButton>(page, id);
-    QVERIFY(button);
-    // Radios and check boxes take clicks on their indicator and text only.
-    const bool indicator = button->inherits("QRadioButton") || button->inherits("QCheckBox");
-    const QPoint at = indicator ? QPoint(8, button->height() / 2) : button->rect().center();
-    QTest::mouseClick(button, Qt::LeftButton, {}, at);
-}
 
 // A marker file in the work folder tells whether the folder was emptied.
 QString putMarkerInWorkFolder()

@@ -12,6 +12,7 @@
 #include "scriptedrun.h"
 #include "testfiles.h"
 #include "testsupport.h"
+#include "widgetdriver.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -28,27 +29,6 @@ using Page = CTamberPDFMergePDFOutputPathDlg;
 
 namespace
 {
-
-template <class T = QWidget> T* control(QWidget* page, int id)
-{
-    return page->findChild<T*>(QString::number(id));
-}
-
-void click(QWidget* page, int id)
-{
-    auto* button = control<QAbstractButton>(page, id);
-    QVERIFY2(button, qPrintable(QString::number(id)));
-    const bool indicator = button->inherits("QRadioButton") || button->inherits("QCheckBox");
-    QTest::mouseClick(button, Qt::LeftButton, {},
-                      indicator ? QPoint(8, button->height() / 2) : button->rect().center());
-}
-
-void type(QWidget* page, int id, const QString& text)
-{
-    auto* edit = control<QLineEdit>(page, id);
-    QVERIFY2(edit, qPrintable(QString::number(id)));
-    edit->setText(text);
-}
 
 MergeItem itemOf(const QString& path, const QString& password = MergePassword::None,
                  const QString& selection = PageSelection::AllPages)
