@@ -3,16 +3,12 @@
 #include "common/messages.h"
 #include "kit/artwork.h"
 #include "kit/busycursor.h"
-#include "kit/linklabel.h"
-#include "kit/shellactions.h"
 #include "split/splitinfopage.h"
 #include "split/splitoptions.h"
 #include "split/splitrunpage.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -72,15 +68,7 @@ CTamberPDFSplitOptionsDlg::CTamberPDFSplitOptionsDlg(WizardPage* owner, const Pd
 {
     addTitleBar(MinimizeId, TitleCloseId, true);
 
-    auto* nameRow = new QHBoxLayout;
-    nameRow->setSpacing(8);
-    m_name = new LinkLabel(NameLinkId, this);
-    m_name->setText(FileNameOf(m_file.path));
-    nameRow->addWidget(new QLabel(QStringLiteral("PDF File Name:"), this));
-    nameRow->addWidget(m_name, 1);
-    body()->addLayout(nameRow);
-    connect(m_name, &LinkLabel::linkClicked, this,
-            [this] { handle([this] { Shell::open(m_file.path, nullptr); }); });
+    body()->addLayout(MakeFileNameRow(this, m_file.path, NameLinkId));
 
     auto* group = new QGroupBox(QStringLiteral("Select PDF Split Options"), this);
     m_grid = new QGridLayout(group);

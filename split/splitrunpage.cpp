@@ -8,10 +8,8 @@
 #include "engine/runcontext.h"
 #include "kit/busyanimation.h"
 #include "kit/descriptionfields.h"
-#include "kit/linklabel.h"
 #include "kit/passwordentry.h"
 #include "kit/pickers.h"
-#include "kit/shellactions.h"
 #include "split/decimaltext.h"
 #include "split/splitinfopage.h"
 #include "split/splitresultdialog.h"
@@ -59,17 +57,7 @@ CTamberFinalPDFSplitDlg::CTamberFinalPDFSplitDlg(WizardPage* owner, const PdfFil
     addTitleBar(MinimizeId, TitleCloseId, true);
     body()->setSpacing(6);
 
-    auto* nameRow = new QHBoxLayout;
-    nameRow->setSpacing(8);
-    auto* nameLabel = new QLabel(QStringLiteral("PDF File Name:"), this);
-    nameLabel->setObjectName(QString::number(NameLabelId));
-    m_name = new LinkLabel(NameLinkId, this);
-    m_name->setText(FileNameOf(m_file.path));
-    nameRow->addWidget(nameLabel);
-    nameRow->addWidget(m_name, 1);
-    body()->addLayout(nameRow);
-    connect(m_name, &LinkLabel::linkClicked, this,
-            [this] { handle([this] { Shell::open(m_file.path, nullptr); }); });
+    body()->addLayout(MakeFileNameRow(this, m_file.path, NameLinkId, NameLabelId));
 
     m_description = new DescriptionFields(TitleId, this);
     m_description->setValues(m_file.documentInformation);
