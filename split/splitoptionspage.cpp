@@ -110,10 +110,7 @@ void CTamberPDFSplitOptionsDlg::addMode(SplitMode mode, int radioId, const QStri
     auto* group = static_cast<QWidget*>(m_grid->parent());
     const int row = m_grid->rowCount();
     ModeControls controls;
-    controls.radio = new QRadioButton(caption, group);
-    controls.radio->setObjectName(QString::number(radioId));
-    // The five exclude each other however one is checked.
-    controls.radio->setAutoExclusive(true);
+    controls.radio = MakeRadio(group, radioId, caption);
     connect(controls.radio, &QRadioButton::toggled, this, [this] { applyEnabling(); });
     m_grid->addWidget(controls.radio, row, 0);
 

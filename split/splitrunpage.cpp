@@ -40,14 +40,6 @@ bool hasOneOutput(SplitMode mode)
     return mode == SplitMode::EvenPages || mode == SplitMode::OddPages;
 }
 
-QRadioButton* makeRadio(QWidget* parent, int id, const QString& caption)
-{
-    auto* radio = new QRadioButton(caption, parent);
-    radio->setObjectName(QString::number(id));
-    radio->setAutoExclusive(true);
-    return radio;
-}
-
 } // namespace
 
 CTamberFinalPDFSplitDlg::CTamberFinalPDFSplitDlg(WizardPage* owner, const PdfFileInfo& file,
@@ -123,11 +115,11 @@ QGroupBox* CTamberFinalPDFSplitDlg::buildPassword()
     group->setObjectName(QString::number(PasswordGroupId));
     auto* grid = new QGridLayout(group);
     grid->setVerticalSpacing(4);
-    m_keepPassword = makeRadio(group, KeepPasswordId,
+    m_keepPassword = MakeRadio(group, KeepPasswordId,
                                QStringLiteral("Apply existing password in the output PDF file(s)"));
-    m_noPassword = makeRadio(group, NoPasswordId,
+    m_noPassword = MakeRadio(group, NoPasswordId,
                              QStringLiteral("Apply no password in the output PDF file(s)"));
-    m_newPassword = makeRadio(group, NewPasswordId,
+    m_newPassword = MakeRadio(group, NewPasswordId,
                               QStringLiteral("Apply new Password in the output PDF file(s)"));
     m_password = new PasswordEntry(group);
     grid->addWidget(m_keepPassword, 0, 0);
