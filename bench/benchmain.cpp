@@ -14,13 +14,13 @@
 #include "engine/enginebridge.h"
 #include "engine/enginerunner.h"
 #include "engine/pagejob.h"
+#include "joininputs.h"
 #include "pdffixtures.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -43,11 +43,6 @@ constexpr int Rounds = 3;
 constexpr int JoinRepeats = 5;
 constexpr int SingleJobRepeats = 11;
 
-QString inputPath(const QString& dir, int index)
-{
-    return QStringLiteral("%1/in%2.pdf").arg(dir).arg(index, 3, 10, QLatin1Char('0'));
-}
-
 QString bigPath(const QString& dir)
 {
     return dir + QStringLiteral("/big.pdf");
@@ -59,20 +54,9 @@ QString bigTwinPath(const QString& dir)
     return dir + QStringLiteral("/big-twin.pdf");
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void makeInputs(const QString& dir)
 {
-    for (int i = 0; i < JoinInputs; ++i) {
-        PdfFixtureOptions options;
-        options.pages = PagesPerInput;
-        options.firstPageNumber = i * PagesPerInput + 1;
-        WriteFixturePdf(inputPath(dir, i), options);
-    }
+    WriteJoinInputs(dir, JoinInputs, PagesPerInput);
     PdfFixtureOptions big;
     big.pages = BigPages;
     WriteFixturePdf(bigPath(dir), big);
@@ -90,7 +74,7 @@ PageJob joinAllJob(const QString& dir, const QString& output)
 {
     PageJob job{{}, output, std::nullopt, std::nullopt};
     for (int i = 0; i < JoinInputs; ++i)
-        job.inputs.push_back({inputPath(dir, i), {QStringLiteral("1-end")}, {}});
+        job.inputs.push_back({JoinInputPath(dir, i), {QStringLiteral("1-end")}, {}});
     return job;
 }
 
@@ -116,10 +100,10 @@ Times engineMergeSequence(const QString& dir)
     QElapsedTimer clock;
     clock.start();
     const QStringList all{QStringLiteral("1-end")};
-    runEngine(PageJobs::Pages(inputPath(dir, 0), all, result));
+    runEngine(PageJobs::Pages(JoinInputPath(dir, 0), all, result));
     for (int i = 1; i < JoinInputs; ++i) {
         QFile::rename(result, previous);
-        runEngine(PageJob{{{previous, all, {}}, {inputPath(dir, i), all, {}}}, result, {}, {}});
+        runEngine(PageJob{{{previous, all, {}}, {JoinInputPath(dir, i), all, {}}}, result, {}, {}});
         QFile::remove(previous);
     }
     return {clock.nsecsElapsed() / 1e9};
@@ -221,11 +205,8 @@ struct Figure {
     long peakKilobytes = 0;
     bool ok = true;
 
-    double seconds() const { return times.empty() ? 0 : median(times); }
-    double fastest() const
-    {
-        return times.empty() ? 0 : *std::min_element(times.begin(), times.end());
-    }
+    double seconds() const { return Median(times); }
+    double fastest() const { return Fastest(times); }
 
     void add(const Figure& other)
     {
@@ -280,14 +261,6 @@ std::pair<Figure, Figure> measureInRounds(const QString& enginePhase, const QStr
     return {engine, tool};
 }
 
-QStringList qpdfJoinAll(const QString& dir)
-{
-    QStringList arguments{QStringLiteral("--empty"), QStringLiteral("--pages")};
-    for (int i = 0; i < JoinInputs; ++i)
-        arguments << inputPath(dir, i) << QStringLiteral("1-z");
-    return arguments << QStringLiteral("--") << dir + QStringLiteral("/qa.pdf");
-}
-
 // The merge sequence needs the renames between the joins, so it runs here.
 Figure qpdfMergeSequence(const QString& qpdf, const QString& dir)
 {
@@ -299,11 +272,11 @@ Figure qpdfMergeSequence(const QString& qpdf, const QString& dir)
     QElapsedTimer clock;
     clock.start();
     Figure figure = measureQpdf(
-        qpdf, {{QStringLiteral("--empty"), pages, inputPath(dir, 0), all, end, result}});
+        qpdf, {{QStringLiteral("--empty"), pages, JoinInputPath(dir, 0), all, end, result}});
     for (int i = 1; i < JoinInputs; ++i) {
         QFile::rename(result, previous);
         figure.add(measureQpdf(qpdf, {{QStringLiteral("--empty"), pages, previous, all,
-                                       inputPath(dir, i), all, end, result}}));
+                                       JoinInputPath(dir, i), all, end, result}}));
         QFile::remove(previous);
     }
     figure.times = {clock.nsecsElapsed() / 1e9};
@@ -322,11 +295,9 @@ void printRow(const char* job, const Figure& engine, const Figure& qpdf, long en
 
 int benchmark()
 {
-    const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
-    if (qpdf.isEmpty()) {
-        std::fprintf(stderr, "The qpdf tool is not installed (Debian package qpdf).\n");
+    const QString qpdf = FindQpdfTool();
+    if (qpdf.isEmpty())
         return 1;
-    }
     QTemporaryDir scratch;
     if (!scratch.isValid())
         return 1;
@@ -336,8 +307,9 @@ int benchmark()
     makeInputs(dir);
 
     const Figure idle = measureEngine(QStringLiteral("idle"), dir);
-    const auto [engineA, qpdfA] =
-        measureInRounds(QStringLiteral("a"), dir, qpdf, qpdfJoinAll(dir), JoinRepeats);
+    const auto [engineA, qpdfA] = measureInRounds(
+        QStringLiteral("a"), dir, qpdf,
+        QpdfJoinArguments(dir, JoinInputs, dir + QStringLiteral("/qa.pdf")), JoinRepeats);
     const Figure engineB = measureEngine(QStringLiteral("b"), dir);
     const Figure qpdfB = qpdfMergeSequence(qpdf, dir);
     const Figure engineC = measureEngine(QStringLiteral("c-all"), dir);

@@ -20,7 +20,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -47,19 +46,6 @@ int makeFiles(const QString& plain, const QString& locked)
     options.userPassword = Password;
     options.ownerPassword = QStringLiteral("owner");
     WriteFixturePdf(locked, options);
-    return 0;
-}
-
-// The peak resident set of this process image alone; the rusage figure would
-// also count what the parent held when it started the child.
-long ownPeakKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
     return 0;
 }
 
@@ -107,7 +93,7 @@ int inspectOnce(const QString& path, const QString& resultFile, const QString& p
     CleanWorkFolder();
     out.write(QByteArray::number(seconds, 'g', 9) + ' ' +
               QByteArray::number(prompt.checkSeconds, 'g', 9) + ' ' +
-              QByteArray::number(ownPeakKilobytes()) + '\n');
+              QByteArray::number(OwnResidentHighWater()) + '\n');
     return right ? 0 : 1;
 }
 
@@ -128,19 +114,6 @@ struct Figure {
         ok = ok && cost.succeeded;
     }
 };
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double fastest(const std::vector<double>& values)
-{
-    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
-}
 
 void measureInspection(Figure& figure, const QString& path, const QString& password,
                        const QString& scratch)
@@ -172,8 +145,8 @@ void measureTool(Figure& figure, const QString& qpdf, const QStringList& argumen
 void printRow(const char* what, const Figure& figure)
 {
     const long peak = figure.ownPeakKilobytes ? figure.ownPeakKilobytes : figure.peakKilobytes;
-    std::printf("%-46s %8.3f %8.3f %8.3f %7.1f%s\n", what, median(figure.seconds),
-                fastest(figure.seconds), median(figure.wholeSeconds), peak / 1024.0,
+    std::printf("%-46s %8.3f %8.3f %8.3f %7.1f%s\n", what, Median(figure.seconds),
+                Fastest(figure.seconds), Median(figure.wholeSeconds), peak / 1024.0,
                 figure.ok ? "" : "  (a run failed)");
 }
 
@@ -181,18 +154,16 @@ void printRatio(const char* what, const Figure& program, const Figure& tool)
 {
     const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
     std::printf("%-46s %8.2f %8.2f %8.2f\n", what,
-                ratio(median(program.seconds), median(tool.seconds)),
-                ratio(fastest(program.seconds), fastest(tool.seconds)),
-                ratio(median(program.wholeSeconds), median(tool.wholeSeconds)));
+                ratio(Median(program.seconds), Median(tool.seconds)),
+                ratio(Fastest(program.seconds), Fastest(tool.seconds)),
+                ratio(Median(program.wholeSeconds), Median(tool.wholeSeconds)));
 }
 
 int measure()
 {
-    const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
-    if (qpdf.isEmpty()) {
-        std::fprintf(stderr, "The qpdf tool is not installed (Debian package qpdf).\n");
+    const QString qpdf = FindQpdfTool();
+    if (qpdf.isEmpty())
         return 1;
-    }
     QTemporaryDir scratch;
     if (!scratch.isValid())
         return 1;
@@ -227,14 +198,14 @@ int measure()
                 "'whole' is the whole child process for both, start-up included. Peak\n"
                 "memory: the inspection's own peak resident set; for qpdf the child's\n"
                 "rusage peak, which cannot fall below this process's (%.1f MB).\n\n",
-                Pages, Rounds, ownPeakKilobytes() / 1024.0);
+                Pages, Rounds, OwnResidentHighWater() / 1024.0);
     std::printf("%-46s %8s %8s %8s %7s\n", "seconds, MB", "median", "fastest", "whole", "peak MB");
     printRow("inspect plain", inspectPlain);
     printRow("qpdf --show-npages plain", toolPages);
     printRow("inspect AES-256 with user password", inspectLocked);
     printRow("qpdf --password --decrypt", toolDecrypt);
     std::printf("%-46s %8.3f %8.3f\n", "  of the protected inspection: prompt OK check",
-                median(inspectLocked.checkSeconds), fastest(inspectLocked.checkSeconds));
+                Median(inspectLocked.checkSeconds), Fastest(inspectLocked.checkSeconds));
     std::printf("\n%-46s %8s %8s %8s\n", "ratios", "median", "fastest", "whole");
     printRatio("inspect plain / qpdf --show-npages", inspectPlain, toolPages);
     printRatio("inspect protected / qpdf --decrypt", inspectLocked, toolDecrypt);

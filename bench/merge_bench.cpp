@@ -8,6 +8,7 @@
 #include "engine/finishing.h"
 #include "engine/runcontext.h"
 #include "inspect/pdflibrary.h"
+#include "joininputs.h"
 #include "merge/mergerunner.h"
 #include "pdffixtures.h"
 
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -30,30 +30,9 @@ constexpr int Sizes[] = {10, 50, 200};
 // Engine and qpdf take turns, so a change of load falls on both alike.
 constexpr int Rounds = 5;
 
-QString inputPath(const QString& dir, int index)
-{
-    return QStringLiteral("%1/in%2.pdf").arg(dir).arg(index, 3, 10, QLatin1Char('0'));
-}
-
 QString mergeOutput(const QString& dir, int inputs)
 {
     return QStringLiteral("%1/merge-%2.pdf").arg(dir).arg(inputs);
-}
-
-void makeInputs(const QString& dir, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        PdfFixtureOptions options;
-        options.pages = PagesPerInput;
-        options.firstPageNumber = i * PagesPerInput + 1;
-        WriteFixturePdf(inputPath(dir, i), options);
-    }
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 // ---- the merge, run inside a child process ----
@@ -63,7 +42,7 @@ int runMerge(const QString& dir, int inputs, const QString& resultFile)
     PreparePdfLibrary();
     MergeJob job;
     for (int i = 0; i < inputs; ++i)
-        job.items.push_back({inputPath(dir, i),
+        job.items.push_back({JoinInputPath(dir, i),
                              {},
                              QString::number(PagesPerInput),
                              MergePassword::None,
@@ -116,11 +95,9 @@ void measureMerge(Figure& figure, const QString& dir, int inputs)
 
 void measureQpdf(Figure& figure, const QString& qpdf, const QString& dir, int inputs)
 {
-    QStringList arguments{QStringLiteral("--empty"), QStringLiteral("--pages")};
-    for (int i = 0; i < inputs; ++i)
-        arguments << inputPath(dir, i) << QStringLiteral("1-z");
-    arguments << QStringLiteral("--") << QStringLiteral("%1/qpdf-%2.pdf").arg(dir).arg(inputs);
-    const ProcessCost cost = RunMeasured(qpdf, arguments);
+    const ProcessCost cost =
+        RunMeasured(qpdf, QpdfJoinArguments(dir, inputs,
+                                            QStringLiteral("%1/qpdf-%2.pdf").arg(dir).arg(inputs)));
     figure.whole.push_back(cost.seconds);
     figure.inside.push_back(cost.seconds);
     figure.peakKilobytes = std::max(figure.peakKilobytes, cost.peakKilobytes);
@@ -129,18 +106,16 @@ void measureQpdf(Figure& figure, const QString& qpdf, const QString& dir, int in
 
 int benchmark()
 {
-    const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
-    if (qpdf.isEmpty()) {
-        std::fprintf(stderr, "The qpdf tool is not installed (Debian package qpdf).\n");
+    const QString qpdf = FindQpdfTool();
+    if (qpdf.isEmpty())
         return 1;
-    }
     QTemporaryDir scratch;
     if (!scratch.isValid())
         return 1;
     const QString dir = scratch.path();
     const int most = *std::max_element(std::begin(Sizes), std::end(Sizes));
     std::printf("Making %d inputs of %d pages...\n", most, PagesPerInput);
-    makeInputs(dir, most);
+    WriteJoinInputs(dir, most, PagesPerInput);
 
     std::printf("\nThe merge run (MergeRunner, real engine: one join, then the finishing copy\n"
                 "with a description) against 'qpdf --empty --pages ... --' joining the same\n"
@@ -157,14 +132,12 @@ int benchmark()
             measureMerge(merge, dir, inputs);
             measureQpdf(tool, qpdf, dir, inputs);
         }
-        const double run = median(merge.inside);
-        const double process = median(merge.whole);
-        const double peer = median(tool.whole);
-        std::vector<int> expected(inputs * PagesPerInput);
-        for (int i = 0; i < int(expected.size()); ++i)
-            expected[i] = i + 1;
+        const double run = Median(merge.inside);
+        const double process = Median(merge.whole);
+        const double peer = Median(tool.whole);
         const bool right =
-            merge.ok && tool.ok && ReadPageNumbers(mergeOutput(dir, inputs)) == expected;
+            merge.ok && tool.ok &&
+            ReadPageNumbers(mergeOutput(dir, inputs)) == PageSpan(1, inputs * PagesPerInput);
         allRight = allRight && right;
         std::printf("%7d %9.4f %9.4f %9.4f %7.2f %7.2f %10.2f %9.1f %9.1f%s\n", inputs, run,
                     process, peer, peer > 0 ? run / peer : 0, peer > 0 ? process / peer : 0,

@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <qpdf/QPDF.hh>
@@ -27,17 +26,10 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -95,65 +87,6 @@ void makeBigPdf(const QString& path)
     const std::string target = QFile::encodeName(path).toStdString();
     QPDFWriter writer(pdf, target.c_str());
     writer.write();
-}
-
-// The high-water mark of a running process's resident memory, in KB; 0 once
-// it has ended.
-long residentHighWater(pid_t pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
-// Runs program and waits for it, reading its memory's high-water mark every
-// millisecond. Unlike the resource use the system reports for a child, the
-// mark belongs to the program alone: it starts afresh when the program is
-// loaded, where the reported peak starts from the size of the process that
-// started it.
-ProcessCost runPolled(const QString& program, const QStringList& arguments)
-{
-    std::vector<QByteArray> storage{QFile::encodeName(program)};
-    for (const QString& argument : arguments)
-        storage.push_back(QFile::encodeName(argument));
-    std::vector<char*> argv;
-    for (QByteArray& item : storage)
-        argv.push_back(item.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-
-    ProcessCost cost;
-    QElapsedTimer clock;
-    clock.start();
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        for (;;) {
-            cost.peakKilobytes = std::max(cost.peakKilobytes, residentHighWater(pid));
-            const pid_t done = ::waitpid(pid, &status, WNOHANG);
-            if (done == pid)
-                break;
-            if (done < 0)
-                return cost;
-            ::usleep(1000);
-        }
-        cost.seconds = clock.nsecsElapsed() / 1e9;
-        cost.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return cost;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 // ---- a split run, inside a child process ----
@@ -215,7 +148,7 @@ void measureSplit(const char* mode, const QString& dir, Figure& figure,
     if (!workFolderParent.isEmpty())
         qputenv("TMPDIR", QFile::encodeName(workFolderParent));
     const ProcessCost cost =
-        runPolled(QCoreApplication::applicationFilePath(),
+        RunPolled(QCoreApplication::applicationFilePath(),
                   {QStringLiteral("--split"), QString::fromLatin1(mode), dir, folder, resultFile});
     qputenv("TMPDIR", tmp);
     QFile result(resultFile);
@@ -234,7 +167,7 @@ void measureQpdf(const QString& qpdf, const QString& dir, Figure& figure)
     const QString folder = dir + QStringLiteral("/out-qpdf");
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-    const ProcessCost cost = runPolled(qpdf, {QStringLiteral("--split-pages"), bigPath(dir),
+    const ProcessCost cost = RunPolled(qpdf, {QStringLiteral("--split-pages"), bigPath(dir),
                                               folder + QStringLiteral("/p-%d.pdf")});
     figure.ok = figure.ok && cost.succeeded;
     figure.seconds.push_back(cost.seconds);
@@ -260,23 +193,18 @@ bool outputsCoverTheFile(const QString& folder)
 
 void printRow(const char* what, const Figure& figure, const Figure& peer)
 {
-    const double ours = median(figure.seconds);
-    const double theirs = median(peer.seconds);
-    std::printf("%-40s %9.3f %9.3f %9.3f %8.2f %8.1f %7d%s\n", what, ours,
-                figure.seconds.empty()
-                    ? 0.0
-                    : *std::min_element(figure.seconds.begin(), figure.seconds.end()),
-                median(figure.processSeconds), theirs > 0 ? ours / theirs : 0.0,
+    const double ours = Median(figure.seconds);
+    const double theirs = Median(peer.seconds);
+    std::printf("%-40s %9.3f %9.3f %9.3f %8.2f %8.1f %7d%s\n", what, ours, Fastest(figure.seconds),
+                Median(figure.processSeconds), theirs > 0 ? ours / theirs : 0.0,
                 figure.peakKilobytes / 1024.0, figure.outputs, figure.ok ? "" : "  (a run failed)");
 }
 
 int benchmark()
 {
-    const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
-    if (qpdf.isEmpty()) {
-        std::fprintf(stderr, "The qpdf tool is not installed (Debian package qpdf).\n");
+    const QString qpdf = FindQpdfTool();
+    if (qpdf.isEmpty())
         return 1;
-    }
     QTemporaryDir scratch;
     if (!scratch.isValid())
         return 1;
@@ -285,7 +213,7 @@ int benchmark()
     qputenv("TMPDIR", QFile::encodeName(dir));
 
     std::printf("Making a PDF of %d pages with %d lines of text each...\n", Pages, LinesPerPage);
-    if (!runPolled(QCoreApplication::applicationFilePath(), {QStringLiteral("--make"), dir})
+    if (!RunPolled(QCoreApplication::applicationFilePath(), {QStringLiteral("--make"), dir})
              .succeeded)
         return 1;
     const qint64 bytes = QFileInfo(bigPath(dir)).size();

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -225,4 +226,12 @@ QPushButton* MakeButton(QWidget* parent, int id, const QString& caption, const Q
         button->setIconSize(QSize(16, 16));
     }
     return button;
+}
+
+QRadioButton* MakeRadio(QWidget* parent, int id, const QString& caption)
+{
+    auto* radio = new QRadioButton(caption, parent);
+    radio->setObjectName(QString::number(id));
+    radio->setAutoExclusive(true);
+    return radio;
 }

@@ -5,6 +5,7 @@
 #include <QSize>
 
 class QPushButton;
+class QRadioButton;
 class QToolButton;
 class QVBoxLayout;
 
@@ -55,3 +56,7 @@ void InstallEnterEscapeFilter();
 // A push button with the program's caption, tooltip and image, found by its id.
 QPushButton* MakeButton(QWidget* parent, int id, const QString& caption, const QString& tooltip,
                         int imageId = 0);
+
+// A radio button with its caption, found by its id. The radios of one parent
+// exclude each other however one is checked, unless a button group holds them.
+QRadioButton* MakeRadio(QWidget* parent, int id, const QString& caption);

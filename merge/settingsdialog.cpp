@@ -39,8 +39,7 @@ int leadingNumber(const QString& text)
 
 QRadioButton* makeChoice(QWidget* parent, QButtonGroup* group, int id, const QString& text)
 {
-    auto* radio = new QRadioButton(text, parent);
-    radio->setObjectName(QString::number(id));
+    QRadioButton* radio = MakeRadio(parent, id, text);
     group->addButton(radio, id);
     return radio;
 }

@@ -8,11 +8,28 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 
 QString FileNameOf(const QString& path)
 {
     return QFileInfo(path).fileName();
+}
+
+QHBoxLayout* MakeFileNameRow(WizardPage* page, const QString& path, int linkId, int labelId)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    auto* label = new QLabel(QStringLiteral("PDF File Name:"), page);
+    if (labelId != 0)
+        label->setObjectName(QString::number(labelId));
+    auto* link = new LinkLabel(linkId, page);
+    link->setText(FileNameOf(path));
+    row->addWidget(label);
+    row->addWidget(link, 1);
+    QObject::connect(link, &LinkLabel::linkClicked, page,
+                     [page, path] { page->handle([path] { Shell::open(path, nullptr); }); });
+    return row;
 }
 
 CTamberPDFFileSplitInfoDlg::CTamberPDFFileSplitInfoDlg(WizardPage* owner, const PdfFileInfo& file)

@@ -4,6 +4,7 @@
 #include "kit/wizardpage.h"
 
 class LinkLabel;
+class QHBoxLayout;
 class QLabel;
 
 // The second page of the split path: where the chosen file is, its name,
@@ -49,3 +50,8 @@ private:
 
 // The name of the file at path, without its folder.
 QString FileNameOf(const QString& path);
+
+// The row "PDF File Name: <name>" of the later split pages, for page's body:
+// the name of the file at path, as a link that opens the file. A labelId
+// other than 0 names the caption.
+QHBoxLayout* MakeFileNameRow(WizardPage* page, const QString& path, int linkId, int labelId = 0);

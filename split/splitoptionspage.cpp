@@ -3,16 +3,12 @@
 #include "common/messages.h"
 #include "kit/artwork.h"
 #include "kit/busycursor.h"
-#include "kit/linklabel.h"
-#include "kit/shellactions.h"
 #include "split/splitinfopage.h"
 #include "split/splitoptions.h"
 #include "split/splitrunpage.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -72,15 +68,7 @@ CTamberPDFSplitOptionsDlg::CTamberPDFSplitOptionsDlg(WizardPage* owner, const Pd
 {
     addTitleBar(MinimizeId, TitleCloseId, true);
 
-    auto* nameRow = new QHBoxLayout;
-    nameRow->setSpacing(8);
-    m_name = new LinkLabel(NameLinkId, this);
-    m_name->setText(FileNameOf(m_file.path));
-    nameRow->addWidget(new QLabel(QStringLiteral("PDF File Name:"), this));
-    nameRow->addWidget(m_name, 1);
-    body()->addLayout(nameRow);
-    connect(m_name, &LinkLabel::linkClicked, this,
-            [this] { handle([this] { Shell::open(m_file.path, nullptr); }); });
+    body()->addLayout(MakeFileNameRow(this, m_file.path, NameLinkId));
 
     auto* group = new QGroupBox(QStringLiteral("Select PDF Split Options"), this);
     m_grid = new QGridLayout(group);
@@ -122,10 +110,7 @@ void CTamberPDFSplitOptionsDlg::addMode(SplitMode mode, int radioId, const QStri
     auto* group = static_cast<QWidget*>(m_grid->parent());
     const int row = m_grid->rowCount();
     ModeControls controls;
-    controls.radio = new QRadioButton(caption, group);
-    controls.radio->setObjectName(QString::number(radioId));
-    // The five exclude each other however one is checked.
-    controls.radio->setAutoExclusive(true);
+    controls.radio = MakeRadio(group, radioId, caption);
     connect(controls.radio, &QRadioButton::toggled, this, [this] { applyEnabling(); });
     m_grid->addWidget(controls.radio, row, 0);
 

@@ -6,7 +6,6 @@
 
 #include <map>
 
-class LinkLabel;
 class QGridLayout;
 class QLineEdit;
 class QRadioButton;
@@ -71,7 +70,6 @@ private:
     SplitParameters parameters() const;
 
     PdfFileInfo m_file;
-    LinkLabel* m_name;
     std::map<SplitMode, ModeControls> m_modes;
     QGridLayout* m_grid = nullptr;
 };

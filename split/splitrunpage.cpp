@@ -8,10 +8,8 @@
 #include "engine/runcontext.h"
 #include "kit/busyanimation.h"
 #include "kit/descriptionfields.h"
-#include "kit/linklabel.h"
 #include "kit/passwordentry.h"
 #include "kit/pickers.h"
-#include "kit/shellactions.h"
 #include "split/decimaltext.h"
 #include "split/splitinfopage.h"
 #include "split/splitresultdialog.h"
@@ -42,14 +40,6 @@ bool hasOneOutput(SplitMode mode)
     return mode == SplitMode::EvenPages || mode == SplitMode::OddPages;
 }
 
-QRadioButton* makeRadio(QWidget* parent, int id, const QString& caption)
-{
-    auto* radio = new QRadioButton(caption, parent);
-    radio->setObjectName(QString::number(id));
-    radio->setAutoExclusive(true);
-    return radio;
-}
-
 } // namespace
 
 CTamberFinalPDFSplitDlg::CTamberFinalPDFSplitDlg(WizardPage* owner, const PdfFileInfo& file,
@@ -59,17 +49,7 @@ CTamberFinalPDFSplitDlg::CTamberFinalPDFSplitDlg(WizardPage* owner, const PdfFil
     addTitleBar(MinimizeId, TitleCloseId, true);
     body()->setSpacing(6);
 
-    auto* nameRow = new QHBoxLayout;
-    nameRow->setSpacing(8);
-    auto* nameLabel = new QLabel(QStringLiteral("PDF File Name:"), this);
-    nameLabel->setObjectName(QString::number(NameLabelId));
-    m_name = new LinkLabel(NameLinkId, this);
-    m_name->setText(FileNameOf(m_file.path));
-    nameRow->addWidget(nameLabel);
-    nameRow->addWidget(m_name, 1);
-    body()->addLayout(nameRow);
-    connect(m_name, &LinkLabel::linkClicked, this,
-            [this] { handle([this] { Shell::open(m_file.path, nullptr); }); });
+    body()->addLayout(MakeFileNameRow(this, m_file.path, NameLinkId, NameLabelId));
 
     m_description = new DescriptionFields(TitleId, this);
     m_description->setValues(m_file.documentInformation);
@@ -135,11 +115,11 @@ QGroupBox* CTamberFinalPDFSplitDlg::buildPassword()
     group->setObjectName(QString::number(PasswordGroupId));
     auto* grid = new QGridLayout(group);
     grid->setVerticalSpacing(4);
-    m_keepPassword = makeRadio(group, KeepPasswordId,
+    m_keepPassword = MakeRadio(group, KeepPasswordId,
                                QStringLiteral("Apply existing password in the output PDF file(s)"));
-    m_noPassword = makeRadio(group, NoPasswordId,
+    m_noPassword = MakeRadio(group, NoPasswordId,
                              QStringLiteral("Apply no password in the output PDF file(s)"));
-    m_newPassword = makeRadio(group, NewPasswordId,
+    m_newPassword = MakeRadio(group, NewPasswordId,
                               QStringLiteral("Apply new Password in the output PDF file(s)"));
     m_password = new PasswordEntry(group);
     grid->addWidget(m_keepPassword, 0, 0);

@@ -8,7 +8,6 @@
 
 class BusyAnimation;
 class DescriptionFields;
-class LinkLabel;
 class PasswordEntry;
 class QGroupBox;
 class QLabel;
@@ -92,7 +91,6 @@ private:
     bool m_stopRequested = false;
     bool m_askingToStop = false;
 
-    LinkLabel* m_name;
     DescriptionFields* m_description;
     QRadioButton* m_keepPassword;
     QRadioButton* m_noPassword;

@@ -3,6 +3,7 @@
 #include "kit/linklabel.h"
 #include "kit/style.h"
 #include "testsupport.h"
+#include "widgetdriver.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,11 +15,6 @@
 
 namespace
 {
-
-template <class T = QWidget> T* control(QWidget* dialog, int id)
-{
-    return dialog->findChild<T*>(QString::number(id));
-}
 
 QWidget* shownToolTip()
 {

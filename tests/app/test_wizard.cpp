@@ -5,7 +5,9 @@
 #include "merge/mergelistpage.h"
 #include "shellrecorder.h"
 #include "split/splitsourcepage.h"
+#include "testfiles.h"
 #include "testsupport.h"
+#include "widgetdriver.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,31 +30,11 @@
 namespace
 {
 
-template <class T = QWidget> T* control(QWidget* page, int id)
-{
-    T* found = page->findChild<T*>(QString::number(id));
-    if (!found)
-        qWarning("no control %d", id);
-    return found;
-}
-
-void click(QWidget* page, int id)
-{
-    QAbstractButton* button = control<QAbstractButton>(page, id);
-    QVERIFY(button);
-    // Radios and check boxes take clicks on their indicator and text only.
-    const bool indicator = button->inherits("QRadioButton") || button->inherits("QCheckBox");
-    const QPoint at = indicator ? QPoint(8, button->height() / 2) : button->rect().center();
-    QTest::mouseClick(button, Qt::LeftButton, {}, at);
-}
-
 // A marker file in the work folder tells whether the folder was emptied.
 QString putMarkerInWorkFolder()
 {
     const QString marker = WorkFolder() + QStringLiteral("marker.pdf");
-    QFile f(marker);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("the marker %s cannot be made", qPrintable(marker));
+    MakeFile(marker);
     return marker;
 }
 

@@ -1,4 +1,5 @@
 #include "common/setaside.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,25 +33,25 @@ private slots:
 
     void oldFileGoesOnceTheNewOneExists()
     {
-        QVERIFY(write(m_path, "old"));
+        QVERIFY(WriteFileBytes(m_path, "old"));
         SetAsideFile aside(m_path);
         QVERIFY(aside.ok());
         QVERIFY(!QFile::exists(m_path));
-        QCOMPARE(read(aside.asidePath()), QByteArray("old"));
-        QVERIFY(write(m_path, "new"));
+        QCOMPARE(ReadFileBytes(aside.asidePath()), QByteArray("old"));
+        QVERIFY(WriteFileBytes(m_path, "new"));
         QVERIFY(aside.settle());
-        QCOMPARE(read(m_path), QByteArray("new"));
+        QCOMPARE(ReadFileBytes(m_path), QByteArray("new"));
         QCOMPARE(entries(), QStringList{QStringLiteral("Split.0.pdf")});
     }
 
     void oldFileComesBackWhenNothingWasWritten()
     {
-        QVERIFY(write(m_path, "old"));
+        QVERIFY(WriteFileBytes(m_path, "old"));
         {
             SetAsideFile aside(m_path);
             QVERIFY(!QFile::exists(m_path));
         } // settled on the way out, as after a failed job
-        QCOMPARE(read(m_path), QByteArray("old"));
+        QCOMPARE(ReadFileBytes(m_path), QByteArray("old"));
         QCOMPARE(entries(), QStringList{QStringLiteral("Split.0.pdf")});
     }
 
@@ -58,26 +59,16 @@ private slots:
     {
         if (::geteuid() == 0)
             QSKIP("root may write in any folder");
-        QVERIFY(write(m_path, "old"));
+        QVERIFY(WriteFileBytes(m_path, "old"));
         QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
         SetAsideFile aside(m_path);
         QVERIFY(!aside.ok());
-        QCOMPARE(read(m_path), QByteArray("old"));
+        QCOMPARE(ReadFileBytes(m_path), QByteArray("old"));
         QVERIFY(QFile::setPermissions(m_dir->path(),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
 
 private:
-    static bool write(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
-    static QByteArray read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
     QStringList entries() const
     {
         return QDir(m_dir->path())

@@ -1,4 +1,5 @@
 #include "common/workfolder.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,18 +12,6 @@
 
 namespace
 {
-
-bool write(const QString& path, const QByteArray& bytes = "x")
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 QString userFolder()
 {
@@ -111,10 +100,10 @@ private slots:
         QFETCH(QString, loose);
         // The user's own files, which links planted while the folder was open point at.
         const QString victim = QDir::tempPath() + QStringLiteral("/victim.txt");
-        QVERIFY(write(victim, "the user's own"));
+        QVERIFY(WriteFileBytes(victim, "the user's own"));
         const QString victimFolder = QDir::tempPath() + QStringLiteral("/victim-folder");
         QVERIFY(QDir().mkpath(victimFolder));
-        QVERIFY(write(victimFolder + QStringLiteral("/keep.pdf")));
+        QVERIFY(WriteFileBytes(victimFolder + QStringLiteral("/keep.pdf"), "x"));
 
         const QString work = WorkFolder();
         const QString open = UserTempFolder() + loose;
@@ -123,14 +112,14 @@ private slots:
         QVERIFY(QFile::link(victimFolder, open + QStringLiteral("linked.pdf")));
         QVERIFY(QDir().mkdir(open + QStringLiteral("planted")));
         QVERIFY(QFile::link(victim, open + QStringLiteral("planted/inner.pdf")));
-        QVERIFY(write(open + QStringLiteral("planted/note.txt")));
+        QVERIFY(WriteFileBytes(open + QStringLiteral("planted/note.txt"), "x"));
 
         QCOMPARE(WorkFolder(), work);
         QCOMPARE(modeOf(UserTempFolder()), 0700u);
         QCOMPARE(modeOf(work), 0700u);
         QCOMPARE(entries(work), QStringList());
         QCOMPARE(entries(UserTempFolder()), QStringList{QStringLiteral("smTmp")});
-        QCOMPARE(read(victim), QByteArray("the user's own"));
+        QCOMPARE(ReadFileBytes(victim), QByteArray("the user's own"));
         QCOMPARE(entries(victimFolder), QStringList{QStringLiteral("keep.pdf")});
 
         QVERIFY(QDir(victimFolder).removeRecursively());
@@ -140,8 +129,8 @@ private slots:
     void keepsWhatIsInAPrivateFolder()
     {
         const QString work = WorkFolder();
-        QVERIFY(write(work + QStringLiteral("sPa1.pdf")));
-        QVERIFY(write(UserTempFolder() + QStringLiteral("other.txt")));
+        QVERIFY(WriteFileBytes(work + QStringLiteral("sPa1.pdf"), "x"));
+        QVERIFY(WriteFileBytes(UserTempFolder() + QStringLiteral("other.txt"), "x"));
         QCOMPARE(WorkFolder(), work);
         QCOMPARE(entries(work), QStringList{QStringLiteral("sPa1.pdf")});
         QVERIFY(QFileInfo::exists(UserTempFolder() + QStringLiteral("other.txt")));
@@ -160,7 +149,7 @@ private slots:
             QVERIFY(!seen.contains(name));
             seen.insert(name);
             if (i % 2 == 0)
-                QVERIFY(write(name)); // names in use are never handed out again
+                QVERIFY(WriteFileBytes(name, "x")); // names in use are never handed out again
         }
         const QStringList leftovers = QDir(WorkFolder()).entryList({QStringLiteral("*.tmp")});
         QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QLatin1Char(' '))));
@@ -182,11 +171,11 @@ private slots:
     void cleanRemovesOurFilesAndTheEmptyFolder()
     {
         const QString folder = WorkFolder();
-        QVERIFY(write(folder + QStringLiteral("adv.txt")));
-        QVERIFY(write(folder + QStringLiteral("sPa1.pdf")));
-        QVERIFY(write(folder + QStringLiteral("UPPER.PDF")));
+        QVERIFY(WriteFileBytes(folder + QStringLiteral("adv.txt"), "x"));
+        QVERIFY(WriteFileBytes(folder + QStringLiteral("sPa1.pdf"), "x"));
+        QVERIFY(WriteFileBytes(folder + QStringLiteral("UPPER.PDF"), "x"));
         QVERIFY(QDir().mkpath(folder + QStringLiteral("inner.pdf")));
-        QVERIFY(write(folder + QStringLiteral("inner.pdf/deep.pdf")));
+        QVERIFY(WriteFileBytes(folder + QStringLiteral("inner.pdf/deep.pdf"), "x"));
         // The matching folder itself stays, so the work folder does too.
         CleanWorkFolder();
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("adv.txt")));
@@ -196,7 +185,7 @@ private slots:
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("inner.pdf")));
 
         QVERIFY(QDir().rmdir(folder + QStringLiteral("inner.pdf")));
-        QVERIFY(write(folder + QStringLiteral("sPa2.pdf")));
+        QVERIFY(WriteFileBytes(folder + QStringLiteral("sPa2.pdf"), "x"));
         CleanWorkFolder();
         QVERIFY(!QFileInfo::exists(folder));
     }
@@ -204,8 +193,8 @@ private slots:
     void cleanLeavesTheFolderWhenSomethingElseIsInIt()
     {
         const QString folder = WorkFolder();
-        QVERIFY(write(folder + QStringLiteral("notes.txt")));
-        QVERIFY(write(folder + QStringLiteral("a.pdf")));
+        QVERIFY(WriteFileBytes(folder + QStringLiteral("notes.txt"), "x"));
+        QVERIFY(WriteFileBytes(folder + QStringLiteral("a.pdf"), "x"));
         CleanWorkFolder();
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("notes.txt")));
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("a.pdf")));
@@ -215,7 +204,7 @@ private slots:
     {
         const QString outside = QDir::tempPath() + QStringLiteral("/users-files.pdf");
         QVERIFY(QDir().mkpath(outside));
-        QVERIFY(write(outside + QStringLiteral("/precious.pdf")));
+        QVERIFY(WriteFileBytes(outside + QStringLiteral("/precious.pdf"), "x"));
         QVERIFY(QFile::link(outside, WorkFolder() + QStringLiteral("link.pdf")));
         CleanWorkFolder();
         QVERIFY(QFileInfo::exists(outside + QStringLiteral("/precious.pdf")));
@@ -225,8 +214,8 @@ private slots:
     void deletePdfFilesKeepsTheFolderAndTheInfoFile()
     {
         const QString folder = WorkFolder();
-        QVERIFY(write(folder + QStringLiteral("adv.txt")));
-        QVERIFY(write(folder + QStringLiteral("x.pdf")));
+        QVERIFY(WriteFileBytes(folder + QStringLiteral("adv.txt"), "x"));
+        QVERIFY(WriteFileBytes(folder + QStringLiteral("x.pdf"), "x"));
         DeletePdfFilesInWorkFolder();
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("adv.txt")));
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("x.pdf")));

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QLibrary>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <qpdf/QPDF.hh>
@@ -81,20 +80,6 @@ EngineOutcome RunEngineInChild(const QString& command, const ChildJobOptions& op
     outcome.code = job.exitCode();
     outcome.errorText = job.readAllStandardError();
     return outcome;
-}
-
-QByteArray ReadFileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray WithoutDocumentId(QByteArray pdf)
-{
-    static const QRegularExpression id(QStringLiteral("/ID \\[<[0-9a-f]*><[0-9a-f]*>\\]"));
-    QString text = QString::fromLatin1(pdf);
-    text.replace(id, QStringLiteral("/ID []"));
-    return text.toLatin1();
 }
 
 QStringList FolderEntries(const QString& folder)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/services.h"
+#include "engine/enginebridge.h"
 #include "engine/enginecommands.h"
+#include "testfiles.h"
 
 #include <QByteArray>
 #include <QList>
@@ -11,6 +14,14 @@
 #include <vector>
 
 // Helpers for the tests that run the real page engine library.
+
+// Points the bridge at the engine built beside the test program for as long
+// as it lives, never at one found elsewhere.
+class BuiltEngineOnly
+{
+    EngineLibraryLocation m_location{QString(), false};
+    Installed<EngineLibraryLocation> m_installed{&m_location};
+};
 
 // Command texts written out in the engine's language, for the tests that
 // exercise that language itself; the program builds its jobs as PageJob.
@@ -76,12 +87,6 @@ struct ChildJobOptions {
     int timeoutMs = 20000;
 };
 EngineOutcome RunEngineInChild(const QString& command, const ChildJobOptions& options = {});
-
-QByteArray ReadFileBytes(const QString& path);
-
-// A PDF's bytes with its document ID blanked: the writer gives every file
-// it writes an ID of its own.
-QByteArray WithoutDocumentId(QByteArray pdf);
 
 // The files in folder, hidden ones included, by name.
 QStringList FolderEntries(const QString& folder);

@@ -3,6 +3,7 @@
 #include "engine/finishing.h"
 #include "engine/pagejob.h"
 #include "fakeenginelog.h"
+#include "testfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,12 +42,6 @@ namespace
 
 const QString In = QStringLiteral("/w/in file.pdf");
 const QString Out = QStringLiteral("/o/Résumé.pdf");
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 PageJob join(std::vector<PageJobInput> inputs)
 {
@@ -178,7 +173,7 @@ void TestEngineCommands::infoFileBytes()
     const std::optional<QString> path = WriteInfoFile(values[0], values[1], values[2], values[3]);
     QVERIFY(path.has_value());
     QCOMPARE(*path, WorkFolder() + QStringLiteral("adv.txt"));
-    QCOMPARE(readAll(*path), expected);
+    QCOMPARE(ReadFileBytes(*path), expected);
 }
 
 void TestEngineCommands::infoFileNeverFollowsALink()
@@ -196,9 +191,9 @@ void TestEngineCommands::infoFileNeverFollowsALink()
     QVERIFY(QFile::link(victim, info));
 
     QCOMPARE(WriteInfoFile(QStringLiteral("T"), {}, {}, {}), std::optional(info));
-    QCOMPARE(readAll(victim), QByteArray("keep me"));
+    QCOMPARE(ReadFileBytes(victim), QByteArray("keep me"));
     QVERIFY(!QFileInfo(info).isSymLink());
-    QVERIFY(readAll(info).startsWith("InfoKey: Title\r\nInfoValue: T\r\n"));
+    QVERIFY(ReadFileBytes(info).startsWith("InfoKey: Title\r\nInfoValue: T\r\n"));
 }
 
 void TestEngineCommands::infoFileReplacesThePreviousOne()
@@ -208,7 +203,7 @@ void TestEngineCommands::infoFileReplacesThePreviousOne()
     const std::optional<QString> second = WriteInfoFile(QStringLiteral("T"), {}, {}, {});
     QVERIFY(first && second);
     QCOMPARE(*first, *second);
-    QVERIFY(readAll(*second).startsWith("InfoKey: Title\r\nInfoValue: T\r\nInfoKey: Author"));
+    QVERIFY(ReadFileBytes(*second).startsWith("InfoKey: Title\r\nInfoValue: T\r\nInfoKey: Author"));
 }
 
 void TestEngineCommands::finishOutputArguments_data()

@@ -89,12 +89,6 @@ private:
     mode_t m_previous;
 };
 
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
 mode_t permissionsOf(const QString& path)
 {
     struct stat status {
@@ -118,7 +112,7 @@ void TestEngineOutputSafety::initTestCase()
     big.ownerPassword = QStringLiteral("owner");
     WriteFixturePdf(path("locked.pdf"), big);
     QVERIFY(QFileInfo(path("big.pdf")).size() > 120 * 1024);
-    QVERIFY(writeFile(path("info.txt"), "InfoKey: Title\r\nInfoValue: Neu\r\n"));
+    QVERIFY(WriteFileBytes(path("info.txt"), "InfoKey: Title\r\nInfoValue: Neu\r\n"));
 }
 
 QString TestEngineOutputSafety::expand(QString text) const
@@ -183,7 +177,7 @@ void TestEngineOutputSafety::fullDiskFailsTheJob()
     small.pages = 1;
     WriteFixturePdf(keep, small);
     if (fullDisk) // 150 KB of the 200 KB are taken
-        QVERIFY(writeFile(folder + QStringLiteral("/filler"), QByteArray(150 * 1024, 'f')));
+        QVERIFY(WriteFileBytes(folder + QStringLiteral("/filler"), QByteArray(150 * 1024, 'f')));
     const QByteArray original = ReadFileBytes(keep);
     QVERIFY(!original.isEmpty());
     const QStringList entries = FolderEntries(folder);

@@ -47,9 +47,7 @@ private:
 
     QTemporaryDir m_dir;
     int m_copies = 0;
-    // The engine built beside this test, never one found elsewhere.
-    EngineLibraryLocation m_engineLocation{QString(), false};
-    Installed<EngineLibraryLocation> m_installedLocation{&m_engineLocation};
+    BuiltEngineOnly m_engine;
 };
 
 namespace

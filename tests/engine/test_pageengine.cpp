@@ -70,23 +70,13 @@ private:
     void writeText(const QString& name, const QByteArray& text);
 
     QTemporaryDir m_dir;
-    // The engine built beside this test, never one found elsewhere.
-    EngineLibraryLocation m_engineLocation{QString(), false};
-    Installed<EngineLibraryLocation> m_installedLocation{&m_engineLocation};
+    BuiltEngineOnly m_engine;
 };
 
 namespace
 {
 
 using Pages = std::vector<int>;
-
-Pages span(int from, int to)
-{
-    Pages pages;
-    for (int page = from; page <= to; ++page)
-        pages.push_back(page);
-    return pages;
-}
 
 Pages operator+(Pages a, const Pages& b)
 {
@@ -177,11 +167,11 @@ void TestPageEngine::selectsPagesOfOneInput_data()
     QTest::addColumn<Pages>("expected");
     // The input has 7 pages.
     QTest::newRow("one page") << QStringList{"3"} << Pages{3};
-    QTest::newRow("span") << QStringList{"2-4"} << span(2, 4);
+    QTest::newRow("span") << QStringList{"2-4"} << PageSpan(2, 4);
     QTest::newRow("reverse span") << QStringList{"5-2"} << Pages{5, 4, 3, 2};
     QTest::newRow("single-page span") << QStringList{"6-6"} << Pages{6};
     QTest::newRow("end") << QStringList{"end"} << Pages{7};
-    QTest::newRow("every page") << QStringList{"1-end"} << span(1, 7);
+    QTest::newRow("every page") << QStringList{"1-end"} << PageSpan(1, 7);
     QTest::newRow("odd pages") << QStringList{"1-endodd"} << Pages{1, 3, 5, 7};
     QTest::newRow("even pages") << QStringList{"1-endeven"} << Pages{2, 4, 6};
     QTest::newRow("odd pages from an even start") << QStringList{"2-6odd"} << Pages{3, 5};
@@ -216,11 +206,12 @@ void TestPageEngine::joinsNamedInputs_data()
     QTest::addColumn<QStringList>("ranges");
     QTest::addColumn<Pages>("expected");
     // X has pages 1 to 5, Y shows 101 to 103.
-    QTest::newRow("X then Y") << QStringList{"X1-end", "Y1-end"} << span(1, 5) + span(101, 103);
+    QTest::newRow("X then Y") << QStringList{"X1-end", "Y1-end"}
+                              << PageSpan(1, 5) + PageSpan(101, 103);
     QTest::newRow("interleaved") << QStringList{"Y2", "X5-4", "Yend", "X1"}
                                  << Pages{102, 5, 4, 103, 1};
     QTest::newRow("handle alone is the whole input")
-        << QStringList{"Y", "X2"} << span(101, 103) + Pages{2};
+        << QStringList{"Y", "X2"} << PageSpan(101, 103) + Pages{2};
     QTest::newRow("odd of X, even of Y")
         << QStringList{"X1-endodd", "Y1-endeven"} << Pages{1, 3, 5, 102};
     QTest::newRow("a range of Y selecting nothing") << QStringList{"X2", "Y1-1even"} << Pages{2};
@@ -274,7 +265,7 @@ void TestPageEngine::copiesTheWholeInputWithoutCat()
     options.title = QStringLiteral("Kept");
     WriteFixturePdf(path("in.pdf"), options);
     run(FinishingCommand(path("in.pdf"), std::nullopt, path("out.pdf"), std::nullopt));
-    QCOMPARE(ReadPageNumbers(path("out.pdf")), span(1, 4));
+    QCOMPARE(ReadPageNumbers(path("out.pdf")), PageSpan(1, 4));
     QCOMPARE(ReadInfoValue(path("out.pdf"), "Title"), QStringLiteral("Kept"));
     QVERIFY(!IsEncrypted(path("out.pdf")));
 }
@@ -356,7 +347,7 @@ void TestPageEngine::decryptsWithTheRightPassword()
 
     run(DecryptedCopyCommand(path("locked.pdf"), QStringLiteral("open sesame"), path("copy.pdf")));
     QVERIFY(!IsEncrypted(path("copy.pdf")));
-    QCOMPARE(ReadPageNumbers(path("copy.pdf")), span(1, 3));
+    QCOMPARE(ReadPageNumbers(path("copy.pdf")), PageSpan(1, 3));
     QCOMPARE(ReadInfoValue(path("copy.pdf"), "Title"), QStringLiteral("Geheimnis"));
 }
 
@@ -369,7 +360,7 @@ void TestPageEngine::protectsWithAUserPassword()
     QVERIFY(!OpensWithPassword(path("out.pdf"), QString()));
     QVERIFY(!OpensWithPassword(path("out.pdf"), QStringLiteral("mein")));
     QCOMPARE(EncryptionRevision(path("out.pdf"), QStringLiteral("mein Wort")), 6);
-    QCOMPARE(ReadPageNumbers(path("out.pdf"), QStringLiteral("mein Wort")), span(1, 2));
+    QCOMPARE(ReadPageNumbers(path("out.pdf"), QStringLiteral("mein Wort")), PageSpan(1, 2));
 }
 
 void TestPageEngine::updatesTheDocumentInformation_data()
@@ -415,7 +406,7 @@ void TestPageEngine::updatesTheDocumentInformation()
     const QStringList keys{"Title", "Author", "Subject", "Keywords"};
     for (int i = 0; i < keys.size(); ++i)
         QCOMPARE(ReadInfoValue(path("out.pdf"), keys[i], QStringLiteral("pw")), expected[i]);
-    QCOMPARE(ReadPageNumbers(path("out.pdf"), QStringLiteral("pw")), span(1, 3));
+    QCOMPARE(ReadPageNumbers(path("out.pdf"), QStringLiteral("pw")), PageSpan(1, 3));
 }
 
 void TestPageEngine::updatesInformationOfSelectedPages()
@@ -452,7 +443,7 @@ void TestPageEngine::finishesAFileOntoItself()
 {
     fixture("in.pdf", 3);
     run(FinishingCommand(path("in.pdf"), std::nullopt, path("in.pdf"), QStringLiteral("pw")));
-    QCOMPARE(ReadPageNumbers(path("in.pdf"), QStringLiteral("pw")), span(1, 3));
+    QCOMPARE(ReadPageNumbers(path("in.pdf"), QStringLiteral("pw")), PageSpan(1, 3));
     QCOMPARE(folderEntries(), QStringList{"in.pdf"});
 }
 
@@ -667,10 +658,10 @@ void TestPageEngine::opensAccentedPasswordsOfEveryKind()
         return EngineCommand().value(locked).word("input_pw").value(password);
     };
     const Job jobs[] = {
-        {"plain copy", DecryptedCopyCommand(locked, password, path("out.pdf")), span(1, 5), {}},
+        {"plain copy", DecryptedCopyCommand(locked, password, path("out.pdf")), PageSpan(1, 5), {}},
         {"every page",
          withPassword().word("cat").word("1-end").word("output").value(path("out.pdf")).text(),
-         span(1, 5),
+         PageSpan(1, 5),
          {}},
         {"odd pages",
          withPassword().word("cat").word("1-endodd").word("output").value(path("out.pdf")).text(),
@@ -685,7 +676,7 @@ void TestPageEngine::opensAccentedPasswordsOfEveryKind()
              .word("user_pw")
              .value("neu")
              .text(),
-         span(1, 5), QStringLiteral("neu")},
+         PageSpan(1, 5), QStringLiteral("neu")},
         {"pages with information",
          withPassword()
              .word("cat")
@@ -732,7 +723,7 @@ void TestPageEngine::bindsPasswordsToHandles_data()
     // X shows pages 1 to 3, Y 101 to 103.
     QTest::newRow("the second input locked")
         << QString() << "secret" << QStringList{"Y=secret"} << QStringList{"X1-end", "Y1-end"}
-        << span(1, 3) + span(101, 103);
+        << PageSpan(1, 3) + PageSpan(101, 103);
     QTest::newRow("each input its own password")
         << "alpha"
         << "beta" << QStringList{"X=alpha", "Y=beta"} << QStringList{"Y2", "X1"} << Pages{102, 1};
@@ -820,7 +811,7 @@ void TestPageEngine::limitsTheUserPasswordLength()
     QVERIFY2(result.code == 0, result.errorText.constData());
     QVERIFY(OpensWithPassword(path("out.pdf"), password));
     QVERIFY(!OpensWithPassword(path("out.pdf"), password.chopped(1)));
-    QCOMPARE(ReadPageNumbers(path("out.pdf"), password), span(1, 2));
+    QCOMPARE(ReadPageNumbers(path("out.pdf"), password), PageSpan(1, 2));
 }
 
 QTEST_GUILESS_MAIN(TestPageEngine)

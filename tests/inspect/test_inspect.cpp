@@ -38,14 +38,6 @@ const QString EngineMissing =
     QStringLiteral("A required file is missing to run the software,Please reinstall the software.");
 const QString NoPages = QStringLiteral("Selected PDF file has no pages.");
 
-std::vector<int> pagesUpTo(int count)
-{
-    std::vector<int> numbers(count);
-    for (int n = 0; n < count; ++n)
-        numbers[n] = n + 1;
-    return numbers;
-}
-
 // What the engine is asked to do, and how it answers: as the page engine
 // itself, or as an engine that writes nothing, is missing, throws, or writes
 // a two-page file of its own.
@@ -300,7 +292,7 @@ private slots:
         QVERIFY(copy);
         QVERIFY(copy->startsWith(WorkFolder()));
         QVERIFY(!IsEncrypted(*copy));
-        QCOMPARE(ReadPageNumbers(*copy), pagesUpTo(4));
+        QCOMPARE(ReadPageNumbers(*copy), PageSpan(1, 4));
         QCOMPARE(FileDigest(path), before);
     }
 
@@ -385,7 +377,7 @@ private slots:
         QVERIFY(info.workingCopy.startsWith(WorkFolder()));
         QVERIFY(info.workingCopy.endsWith(QStringLiteral(".pdf")));
         QVERIFY(!IsEncrypted(info.workingCopy));
-        QCOMPARE(ReadPageNumbers(info.workingCopy), pagesUpTo(copyPages));
+        QCOMPARE(ReadPageNumbers(info.workingCopy), PageSpan(1, copyPages));
         QCOMPARE(info.pageCountText, facts.value(0));
         QCOMPARE(info.documentInformation.value(0), facts.value(1));
         QCOMPARE(info.documentInformation.value(1), facts.value(2));
@@ -491,7 +483,7 @@ private slots:
         PdfFileInfo info;
         QCOMPARE(InspectPdfFile(path, this, info), InspectResult::Succeeded);
         QCOMPARE(info.password, QString::fromUtf8("été"));
-        QCOMPARE(ReadPageNumbers(info.workingCopy), pagesUpTo(6));
+        QCOMPARE(ReadPageNumbers(info.workingCopy), PageSpan(1, 6));
     }
 
     void workFolderIsEmptiedFirst()

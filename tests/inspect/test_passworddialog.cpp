@@ -6,6 +6,7 @@
 #include "kit/linklabel.h"
 #include "shellrecorder.h"
 #include "testsupport.h"
+#include "widgetdriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,11 +24,6 @@ namespace
 {
 
 using Dialog = CTamberPDFFilePasswordDlg;
-
-template <class Control> Control* control(QWidget* dialog, int id)
-{
-    return dialog->findChild<Control*>(QString::number(id));
-}
 
 // Replaces the edit box's text the way a user would, then presses OK.
 void typeAndPressOk(QWidget* dialog, const QString& text)

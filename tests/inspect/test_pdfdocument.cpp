@@ -12,19 +12,6 @@
 Q_DECLARE_METATYPE(PdfOpenError)
 Q_DECLARE_METATYPE(PasswordOutcome)
 
-namespace
-{
-
-std::vector<int> pagesUpTo(int count)
-{
-    std::vector<int> numbers(count);
-    for (int n = 0; n < count; ++n)
-        numbers[n] = n + 1;
-    return numbers;
-}
-
-} // namespace
-
 // The PoDoFo code that the split inspection and the merge list share.
 class TestPdfDocument : public QObject
 {
@@ -278,7 +265,7 @@ private slots:
             rewritten.write(copy);
         }
         QVERIFY(!IsEncrypted(copy));
-        QCOMPARE(ReadPageNumbers(copy), pagesUpTo(5));
+        QCOMPARE(ReadPageNumbers(copy), PageSpan(1, 5));
         QCOMPARE(FileDigest(source), before);
     }
 

@@ -1,6 +1,7 @@
 #include "merge/fileadding.h"
 #include "merge/pdfsearch.h"
 #include "scriptedrun.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,13 +10,6 @@
 
 namespace
 {
-
-void touch(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot make %s", qPrintable(path));
-}
 
 // An inspection that accepts every path not containing "bad" and records
 // what it was asked.
@@ -65,7 +59,7 @@ private slots:
         QVERIFY(QDir().mkpath(at(QStringLiteral("sub"))));
         for (const char* name :
              {"a.pdf", "B.PDF", "d.pdf.bak", "readme", ".hidden.pdf", "sub/c.Pdf"})
-            touch(at(QString::fromLatin1(name)));
+            MakeFile(at(QString::fromLatin1(name)));
         QVERIFY(QFile::link(top, at(QStringLiteral("sub/up"))));
         QVERIFY(QFile::link(at(QStringLiteral("sub")), at(QStringLiteral("sub/twin"))));
     }

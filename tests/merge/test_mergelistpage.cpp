@@ -7,6 +7,7 @@
 #include "merge/outputpage.h"
 #include "merge/settingsdialog.h"
 #include "testsupport.h"
+#include "widgetdriver.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,20 +28,6 @@ using Page = CTamberPDFMergeFilesDlg1;
 
 namespace
 {
-
-template <class T = QWidget> T* control(QWidget* page, int id)
-{
-    return page->findChild<T*>(QString::number(id));
-}
-
-void click(QWidget* page, int id)
-{
-    auto* button = control<QAbstractButton>(page, id);
-    QVERIFY2(button, qPrintable(QString::number(id)));
-    const bool indicator = button->inherits("QRadioButton") || button->inherits("QCheckBox");
-    QTest::mouseClick(button, Qt::LeftButton, {},
-                      indicator ? QPoint(8, button->height() / 2) : button->rect().center());
-}
 
 QTableWidget* table(QWidget* page)
 {

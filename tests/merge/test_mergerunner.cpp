@@ -6,6 +6,7 @@
 #include "merge/mergetexts.h"
 #include "pdffixtures.h"
 #include "scriptedrun.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,17 +17,10 @@
 namespace
 {
 
-void touch(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot make %s", qPrintable(path));
-}
-
 // An engine that writes an empty file for every job.
 EngineReport writesEveryOutput(const PageJob& job)
 {
-    touch(job.output);
+    MakeFile(job.output);
     return EngineReport::Loaded;
 }
 
@@ -285,7 +279,7 @@ private slots:
     void anOwnerOnlyFileThatNoLongerLoadsFailsTheRun()
     {
         const QString text = at(QStringLiteral("notes.pdf"));
-        touch(text);
+        MakeFile(text);
         ScriptedRunContext run;
         run.runner.play = writesEveryOutput;
         const MergeOutcome outcome = MergeRunner(run).run(

@@ -8,8 +8,8 @@
 #include "merge/settingsdialog.h"
 #include "shellrecorder.h"
 #include "testsupport.h"
+#include "widgetdriver.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -25,20 +25,6 @@ using Settings = CTamberMergeFileSettingsDlg;
 
 namespace
 {
-
-template <class T = QWidget> T* control(QWidget* window, int id)
-{
-    return window->findChild<T*>(QString::number(id));
-}
-
-void click(QWidget* window, int id)
-{
-    auto* button = control<QAbstractButton>(window, id);
-    QVERIFY2(button, qPrintable(QString::number(id)));
-    const bool indicator = button->inherits("QRadioButton") || button->inherits("QCheckBox");
-    QTest::mouseClick(button, Qt::LeftButton, {},
-                      indicator ? QPoint(8, button->height() / 2) : button->rect().center());
-}
 
 void clickRow(QWidget* page, int row)
 {

@@ -10,7 +10,9 @@
 #include "merge/outputpage.h"
 #include "pdffixtures.h"
 #include "scriptedrun.h"
+#include "testfiles.h"
 #include "testsupport.h"
+#include "widgetdriver.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -27,40 +29,6 @@ using Page = CTamberPDFMergePDFOutputPathDlg;
 
 namespace
 {
-
-template <class T = QWidget> T* control(QWidget* page, int id)
-{
-    return page->findChild<T*>(QString::number(id));
-}
-
-void click(QWidget* page, int id)
-{
-    auto* button = control<QAbstractButton>(page, id);
-    QVERIFY2(button, qPrintable(QString::number(id)));
-    const bool indicator = button->inherits("QRadioButton") || button->inherits("QCheckBox");
-    QTest::mouseClick(button, Qt::LeftButton, {},
-                      indicator ? QPoint(8, button->height() / 2) : button->rect().center());
-}
-
-void type(QWidget* page, int id, const QString& text)
-{
-    auto* edit = control<QLineEdit>(page, id);
-    QVERIFY2(edit, qPrintable(QString::number(id)));
-    edit->setText(text);
-}
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeContent(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 MergeItem itemOf(const QString& path, const QString& password = MergePassword::None,
                  const QString& selection = PageSelection::AllPages)
@@ -79,10 +47,10 @@ public:
         if (QProcess::execute(QStringLiteral("mount"),
                               {"-t", "tmpfs", "-o", "size=64k", "tmpfs", path}) == 0) {
             m_mounted = true;
-            writeContent(path + QLatin1Char('/') + fileName, "old");
+            MakeFile(path + QLatin1Char('/') + fileName, "old");
             QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", path});
         } else {
-            writeContent(path + QLatin1Char('/') + fileName, "old");
+            MakeFile(path + QLatin1Char('/') + fileName, "old");
             QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
         }
         QFile probe(path + QStringLiteral("/probe"));
@@ -177,7 +145,7 @@ private slots:
     void opensReadyForTheUsualMerge()
     {
         const QString marker = WorkFolder() + QStringLiteral("left.pdf");
-        writeContent(marker, "x");
+        MakeFile(marker, "x");
         Page* p = open({itemOf(first), itemOf(second)});
         QVERIFY(!QFileInfo::exists(marker));
         QCOMPARE(p->objectName(), QStringLiteral("221"));
@@ -299,9 +267,7 @@ private slots:
 
     void aMissingEngineIsToldBeforeAnythingRuns()
     {
-        QTemporaryDir empty;
-        EngineLibraryLocation nowhere{empty.path(), false};
-        Installed<EngineLibraryLocation> installed(&nowhere);
+        MissingEngine noEngine;
         Page* p = openReady({itemOf(first), itemOf(second)});
         click(p, Page::MergeId);
         QCOMPARE(messages->texts(), QStringList{Texts::EngineMissing});
@@ -352,7 +318,7 @@ private slots:
 
     void anExistingOutputAnsweredNoStaysAsItWas()
     {
-        writeContent(output(), "old output");
+        MakeFile(output(), "old output");
         Page* p = openReady({itemOf(first), itemOf(second)});
         messages->answer(MessageResult::No);
         click(p, Page::MergeId);
@@ -360,13 +326,13 @@ private slots:
                  QStringList{"Merge.pdf file already exist,Do you want to overwrite it?"});
         QCOMPARE(messages->shown().first().kind, MessageKind::Question);
         QVERIFY(jobs().isEmpty());
-        QCOMPARE(contentOf(output()), QByteArray("old output"));
+        QCOMPARE(ReadFileBytes(output()), QByteArray("old output"));
         QVERIFY(p->isVisible());
     }
 
     void anExistingOutputIsReplacedOnlyByACompleteOne()
     {
-        writeContent(output(), "old output");
+        MakeFile(output(), "old output");
         Page* p = openReady({itemOf(first), itemOf(second)});
         messages->answer(MessageResult::Yes);
         click(p, Page::MergeId);
@@ -379,14 +345,14 @@ private slots:
 
     void aFailedRunPutsTheOldOutputBack()
     {
-        writeContent(output(), "old output");
+        MakeFile(output(), "old output");
         const QString text = dir.filePath(QStringLiteral("text.pdf"));
-        writeContent(text, "no PDF");
+        MakeFile(text, "no PDF");
         Page* p = openReady({itemOf(first), itemOf(text)});
         messages->answer(MessageResult::Yes);
         click(p, Page::MergeId);
         QCOMPARE(messages->lastText(), MergeTexts::Failed + QLatin1Char('\n') + text);
-        QCOMPARE(contentOf(output()), QByteArray("old output"));
+        QCOMPARE(ReadFileBytes(output()), QByteArray("old output"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".old"),
                  QStringList());
         QVERIFY(start->isVisible());
@@ -406,7 +372,7 @@ private slots:
         QCOMPARE(messages->texts().last(), MergeTexts::FileInUse);
         QCOMPARE(messages->shown().last().kind, MessageKind::Question);
         QVERIFY(jobs().isEmpty());
-        QCOMPARE(contentOf(folder + QStringLiteral("/Merge.pdf")), QByteArray("old"));
+        QCOMPARE(ReadFileBytes(folder + QStringLiteral("/Merge.pdf")), QByteArray("old"));
         QVERIFY(p->isVisible());
     }
 
@@ -530,7 +496,7 @@ private slots:
     {
         Page* p = open({itemOf(first), itemOf(second)});
         const QString marker = WorkFolder() + QStringLiteral("left.pdf");
-        writeContent(marker, "x");
+        MakeFile(marker, "x");
         click(p, Page::BackId);
         QVERIFY(start->isVisible());
         QVERIFY(p->isWindowDestroyed());

@@ -2,6 +2,7 @@
 #include "merge/settingsdialog.h"
 #include "shellrecorder.h"
 #include "testsupport.h"
+#include "widgetdriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,20 +18,6 @@ using Dlg = CTamberMergeFileSettingsDlg;
 
 namespace
 {
-
-template <class T = QWidget> T* control(QWidget* dialog, int id)
-{
-    return dialog->findChild<T*>(QString::number(id));
-}
-
-void click(QWidget* dialog, int id)
-{
-    auto* button = control<QAbstractButton>(dialog, id);
-    QVERIFY2(button, qPrintable(QString::number(id)));
-    const bool indicator = button->inherits("QRadioButton") || button->inherits("QCheckBox");
-    QTest::mouseClick(button, Qt::LeftButton, {},
-                      indicator ? QPoint(8, button->height() / 2) : button->rect().center());
-}
 
 void choose(QWidget* dialog, int comboId, const QString& entry)
 {

@@ -6,11 +6,11 @@
 #include "pdffixtures.h"
 #include "scriptedrun.h"
 #include "split/splitstrategy.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,14 +21,6 @@ namespace
 {
 
 using Pages = std::vector<int>;
-
-Pages span(int first, int last)
-{
-    Pages pages;
-    for (int page = first; page <= last; ++page)
-        pages.push_back(page);
-    return pages;
-}
 
 QList<Pages> pagesOf(const QStringList& paths, const QString& password = {})
 {
@@ -45,19 +37,6 @@ qint64 sizeKb(const QString& path)
 }
 
 // A file's bytes with its document ID blanked: outputs get IDs of their own.
-QByteArray withoutId(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = file.readAll();
-    static const QRegularExpression id(
-        QStringLiteral(R"(/ID\s*\[\s*<[0-9A-Fa-f]*>\s*<[0-9A-Fa-f]*>\s*\])"));
-    QString text = QString::fromLatin1(bytes);
-    text.replace(id, QStringLiteral("/ID[]"));
-    return text.toLatin1();
-}
-
 } // namespace
 
 // The strategies with the real page engine: outputs on disk with the right
@@ -111,7 +90,8 @@ private slots:
         QTest::addColumn<QString>("parameter");
         QTest::addColumn<QList<Pages>>("outputs");
         QTest::newRow("pages 3") << SplitMode::PageCount << QStringLiteral("3")
-                                 << QList<Pages>{span(1, 3), span(4, 6), span(7, 9), {10}};
+                                 << QList<Pages>{
+                                        PageSpan(1, 3), PageSpan(4, 6), PageSpan(7, 9), {10}};
         QTest::newRow("pages 1") << SplitMode::PageCount << QStringLiteral("1")
                                  << QList<Pages>{{1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}};
         QTest::newRow("ranges") << SplitMode::PageRange << QStringLiteral("9-3;5,7;10;2-2,1;")
@@ -166,7 +146,7 @@ private slots:
         ScriptedRunContext context;
         const SplitResult result = RunSplit(job, context);
         QCOMPARE(pagesOf(result.outputFiles, QStringLiteral("secret")),
-                 (QList<Pages>{span(1, 4), span(5, 6)}));
+                 (QList<Pages>{PageSpan(1, 4), PageSpan(5, 6)}));
         QVERIFY(!OpensWithPassword(result.outputFiles.value(0), {}));
     }
 
@@ -218,7 +198,7 @@ private slots:
                 PageJobs::Pages(source, {QStringLiteral("%1-%2").arg(first).arg(last)}, candidate));
             QVERIFY(QFileInfo::exists(candidate));
             if (sizeKb(candidate) > limit || last == pages) {
-                expected << span(first, last);
+                expected << PageSpan(first, last);
                 first = last + 1;
             }
         }
@@ -260,7 +240,8 @@ private slots:
             engine.run(PageJobs::Pages(fresh, {ranges[i]}, temp));
             FinishOutput(engine, temp, alone, std::nullopt, std::nullopt);
             QVERIFY(QFileInfo::exists(alone));
-            QCOMPARE(withoutId(result.outputFiles[i]), withoutId(alone));
+            QCOMPARE(WithoutDocumentId(ReadFileBytes(result.outputFiles[i])),
+                     WithoutDocumentId(ReadFileBytes(alone)));
         }
     }
 };

@@ -14,6 +14,7 @@
 #include "split/splitrunpage.h"
 #include "split/splitsourcepage.h"
 #include "testsupport.h"
+#include "widgetdriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,41 +41,6 @@ Q_DECLARE_METATYPE(SplitMode)
 
 namespace
 {
-
-template <class T = QWidget> T* control(QWidget* page, int id)
-{
-    T* found = page ? page->findChild<T*>(QString::number(id)) : nullptr;
-    if (!found)
-        qWarning("no control %d", id);
-    return found;
-}
-
-void click(QWidget* page, int id)
-{
-    QAbstractButton* button = control<QAbstractButton>(page, id);
-    QVERIFY(button);
-    QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(QString::number(id)));
-    const bool indicator = button->inherits("QRadioButton") || button->inherits("QCheckBox");
-    const QPoint at = indicator ? QPoint(8, button->height() / 2) : button->rect().center();
-    QTest::mouseClick(button, Qt::LeftButton, {}, at);
-}
-
-void type(QWidget* page, int id, const QString& text)
-{
-    auto* edit = control<QLineEdit>(page, id);
-    QVERIFY(edit);
-    QVERIFY(edit->isEnabled());
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    // Qt Test types ASCII only; other characters go in as an input method would put them.
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(edit, c.toLatin1());
-        else
-            edit->insert(QString(c));
-    }
-    QCOMPARE(edit->text(), text);
-}
 
 QString labelText(QWidget* page, int id)
 {
@@ -720,8 +686,7 @@ private slots:
         folder.replace(QStringLiteral("<file>"), m_plain).replace(QStringLiteral("<out>"), m_out);
         openRunPage(m_plain, SplitMode::PageCount, QStringLiteral("4"));
         // Should the checks let the click through, it ends at the missing engine.
-        EngineLibraryLocation nowhere{m_dir->path(), false};
-        Installed<EngineLibraryLocation> noEngine(&nowhere);
+        MissingEngine noEngine;
         setFolder(folder);
         type(runPage(), 1013, name);
         click(runPage(), passwordRadio);

@@ -3,6 +3,7 @@
 #include "playedengine.h"
 #include "scriptedrun.h"
 #include "split/splitstrategy.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,13 +105,6 @@ private:
             if (!job.inputs.front().pieces.isEmpty())
                 jobs << job;
         return jobs;
-    }
-
-    void writeFile(const QString& path, const QByteArray& content)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
     }
 
     QByteArray readFile(const QString& path)
@@ -263,7 +257,7 @@ private slots:
         QFETCH(QString, piece);
         QFETCH(Pages, pages);
         // The page asked about the existing file before the run; Stop is not read.
-        writeFile(outPath(QStringLiteral("Split.pdf")), "old");
+        QVERIFY(WriteFileBytes(outPath(QStringLiteral("Split.pdf")), "old"));
         m_context->stopAfterLooks = 0;
 
         const SplitJob job = makeJob(mode);
@@ -293,7 +287,7 @@ private slots:
     {
         QFETCH(SplitMode, mode);
         QFETCH(QString, parameter);
-        writeFile(out(1), "old");
+        QVERIFY(WriteFileBytes(out(1), "old"));
         m_context->answers = {false};
 
         const SplitResult result = run(makeJob(mode, parameter));
@@ -314,7 +308,7 @@ private slots:
     {
         QFETCH(SplitMode, mode);
         QFETCH(QString, parameter);
-        writeFile(out(2), "old");
+        QVERIFY(WriteFileBytes(out(2), "old"));
         m_context->answers = {false};
 
         const SplitResult result = run(makeJob(mode, parameter));
@@ -329,8 +323,8 @@ private slots:
     {
         QFETCH(SplitMode, mode);
         QFETCH(QString, parameter);
-        writeFile(out(0), "old 0");
-        writeFile(out(1), "old 1");
+        QVERIFY(WriteFileBytes(out(0), "old 0"));
+        QVERIFY(WriteFileBytes(out(1), "old 1"));
         m_context->answers = {true, true};
         // The user's Split.1.pdf is still there while its replacement is made.
         bool oldKeptDuringTheJob = false;
@@ -504,7 +498,7 @@ private slots:
 
     void bySizeNoOnTheFirstOutputWritesNothing()
     {
-        writeFile(out(0), "old");
+        QVERIFY(WriteFileBytes(out(0), "old"));
         const SplitResult result = run(makeJob(SplitMode::FileSize, QStringLiteral("1")));
         QCOMPARE(result.outcome, SplitOutcome::Stopped);
         QVERIFY(result.outputFiles.isEmpty());
@@ -518,7 +512,7 @@ private slots:
     void bySizeNoOnALaterOutputStopsKeepingWhatWasWritten()
     {
         m_engine->pageBytes = QList<int>(10, 2048);
-        writeFile(out(2), "old");
+        QVERIFY(WriteFileBytes(out(2), "old"));
         m_context->answers = {false};
         const SplitResult result = run(makeJob(SplitMode::FileSize, QStringLiteral("5")));
         QCOMPARE(result.outcome, SplitOutcome::Stopped);
@@ -543,7 +537,7 @@ private slots:
         QFETCH(int, stopAfterLooks);
         QFETCH(QList<Pages>, outputs);
         m_engine->pageBytes = QList<int>(10, 2048);
-        writeFile(out(1), "old");
+        QVERIFY(WriteFileBytes(out(1), "old"));
         m_context->answers = {true};
         m_context->stopAfterLooks = stopAfterLooks;
 

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
@@ -141,6 +142,22 @@ std::vector<int> ReadPageNumbers(const QString& path, const QString& password)
     for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
         numbers.push_back(pageNumberShownBy(page));
     return numbers;
+}
+
+std::vector<int> PageSpan(int first, int last)
+{
+    std::vector<int> numbers;
+    for (int number = first; number <= last; ++number)
+        numbers.push_back(number);
+    return numbers;
+}
+
+QByteArray WithoutDocumentId(QByteArray pdf)
+{
+    static const QRegularExpression id(QStringLiteral("/ID \\[<[0-9a-f]*><[0-9a-f]*>\\]"));
+    QString text = QString::fromLatin1(pdf);
+    text.replace(id, QStringLiteral("/ID []"));
+    return text.toLatin1();
 }
 
 QString ReadInfoValue(const QString& path, const QString& key, const QString& password)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMetaType>
 #include <QString>
 
@@ -34,6 +35,14 @@ void WriteFixturePdf(const QString& path, const PdfFixtureOptions& options = {})
 // back from each page's content ("Page n"); 0 for a page without such text.
 // Throws when the file cannot be opened.
 std::vector<int> ReadPageNumbers(const QString& path, const QString& password = {});
+
+// The numbers first to last, in order, to compare with ReadPageNumbers
+// (empty when last is before first).
+std::vector<int> PageSpan(int first, int last);
+
+// A PDF's bytes with its document ID blanked: the writer gives every file
+// it writes an ID of its own.
+QByteArray WithoutDocumentId(QByteArray pdf);
 
 // The document information value of key ("Title", ...) decoded to Unicode;
 // empty when absent. Throws when the file cannot be opened.

@@ -2,12 +2,14 @@
 
 #include "common/messages.h"
 #include "common/services.h"
+#include "engine/enginebridge.h"
 #include "kit/pickers.h"
 #include "kit/wizardpage.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -37,6 +39,15 @@ private:
     Installed<MessagePresenter> m_installed{this};
     QList<Shown> m_shown;
     QList<MessageResult> m_answers;
+};
+
+// Points the bridge at an empty folder for as long as it lives, so that the
+// engine library is missing.
+class MissingEngine
+{
+    QTemporaryDir m_emptyFolder;
+    EngineLibraryLocation m_location{m_emptyFolder.path(), false};
+    Installed<EngineLibraryLocation> m_installed{&m_location};
 };
 
 // Stands in for ending the program: counts the requests.

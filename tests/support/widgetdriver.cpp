@@ -1,0 +1,32 @@
+#include "widgetdriver.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+void click(QWidget* window, int id)
+{
+    auto* button = control<QAbstractButton>(window, id);
+    QVERIFY2(button, qPrintable(QString::number(id)));
+    QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(QString::number(id)));
+    const bool indicator = button->inherits("QRadioButton") || button->inherits("QCheckBox");
+    const QPoint at = indicator ? QPoint(8, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+}
+
+void type(QWidget* window, int id, const QString& text)
+{
+    auto* edit = control<QLineEdit>(window, id);
+    QVERIFY2(edit, qPrintable(QString::number(id)));
+    QVERIFY2(edit->isEnabled(), qPrintable(QString::number(id)));
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    // Qt Test types ASCII only; other characters go in as an input method would put them.
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(edit, c.toLatin1());
+        else
+            edit->insert(QString(c));
+    }
+    QCOMPARE(edit->text(), text);
+}
