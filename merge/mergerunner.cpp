@@ -166,7 +166,8 @@ MergeRunner::Preparation MergeRunner::prepareOwnerOnly(const MergeItem& item, Pr
 MergeRunner::Preparation MergeRunner::prepareWithPassword(const MergeItem& item, Prepared& prepared)
 {
     const QString copy = NewTempPdfName();
-    const PageJob decrypt = PageJobs::DecryptedCopy(item.path, item.password, copy);
+    const PageJob decrypt =
+        PageJobs::DecryptedCopy(item.path, item.password, copy).withScratchOutput();
     if (decrypt.refusal().isEmpty()) {
         if (m_run.engine().run(decrypt) == EngineReport::LibraryMissing) {
             m_run.tell(Texts::EngineMissing);
@@ -190,6 +191,7 @@ QString MergeRunner::joinedResult(const std::vector<Prepared>& items, MergeOutco
     if (join.inputs.empty())
         return {};
     join.output = NewTempPdfName();
+    join.scratchOutput = true; // the running result; only the finished output must be durable
     if (m_run.engine().run(join) == EngineReport::LibraryMissing) {
         m_run.tell(Texts::EngineMissing);
         return {};
@@ -209,7 +211,7 @@ QString MergeRunner::unreadableInput(const std::vector<Prepared>& items)
             continue;
         m_run.drain();
         const QString probe = NewTempPdfName();
-        m_run.engine().run(PageJobs::Pages(item.input, item.pieces, probe));
+        m_run.engine().run(PageJobs::Pages(item.input, item.pieces, probe).withScratchOutput());
         const bool read = QFileInfo::exists(probe);
         QFile::remove(probe);
         if (!read)

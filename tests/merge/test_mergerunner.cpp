@@ -123,6 +123,7 @@ private slots:
         QVERIFY(join.inputs == inputs);
         QVERIFY(join.output.startsWith(WorkFolder()));
         QVERIFY(!join.infoFile && !join.userPassword);
+        QVERIFY(join.scratchOutput); // only the finished output waits for the disk
 
         // The finishing job copies the joined result to the output.
         const PageJob& finishing = run.runner.jobs[1];
@@ -159,8 +160,11 @@ private slots:
         QCOMPARE(run.runner.jobs.size(), 4);
         const PageJob& firstCopy = run.runner.jobs[0];
         const PageJob& secondCopy = run.runner.jobs[1];
-        QVERIFY(firstCopy == PageJobs::DecryptedCopy("/in/b.pdf", "secret", firstCopy.output));
-        QVERIFY(secondCopy == PageJobs::DecryptedCopy("/in/d.pdf", "two words", secondCopy.output));
+        QVERIFY(
+            firstCopy ==
+            PageJobs::DecryptedCopy("/in/b.pdf", "secret", firstCopy.output).withScratchOutput());
+        QVERIFY(secondCopy == PageJobs::DecryptedCopy("/in/d.pdf", "two words", secondCopy.output)
+                                  .withScratchOutput());
         QVERIFY(firstCopy.output.startsWith(WorkFolder()));
         QVERIFY(firstCopy.output != secondCopy.output);
 
@@ -261,10 +265,12 @@ private slots:
             QStringLiteral("Merging of PDF files have not done successfully.\n/in/broken.pdf"));
         // The join, then the inputs one by one up to the one that fails; no finishing.
         QCOMPARE(run.runner.jobs.size(), 3);
-        QVERIFY(run.runner.jobs[1] ==
-                PageJobs::Pages("/in/a.pdf", {"1-end"}, run.runner.jobs[1].output));
+        QVERIFY(
+            run.runner.jobs[1] ==
+            PageJobs::Pages("/in/a.pdf", {"1-end"}, run.runner.jobs[1].output).withScratchOutput());
         QVERIFY(run.runner.jobs[2] ==
-                PageJobs::Pages("/in/broken.pdf", {"2"}, run.runner.jobs[2].output));
+                PageJobs::Pages("/in/broken.pdf", {"2"}, run.runner.jobs[2].output)
+                    .withScratchOutput());
         QVERIFY(pdfsInWorkFolder().isEmpty());
     }
 

@@ -223,6 +223,9 @@ private slots:
         QVERIFY(result.missingFiles.isEmpty());
         QVERIFY(m_context->asked.isEmpty());
         QCOMPARE(m_context->drains, int(outputs.size()));
+        // Temporary files are scratch; only the outputs wait for the disk.
+        for (const PageJob& job : m_context->runner.jobs)
+            QCOMPARE(job.scratchOutput, !job.inputs.front().pieces.isEmpty());
         // Progress shows the output about to be written.
         QList<int> progress;
         for (int i = 0; i < outputs.size(); ++i)
@@ -237,10 +240,13 @@ private slots:
         job.infoFile = QStringLiteral("/work/adv.txt");
         job.userPassword = QStringLiteral("pass word");
         run(job);
+        // The temporary file is scratch; only the outputs wait for the disk.
         const QList<PageJob> expected{
-            PageJobs::Pages(job.sourcePath, {QStringLiteral("1-6")}, job.tempPath),
+            PageJobs::Pages(job.sourcePath, {QStringLiteral("1-6")}, job.tempPath)
+                .withScratchOutput(),
             PageJobs::Finishing(job.tempPath, out(0), job.infoFile, job.userPassword),
-            PageJobs::Pages(job.sourcePath, {QStringLiteral("7-10")}, job.tempPath),
+            PageJobs::Pages(job.sourcePath, {QStringLiteral("7-10")}, job.tempPath)
+                .withScratchOutput(),
             PageJobs::Finishing(job.tempPath, out(1), job.infoFile, job.userPassword),
         };
         QCOMPARE(m_context->runner.jobs, expected);
@@ -268,10 +274,11 @@ private slots:
 
         const SplitJob job = makeJob(mode);
         const SplitResult result = run(job);
-        QCOMPARE(m_context->runner.jobs,
-                 (QList<PageJob>{PageJobs::Pages(job.sourcePath, {piece}, job.tempPath),
-                                 PageJobs::Finishing(job.tempPath, job.outputPath, std::nullopt,
-                                                     std::nullopt)}));
+        QCOMPARE(
+            m_context->runner.jobs,
+            (QList<PageJob>{
+                PageJobs::Pages(job.sourcePath, {piece}, job.tempPath).withScratchOutput(),
+                PageJobs::Finishing(job.tempPath, job.outputPath, std::nullopt, std::nullopt)}));
         QCOMPARE(result.outcome, SplitOutcome::Completed);
         QCOMPARE(result.outputFiles, QStringList{outPath(QStringLiteral("Split.pdf"))});
         QCOMPARE(PlayedPages(job.outputPath), pages);
@@ -492,6 +499,7 @@ private slots:
         for (const PageJob& pageJob : jobs) {
             QCOMPARE(pageJob.inputs.size(), std::size_t(1));
             QCOMPARE(pageJob.inputs.front().path, job.sourcePath);
+            QVERIFY(pageJob.scratchOutput);
         }
         // The first output: 1, 1-2, 1-4 beyond, then 1-3 beyond: it ends at 3.
         QCOMPARE(DescribeJobs(m_context->runner.jobs).mid(0, 5),
