@@ -40,7 +40,7 @@ public:
 
         TempPdf temp(m_job.tempPath);
         for (int index = 0; index < count; ++index) {
-            context.setProgress(index);
+            context.setProgress(index * per); // the pages of the outputs before this one
             if (context.stopRequested()) {
                 context.setProgress(total);
                 return outputs.finish(SplitOutcome::Stopped);
@@ -196,7 +196,9 @@ public:
         const QList<QStringList> groups = PageRangeGroups(m_job.parameters.range);
         for (int index = 0; index < groups.size(); ++index) {
             TempPdf temp;
-            context.setProgress(index);
+            // Groups may hold any pages: the bar, counting pages, moves by
+            // an equal share for each.
+            context.setProgress(int(qint64(index) * total / groups.size()));
             if (context.stopRequested()) {
                 context.setProgress(total);
                 return outputs.finish(SplitOutcome::Stopped);

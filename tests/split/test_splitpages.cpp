@@ -1080,7 +1080,7 @@ private slots:
         QVERIFY(seen.splitHidden && seen.stopShown && seen.progressShown && seen.waitShown);
         QVERIFY(seen.animationStill);
         QVERIFY(seen.inputsLocked);
-        QCOMPARE(seen.progressAtStop, 1); // output 1 is being written
+        QCOMPARE(seen.progressAtStop, 2); // output 1 is being written: 2 pages are done
         const QString wait = QStringLiteral("Please wait while PDF splitting process is running.");
         const QString stopFirst =
             QStringLiteral("Please stop the running process to close the application.");

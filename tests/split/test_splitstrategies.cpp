@@ -153,6 +153,7 @@ private slots:
         QTest::addColumn<QString>("parameter");
         QTest::addColumn<QStringList>("jobs");
         QTest::addColumn<QList<Pages>>("outputs");
+        QTest::addColumn<QList<int>>("progress"); // pages done as each output begins
         const auto pages = SplitMode::PageCount;
         const auto range = SplitMode::PageRange;
         const QString f0 = QStringLiteral("finish Split.0.pdf");
@@ -163,44 +164,51 @@ private slots:
                                  << QStringList{QStringLiteral("cat 1-4"),  f0,
                                                 QStringLiteral("cat 5-8"),  f1,
                                                 QStringLiteral("cat 9-10"), f2}
-                                 << QList<Pages>{span(1, 4), span(5, 8), span(9, 10)};
+                                 << QList<Pages>{span(1, 4), span(5, 8), span(9, 10)}
+                                 << QList<int>{0, 4, 8};
         QTest::newRow("8 by 4") << pages << 8 << QStringLiteral("4")
                                 << QStringList{QStringLiteral("cat 1-4"), f0,
                                                QStringLiteral("cat 5-8"), f1}
-                                << QList<Pages>{span(1, 4), span(5, 8)};
+                                << QList<Pages>{span(1, 4), span(5, 8)} << QList<int>{0, 4};
         QTest::newRow("9 by 4, one page left")
             << pages << 9 << QStringLiteral("4")
             << QStringList{QStringLiteral("cat 1-4"), f0, QStringLiteral("cat 5-8"), f1,
                            QStringLiteral("cat 9-9"), f2}
-            << QList<Pages>{span(1, 4), span(5, 8), {9}};
+            << QList<Pages>{span(1, 4), span(5, 8), {9}} << QList<int>{0, 4, 8};
         QTest::newRow("3 by 1") << pages << 3 << QStringLiteral("1")
                                 << QStringList{QStringLiteral("cat 1"), f0,
                                                QStringLiteral("cat 2"), f1,
                                                QStringLiteral("cat 3"), f2}
-                                << QList<Pages>{{1}, {2}, {3}};
+                                << QList<Pages>{{1}, {2}, {3}} << QList<int>{0, 1, 2};
         QTest::newRow("per = page count")
             << pages << 10 << QStringLiteral("10") << QStringList{QStringLiteral("cat 1-10"), f0}
-            << QList<Pages>{span(1, 10)};
+            << QList<Pages>{span(1, 10)} << QList<int>{0};
         QTest::newRow("5abc is 5")
             << pages << 10 << QStringLiteral("5abc")
             << QStringList{QStringLiteral("cat 1-5"), f0, QStringLiteral("cat 6-10"), f1}
-            << QList<Pages>{span(1, 5), span(6, 10)};
+            << QList<Pages>{span(1, 5), span(6, 10)} << QList<int>{0, 5};
         QTest::newRow("4;8;") << range << 10 << QStringLiteral("4;8;")
                               << QStringList{QStringLiteral("cat 4"), f0, QStringLiteral("cat 8"),
                                              f1}
-                              << QList<Pages>{{4}, {8}};
+                              << QList<Pages>{{4}, {8}} << QList<int>{0, 5};
         QTest::newRow("5,7;") << range << 10 << QStringLiteral("5,7;")
-                              << QStringList{QStringLiteral("cat 5,7"), f0} << QList<Pages>{{5, 7}};
+                              << QStringList{QStringLiteral("cat 5,7"), f0} << QList<Pages>{{5, 7}}
+                              << QList<int>{0};
         QTest::newRow("1-9;") << range << 10 << QStringLiteral("1-9;")
                               << QStringList{QStringLiteral("cat 1-9"), f0}
-                              << QList<Pages>{span(1, 9)};
+                              << QList<Pages>{span(1, 9)} << QList<int>{0};
         QTest::newRow("9-3;") << range << 10 << QStringLiteral("9-3;")
                               << QStringList{QStringLiteral("cat 9-3"), f0}
-                              << QList<Pages>{{9, 8, 7, 6, 5, 4, 3}};
+                              << QList<Pages>{{9, 8, 7, 6, 5, 4, 3}} << QList<int>{0};
         QTest::newRow("1;;2-3,10;")
             << range << 10 << QStringLiteral("1;;2-3,10;")
             << QStringList{QStringLiteral("cat 1"), f0, QStringLiteral("cat 2-3,10"), f1}
-            << QList<Pages>{{1}, {2, 3, 10}};
+            << QList<Pages>{{1}, {2, 3, 10}} << QList<int>{0, 5};
+        QTest::newRow("1;2;3;") << range << 10 << QStringLiteral("1;2;3;")
+                                << QStringList{QStringLiteral("cat 1"), f0,
+                                               QStringLiteral("cat 2"), f1,
+                                               QStringLiteral("cat 3"), f2}
+                                << QList<Pages>{{1}, {2}, {3}} << QList<int>{0, 3, 6};
     }
 
     void numberedSplits()
@@ -210,6 +218,7 @@ private slots:
         QFETCH(QString, parameter);
         QFETCH(QStringList, jobs);
         QFETCH(QList<Pages>, outputs);
+        QFETCH(QList<int>, progress);
         m_engine.emplace(pageCount);
 
         const SplitResult result = run(makeJob(mode, parameter));
@@ -226,10 +235,7 @@ private slots:
         // Temporary files are scratch; only the outputs wait for the disk.
         for (const PageJob& job : m_context->runner.jobs)
             QCOMPARE(job.scratchOutput, !job.inputs.front().pieces.isEmpty());
-        // Progress shows the output about to be written.
-        QList<int> progress;
-        for (int i = 0; i < outputs.size(); ++i)
-            progress << i;
+        // The bar counts pages: it shows the output about to be written.
         QCOMPARE(m_context->progress, progress);
         QVERIFY2(workFolderPdfs().isEmpty(), qPrintable(workFolderPdfs().join(u' ')));
     }
