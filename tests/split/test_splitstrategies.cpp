@@ -15,6 +15,7 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(SplitMode)
+Q_DECLARE_METATYPE(SplitOutcome)
 
 namespace
 {
@@ -364,6 +365,79 @@ private slots:
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("Split.0.pdf"), QStringLiteral("Split.1.pdf"),
                               QStringLiteral("Split.2.pdf")}));
+    }
+
+    void theSourceIsNeverReplaced_data()
+    {
+        QTest::addColumn<SplitMode>("mode");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<int>("sourceIndex"); // the output whose name the source has
+        QTest::addColumn<QString>("sourceKind");
+        QTest::addColumn<SplitOutcome>("outcome");
+        QTest::addColumn<QList<int>>("written");
+        const auto pages = SplitMode::PageCount;
+        const auto size = SplitMode::FileSize;
+        const auto range = SplitMode::PageRange;
+        const auto completed = SplitOutcome::Completed;
+        const auto stopped = SplitOutcome::Stopped;
+        const QString ranges = QStringLiteral("1-4;5-8;9-10;");
+
+        // A middle output is skipped, the last ends the run, as after a No.
+        QTest::newRow("by pages, a middle output")
+            << pages << "4" << 1 << "chosen" << completed << QList<int>{0, 2};
+        QTest::newRow("by pages, the last output")
+            << pages << "4" << 2 << "chosen" << stopped << QList<int>{0, 1};
+        QTest::newRow("by ranges, the working copy as a middle output")
+            << range << ranges << 1 << "working copy" << completed << QList<int>{0, 2};
+        QTest::newRow("by ranges, a link to the source as the last output")
+            << range << ranges << 2 << "link" << stopped << QList<int>{0, 1};
+        QTest::newRow("by size, the first output")
+            << size << "5" << 0 << "chosen" << stopped << QList<int>{};
+        QTest::newRow("by size, a later output")
+            << size << "5" << 1 << "working copy" << stopped << QList<int>{0};
+    }
+
+    // An output named like the file being split never replaces it: the user
+    // is told so instead of being asked, and the run goes on as after a No.
+    void theSourceIsNeverReplaced()
+    {
+        QFETCH(SplitMode, mode);
+        QFETCH(QString, parameter);
+        QFETCH(int, sourceIndex);
+        QFETCH(QString, sourceKind);
+        QFETCH(SplitOutcome, outcome);
+        QFETCH(QList<int>, written);
+        m_engine->pageBytes = QList<int>(10, 2048); // by size: 1-3, 4-6, 7-9, 10
+
+        SplitJob job = makeJob(mode, parameter);
+        const QString named = out(sourceIndex);
+        QString source = named; // the file that must stay as it is
+        if (sourceKind == QLatin1String("link")) {
+            source = outPath(QStringLiteral("elsewhere.pdf"));
+            QVERIFY(QFile::link(source, named));
+        }
+        writeFile(source, "the source");
+        job.sourcePath = source;
+        job.chosenPath = source;
+        if (sourceKind == QLatin1String("working copy"))
+            job.chosenPath =
+                outPath(QStringLiteral("chosen.pdf")); // protected; the jobs read the copy
+        m_context->answers = {true, true, true};
+
+        const SplitResult result = run(job);
+        QCOMPARE(result.outcome, outcome);
+        QCOMPARE(m_context->told,
+                 QStringList{QFileInfo(named).fileName() +
+                             QStringLiteral(" is the PDF file being split; it cannot be replaced "
+                                            "by an output.")});
+        QVERIFY(m_context->asked.isEmpty());
+        QCOMPARE(readFile(source), QByteArray("the source"));
+        QCOMPARE(QFileInfo(named).isSymLink(), sourceKind == QLatin1String("link"));
+        QStringList expected;
+        for (const int index : written)
+            expected << out(index);
+        QCOMPARE(result.outputFiles, expected);
+        QVERIFY(result.missingFiles.isEmpty());
     }
 
     void missingOutputsAreReported()
