@@ -288,6 +288,22 @@ private slots:
         QCOMPARE(outcome.message(), MergeTexts::Failed);
     }
 
+    void anOutputThatCannotBeMovedAsideFailsTheRun()
+    {
+        // Checked at the click; a folder that appears at the path meanwhile
+        // is left alone all the same.
+        QVERIFY(QDir().mkpath(output));
+        ScriptedRunContext run;
+        run.runner.play = writesEveryOutput;
+        const MergeOutcome outcome =
+            MergeRunner(run).run(jobOf({item("/in/a.pdf"), item("/in/b.pdf")}));
+        QVERIFY(!outcome.completed());
+        QCOMPARE(run.told, QStringList{MergeTexts::FileInUse});
+        QCOMPARE(run.runner.jobs.size(), 1); // the join, no finishing
+        QVERIFY(QFileInfo(output).isDir());
+        QVERIFY(QDir(output).removeRecursively());
+    }
+
     void anOwnerOnlyFileThatNoLongerLoadsFailsTheRun()
     {
         const QString text = at(QStringLiteral("notes.pdf"));
@@ -390,6 +406,57 @@ private slots:
         };
         QVERIFY(MergeRunner(run).run(jobOf({item(plain), item(locked, "2,1,", "pw")})).completed());
         QCOMPARE(ReadPageNumbers(output), (std::vector<int>{1, 82, 81}));
+    }
+
+    void mergingIntoOneOfTheInputs_data()
+    {
+        QTest::addColumn<QString>("second"); // the item after the output's own file
+        QTest::addColumn<bool>("finishingWrites");
+        QTest::addColumn<bool>("completed");
+        QTest::newRow("completes") << "b.pdf" << true << true;
+        QTest::newRow("the join fails") << "text.pdf" << true << false;
+        QTest::newRow("the finishing writes nothing") << "b.pdf" << false << false;
+    }
+
+    // The output may be one of the inputs: the join reads it where it is,
+    // and it is replaced only by a complete output.
+    void mergingIntoOneOfTheInputs()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, finishingWrites);
+        QFETCH(bool, completed);
+        const QString a = plainFixture(QStringLiteral("a.pdf"), 2, 1);
+        plainFixture(QStringLiteral("b.pdf"), 2, 11);
+        QFile text(at(QStringLiteral("text.pdf")));
+        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a PDF\n") > 0);
+        text.close();
+        QFile original(a);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        original.close();
+
+        MergeJob job = jobOf({item(a), item(at(second))});
+        job.outputName = QStringLiteral("a.pdf");
+        job.outputPath = a;
+        ScriptedRunContext run;
+        run.runner.play = [&](const PageJob& pageJob) {
+            if (pageJob.output == a && !finishingWrites)
+                return EngineReport::Loaded;
+            return PageEngineRunner().run(pageJob);
+        };
+        const MergeOutcome outcome = MergeRunner(run).run(job);
+
+        QCOMPARE(outcome.completed(), completed);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        if (completed)
+            QCOMPARE(ReadPageNumbers(a), (std::vector<int>{1, 2, 11, 12}));
+        else
+            QCOMPARE(original.readAll(), before);
+        QCOMPARE(ReadPageNumbers(at(QStringLiteral("b.pdf"))), (std::vector<int>{11, 12}));
+        // Nothing is left aside.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".old"),
+                 QStringList());
+        QVERIFY(pdfsInWorkFolder().isEmpty());
     }
 
     void realEngineFailureNamesTheUnreadableInput()
