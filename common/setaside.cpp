@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <unistd.h>
+
 namespace
 {
 
@@ -36,6 +38,17 @@ SetAsideFile::SetAsideFile(const QString& path) : m_path(path)
         break;
     }
     m_ok = false;
+}
+
+bool SetAsideFile::canMoveAside(const QString& path)
+{
+    if (!existsOrIsLink(path))
+        return true;
+    const QFileInfo info(path);
+    if (info.isDir())
+        return false;
+    // access() also answers for a read-only file system, and for root.
+    return ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK | X_OK) == 0;
 }
 
 SetAsideFile::~SetAsideFile()

@@ -16,6 +16,11 @@ public:
     SetAsideFile(const SetAsideFile&) = delete;
     SetAsideFile& operator=(const SetAsideFile&) = delete;
 
+    // Whether what stands at path could be moved aside now: nothing, or a
+    // file (not a folder) in a folder that lets entries be renamed. For a
+    // question asked before the file is moved.
+    static bool canMoveAside(const QString& path);
+
     // False when a file was there but could not be moved (for example, the
     // folder is not writable); the file is then untouched and the caller
     // should not write in its place.

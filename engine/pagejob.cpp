@@ -44,6 +44,13 @@ QString PageJobHandle(int index)
     return handle;
 }
 
+PageJob PageJob::withScratchOutput() const
+{
+    PageJob job = *this;
+    job.scratchOutput = true;
+    return job;
+}
+
 QString PageJob::refusal() const
 {
     if (inputs.empty())
@@ -125,7 +132,8 @@ std::optional<QString> PageJob::commandText() const
     }
     if (infoFile)
         command.word(QStringLiteral("update_info")).value(*infoFile);
-    command.word(QStringLiteral("output")).value(output);
+    command.word(scratchOutput ? QStringLiteral("scratch_output") : QStringLiteral("output"))
+        .value(output);
     if (userPassword)
         command.word(QStringLiteral("user_pw")).value(*userPassword);
     return command.text();

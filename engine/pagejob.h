@@ -26,7 +26,13 @@ struct PageJob {
     QString output;
     std::optional<QString> infoFile;     // document information to set
     std::optional<QString> userPassword; // protects the output
+    // The output is a temporary file of the program's own (in the work
+    // folder): worthless after a crash, so the engine need not wait for it
+    // to reach the disk. Outputs in the user's folders stay durable.
+    bool scratchOutput = false;
 
+    // This job with its output marked as scratch.
+    PageJob withScratchOutput() const;
     // Why the job cannot be handed to the engine; empty when it can.
     QString refusal() const;
     // "pgePS ...", or std::nullopt when refused.

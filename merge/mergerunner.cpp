@@ -1,5 +1,6 @@
 #include "mergerunner.h"
 
+#include "common/setaside.h"
 #include "common/texts.h"
 #include "common/workfolder.h"
 #include "engine/enginerunner.h"
@@ -110,18 +111,36 @@ MergeOutcome MergeRunner::runItems(const MergeJob& job)
     if (result.isEmpty())
         return joinFailure;
 
+    const bool finished = finish(result, job);
+    if (!job.infoFilePath.isEmpty())
+        QFile::remove(job.infoFilePath);
+    QFile::remove(result);
+    if (!finished)
+        return failed();
+    return {MergeOutcome::Kind::Completed, job.outputPath, {}};
+}
+
+// Copies the joined result to the output. The output may be one of the
+// inputs: the file there was read by the join and is moved aside only now.
+bool MergeRunner::finish(const QString& result, const MergeJob& job)
+{
+    std::optional<SetAsideFile> previous;
+    if (SetAsideFile::canMoveAside(job.outputPath))
+        previous.emplace(job.outputPath);
+    if (!previous || !previous->ok()) {
+        m_run.tell(MergeTexts::FileInUse);
+        return false;
+    }
     const std::optional<QString> infoFile =
         job.infoFilePath.isEmpty() ? std::nullopt : std::optional(job.infoFilePath);
     const std::optional<QString> password =
         job.userPassword.isEmpty() ? std::nullopt : std::optional(job.userPassword);
     FinishOutput(m_run.engine(), result, job.outputPath, infoFile, password);
-    if (infoFile)
-        QFile::remove(*infoFile);
-    QFile::remove(result);
     // Judged by the file on disk: the engine reports nothing about its work.
-    if (!QFileInfo(job.outputPath).isFile())
-        return failed();
-    return {MergeOutcome::Kind::Completed, job.outputPath, {}};
+    // Read before settling, which puts the old file back when none came.
+    const bool written = QFileInfo(job.outputPath).isFile();
+    previous->settle();
+    return written;
 }
 
 MergeRunner::Preparation MergeRunner::prepare(const MergeItem& item, Prepared& prepared)
@@ -166,7 +185,8 @@ MergeRunner::Preparation MergeRunner::prepareOwnerOnly(const MergeItem& item, Pr
 MergeRunner::Preparation MergeRunner::prepareWithPassword(const MergeItem& item, Prepared& prepared)
 {
     const QString copy = NewTempPdfName();
-    const PageJob decrypt = PageJobs::DecryptedCopy(item.path, item.password, copy);
+    const PageJob decrypt =
+        PageJobs::DecryptedCopy(item.path, item.password, copy).withScratchOutput();
     if (decrypt.refusal().isEmpty()) {
         if (m_run.engine().run(decrypt) == EngineReport::LibraryMissing) {
             m_run.tell(Texts::EngineMissing);
@@ -190,6 +210,7 @@ QString MergeRunner::joinedResult(const std::vector<Prepared>& items, MergeOutco
     if (join.inputs.empty())
         return {};
     join.output = NewTempPdfName();
+    join.scratchOutput = true; // the running result; only the finished output must be durable
     if (m_run.engine().run(join) == EngineReport::LibraryMissing) {
         m_run.tell(Texts::EngineMissing);
         return {};
@@ -209,7 +230,7 @@ QString MergeRunner::unreadableInput(const std::vector<Prepared>& items)
             continue;
         m_run.drain();
         const QString probe = NewTempPdfName();
-        m_run.engine().run(PageJobs::Pages(item.input, item.pieces, probe));
+        m_run.engine().run(PageJobs::Pages(item.input, item.pieces, probe).withScratchOutput());
         const bool read = QFileInfo::exists(probe);
         QFile::remove(probe);
         if (!read)

@@ -36,7 +36,9 @@ struct MergeOutcome {
 // prepared item with its own pages, in list order, into a temporary result,
 // and the finishing job copies that to the output with the description and
 // the password. A Stop ends the preparing: the items prepared so far are
-// joined and finished. The run is completed only when the output exists
+// joined and finished. An existing output is moved aside only once the join
+// has read the inputs, since it may be one of them, and comes back unless a
+// new output appears. The run is completed only when the output exists
 // afterwards. Whatever happens, the work folder is cleaned before the run
 // returns.
 class MergeRunner
@@ -60,6 +62,7 @@ private:
     Preparation prepareOwnerOnly(const MergeItem& item, Prepared& prepared);
     Preparation prepareWithPassword(const MergeItem& item, Prepared& prepared);
     QString joinedResult(const std::vector<Prepared>& items, MergeOutcome& failure);
+    bool finish(const QString& result, const MergeJob& job);
     QString unreadableInput(const std::vector<Prepared>& items);
 
     RunContext& m_run;

@@ -204,15 +204,13 @@ void CTamberPDFMergePDFOutputPathDlg::mergeClicked()
         return;
     }
 
-    // An existing output is kept aside until its replacement exists, and
-    // comes back when the run fails.
-    std::optional<SetAsideFile> previous;
+    // The run moves an existing output aside just before it writes the new
+    // one (the old file may be an input it reads first), and puts it back
+    // when the run fails; whether it can be moved is told here, at the click.
     if (somethingAt(check.target.path)) {
         if (!AskYes(this, OverwriteQuestion(check.target.name)))
             return;
-        if (!QFileInfo(check.target.path).isDir())
-            previous.emplace(check.target.path);
-        if (!previous || !previous->ok()) {
+        if (!SetAsideFile::canMoveAside(check.target.path)) {
             ShowMessage(this, MergeTexts::FileInUse, MessageKind::Question);
             return;
         }
@@ -229,8 +227,6 @@ void CTamberPDFMergePDFOutputPathDlg::mergeClicked()
     }
 
     const MergeOutcome outcome = runMerge(check.target, infoFile);
-    if (previous)
-        previous->settle();
     if (chain().exitRequested())
         return; // the program ends now; nobody is left to read the outcome
     ShowMessage(this, outcome.message());

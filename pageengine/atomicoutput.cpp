@@ -51,7 +51,8 @@ mode_t finalModeFor(const std::string& target)
 
 } // namespace
 
-AtomicOutputFile::AtomicOutputFile(std::string target) : m_target(std::move(target))
+AtomicOutputFile::AtomicOutputFile(std::string target, Durability durability)
+    : m_target(std::move(target)), m_durability(durability)
 {
     std::string pattern = folderOf(m_target) + "/.pgePS-XXXXXX";
     // mkstemp makes the file owner-only; it stays so until commit().
@@ -78,7 +79,9 @@ void AtomicOutputFile::commit()
         discard();
         throw;
     }
-    if (::fsync(m_fd) != 0 || ::fchmod(m_fd, finalModeFor(m_target)) != 0)
+    if (m_durability == Durability::Synced && ::fsync(m_fd) != 0)
+        fail(errno);
+    if (::fchmod(m_fd, finalModeFor(m_target)) != 0)
         fail(errno);
     const int closed = ::close(m_fd);
     m_fd = -1;

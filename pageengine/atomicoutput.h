@@ -16,8 +16,13 @@ namespace pageengine
 class AtomicOutputFile
 {
 public:
+    // Whether commit() waits for the content to reach the disk before the
+    // file replaces the target. A scratch file is worthless after a crash,
+    // so that wait is spared; everything else about it is the same.
+    enum class Durability { Synced, Scratch };
+
     // Throws EngineError when no file can be created in the target's folder.
-    explicit AtomicOutputFile(std::string target);
+    AtomicOutputFile(std::string target, Durability durability);
     ~AtomicOutputFile();
     AtomicOutputFile(const AtomicOutputFile&) = delete;
     AtomicOutputFile& operator=(const AtomicOutputFile&) = delete;
@@ -25,9 +30,9 @@ public:
     // Where the content goes until commit(); every write is checked.
     Pipeline& pipeline() { return *m_writer; }
 
-    // Writes out what is buffered, flushes it to disk, gives the file its
-    // final mode (an existing target's permission bits, else 0666 less the
-    // umask) and moves it over the target. Throws EngineError naming the
+    // Writes out what is buffered, flushes it to disk unless it is scratch,
+    // gives the file its final mode (an existing target's permission bits,
+    // else 0666 less the umask) and moves it over the target. Throws EngineError naming the
     // target and the system's reason; the temporary file is then removed.
     void commit();
 
@@ -36,6 +41,7 @@ private:
     [[noreturn]] void fail(int error);
 
     std::string m_target;
+    Durability m_durability;
     std::string m_temporary;
     int m_fd = -1;
     std::optional<CheckedFileWriter> m_writer;

@@ -10,7 +10,7 @@ namespace pageengine
 namespace
 {
 
-enum class Verb { None, InputPassword, Cat, UpdateInfo, Output, UserPassword };
+enum class Verb { None, InputPassword, Cat, UpdateInfo, Output, ScratchOutput, UserPassword };
 
 Verb verbOf(std::string_view word)
 {
@@ -22,6 +22,8 @@ Verb verbOf(std::string_view word)
         return Verb::UpdateInfo;
     if (word == "output")
         return Verb::Output;
+    if (word == "scratch_output")
+        return Verb::ScratchOutput;
     if (word == "user_pw")
         return Verb::UserPassword;
     return Verb::None;
@@ -45,10 +47,10 @@ public:
     JobRequest read()
     {
         readInputs();
-        bool sawOutput = false;
         while (m_next < m_argc) {
             const std::string_view word = m_argv[m_next++];
-            switch (verbOf(word)) {
+            const Verb verb = verbOf(word);
+            switch (verb) {
             case Verb::InputPassword:
                 readInputPasswords(word);
                 break;
@@ -59,10 +61,8 @@ public:
                 setOnce(m_request.infoFile, word);
                 break;
             case Verb::Output:
-                if (sawOutput)
-                    throw EngineError("output given twice");
-                m_request.output = value(word);
-                sawOutput = true;
+            case Verb::ScratchOutput:
+                readOutput(word, verb == Verb::ScratchOutput);
                 break;
             case Verb::UserPassword:
                 setOnce(m_request.userPassword, word);
@@ -71,7 +71,7 @@ public:
                 throw EngineError("unknown word \"" + std::string(word) + "\"");
             }
         }
-        if (!sawOutput || m_request.output.empty())
+        if (!m_sawOutput || m_request.output.empty())
             throw EngineError("no output file given");
         if (m_request.userPassword && m_request.userPassword->size() > MaxUserPasswordBytes)
             throw EngineError("the user password is longer than " +
@@ -117,6 +117,17 @@ private:
             throw EngineError("the input path is empty");
         m_bareInput = true;
         m_request.inputs.push_back({{}, std::move(path), std::nullopt});
+    }
+
+    void readOutput(std::string_view verb, bool scratch)
+    {
+        if (m_sawOutput && m_request.scratchOutput != scratch)
+            throw EngineError("output and scratch_output cannot be given together");
+        if (m_sawOutput)
+            throw EngineError(std::string(verb) + " given twice");
+        m_request.output = value(verb);
+        m_request.scratchOutput = scratch;
+        m_sawOutput = true;
     }
 
     void readInputPasswords(std::string_view verb)
@@ -183,6 +194,7 @@ private:
     int m_next = 0;
     bool m_bareInput = false;
     bool m_sawInputPassword = false;
+    bool m_sawOutput = false;
     JobRequest m_request;
 };
 

@@ -25,6 +25,9 @@ struct JobRequest {
     std::vector<PageRange> ranges; // empty: the whole input is copied
     std::optional<std::string> infoFile;
     std::string output;
+    // Given by scratch_output: a temporary file of the caller's own, worthless
+    // after a crash, so the engine does not wait for it to reach the disk.
+    bool scratchOutput = false;
     std::optional<std::string> userPassword;
 
     bool selectsPages() const { return !ranges.empty(); }
@@ -33,10 +36,10 @@ struct JobRequest {
 
 // Reads an argument vector: argv[0] is the program name, then the inputs
 // (one bare path, or "X=path" for each handle of capital letters), then the
-// verbs input_pw, cat, update_info, output and user_pw with their values.
-// input_pw takes one password for every input, or, with handles, one or
-// more "X=password" words, each for the input of its handle. Throws
-// EngineError when the vector does not make one complete job.
+// verbs input_pw, cat, update_info, output (or scratch_output, never both)
+// and user_pw with their values. input_pw takes one password for every input, or, with handles, one
+// or more "X=password" words, each for the input of its handle. Throws EngineError when the vector
+// does not make one complete job.
 JobRequest ParseJobRequest(int argc, const char* const* argv);
 
 } // namespace pageengine

@@ -160,7 +160,9 @@ std::shared_ptr<PageSource> JobRunner::sourceFor(const JobInput& input) const
 
 void JobRunner::write(QPDF& pdf, const PDFVersion* minimumVersion) const
 {
-    AtomicOutputFile output(m_request.output);
+    using Durability = AtomicOutputFile::Durability;
+    AtomicOutputFile output(m_request.output,
+                            m_request.scratchOutput ? Durability::Scratch : Durability::Synced);
     try {
         giveIdentifierIfMissing(pdf);
         QPDFWriter writer(pdf);

@@ -11,6 +11,7 @@
 struct SplitJob {
     SplitMode mode = SplitMode::EvenPages;
     QString sourcePath; // the unprotected working copy when there is one, else the file chosen
+    QString chosenPath; // the file chosen; no output may replace it, nor sourcePath
     QString folder;     // the output folder, ending in a separator
     QString fileName;   // the output name as typed; it ends in ".pdf" in any letter case
     QString outputPath; // folder followed by fileName

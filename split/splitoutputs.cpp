@@ -9,6 +9,39 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
+namespace
+{
+
+// Device and inode, so that another spelling, a link or a second hard link
+// of one file counts as that file.
+bool sameFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    struct stat first {
+    };
+    struct stat second {
+    };
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+} // namespace
+
+bool IsSplitSource(const SplitJob& job, const QString& path)
+{
+    return sameFile(path, job.chosenPath) || sameFile(path, job.sourcePath);
+}
+
+QString SourceNotReplacedText(const QString& fileName)
+{
+    return fileName +
+           QStringLiteral(" is the PDF file being split; it cannot be replaced by an output.");
+}
+
 TempPdf::TempPdf() : m_path(NewTempPdfName()) {}
 
 TempPdf::TempPdf(QString path) : m_path(std::move(path)) {}
@@ -35,7 +68,12 @@ bool SplitOutputs::mayWrite(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return true;
-    return m_context.ask(OverwriteQuestion(QFileInfo(path).fileName()));
+    const QString name = QFileInfo(path).fileName();
+    if (IsSplitSource(m_job, path)) {
+        m_context.tell(SourceNotReplacedText(name));
+        return false;
+    }
+    return m_context.ask(OverwriteQuestion(name));
 }
 
 void SplitOutputs::write(TempPdf& temp, const QString& path)

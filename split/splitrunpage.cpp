@@ -12,6 +12,7 @@
 #include "kit/pickers.h"
 #include "split/decimaltext.h"
 #include "split/splitinfopage.h"
+#include "split/splitoutputs.h"
 #include "split/splitresultdialog.h"
 #include "split/splitstrategy.h"
 
@@ -218,6 +219,7 @@ void CTamberFinalPDFSplitDlg::splitClicked()
     SplitJob job;
     job.mode = m_mode;
     job.sourcePath = m_file.workingCopy.isEmpty() ? m_file.path : m_file.workingCopy;
+    job.chosenPath = m_file.path;
     job.folder = OutputFolder(settings.folderText);
     job.fileName = settings.fileName;
     job.outputPath = job.folder + job.fileName;
@@ -226,9 +228,14 @@ void CTamberFinalPDFSplitDlg::splitClicked()
     job.userPassword = OutputPassword(settings);
 
     // The numbered modes ask for each output as they come to it.
-    if (hasOneOutput(m_mode) && QFileInfo::exists(job.outputPath) &&
-        !AskYes(this, OverwriteQuestion(job.fileName)))
-        return;
+    if (hasOneOutput(m_mode) && QFileInfo::exists(job.outputPath)) {
+        if (IsSplitSource(job, job.outputPath)) {
+            ShowMessage(this, SourceNotReplacedText(job.fileName));
+            return;
+        }
+        if (!AskYes(this, OverwriteQuestion(job.fileName)))
+            return;
+    }
     if (m_description->isChecked()) {
         const QStringList values = m_description->values();
         job.infoFile =

@@ -14,6 +14,13 @@
 namespace
 {
 
+// Every page job of a split writes a temporary file in the work folder; only
+// the finished outputs need to reach the disk.
+PageJob scratchPages(const QString& source, const QStringList& pieces, const QString& temp)
+{
+    return PageJobs::Pages(source, pieces, temp).withScratchOutput();
+}
+
 // Outputs of a fixed number of pages, the last one holding what is left.
 class PageCountSplit : public SplitStrategy
 {
@@ -33,7 +40,7 @@ public:
 
         TempPdf temp(m_job.tempPath);
         for (int index = 0; index < count; ++index) {
-            context.setProgress(index);
+            context.setProgress(index * per); // the pages of the outputs before this one
             if (context.stopRequested()) {
                 context.setProgress(total);
                 return outputs.finish(SplitOutcome::Stopped);
@@ -48,7 +55,7 @@ public:
                     return outputs.finish(SplitOutcome::Stopped);
                 continue; // the later outputs keep their pages
             }
-            context.engine().run(PageJobs::Pages(m_job.sourcePath, {pages}, temp.path()));
+            context.engine().run(scratchPages(m_job.sourcePath, {pages}, temp.path()));
             outputs.write(temp, path);
             context.drain();
         }
@@ -149,7 +156,7 @@ private:
             }
             m_trial.clear();
             context.engine().run(
-                PageJobs::Pages(m_job.sourcePath, {pagesText(first, last)}, m_trial.path()));
+                scratchPages(m_job.sourcePath, {pagesText(first, last)}, m_trial.path()));
             if (m_trial.sizeKb() > m_limit) {
                 beyond = last;
                 m_beyond.swap(m_trial);
@@ -189,7 +196,9 @@ public:
         const QList<QStringList> groups = PageRangeGroups(m_job.parameters.range);
         for (int index = 0; index < groups.size(); ++index) {
             TempPdf temp;
-            context.setProgress(index);
+            // Groups may hold any pages: the bar, counting pages, moves by
+            // an equal share for each.
+            context.setProgress(int(qint64(index) * total / groups.size()));
             if (context.stopRequested()) {
                 context.setProgress(total);
                 return outputs.finish(SplitOutcome::Stopped);
@@ -205,7 +214,7 @@ public:
                 outputs.markMissing(path);
                 continue;
             }
-            context.engine().run(PageJobs::Pages(m_job.sourcePath, groups[index], temp.path()));
+            context.engine().run(scratchPages(m_job.sourcePath, groups[index], temp.path()));
             outputs.write(temp, path);
             context.drain();
         }
@@ -229,7 +238,7 @@ public:
         const QString pages = m_job.mode == SplitMode::EvenPages ? QStringLiteral("1-endeven")
                                                                  : QStringLiteral("1-endodd");
         TempPdf temp(m_job.tempPath);
-        context.engine().run(PageJobs::Pages(m_job.sourcePath, {pages}, temp.path()));
+        context.engine().run(scratchPages(m_job.sourcePath, {pages}, temp.path()));
         outputs.write(temp, m_job.outputPath);
         return outputs.finish(SplitOutcome::Completed);
     }

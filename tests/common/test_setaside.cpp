@@ -61,11 +61,42 @@ private slots:
             QSKIP("root may write in any folder");
         QVERIFY(WriteFileBytes(m_path, "old"));
         QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(!SetAsideFile::canMoveAside(m_path));
         SetAsideFile aside(m_path);
         QVERIFY(!aside.ok());
         QCOMPARE(ReadFileBytes(m_path), QByteArray("old"));
         QVERIFY(QFile::setPermissions(m_dir->path(),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    void whetherItCanBeMovedAside_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("movable");
+        QTest::newRow("nothing") << "nothing" << true;
+        QTest::newRow("a file") << "file" << true;
+        QTest::newRow("a link to nowhere") << "dangling link" << true;
+        QTest::newRow("a folder") << "folder" << false;
+        QTest::newRow("a link to a folder") << "folder link" << false;
+    }
+
+    // Asked before anything is moved; nothing is moved by asking.
+    void whetherItCanBeMovedAside()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, movable);
+        const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+        if (what == QLatin1String("file"))
+            QVERIFY(write(m_path, "old"));
+        else if (what == QLatin1String("dangling link"))
+            QVERIFY(QFile::link(elsewhere, m_path));
+        else if (what == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(m_path));
+        else if (what == QLatin1String("folder link"))
+            QVERIFY(QDir().mkpath(elsewhere) && QFile::link(elsewhere, m_path));
+        const QStringList before = entries();
+        QCOMPARE(SetAsideFile::canMoveAside(m_path), movable);
+        QCOMPARE(entries(), before);
     }
 
 private:

@@ -2,8 +2,11 @@
 // cannot run inside its own process: a job that must not block the test, or
 // one under a file size limit, where the kernel refuses writes past the
 // limit (EFBIG) or, with --die-at-limit, kills the job at the first one.
+// With --log-syncs, every fsync the engine makes is written to stdout as
+// "fsync PATH", so that a test sees which files it waited for.
 //
-//   velumarc_enginejob [--file-size-limit BYTES [--die-at-limit]] -- pgePS ARGS...
+//   velumarc_enginejob [--file-size-limit BYTES [--die-at-limit]] [--log-syncs]
+//                      -- pgePS ARGS...
 //
 // Exits with the engine's return value; the engine's messages go to stderr.
 
@@ -16,6 +19,34 @@
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
+
+namespace
+{
+
+bool logSyncs = false;
+
+std::string pathOf(int fd)
+{
+    char path[PATH_MAX] = {};
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t length = ::readlink(link.c_str(), path, sizeof path - 1);
+    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : "?";
+}
+
+} // namespace
+
+// Exported from this program (ENABLE_EXPORTS), so the engine library it
+// loads calls this one, which hands on to the C library's.
+extern "C" int fsync(int fd)
+{
+    using Fsync = int (*)(int);
+    static const auto next = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
+    if (logSyncs) {
+        std::printf("fsync %s\n", pathOf(fd).c_str());
+        std::fflush(stdout);
+    }
+    return next ? next(fd) : -1;
+}
 
 namespace
 {
@@ -33,7 +64,7 @@ std::string ownFolder()
 int usage()
 {
     std::fprintf(stderr, "usage: velumarc_enginejob [--file-size-limit BYTES "
-                         "[--die-at-limit]] -- pgePS ARGS...\n");
+                         "[--die-at-limit]] [--log-syncs] -- pgePS ARGS...\n");
     return 2;
 }
 
@@ -49,6 +80,8 @@ int main(int argc, char** argv)
             limit = std::atoll(argv[++next]);
         else if (std::strcmp(argv[next], "--die-at-limit") == 0)
             dieAtLimit = true;
+        else if (std::strcmp(argv[next], "--log-syncs") == 0)
+            logSyncs = true;
         else
             return usage();
     }

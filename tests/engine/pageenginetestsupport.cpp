@@ -63,6 +63,8 @@ EngineOutcome RunEngineInChild(const QString& command, const ChildJobOptions& op
         arguments << QStringLiteral("--file-size-limit") << QString::number(options.fileSizeLimit);
     if (options.dieAtLimit)
         arguments << QStringLiteral("--die-at-limit");
+    if (options.logSyncs)
+        arguments << QStringLiteral("--log-syncs");
     arguments << QStringLiteral("--") << argumentsOf(command);
 
     QProcess job;
@@ -79,6 +81,7 @@ EngineOutcome RunEngineInChild(const QString& command, const ChildJobOptions& op
     outcome.killed = job.exitStatus() == QProcess::CrashExit;
     outcome.code = job.exitCode();
     outcome.errorText = job.readAllStandardError();
+    outcome.outputText = job.readAllStandardOutput();
     return outcome;
 }
 

@@ -68,8 +68,9 @@ std::optional<QString> AppendPageCommand(const QString& source, const QString& p
 struct EngineOutcome {
     int code = 0;
     QByteArray errorText;
-    bool finished = true; // false: a child job was stopped after its time
-    bool killed = false;  // the child job ended by a signal
+    bool finished = true;    // false: a child job was stopped after its time
+    bool killed = false;     // the child job ended by a signal
+    QByteArray outputText{}; // what a child job printed on stdout
 };
 
 // Calls the engine's entry in this process as the bridge does, but keeps its
@@ -80,10 +81,12 @@ EngineOutcome CallEngineDirectly(const QString& command);
 // Runs one job in a child process of its own, so that a job that blocks
 // cannot block the test: it is stopped after timeoutMs. With a file size
 // limit, writes past it fail (EFBIG), or, with dieAtLimit, the kernel kills
-// the job at the first one, as a job killed half-way through is left.
+// the job at the first one, as a job killed half-way through is left. With
+// logSyncs, the job prints "fsync PATH" for every file it flushes to disk.
 struct ChildJobOptions {
     qint64 fileSizeLimit = -1;
     bool dieAtLimit = false;
+    bool logSyncs = false;
     int timeoutMs = 20000;
 };
 EngineOutcome RunEngineInChild(const QString& command, const ChildJobOptions& options = {});

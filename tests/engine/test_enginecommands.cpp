@@ -22,6 +22,7 @@ class TestEngineCommands : public QObject
 private slots:
     void buildsCommandTexts_data();
     void buildsCommandTexts();
+    void outputsAreDurableUnlessMarkedScratch();
     void handlesFollowTheInputs();
     void refusesWhatCannotBeCarried_data();
     void refusesWhatCannotBeCarried();
@@ -79,6 +80,19 @@ void TestEngineCommands::buildsCommandTexts_data()
                  {QStringLiteral("/t/c.pdf"), {QStringLiteral("2")}, QStringLiteral("é")}})
         << QStringLiteral(R"(pgePS A="/t/a.pdf" B="/w/in file.pdf" C="/t/c.pdf" input_pw A="p w")"
                           R"( C="é" cat A1 Bend C2 output "/o/Résumé.pdf")");
+    // A temporary file of the program's own: the same job, another output verb.
+    QTest::newRow("pieces to a scratch output")
+        << PageJobs::Pages(In, {QStringLiteral("2-4")}, Out).withScratchOutput()
+        << QStringLiteral(R"(pgePS "/w/in file.pdf" cat 2-4 scratch_output "/o/Résumé.pdf")");
+    QTest::newRow("decrypted copy to a scratch output")
+        << PageJobs::DecryptedCopy(In, QStringLiteral("pw"), Out).withScratchOutput()
+        << QStringLiteral(R"(pgePS "/w/in file.pdf" input_pw "pw" scratch_output "/o/Résumé.pdf")");
+    QTest::newRow("a join to a scratch output")
+        << join({{QStringLiteral("/t/a.pdf"), {QStringLiteral("1-end")}, QStringLiteral("p")},
+                 {In, {QStringLiteral("3")}, {}}})
+               .withScratchOutput()
+        << QStringLiteral(R"(pgePS A="/t/a.pdf" B="/w/in file.pdf" input_pw A="p" cat A1-end B3)"
+                          R"( scratch_output "/o/Résumé.pdf")");
 }
 
 void TestEngineCommands::buildsCommandTexts()
@@ -87,6 +101,24 @@ void TestEngineCommands::buildsCommandTexts()
     QFETCH(QString, expected);
     QVERIFY2(job.refusal().isEmpty(), qPrintable(job.refusal()));
     QCOMPARE(job.commandText(), std::optional(expected));
+}
+
+// Outputs are durable unless a job says otherwise; the finishing job, which
+// writes into the user's folders, always is.
+void TestEngineCommands::outputsAreDurableUnlessMarkedScratch()
+{
+    for (const PageJob& job :
+         {PageJobs::WholeCopy(In, Out), PageJobs::DecryptedCopy(In, QStringLiteral("p"), Out),
+          PageJobs::Pages(In, {QStringLiteral("1")}, Out),
+          PageJobs::Finishing(In, Out, QStringLiteral("/t/adv.txt"), QStringLiteral("pw")),
+          join({{In, {QStringLiteral("1")}, {}}, {In, {QStringLiteral("2")}, {}}})})
+        QVERIFY(!job.scratchOutput);
+    const PageJob finishing = PageJobs::Finishing(In, Out, std::nullopt, QStringLiteral("pw"));
+    PageJob scratch = finishing.withScratchOutput();
+    QVERIFY(scratch.scratchOutput);
+    QVERIFY(!(scratch == finishing));
+    scratch.scratchOutput = false;
+    QVERIFY(scratch == finishing); // nothing else changed
 }
 
 void TestEngineCommands::handlesFollowTheInputs()

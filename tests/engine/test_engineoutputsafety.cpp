@@ -27,7 +27,10 @@ private slots:
     void initTestCase();
     void fullDiskFailsTheJob_data();
     void fullDiskFailsTheJob();
+    void killedJobLeavesOnlyAnOwnerOnlyFile_data();
     void killedJobLeavesOnlyAnOwnerOnlyFile();
+    void onlyDurableOutputsWaitForTheDisk_data();
+    void onlyDurableOutputsWaitForTheDisk();
     void replacedOutputKeepsItsPermissions_data();
     void replacedOutputKeepsItsPermissions();
     void refusesNonRegularInputsAtOnce_data();
@@ -130,30 +133,38 @@ QString TestEngineOutputSafety::freshFolder(const QString& name) const
 
 void TestEngineOutputSafety::fullDiskFailsTheJob_data()
 {
-    QTest::addColumn<QString>("before"); // the arguments before "output"
-    QTest::addColumn<QString>("after");  // and after its path
+    QTest::addColumn<QString>("before"); // the arguments before the output verb
+    QTest::addColumn<QString>("verb");   // output, or scratch_output
+    QTest::addColumn<QString>("after");  // the arguments after the output's path
     QTest::addColumn<bool>("fullDisk");  // else a file size limit
     struct Kind {
         const char* name;
         const char* before;
+        const char* verb;
         const char* after;
     };
     const Kind kinds[] = {
-        {"copy", R"("{dir}/big.pdf")", ""},
-        {"cat", R"("{dir}/big.pdf" cat 1-end)", ""},
-        {"decrypt", R"("{dir}/locked.pdf" input_pw "right")", ""},
-        {"update_info", R"("{dir}/big.pdf" update_info "{dir}/info.txt")", ""},
-        {"user_pw", R"("{dir}/big.pdf")", R"( user_pw "new")"},
+        {"copy", R"("{dir}/big.pdf")", "output", ""},
+        {"cat", R"("{dir}/big.pdf" cat 1-end)", "output", ""},
+        {"decrypt", R"("{dir}/locked.pdf" input_pw "right")", "output", ""},
+        {"update_info", R"("{dir}/big.pdf" update_info "{dir}/info.txt")", "output", ""},
+        {"user_pw", R"("{dir}/big.pdf")", "output", R"( user_pw "new")"},
         {"named inputs with everything",
          R"(X="{dir}/big.pdf" Y="{dir}/locked.pdf" input_pw Y="right" cat X1-end Yend)"
          R"( update_info "{dir}/info.txt")",
-         R"( user_pw "new")"},
+         "output", R"( user_pw "new")"},
+        // Not waiting for the disk does not mean not checking the writes.
+        {"copy to a scratch output", R"("{dir}/big.pdf")", "scratch_output", ""},
+        {"cat to a scratch output", R"("{dir}/big.pdf" cat 1-end)", "scratch_output", ""},
+        {"decrypt to a scratch output", R"("{dir}/locked.pdf" input_pw "right")", "scratch_output",
+         ""},
     };
     for (const bool fullDisk : {true, false})
         for (const Kind& kind : kinds)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
                 kind.name, fullDisk ? QStringLiteral("full disk") : QStringLiteral("write limit"))))
-                << QString::fromUtf8(kind.before) << QString::fromUtf8(kind.after) << fullDisk;
+                << QString::fromUtf8(kind.before) << QString::fromUtf8(kind.verb)
+                << QString::fromUtf8(kind.after) << fullDisk;
 }
 
 // A job whose output does not fit fails, says so on one line, and leaves an
@@ -161,6 +172,7 @@ void TestEngineOutputSafety::fullDiskFailsTheJob_data()
 void TestEngineOutputSafety::fullDiskFailsTheJob()
 {
     QFETCH(QString, before);
+    QFETCH(QString, verb);
     QFETCH(QString, after);
     QFETCH(bool, fullDisk);
     const QString folder = freshFolder(QStringLiteral("small"));
@@ -182,7 +194,7 @@ void TestEngineOutputSafety::fullDiskFailsTheJob()
     QVERIFY(!original.isEmpty());
     const QStringList entries = FolderEntries(folder);
 
-    const QString command = expand("pgePS " + before + R"( output ")" + keep + '"' + after);
+    const QString command = expand("pgePS " + before + ' ' + verb + R"( ")" + keep + '"' + after);
     const EngineOutcome result = fullDisk ? CallEngineDirectly(command)
                                           : RunEngineInChild(command, {.fileSizeLimit = 20000});
     QVERIFY(result.finished);
@@ -195,14 +207,27 @@ void TestEngineOutputSafety::fullDiskFailsTheJob()
     QCOMPARE(FolderEntries(folder), entries); // no temporary file left
 }
 
+void TestEngineOutputSafety::killedJobLeavesOnlyAnOwnerOnlyFile_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::newRow("output") << QStringLiteral("output");
+    QTest::newRow("scratch output") << QStringLiteral("scratch_output");
+}
+
 // A job killed half-way leaves its temporary file behind; for a decrypting
 // job that is a readable copy of a protected document unless it is kept
 // to its owner until the job commits.
 void TestEngineOutputSafety::killedJobLeavesOnlyAnOwnerOnlyFile()
 {
+    QFETCH(QString, verb);
     const QString folder = freshFolder(QStringLiteral("killed"));
-    const auto command =
-        DecryptedCopyCommand(path("locked.pdf"), QStringLiteral("right"), folder + "/plain.pdf");
+    const auto command = EngineCommand()
+                             .value(path("locked.pdf"))
+                             .word(QStringLiteral("input_pw"))
+                             .value(QStringLiteral("right"))
+                             .word(verb)
+                             .value(folder + "/plain.pdf")
+                             .text();
     QVERIFY(command);
     const EngineOutcome result =
         RunEngineInChild(*command, {.fileSizeLimit = 20000, .dieAtLimit = true});
@@ -213,6 +238,49 @@ void TestEngineOutputSafety::killedJobLeavesOnlyAnOwnerOnlyFile()
     QCOMPARE(left.size(), 1);
     QVERIFY2(left.first().startsWith(QLatin1String(".pgePS-")), qPrintable(left.first()));
     QCOMPARE(permissionsOf(folder + '/' + left.first()), mode_t(0600));
+}
+
+void TestEngineOutputSafety::onlyDurableOutputsWaitForTheDisk_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<int>("syncs");
+    QTest::newRow("output") << QStringLiteral("output") << 1;
+    QTest::newRow("scratch output") << QStringLiteral("scratch_output") << 0;
+}
+
+// An output is flushed to disk before it replaces anything; a scratch
+// output is not, and is otherwise the same: complete, with the usual mode.
+void TestEngineOutputSafety::onlyDurableOutputsWaitForTheDisk()
+{
+    QFETCH(QString, verb);
+    QFETCH(int, syncs);
+    const QString folder = freshFolder(QStringLiteral("synced"));
+    const QString out = folder + QStringLiteral("/out.pdf");
+    const auto command = EngineCommand()
+                             .value(path("locked.pdf"))
+                             .word(QStringLiteral("input_pw"))
+                             .value(QStringLiteral("right"))
+                             .word(QStringLiteral("cat"))
+                             .word(QStringLiteral("3-1"))
+                             .word(verb)
+                             .value(out)
+                             .text();
+    QVERIFY(command);
+    const UmaskForTest umask(027);
+    const EngineOutcome result = RunEngineInChild(*command, {.logSyncs = true});
+    QVERIFY2(result.code == 0, result.errorText.constData());
+
+    QList<QByteArray> synced;
+    for (const QByteArray& line : result.outputText.split('\n'))
+        if (line.startsWith("fsync "))
+            synced << line;
+    QCOMPARE(synced.size(), syncs);
+    for (const QByteArray& line : synced) // the temporary file beside the output
+        QVERIFY2(line.startsWith("fsync " + QFile::encodeName(folder) + "/.pgePS-"),
+                 line.constData());
+    QCOMPARE(ReadPageNumbers(out), (std::vector<int>{3, 2, 1}));
+    QCOMPARE(permissionsOf(out), mode_t(0640));
+    QCOMPARE(FolderEntries(folder), QStringList{"out.pdf"});
 }
 
 void TestEngineOutputSafety::replacedOutputKeepsItsPermissions_data()
@@ -239,6 +307,15 @@ void TestEngineOutputSafety::replacedOutputKeepsItsPermissions()
     };
     const Job jobs[] = {
         {SingleInputCatCommand(in, QStringLiteral("2-1"), out), {2, 1}, {}},
+        {EngineCommand()
+             .value(in)
+             .word(QStringLiteral("cat"))
+             .word(QStringLiteral("3"))
+             .word(QStringLiteral("scratch_output"))
+             .value(out)
+             .text(),
+         {3},
+         {}},
         {FinishingCommand(in, path("info.txt"), out, QStringLiteral("pw")), {1, 2, 3}, "pw"},
     };
     const UmaskForTest umask(022);

@@ -495,6 +495,7 @@ void TestPageEngine::failedJobLeavesNoOutput_data()
         << QStringLiteral(R"(pgePS "{dir}/locked.pdf" cat 1)") + out;
     QTest::newRow("missing info file") << in + R"(update_info "{dir}/absent.txt")" + out;
     QTest::newRow("output verb without a path") << in + "cat 1 output";
+    QTest::newRow("scratch_output verb without a path") << in + "cat 1 scratch_output";
     QTest::newRow("no output") << in + "cat 1";
     QTest::newRow("no input") << QStringLiteral("pgePS cat 1") + out;
 }
@@ -588,6 +589,12 @@ void TestPageEngine::refusesInItsOwnWords_data()
     QTest::newRow("a locked input without its password")
         << R"(pgePS X="{dir}/locked.pdf" Y="{dir}/in.pdf" input_pw Y="right" cat X1)" + out
         << "{dir}/locked.pdf needs a password";
+    QTest::newRow("output and scratch_output together")
+        << R"(pgePS "{dir}/in.pdf" cat 1 scratch_output "{dir}/other.pdf")" + out
+        << "output and scratch_output cannot be given together";
+    QTest::newRow("scratch_output given twice")
+        << R"(pgePS "{dir}/in.pdf" scratch_output "{dir}/a.pdf" scratch_output "{dir}/b.pdf")"
+        << "scratch_output given twice";
     QTest::newRow("escape character in a word")
         << "pgePS \"{dir}/in.pdf\" sh\x1b[1mow" + out << R"(unknown word "sh\x1B[1mow")";
     QTest::newRow("line feed and bell in a path")

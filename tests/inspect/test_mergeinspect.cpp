@@ -211,6 +211,7 @@ private slots:
         QVERIFY(facts->workingCopy.startsWith(WorkFolder()));
         QCOMPARE(m_engine.jobs.size(), 1);
         QCOMPARE(m_engine.jobs[0].output, facts->workingCopy);
+        QVERIFY(m_engine.jobs[0].scratchOutput); // a work file, not waited for on disk
         QCOMPARE(ReadPageNumbers(facts->workingCopy).size(), std::size_t(7));
     }
 

@@ -159,6 +159,7 @@ private slots:
         QCOMPARE(engine.jobs.size(), 1);
         QCOMPARE(engine.jobs[0].inputs.front().path, path);
         QCOMPARE(engine.jobs[0].inputs.front().password, typed);
+        QVERIFY(engine.jobs[0].scratchOutput); // a work file, not waited for on disk
         if (!accepted) {
             QCOMPARE(verdict.kind, PasswordVerdict::ReadFailed);
             QVERIFY(verdict.unlockedCopy.isEmpty());

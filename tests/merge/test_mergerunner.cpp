@@ -117,6 +117,7 @@ private slots:
         QVERIFY(join.inputs == inputs);
         QVERIFY(join.output.startsWith(WorkFolder()));
         QVERIFY(!join.infoFile && !join.userPassword);
+        QVERIFY(join.scratchOutput); // only the finished output waits for the disk
 
         // The finishing job copies the joined result to the output.
         const PageJob& finishing = run.runner.jobs[1];
@@ -153,8 +154,11 @@ private slots:
         QCOMPARE(run.runner.jobs.size(), 4);
         const PageJob& firstCopy = run.runner.jobs[0];
         const PageJob& secondCopy = run.runner.jobs[1];
-        QVERIFY(firstCopy == PageJobs::DecryptedCopy("/in/b.pdf", "secret", firstCopy.output));
-        QVERIFY(secondCopy == PageJobs::DecryptedCopy("/in/d.pdf", "two words", secondCopy.output));
+        QVERIFY(
+            firstCopy ==
+            PageJobs::DecryptedCopy("/in/b.pdf", "secret", firstCopy.output).withScratchOutput());
+        QVERIFY(secondCopy == PageJobs::DecryptedCopy("/in/d.pdf", "two words", secondCopy.output)
+                                  .withScratchOutput());
         QVERIFY(firstCopy.output.startsWith(WorkFolder()));
         QVERIFY(firstCopy.output != secondCopy.output);
 
@@ -255,10 +259,12 @@ private slots:
             QStringLiteral("Merging of PDF files have not done successfully.\n/in/broken.pdf"));
         // The join, then the inputs one by one up to the one that fails; no finishing.
         QCOMPARE(run.runner.jobs.size(), 3);
-        QVERIFY(run.runner.jobs[1] ==
-                PageJobs::Pages("/in/a.pdf", {"1-end"}, run.runner.jobs[1].output));
+        QVERIFY(
+            run.runner.jobs[1] ==
+            PageJobs::Pages("/in/a.pdf", {"1-end"}, run.runner.jobs[1].output).withScratchOutput());
         QVERIFY(run.runner.jobs[2] ==
-                PageJobs::Pages("/in/broken.pdf", {"2"}, run.runner.jobs[2].output));
+                PageJobs::Pages("/in/broken.pdf", {"2"}, run.runner.jobs[2].output)
+                    .withScratchOutput());
         QVERIFY(pdfsInWorkFolder().isEmpty());
     }
 
@@ -274,6 +280,22 @@ private slots:
             MergeRunner(run).run(jobOf({item("/in/a.pdf"), item("/in/b.pdf")}));
         QVERIFY(!outcome.completed());
         QCOMPARE(outcome.message(), MergeTexts::Failed);
+    }
+
+    void anOutputThatCannotBeMovedAsideFailsTheRun()
+    {
+        // Checked at the click; a folder that appears at the path meanwhile
+        // is left alone all the same.
+        QVERIFY(QDir().mkpath(output));
+        ScriptedRunContext run;
+        run.runner.play = writesEveryOutput;
+        const MergeOutcome outcome =
+            MergeRunner(run).run(jobOf({item("/in/a.pdf"), item("/in/b.pdf")}));
+        QVERIFY(!outcome.completed());
+        QCOMPARE(run.told, QStringList{MergeTexts::FileInUse});
+        QCOMPARE(run.runner.jobs.size(), 1); // the join, no finishing
+        QVERIFY(QFileInfo(output).isDir());
+        QVERIFY(QDir(output).removeRecursively());
     }
 
     void anOwnerOnlyFileThatNoLongerLoadsFailsTheRun()
@@ -378,6 +400,57 @@ private slots:
         };
         QVERIFY(MergeRunner(run).run(jobOf({item(plain), item(locked, "2,1,", "pw")})).completed());
         QCOMPARE(ReadPageNumbers(output), (std::vector<int>{1, 82, 81}));
+    }
+
+    void mergingIntoOneOfTheInputs_data()
+    {
+        QTest::addColumn<QString>("second"); // the item after the output's own file
+        QTest::addColumn<bool>("finishingWrites");
+        QTest::addColumn<bool>("completed");
+        QTest::newRow("completes") << "b.pdf" << true << true;
+        QTest::newRow("the join fails") << "text.pdf" << true << false;
+        QTest::newRow("the finishing writes nothing") << "b.pdf" << false << false;
+    }
+
+    // The output may be one of the inputs: the join reads it where it is,
+    // and it is replaced only by a complete output.
+    void mergingIntoOneOfTheInputs()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, finishingWrites);
+        QFETCH(bool, completed);
+        const QString a = plainFixture(QStringLiteral("a.pdf"), 2, 1);
+        plainFixture(QStringLiteral("b.pdf"), 2, 11);
+        QFile text(at(QStringLiteral("text.pdf")));
+        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a PDF\n") > 0);
+        text.close();
+        QFile original(a);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        original.close();
+
+        MergeJob job = jobOf({item(a), item(at(second))});
+        job.outputName = QStringLiteral("a.pdf");
+        job.outputPath = a;
+        ScriptedRunContext run;
+        run.runner.play = [&](const PageJob& pageJob) {
+            if (pageJob.output == a && !finishingWrites)
+                return EngineReport::Loaded;
+            return PageEngineRunner().run(pageJob);
+        };
+        const MergeOutcome outcome = MergeRunner(run).run(job);
+
+        QCOMPARE(outcome.completed(), completed);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        if (completed)
+            QCOMPARE(ReadPageNumbers(a), (std::vector<int>{1, 2, 11, 12}));
+        else
+            QCOMPARE(original.readAll(), before);
+        QCOMPARE(ReadPageNumbers(at(QStringLiteral("b.pdf"))), (std::vector<int>{11, 12}));
+        // Nothing is left aside.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".old"),
+                 QStringList());
+        QVERIFY(pdfsInWorkFolder().isEmpty());
     }
 
     void realEngineFailureNamesTheUnreadableInput()

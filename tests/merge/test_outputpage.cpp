@@ -343,6 +343,26 @@ private slots:
                  QStringList());
     }
 
+    void mergingIntoOneOfTheInputs()
+    {
+        // The old output is one of the inputs: the run reads it before it
+        // is moved aside and replaced.
+        const QString own = dir.filePath(QStringLiteral("own.pdf"));
+        QVERIFY(QFile::copy(first, own));
+        Page* p = openReady({itemOf(own), itemOf(second)});
+        type(p, Page::NameId, QStringLiteral("own.pdf"));
+        messages->answer(MessageResult::Yes);
+        click(p, Page::MergeId);
+        QCOMPARE(messages->texts(),
+                 (QStringList{QStringLiteral("own.pdf file already exist,Do you want to "
+                                             "overwrite it?"),
+                              MergeTexts::Completed(own)}));
+        QCOMPARE(ReadPageNumbers(own), (std::vector<int>{1, 2, 11, 12}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".old"),
+                 QStringList());
+        QFile::remove(own);
+    }
+
     void aFailedRunPutsTheOldOutputBack()
     {
         MakeFile(output(), "old output");

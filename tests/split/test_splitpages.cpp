@@ -948,6 +948,69 @@ private slots:
         QCOMPARE(pdfsIn(m_out), QStringList{QStringLiteral("Split.pdf")});
     }
 
+    void theSourceIsNeverReplacedByAnOutput_data()
+    {
+        QTest::addColumn<SplitMode>("mode");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<bool>("protectedSource"); // split from its working copy
+        QTest::addColumn<QString>("sourceName");   // in the output folder
+        QTest::addColumn<QString>("outputName");
+        QTest::addColumn<QStringList>("written"); // empty: the click ends
+        QTest::newRow("even pages, plain") << SplitMode::EvenPages << QString() << false << "a.pdf"
+                                           << "a.pdf" << QStringList();
+        QTest::newRow("odd pages, protected") << SplitMode::OddPages << QString() << true << "a.pdf"
+                                              << "a.pdf" << QStringList();
+        QTest::newRow("by pages, protected, named like output 1")
+            << SplitMode::PageCount << QStringLiteral("4") << true << "Split.1.pdf"
+            << "Split.pdf" << QStringList{"Split.0.pdf", "Split.2.pdf"};
+    }
+
+    // The file chosen for splitting is never replaced by one of its outputs,
+    // whether the jobs read it or its working copy: the user is told, and no
+    // question offers it.
+    void theSourceIsNeverReplacedByAnOutput()
+    {
+        QFETCH(SplitMode, mode);
+        QFETCH(QString, parameter);
+        QFETCH(bool, protectedSource);
+        QFETCH(QString, sourceName);
+        QFETCH(QString, outputName);
+        QFETCH(QStringList, written);
+        const QString source = m_out + u'/' + sourceName;
+        QVERIFY(QFile::copy(protectedSource ? m_protected : m_plain, source));
+        const auto bytesOf = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray original = bytesOf(source);
+        QVERIFY(!original.isEmpty());
+        if (protectedSource)
+            m_prompt->answer(QStringLiteral("secret"));
+        openRunPage(source, mode, parameter);
+        setFolder(m_out);
+        type(runPage(), CTamberFinalPDFSplitDlg::FileNameEditId, outputName);
+        m_messages->answer(MessageResult::Yes); // should a question come after all
+        const ResultListSeen seen = split();
+
+        QCOMPARE(m_messages->texts(),
+                 QStringList{sourceName + QStringLiteral(" is the PDF file being split; it cannot "
+                                                         "be replaced by an output.")});
+        QCOMPARE(bytesOf(source), original);
+        QCOMPARE(seen.shown, !written.isEmpty());
+        if (written.isEmpty()) {
+            QVERIFY(runPage()->isVisible());
+            QVERIFY(!runPage()->isRunning());
+            QCOMPARE(pdfsIn(m_out), QStringList{sourceName});
+            return;
+        }
+        QStringList paths;
+        for (const QString& name : written)
+            paths << m_out + u'/' + name;
+        QCOMPARE(seen.paths, paths);
+        QCOMPARE(ReadPageNumbers(paths.value(1), QStringLiteral("secret")),
+                 (std::vector<int>{9, 10}));
+    }
+
     void aMissingOutputIsNamedInsteadOfSuccess()
     {
         // An engine that writes nothing for Split.1.pdf.
@@ -1045,7 +1108,7 @@ private slots:
         QVERIFY(seen.splitHidden && seen.stopShown && seen.progressShown && seen.waitShown);
         QVERIFY(seen.animationStill);
         QVERIFY(seen.inputsLocked);
-        QCOMPARE(seen.progressAtStop, 1); // output 1 is being written
+        QCOMPARE(seen.progressAtStop, 2); // output 1 is being written: 2 pages are done
         const QString wait = QStringLiteral("Please wait while PDF splitting process is running.");
         const QString stopFirst =
             QStringLiteral("Please stop the running process to close the application.");

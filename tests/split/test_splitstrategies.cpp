@@ -16,6 +16,7 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(SplitMode)
+Q_DECLARE_METATYPE(SplitOutcome)
 
 namespace
 {
@@ -147,6 +148,7 @@ private slots:
         QTest::addColumn<QString>("parameter");
         QTest::addColumn<QStringList>("jobs");
         QTest::addColumn<QList<Pages>>("outputs");
+        QTest::addColumn<QList<int>>("progress"); // pages done as each output begins
         const auto pages = SplitMode::PageCount;
         const auto range = SplitMode::PageRange;
         const QString f0 = QStringLiteral("finish Split.0.pdf");
@@ -157,44 +159,51 @@ private slots:
                                  << QStringList{QStringLiteral("cat 1-4"),  f0,
                                                 QStringLiteral("cat 5-8"),  f1,
                                                 QStringLiteral("cat 9-10"), f2}
-                                 << QList<Pages>{span(1, 4), span(5, 8), span(9, 10)};
+                                 << QList<Pages>{span(1, 4), span(5, 8), span(9, 10)}
+                                 << QList<int>{0, 4, 8};
         QTest::newRow("8 by 4") << pages << 8 << QStringLiteral("4")
                                 << QStringList{QStringLiteral("cat 1-4"), f0,
                                                QStringLiteral("cat 5-8"), f1}
-                                << QList<Pages>{span(1, 4), span(5, 8)};
+                                << QList<Pages>{span(1, 4), span(5, 8)} << QList<int>{0, 4};
         QTest::newRow("9 by 4, one page left")
             << pages << 9 << QStringLiteral("4")
             << QStringList{QStringLiteral("cat 1-4"), f0, QStringLiteral("cat 5-8"), f1,
                            QStringLiteral("cat 9-9"), f2}
-            << QList<Pages>{span(1, 4), span(5, 8), {9}};
+            << QList<Pages>{span(1, 4), span(5, 8), {9}} << QList<int>{0, 4, 8};
         QTest::newRow("3 by 1") << pages << 3 << QStringLiteral("1")
                                 << QStringList{QStringLiteral("cat 1"), f0,
                                                QStringLiteral("cat 2"), f1,
                                                QStringLiteral("cat 3"), f2}
-                                << QList<Pages>{{1}, {2}, {3}};
+                                << QList<Pages>{{1}, {2}, {3}} << QList<int>{0, 1, 2};
         QTest::newRow("per = page count")
             << pages << 10 << QStringLiteral("10") << QStringList{QStringLiteral("cat 1-10"), f0}
-            << QList<Pages>{span(1, 10)};
+            << QList<Pages>{span(1, 10)} << QList<int>{0};
         QTest::newRow("5abc is 5")
             << pages << 10 << QStringLiteral("5abc")
             << QStringList{QStringLiteral("cat 1-5"), f0, QStringLiteral("cat 6-10"), f1}
-            << QList<Pages>{span(1, 5), span(6, 10)};
+            << QList<Pages>{span(1, 5), span(6, 10)} << QList<int>{0, 5};
         QTest::newRow("4;8;") << range << 10 << QStringLiteral("4;8;")
                               << QStringList{QStringLiteral("cat 4"), f0, QStringLiteral("cat 8"),
                                              f1}
-                              << QList<Pages>{{4}, {8}};
+                              << QList<Pages>{{4}, {8}} << QList<int>{0, 5};
         QTest::newRow("5,7;") << range << 10 << QStringLiteral("5,7;")
-                              << QStringList{QStringLiteral("cat 5,7"), f0} << QList<Pages>{{5, 7}};
+                              << QStringList{QStringLiteral("cat 5,7"), f0} << QList<Pages>{{5, 7}}
+                              << QList<int>{0};
         QTest::newRow("1-9;") << range << 10 << QStringLiteral("1-9;")
                               << QStringList{QStringLiteral("cat 1-9"), f0}
-                              << QList<Pages>{span(1, 9)};
+                              << QList<Pages>{span(1, 9)} << QList<int>{0};
         QTest::newRow("9-3;") << range << 10 << QStringLiteral("9-3;")
                               << QStringList{QStringLiteral("cat 9-3"), f0}
-                              << QList<Pages>{{9, 8, 7, 6, 5, 4, 3}};
+                              << QList<Pages>{{9, 8, 7, 6, 5, 4, 3}} << QList<int>{0};
         QTest::newRow("1;;2-3,10;")
             << range << 10 << QStringLiteral("1;;2-3,10;")
             << QStringList{QStringLiteral("cat 1"), f0, QStringLiteral("cat 2-3,10"), f1}
-            << QList<Pages>{{1}, {2, 3, 10}};
+            << QList<Pages>{{1}, {2, 3, 10}} << QList<int>{0, 5};
+        QTest::newRow("1;2;3;") << range << 10 << QStringLiteral("1;2;3;")
+                                << QStringList{QStringLiteral("cat 1"), f0,
+                                               QStringLiteral("cat 2"), f1,
+                                               QStringLiteral("cat 3"), f2}
+                                << QList<Pages>{{1}, {2}, {3}} << QList<int>{0, 3, 6};
     }
 
     void numberedSplits()
@@ -204,6 +213,7 @@ private slots:
         QFETCH(QString, parameter);
         QFETCH(QStringList, jobs);
         QFETCH(QList<Pages>, outputs);
+        QFETCH(QList<int>, progress);
         m_engine.emplace(pageCount);
 
         const SplitResult result = run(makeJob(mode, parameter));
@@ -217,10 +227,10 @@ private slots:
         QVERIFY(result.missingFiles.isEmpty());
         QVERIFY(m_context->asked.isEmpty());
         QCOMPARE(m_context->drains, int(outputs.size()));
-        // Progress shows the output about to be written.
-        QList<int> progress;
-        for (int i = 0; i < outputs.size(); ++i)
-            progress << i;
+        // Temporary files are scratch; only the outputs wait for the disk.
+        for (const PageJob& job : m_context->runner.jobs)
+            QCOMPARE(job.scratchOutput, !job.inputs.front().pieces.isEmpty());
+        // The bar counts pages: it shows the output about to be written.
         QCOMPARE(m_context->progress, progress);
         QVERIFY2(workFolderPdfs().isEmpty(), qPrintable(workFolderPdfs().join(u' ')));
     }
@@ -231,10 +241,13 @@ private slots:
         job.infoFile = QStringLiteral("/work/adv.txt");
         job.userPassword = QStringLiteral("pass word");
         run(job);
+        // The temporary file is scratch; only the outputs wait for the disk.
         const QList<PageJob> expected{
-            PageJobs::Pages(job.sourcePath, {QStringLiteral("1-6")}, job.tempPath),
+            PageJobs::Pages(job.sourcePath, {QStringLiteral("1-6")}, job.tempPath)
+                .withScratchOutput(),
             PageJobs::Finishing(job.tempPath, out(0), job.infoFile, job.userPassword),
-            PageJobs::Pages(job.sourcePath, {QStringLiteral("7-10")}, job.tempPath),
+            PageJobs::Pages(job.sourcePath, {QStringLiteral("7-10")}, job.tempPath)
+                .withScratchOutput(),
             PageJobs::Finishing(job.tempPath, out(1), job.infoFile, job.userPassword),
         };
         QCOMPARE(m_context->runner.jobs, expected);
@@ -262,10 +275,11 @@ private slots:
 
         const SplitJob job = makeJob(mode);
         const SplitResult result = run(job);
-        QCOMPARE(m_context->runner.jobs,
-                 (QList<PageJob>{PageJobs::Pages(job.sourcePath, {piece}, job.tempPath),
-                                 PageJobs::Finishing(job.tempPath, job.outputPath, std::nullopt,
-                                                     std::nullopt)}));
+        QCOMPARE(
+            m_context->runner.jobs,
+            (QList<PageJob>{
+                PageJobs::Pages(job.sourcePath, {piece}, job.tempPath).withScratchOutput(),
+                PageJobs::Finishing(job.tempPath, job.outputPath, std::nullopt, std::nullopt)}));
         QCOMPARE(result.outcome, SplitOutcome::Completed);
         QCOMPARE(result.outputFiles, QStringList{outPath(QStringLiteral("Split.pdf"))});
         QCOMPARE(PlayedPages(job.outputPath), pages);
@@ -345,6 +359,79 @@ private slots:
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("Split.0.pdf"), QStringLiteral("Split.1.pdf"),
                               QStringLiteral("Split.2.pdf")}));
+    }
+
+    void theSourceIsNeverReplaced_data()
+    {
+        QTest::addColumn<SplitMode>("mode");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<int>("sourceIndex"); // the output whose name the source has
+        QTest::addColumn<QString>("sourceKind");
+        QTest::addColumn<SplitOutcome>("outcome");
+        QTest::addColumn<QList<int>>("written");
+        const auto pages = SplitMode::PageCount;
+        const auto size = SplitMode::FileSize;
+        const auto range = SplitMode::PageRange;
+        const auto completed = SplitOutcome::Completed;
+        const auto stopped = SplitOutcome::Stopped;
+        const QString ranges = QStringLiteral("1-4;5-8;9-10;");
+
+        // A middle output is skipped, the last ends the run, as after a No.
+        QTest::newRow("by pages, a middle output")
+            << pages << "4" << 1 << "chosen" << completed << QList<int>{0, 2};
+        QTest::newRow("by pages, the last output")
+            << pages << "4" << 2 << "chosen" << stopped << QList<int>{0, 1};
+        QTest::newRow("by ranges, the working copy as a middle output")
+            << range << ranges << 1 << "working copy" << completed << QList<int>{0, 2};
+        QTest::newRow("by ranges, a link to the source as the last output")
+            << range << ranges << 2 << "link" << stopped << QList<int>{0, 1};
+        QTest::newRow("by size, the first output")
+            << size << "5" << 0 << "chosen" << stopped << QList<int>{};
+        QTest::newRow("by size, a later output")
+            << size << "5" << 1 << "working copy" << stopped << QList<int>{0};
+    }
+
+    // An output named like the file being split never replaces it: the user
+    // is told so instead of being asked, and the run goes on as after a No.
+    void theSourceIsNeverReplaced()
+    {
+        QFETCH(SplitMode, mode);
+        QFETCH(QString, parameter);
+        QFETCH(int, sourceIndex);
+        QFETCH(QString, sourceKind);
+        QFETCH(SplitOutcome, outcome);
+        QFETCH(QList<int>, written);
+        m_engine->pageBytes = QList<int>(10, 2048); // by size: 1-3, 4-6, 7-9, 10
+
+        SplitJob job = makeJob(mode, parameter);
+        const QString named = out(sourceIndex);
+        QString source = named; // the file that must stay as it is
+        if (sourceKind == QLatin1String("link")) {
+            source = outPath(QStringLiteral("elsewhere.pdf"));
+            QVERIFY(QFile::link(source, named));
+        }
+        writeFile(source, "the source");
+        job.sourcePath = source;
+        job.chosenPath = source;
+        if (sourceKind == QLatin1String("working copy"))
+            job.chosenPath =
+                outPath(QStringLiteral("chosen.pdf")); // protected; the jobs read the copy
+        m_context->answers = {true, true, true};
+
+        const SplitResult result = run(job);
+        QCOMPARE(result.outcome, outcome);
+        QCOMPARE(m_context->told,
+                 QStringList{QFileInfo(named).fileName() +
+                             QStringLiteral(" is the PDF file being split; it cannot be replaced "
+                                            "by an output.")});
+        QVERIFY(m_context->asked.isEmpty());
+        QCOMPARE(readFile(source), QByteArray("the source"));
+        QCOMPARE(QFileInfo(named).isSymLink(), sourceKind == QLatin1String("link"));
+        QStringList expected;
+        for (const int index : written)
+            expected << out(index);
+        QCOMPARE(result.outputFiles, expected);
+        QVERIFY(result.missingFiles.isEmpty());
     }
 
     void missingOutputsAreReported()
@@ -486,6 +573,7 @@ private slots:
         for (const PageJob& pageJob : jobs) {
             QCOMPARE(pageJob.inputs.size(), std::size_t(1));
             QCOMPARE(pageJob.inputs.front().path, job.sourcePath);
+            QVERIFY(pageJob.scratchOutput);
         }
         // The first output: 1, 1-2, 1-4 beyond, then 1-3 beyond: it ends at 3.
         QCOMPARE(DescribeJobs(m_context->runner.jobs).mid(0, 5),
