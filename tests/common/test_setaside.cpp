@@ -87,7 +87,7 @@ private slots:
         QFETCH(bool, movable);
         const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
         if (what == QLatin1String("file"))
-            QVERIFY(write(m_path, "old"));
+            QVERIFY(WriteFileBytes(m_path, "old"));
         else if (what == QLatin1String("dangling link"))
             QVERIFY(QFile::link(elsewhere, m_path));
         else if (what == QLatin1String("folder"))

@@ -108,12 +108,6 @@ private:
         return jobs;
     }
 
-    QByteArray readFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     // Stop as the user presses it while the job for that piece runs.
     void stopDuring(const QString& piece)
     {
@@ -311,7 +305,7 @@ private slots:
         QCOMPARE(result.outcome, SplitOutcome::Completed);
         QCOMPARE(result.outputFiles, (QStringList{out(0), out(2)}));
         QCOMPARE(pageLists(result.outputFiles), (QList<Pages>{span(1, 4), span(9, 10)}));
-        QCOMPARE(readFile(out(1)), QByteArray("old"));
+        QCOMPARE(ReadFileBytes(out(1)), QByteArray("old"));
         QCOMPARE(DescribeJobs(m_context->runner.jobs).filter(QStringLiteral("cat")),
                  (QStringList{QStringLiteral("cat 1-4"), QStringLiteral("cat 9-10")}));
     }
@@ -328,7 +322,7 @@ private slots:
         const SplitResult result = run(makeJob(mode, parameter));
         QCOMPARE(result.outcome, SplitOutcome::Stopped);
         QCOMPARE(result.outputFiles, (QStringList{out(0), out(1)}));
-        QCOMPARE(readFile(out(2)), QByteArray("old"));
+        QCOMPARE(ReadFileBytes(out(2)), QByteArray("old"));
     }
 
     void yesReplacesTheOldFileOnlyOnceTheNewOneExists_data() { noOnAMiddleOutputSkipsIt_data(); }
@@ -344,7 +338,7 @@ private slots:
         bool oldKeptDuringTheJob = false;
         m_engine->afterJob = [&](const PageJob& job) {
             if (job.inputs.front().pieces == QStringList{QStringLiteral("5-8")})
-                oldKeptDuringTheJob = readFile(out(1)) == "old 1";
+                oldKeptDuringTheJob = ReadFileBytes(out(1)) == "old 1";
         };
         m_engine->failing = {QStringLiteral("Split.1.pdf")};
 
@@ -355,7 +349,7 @@ private slots:
         QCOMPARE(result.missingFiles, QStringList{out(1)});
         QCOMPARE(PlayedPages(out(0)), span(1, 4));
         // Nothing new came, so the old file is back.
-        QCOMPARE(readFile(out(1)), QByteArray("old 1"));
+        QCOMPARE(ReadFileBytes(out(1)), QByteArray("old 1"));
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("Split.0.pdf"), QStringLiteral("Split.1.pdf"),
                               QStringLiteral("Split.2.pdf")}));
@@ -410,7 +404,7 @@ private slots:
             source = outPath(QStringLiteral("elsewhere.pdf"));
             QVERIFY(QFile::link(source, named));
         }
-        writeFile(source, "the source");
+        MakeFile(source, "the source");
         job.sourcePath = source;
         job.chosenPath = source;
         if (sourceKind == QLatin1String("working copy"))
@@ -425,7 +419,7 @@ private slots:
                              QStringLiteral(" is the PDF file being split; it cannot be replaced "
                                             "by an output.")});
         QVERIFY(m_context->asked.isEmpty());
-        QCOMPARE(readFile(source), QByteArray("the source"));
+        QCOMPARE(ReadFileBytes(source), QByteArray("the source"));
         QCOMPARE(QFileInfo(named).isSymLink(), sourceKind == QLatin1String("link"));
         QStringList expected;
         for (const int index : written)
@@ -594,7 +588,7 @@ private slots:
         QCOMPARE(m_context->asked,
                  QStringList{QStringLiteral(
                      "Split.0.pdf file already exist,Do you want to overwrite it?")});
-        QCOMPARE(readFile(out(0)), QByteArray("old"));
+        QCOMPARE(ReadFileBytes(out(0)), QByteArray("old"));
     }
 
     void bySizeNoOnALaterOutputStopsKeepingWhatWasWritten()
@@ -605,7 +599,7 @@ private slots:
         const SplitResult result = run(makeJob(SplitMode::FileSize, QStringLiteral("5")));
         QCOMPARE(result.outcome, SplitOutcome::Stopped);
         QCOMPARE(pageLists(result.outputFiles), (QList<Pages>{span(1, 3), span(4, 6)}));
-        QCOMPARE(readFile(out(2)), QByteArray("old"));
+        QCOMPARE(ReadFileBytes(out(2)), QByteArray("old"));
         QVERIFY(!DescribeJobs(m_context->runner.jobs).contains(QStringLiteral("cat 7")));
     }
 
@@ -636,7 +630,7 @@ private slots:
         QVERIFY(result.missingFiles.isEmpty());
         QCOMPARE(m_context->progress.last(), 10);
         if (outputs.size() < 2)
-            QCOMPARE(readFile(out(1)), QByteArray("old"));
+            QCOMPARE(ReadFileBytes(out(1)), QByteArray("old"));
         QVERIFY(workFolderPdfs().isEmpty());
     }
 
