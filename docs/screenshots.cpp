@@ -155,9 +155,14 @@ int main(int argc, char** argv)
         choosePages(list, 3, CTamberMergeFileSettingsDlg::EvenPagesId);
         auto* table = control<QTableWidget>(list, CTamberPDFMergeFilesDlg1::ListId);
         table->selectRow(0);
-        // As a user drags the name column narrower to see the page choices.
-        table->setColumnWidth(CTamberPDFMergeFilesDlg1::FileNameColumn, 140);
-        table->setColumnWidth(CTamberPDFMergeFilesDlg1::RangeColumn, 98);
+        // As a user fits the other columns to their texts and gives the
+        // names what room is left, to see every column at once.
+        int rest = table->viewport()->width();
+        for (int column = 1; column < table->columnCount(); ++column) {
+            table->resizeColumnToContents(column);
+            rest -= table->columnWidth(column);
+        }
+        table->setColumnWidth(CTamberPDFMergeFilesDlg1::FileNameColumn, rest);
         ok &= save(list, out.filePath(QStringLiteral("merge-list.png")));
     }
 
