@@ -1,6 +1,7 @@
 #include "linklabel.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 
 LinkLabel::LinkLabel(int linkId, QWidget* parent) : QLabel(parent), m_linkId(linkId)
 {
@@ -20,4 +21,16 @@ void LinkLabel::mousePressEvent(QMouseEvent* event)
         return;
     }
     QLabel::mousePressEvent(event);
+}
+
+void LinkLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    // Form layouts give a wrapped label the height of another width; a long
+    // path then lost its last line. Ask again for the width it really got.
+    if (wordWrap()) {
+        const int needed = heightForWidth(width());
+        if (needed > height())
+            setMinimumHeight(needed);
+    }
 }

@@ -211,7 +211,8 @@ private:
     ResultListSeen split(int closeWith = QDialog::Accepted)
     {
         ResultListSeen seen;
-        WhenModalShown([&seen](QWidget* window) { readResultList(window, seen); }, closeWith);
+        const ModalWatch watch([&seen](QWidget* window) { readResultList(window, seen); },
+                               closeWith);
         click(runPage(), CTamberFinalPDFSplitDlg::SplitId);
         return seen;
     }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -27,13 +28,25 @@ MessageResult ScriptedMessages::present(QObject* owner, const QString& text, Mes
     return MessageResult::Ok;
 }
 
-void WhenModalShown(std::function<void(QWidget*)> act, int closeResult)
+namespace
+{
+
+// Which test function and data row runs now.
+QByteArray currentTestRow()
+{
+    return QByteArray(QTest::currentTestFunction()) + '/' + QTest::currentDataTag();
+}
+
+QTimer* armModalPoll(std::function<void(QWidget*)> act, int closeResult)
 {
     auto* poll = new QTimer(qApp);
     auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, qApp, [poll, tries, act, closeResult] {
-        QWidget* window = QApplication::activeModalWidget();
-        if (!window && ++*tries < 500)
+    const QByteArray armedIn = currentTestRow();
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, tries, act, closeResult, armedIn] {
+        // What act records belongs to the test that armed it.
+        const bool testEnded = currentTestRow() != armedIn;
+        QWidget* window = testEnded ? nullptr : QApplication::activeModalWidget();
+        if (!window && !testEnded && ++*tries < 500)
             return;
         poll->stop();
         poll->deleteLater();
@@ -48,6 +61,27 @@ void WhenModalShown(std::function<void(QWidget*)> act, int closeResult)
         }
     });
     poll->start(10);
+    return poll;
+}
+
+} // namespace
+
+void WhenModalShown(std::function<void(QWidget*)> act, int closeResult)
+{
+    armModalPoll(std::move(act), closeResult);
+}
+
+ModalWatch::ModalWatch(std::function<void(QWidget*)> act, int closeResult)
+    : m_poll(armModalPoll(std::move(act), closeResult))
+{
+}
+
+ModalWatch::~ModalWatch()
+{
+    if (m_poll) {
+        m_poll->stop();
+        m_poll->deleteLater();
+    }
 }
 
 QStringList ScriptedPickers::next()

@@ -7,9 +7,11 @@
 #include "kit/wizardpage.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 
@@ -62,8 +64,22 @@ public:
 // is up, and then ends that window with closeResult if act left it open. A
 // test records what it sees in act and checks it after the window is gone:
 // a failed check inside act would otherwise leave the window open and the
-// test waiting for ever. Gives up after a few seconds without a window.
+// test waiting for ever. Gives up after a few seconds without a window, and
+// when the test function (or data row) that armed it ends.
 void WhenModalShown(std::function<void(QWidget*)> act, int closeResult = 0);
+
+// WhenModalShown for as long as the watch lives: act may then refer to what
+// lives in the scope that holds the watch, such as a helper's result.
+class ModalWatch
+{
+public:
+    explicit ModalWatch(std::function<void(QWidget*)> act, int closeResult = 0);
+    ~ModalWatch();
+    Q_DISABLE_COPY_MOVE(ModalWatch)
+
+private:
+    QPointer<QTimer> m_poll;
+};
 
 // Stands in for the file and folder pickers: hands out scripted answers in
 // order (empty, as for Cancel, when they have run out) and records the
