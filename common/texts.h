@@ -8,4 +8,8 @@ namespace Texts
 inline const QString EngineMissing =
     QStringLiteral("A required file is missing to run the software,Please reinstall the software.");
 inline const QString CloseQuestion = QStringLiteral("Are you sure to close the application?");
+// The page engine can write beside a folder whose name holds a double quote,
+// but not a file whose own name does.
+inline const QString NameWithQuote =
+    QStringLiteral("Please enter a PDF file name without double quotes (\").");
 } // namespace Texts

@@ -1,10 +1,11 @@
 #include "enginerunner.h"
 
 #include "common/services.h"
+#include "engine/standinpaths.h"
 
 EngineReport PageEngineRunner::run(const PageJob& job)
 {
-    const std::optional<QString> command = job.commandText();
+    const std::optional<QString> command = WithStandInPaths(job).commandText();
     if (!command)
         return EngineReport::NotRun;
     return RunEngineJob(*command);

@@ -1,5 +1,6 @@
 #include "outputcheck.h"
 
+#include "common/texts.h"
 #include "engine/pagejob.h"
 #include "merge/mergetexts.h"
 
@@ -36,6 +37,8 @@ MergeOutputCheck CheckMergeOutputForm(const MergeOutputForm& form)
         return refused(MergeTexts::NoName);
     if (!hasPdfEnding(form.name))
         return refused(MergeTexts::InvalidName);
+    if (form.name.contains(QLatin1Char('"')))
+        return refused(Texts::NameWithQuote);
     target.name = form.name;
     target.path = target.folder + target.name;
 

@@ -1,5 +1,6 @@
 #include "splitcheck.h"
 
+#include "common/texts.h"
 #include "engine/pagejob.h"
 
 #include <QDir>
@@ -57,6 +58,8 @@ QString CheckSplitOutputSettings(const SplitOutputSettings& settings)
         return QStringLiteral("Please enter PDF file name");
     if (settings.fileName.right(4).compare(QLatin1String(".pdf"), Qt::CaseInsensitive) != 0)
         return QStringLiteral("Please enter valid PDF file name");
+    if (settings.fileName.contains(u'"'))
+        return Texts::NameWithQuote;
     if (settings.passwordChoice == PasswordChoice::NewPassword &&
         settings.typedPassword.trimmed().isEmpty())
         return QStringLiteral("Please enter password for the output PDF file.");

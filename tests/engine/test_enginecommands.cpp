@@ -141,36 +141,44 @@ void TestEngineCommands::handlesFollowTheInputs()
 void TestEngineCommands::refusesWhatCannotBeCarried_data()
 {
     QTest::addColumn<PageJob>("job");
+    // Paths holding a quote reach the engine through links in the work folder.
+    QTest::addColumn<bool>("runnerCarries");
     const QString quoted = QStringLiteral("a\"b");
     PageJob quotedInfo = PageJobs::Finishing(In, Out, quoted, std::nullopt);
     PageJob longPassword = PageJobs::Finishing(In, Out, std::nullopt, QString(128, u'p'));
 
-    QTest::newRow("no input") << join({});
-    QTest::newRow("no output") << PageJobs::WholeCopy(In, {});
-    QTest::newRow("quote in an input password") << PageJobs::DecryptedCopy(In, quoted, Out);
-    QTest::newRow("quote in an input path") << PageJobs::DecryptedCopy(quoted, "p", Out);
-    QTest::newRow("quote in an output path") << PageJobs::Pages(In, {"1"}, quoted);
-    QTest::newRow("quote in an info file path") << quotedInfo;
+    QTest::newRow("no input") << join({}) << false;
+    QTest::newRow("no output") << PageJobs::WholeCopy(In, {}) << false;
+    QTest::newRow("quote in an input password")
+        << PageJobs::DecryptedCopy(In, quoted, Out) << false;
+    QTest::newRow("quote in an input path") << PageJobs::DecryptedCopy(quoted, "p", Out) << true;
+    QTest::newRow("quote in an output path") << PageJobs::Pages(In, {"1"}, quoted) << false;
+    QTest::newRow("quote in an info file path") << quotedInfo << true;
     QTest::newRow("quote in a user password")
-        << PageJobs::Finishing(In, Out, std::nullopt, QStringLiteral("\""));
-    QTest::newRow("empty user password") << PageJobs::Finishing(In, Out, std::nullopt, QString());
-    QTest::newRow("user password of 128 bytes") << longPassword;
-    QTest::newRow("quote in a piece") << PageJobs::Pages(In, {QStringLiteral("1\"")}, Out);
-    QTest::newRow("blank in a piece") << PageJobs::Pages(In, {QStringLiteral("1 2")}, Out);
-    QTest::newRow("empty piece") << PageJobs::Pages(In, {"1", QString()}, Out);
-    QTest::newRow("piece read as a handle") << PageJobs::Pages(In, {QStringLiteral("X1")}, Out);
+        << PageJobs::Finishing(In, Out, std::nullopt, QStringLiteral("\"")) << false;
+    QTest::newRow("empty user password")
+        << PageJobs::Finishing(In, Out, std::nullopt, QString()) << false;
+    QTest::newRow("user password of 128 bytes") << longPassword << false;
+    QTest::newRow("quote in a piece") << PageJobs::Pages(In, {QStringLiteral("1\"")}, Out) << false;
+    QTest::newRow("blank in a piece") << PageJobs::Pages(In, {QStringLiteral("1 2")}, Out) << false;
+    QTest::newRow("empty piece") << PageJobs::Pages(In, {"1", QString()}, Out) << false;
+    QTest::newRow("piece read as a handle")
+        << PageJobs::Pages(In, {QStringLiteral("X1")}, Out) << false;
     QTest::newRow("an input without pages beside one with")
-        << join({{In, {"1"}, {}}, {In, {}, {}}});
+        << join({{In, {"1"}, {}}, {In, {}, {}}}) << false;
 }
 
 void TestEngineCommands::refusesWhatCannotBeCarried()
 {
     QFETCH(PageJob, job);
+    QFETCH(bool, runnerCarries);
     QVERIFY(!job.refusal().isEmpty());
     QCOMPARE(job.commandText(), std::nullopt);
     m_engine.clear();
-    QCOMPARE(PageEngineRunner().run(job), EngineReport::NotRun);
-    QVERIFY(m_engine.calls().isEmpty());
+    QCOMPARE(PageEngineRunner().run(job),
+             runnerCarries ? EngineReport::Loaded : EngineReport::NotRun);
+    QCOMPARE(m_engine.calls().size(), runnerCarries ? 1 : 0);
+    CleanWorkFolder();
 }
 
 void TestEngineCommands::infoFileBytes_data()

@@ -234,6 +234,9 @@ private slots:
         QTest::newRow("pdf") << "DIR"
                              << "pdf"
                              << "" << MergeTexts::InvalidName;
+        QTest::newRow("name with a double quote") << "DIR"
+                                                  << "My \"best\".pdf"
+                                                  << "" << Texts::NameWithQuote;
         QTest::newRow("password of blanks") << "DIR"
                                             << "Merge.pdf"
                                             << "   " << MergeTexts::NoPassword;

@@ -87,6 +87,9 @@ private slots:
                               << badName;
         QTest::newRow("apdf") << dir << QStringLiteral("apdf") << no << QString() << QString()
                               << badName;
+        QTest::newRow("name with a double quote")
+            << dir << QStringLiteral("My \"best\".pdf") << no << QString() << QString()
+            << QStringLiteral("Please enter a PDF file name without double quotes (\").");
         QTest::newRow("name before password")
             << dir << QStringLiteral("a.pd") << typed << QString() << QString() << badName;
         QTest::newRow("new, empty")

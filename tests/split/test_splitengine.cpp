@@ -129,6 +129,20 @@ private slots:
         }
     }
 
+    // File and folder names here may hold double quotes.
+    void namesWithDoubleQuotes()
+    {
+        const QString source = makeSource(QStringLiteral("My \"best\" report.pdf"), 5);
+        SplitJob job = makeJob(SplitMode::PageCount, source, 5,
+                               m_dir->filePath(QStringLiteral("the \"split\" parts")));
+        job.parameters = {QStringLiteral("2"), {}, {}};
+        ScriptedRunContext context;
+        const SplitResult result = RunSplit(job, context);
+        QCOMPARE(result.outcome, SplitOutcome::Completed);
+        QVERIFY(result.missingFiles.isEmpty());
+        QCOMPARE(pagesOf(result.outputFiles), (QList<Pages>{{1, 2}, {3, 4}, {5}}));
+    }
+
     void aProtectedSourceIsSplitFromItsWorkingCopy()
     {
         const QString locked = WriteProtectedFixture(m_dir->path(), FixtureProtection::Aes256,

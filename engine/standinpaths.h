@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/pagejob.h"
+
+// The engine's language has no escape for a double quote, yet file names on
+// this system may hold one. Such a job reaches the engine through links in
+// the work folder: an input through a link to the file, an output through a
+// link to its folder, so that the engine still writes beside the final file
+// and replaces it in one step. A link's name follows from the path it leads
+// to, so a run of jobs on one source hands the engine one unchanged path and
+// the engine keeps the source it has parsed.
+//
+// Links end in ".pdf": cleaning the work folder removes them and never
+// follows them. An output whose own name holds a double quote cannot be
+// reached this way; it is left as it is, and the job stays refused.
+PageJob WithStandInPaths(const PageJob& job);

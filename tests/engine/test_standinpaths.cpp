@@ -1,0 +1,111 @@
+#include "common/workfolder.h"
+#include "engine/enginerunner.h"
+#include "engine/standinpaths.h"
+#include "pageenginetestsupport.h"
+#include "pdffixtures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+// Files and folders whose names hold a double quote, which the engine's
+// language cannot carry, still reach the engine.
+class TestStandInPaths : public QObject
+{
+    Q_OBJECT
+
+private:
+    BuiltEngineOnly m_engine;
+    std::optional<QTemporaryDir> m_dir;
+    QString m_folder; // a folder whose name holds double quotes
+    QString m_source; // a five-page PDF in it, whose name holds one too
+
+    QStringList folderEntries() const
+    {
+        return QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+private slots:
+    void init()
+    {
+        m_dir.emplace();
+        QVERIFY(m_dir->isValid());
+        m_folder = m_dir->filePath(QStringLiteral("the \"final\" copies"));
+        QVERIFY(QDir().mkpath(m_folder));
+        m_source = m_folder + QStringLiteral("/Report \"2026\".pdf");
+        PdfFixtureOptions options;
+        options.pages = 5;
+        WriteFixturePdf(m_source, options);
+        QVERIFY(QFileInfo(m_source).isFile());
+    }
+
+    void cleanup() { CleanWorkFolder(); }
+
+    void jobsReadAndWriteThroughQuotedNames()
+    {
+        const QString output = m_folder + QStringLiteral("/Pages.pdf");
+        PageEngineRunner engine;
+        QCOMPARE(engine.run(PageJobs::Pages(m_source, {QStringLiteral("4-2")}, output)),
+                 EngineReport::Loaded);
+        QCOMPARE(ReadPageNumbers(output), (std::vector<int>{4, 3, 2}));
+        // Written beside the final file and renamed there: nothing else is left.
+        QCOMPARE(folderEntries(),
+                 (QStringList{QStringLiteral("Pages.pdf"), QStringLiteral("Report \"2026\".pdf")}));
+    }
+
+    // One source keeps one name for the engine, so a run of jobs parses it once.
+    void oneSourceKeepsOneName()
+    {
+        const PageJob job =
+            PageJobs::Pages(m_source, {QStringLiteral("1")}, m_folder + QStringLiteral("/One.pdf"));
+        const PageJob first = WithStandInPaths(job);
+        const PageJob second = WithStandInPaths(job);
+        QVERIFY(first.refusal().isEmpty());
+        QCOMPARE(second.inputs.front().path, first.inputs.front().path);
+        QCOMPARE(second.output, first.output);
+        QCOMPARE(QFileInfo(first.inputs.front().path).canonicalFilePath(),
+                 QFileInfo(m_source).canonicalFilePath());
+        QCOMPARE(QFileInfo(first.output).fileName(), QStringLiteral("One.pdf"));
+    }
+
+    void plainPathsStayAsTheyAre()
+    {
+        const QString plain = m_dir->filePath(QStringLiteral("plain.pdf"));
+        const PageJob job = PageJobs::Finishing(plain, m_dir->filePath(QStringLiteral("out.pdf")),
+                                                std::nullopt, QStringLiteral("pw"));
+        QCOMPARE(WithStandInPaths(job), job);
+    }
+
+    // An output whose own name holds a quote cannot be reached through its folder.
+    void outputNamedWithAQuoteIsNotRun()
+    {
+        const QString output = m_dir->filePath(QStringLiteral("say \"no\".pdf"));
+        PageEngineRunner engine;
+        QCOMPARE(engine.run(PageJobs::WholeCopy(m_source, output)), EngineReport::NotRun);
+        QVERIFY(!QFileInfo::exists(output));
+    }
+
+    // The links lead into the user's folder; cleaning removes them, never what
+    // they lead to.
+    void cleaningRemovesTheLinksOnly()
+    {
+        const QString output = m_folder + QStringLiteral("/Copy.pdf");
+        PageEngineRunner engine;
+        QCOMPARE(engine.run(PageJobs::WholeCopy(m_source, output)), EngineReport::Loaded);
+        const QString work = WorkFolder();
+        QVERIFY(!QDir(work)
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+                     .isEmpty());
+        CleanWorkFolder();
+        QVERIFY(!QFileInfo::exists(work));
+        QCOMPARE(folderEntries(),
+                 (QStringList{QStringLiteral("Copy.pdf"), QStringLiteral("Report \"2026\".pdf")}));
+        QCOMPARE(ReadPageNumbers(output).size(), std::size_t(5));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStandInPaths)
+#include "test_standinpaths.moc"
