@@ -367,6 +367,21 @@ private slots:
         QCOMPARE(run.runner.jobs.last().userPassword, std::nullopt);
     }
 
+    // File and folder names here may hold double quotes.
+    void namesWithDoubleQuotes()
+    {
+        const QString first = plainFixture(QStringLiteral("the \"first\".pdf"), 2, 1);
+        const QString second = plainFixture(QStringLiteral("\"second\".pdf"), 2, 21);
+        const QString folder = at(QStringLiteral("the \"joined\" files"));
+        QVERIFY(QDir().mkpath(folder));
+        MergeJob job = jobOf({item(first), item(second, "2-1;")});
+        job.outputFolder = folder + QLatin1Char('/');
+        job.outputPath = job.outputFolder + job.outputName;
+        ScriptedRunContext run;
+        QVERIFY(MergeRunner(run).run(job).completed());
+        QCOMPARE(ReadPageNumbers(job.outputPath), (std::vector<int>{1, 2, 22, 21}));
+    }
+
     void aPasswordTheEngineCannotCarryIsCopiedByPoDoFo()
     {
         PdfFixtureOptions numbers;
