@@ -148,6 +148,7 @@ QWidget* CTamberPDFMergeFilesDlg1::buildList()
 {
     m_table = new QTableWidget(0, 5, this);
     m_table->setObjectName(idName(ListId));
+    m_table->setAccessibleName(QStringLiteral("PDF files to merge"));
     m_table->setHorizontalHeaderLabels({QStringLiteral("File Name"),
                                         QStringLiteral("File Size(Bytes)"),
                                         QStringLiteral("No. of pages"), QStringLiteral("Password"),

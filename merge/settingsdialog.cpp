@@ -166,6 +166,7 @@ QWidget* CTamberMergeFileSettingsDlg::buildListChoices()
 
     m_ranges = new QTableWidget(0, 2, frame);
     m_ranges->setObjectName(QString::number(RangeListId));
+    m_ranges->setAccessibleName(QStringLiteral("Page ranges"));
     m_ranges->setHorizontalHeaderLabels({QStringLiteral("From Page"), QStringLiteral("To Page")});
     m_ranges->setColumnWidth(0, 100);
     m_ranges->setColumnWidth(1, 100);
