@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace
 {
@@ -24,4 +25,12 @@ QStringList InstallLayout::engineFolders()
 QStringList InstallLayout::helpFolders()
 {
     return besideAndBelow(VELUMARC_HELP_RELDIR);
+}
+
+QString InstallLayout::firstHolding(const QStringList& folders, const QString& fileName)
+{
+    for (const QString& folder : folders)
+        if (QFileInfo::exists(QDir(folder).filePath(fileName)))
+            return folder;
+    return folders.value(0);
 }

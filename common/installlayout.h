@@ -10,4 +10,6 @@ namespace InstallLayout
 {
 QStringList engineFolders();
 QStringList helpFolders();
+// The first of folders that holds fileName, else the first of them.
+QString firstHolding(const QStringList& folders, const QString& fileName);
 } // namespace InstallLayout

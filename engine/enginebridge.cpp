@@ -1,13 +1,11 @@
 #include "enginebridge.h"
 
 #include "commandline.h"
-#include "common/messagequeue.h"
 #include "common/installlayout.h"
+#include "common/messagequeue.h"
 #include "common/services.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 
 #include <chrono>
@@ -70,18 +68,18 @@ EngineGate& engineGate()
 // when installed: the first that holds the library.
 QString defaultFolder()
 {
-    const QStringList candidates = InstallLayout::engineFolders();
-    for (const QString& folder : candidates)
-        if (QFileInfo::exists(QDir(folder).filePath(EngineLibraryFileName())))
-            return folder;
-    return candidates.value(0);
+    return InstallLayout::firstHolding(InstallLayout::engineFolders(), EngineLibraryFileName());
 }
 
-EngineLibraryLocation effectiveLocation()
+// The location installed as a service; an empty folder stands for the default.
+EngineLibraryLocation requestedLocation()
 {
-    EngineLibraryLocation location;
-    if (const EngineLibraryLocation* installed = Current<EngineLibraryLocation>())
-        location = *installed;
+    const EngineLibraryLocation* installed = Current<EngineLibraryLocation>();
+    return installed ? *installed : EngineLibraryLocation{};
+}
+
+EngineLibraryLocation effective(EngineLibraryLocation location)
+{
     if (location.folder.isEmpty())
         location.folder = defaultFolder();
     return location;
@@ -99,12 +97,14 @@ public:
 
     EngineEntry entry()
     {
-        const EngineLibraryLocation location = effectiveLocation();
+        // The default folder is looked for on disk only when a library is to be
+        // loaded, not for every job.
+        const EngineLibraryLocation requested = requestedLocation();
         std::lock_guard lock(m_mutex);
-        if (!m_entry || location.folder != m_loadedFrom.folder ||
-            location.searchFallback != m_loadedFrom.searchFallback) {
-            m_entry = load(location);
-            m_loadedFrom = location;
+        if (!m_entry || requested.folder != m_requested.folder ||
+            requested.searchFallback != m_requested.searchFallback) {
+            m_entry = load(effective(requested));
+            m_requested = requested;
         }
         return m_entry;
     }
@@ -134,7 +134,7 @@ private:
     }
 
     std::mutex m_mutex;
-    EngineLibraryLocation m_loadedFrom;
+    EngineLibraryLocation m_requested;
     EngineEntry m_entry = nullptr;
 };
 
@@ -261,7 +261,7 @@ bool EngineLibraryAvailable()
 
 QString EngineLibraryFolder()
 {
-    return effectiveLocation().folder;
+    return effective(requestedLocation()).folder;
 }
 
 QString EngineLibraryFileName()

@@ -2,7 +2,6 @@
 
 #include <QChar>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "shellactions.h"
 
-#include "common/messages.h"
 #include "common/installlayout.h"
+#include "common/messages.h"
 #include "common/services.h"
 #include "common/settings.h"
 #include "kit/busycursor.h"
@@ -88,11 +88,7 @@ QString Shell::helpFilePath()
     if (!g_helpFolder.isEmpty())
         return QDir(g_helpFolder).filePath(name);
     // Beside the program in the build tree, under the data folder when installed.
-    const QStringList folders = InstallLayout::helpFolders();
-    for (const QString& folder : folders)
-        if (QFileInfo::exists(QDir(folder).filePath(name)))
-            return QDir(folder).filePath(name);
-    return QDir(folders.value(0)).filePath(name);
+    return QDir(InstallLayout::firstHolding(InstallLayout::helpFolders(), name)).filePath(name);
 }
 
 void Shell::setHelpFolder(const QString& folder)

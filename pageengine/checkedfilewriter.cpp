@@ -38,11 +38,17 @@ void CheckedFileWriter::finish()
 
 void CheckedFileWriter::flush()
 {
-    // Emptied first: after a failure nothing is written again.
-    std::vector<unsigned char> pending;
-    pending.swap(m_buffer);
-    m_buffer.reserve(BufferSize);
-    writeAll(pending.data(), pending.size());
+    if (m_buffer.empty())
+        return;
+    // Emptied whatever happens: after a failure nothing is written again. The
+    // buffer keeps its room for the next bytes.
+    try {
+        writeAll(m_buffer.data(), m_buffer.size());
+    } catch (...) {
+        m_buffer.clear();
+        throw;
+    }
+    m_buffer.clear();
 }
 
 void CheckedFileWriter::writeAll(const unsigned char* data, std::size_t length)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qpdf/QPDFExc.hh>
+
 #include <stdexcept>
 #include <string>
 
@@ -12,5 +14,11 @@ class EngineError : public std::runtime_error
 public:
     explicit EngineError(const std::string& reason) : std::runtime_error(reason) {}
 };
+
+// What a parse failure inside libqpdf says of the file, in the engine's words.
+inline std::string DamagedInput(const QPDFExc& e)
+{
+    return (e.getFilename().empty() ? std::string("an input") : e.getFilename()) + " is damaged";
+}
 
 } // namespace pageengine

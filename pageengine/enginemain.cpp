@@ -50,8 +50,7 @@ extern "C" int RunPageEngine(int argc, char** argv)
     } catch (const pageengine::EngineError& e) {
         reportFailure(e.what());
     } catch (const QPDFExc& e) {
-        reportFailure((e.getFilename().empty() ? std::string("an input") : e.getFilename()) +
-                      " is damaged");
+        reportFailure(pageengine::DamagedInput(e));
     } catch (const std::bad_alloc&) {
         reportFailure("not enough memory for the job");
     } catch (...) {

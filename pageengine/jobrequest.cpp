@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace pageengine
 {
@@ -103,9 +104,8 @@ private:
             throw EngineError("a bare input cannot be mixed with named inputs");
         if (path.empty())
             throw EngineError("the handle " + handle + " names no file");
-        for (const JobInput& input : m_request.inputs)
-            if (input.handle == handle)
-                throw EngineError("handle " + handle + " given twice");
+        if (m_request.findInput(handle))
+            throw EngineError("handle " + handle + " given twice");
         m_request.inputs.push_back({std::move(handle), std::move(path), std::nullopt});
     }
 
@@ -145,21 +145,13 @@ private:
             const std::string_view word = m_argv[m_next++];
             const std::size_t letters = handleLength(word);
             const std::string handle(word.substr(0, letters));
-            JobInput* input = inputWithHandle(handle);
+            JobInput* input = m_request.findInput(handle);
             if (!input)
                 throw EngineError("input_pw names the handle " + handle + ", which no input has");
             if (input->password)
                 throw EngineError("input_pw gives the handle " + handle + " two passwords");
             input->password = std::string(word.substr(letters + 1));
         }
-    }
-
-    JobInput* inputWithHandle(const std::string& handle)
-    {
-        for (JobInput& input : m_request.inputs)
-            if (input.handle == handle)
-                return &input;
-        return nullptr;
     }
 
     void readRanges()
@@ -200,11 +192,23 @@ private:
 
 } // namespace
 
-const JobInput& JobRequest::input(const std::string& handle) const
+const JobInput* JobRequest::findInput(const std::string& handle) const
 {
     for (const JobInput& candidate : inputs)
         if (candidate.handle == handle)
-            return candidate;
+            return &candidate;
+    return nullptr;
+}
+
+JobInput* JobRequest::findInput(const std::string& handle)
+{
+    return const_cast<JobInput*>(std::as_const(*this).findInput(handle));
+}
+
+const JobInput& JobRequest::input(const std::string& handle) const
+{
+    if (const JobInput* found = findInput(handle))
+        return *found;
     throw EngineError("no input has the handle " + handle);
 }
 

@@ -31,7 +31,11 @@ struct JobRequest {
     std::optional<std::string> userPassword;
 
     bool selectsPages() const { return !ranges.empty(); }
+    // The input of handle; throws EngineError when none has it.
     const JobInput& input(const std::string& handle) const;
+    // The input of handle, or nullptr.
+    JobInput* findInput(const std::string& handle);
+    const JobInput* findInput(const std::string& handle) const;
 };
 
 // Reads an argument vector: argv[0] is the program name, then the inputs

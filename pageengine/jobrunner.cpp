@@ -78,9 +78,7 @@ void giveIdentifierIfMissing(QPDF& pdf)
     } catch (const EngineError&) {
         throw;
     } catch (const QPDFExc& e) {
-        throw EngineError("cannot make " + output + ": " +
-                          (e.getFilename().empty() ? std::string("an input") : e.getFilename()) +
-                          " is damaged");
+        throw EngineError("cannot make " + output + ": " + DamagedInput(e));
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception&) {
@@ -137,8 +135,9 @@ void JobRunner::selectPages(const std::vector<InfoEntry>& info) const
         } catch (...) {
             rethrowAsOutputFailure(m_request.output);
         }
-        applyInfo(assembler.document(), info);
-        write(assembler.document(), &assembler.minimumVersion());
+        QPDF& document = assembler.finish();
+        applyInfo(document, info);
+        write(document, &assembler.minimumVersion());
     }
 
     // The output is written and no longer reads the sources: the first

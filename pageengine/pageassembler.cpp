@@ -45,7 +45,7 @@ QPDFObjectHandle PageAssembler::copyOf(PageSource& source, const QPDFObjectHandl
     return copy;
 }
 
-QPDF& PageAssembler::document()
+QPDF& PageAssembler::finish()
 {
     if (m_anyPageLabels) {
         QPDFObjectHandle labels = QPDFObjectHandle::newDictionary();

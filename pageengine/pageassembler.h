@@ -32,9 +32,10 @@ public:
     // Appends page number (from 1) of source.
     void addPage(PageSource& source, int number);
 
-    // The document so far. Its sources must outlive its writing, which
-    // reads their content streams.
-    QPDF& document();
+    // The document of the pages added, with their labels; called once, after
+    // the last page. Its sources must outlive its writing, which reads their
+    // content streams.
+    QPDF& finish();
 
     // The highest PDF version among the sources, at least 1.3.
     const PDFVersion& minimumVersion() const { return m_version; }

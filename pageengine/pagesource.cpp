@@ -20,10 +20,10 @@ namespace
 class SharedResourceFinder
 {
 public:
-    bool findIn(QPDF& pdf)
+    bool findIn(const std::vector<QPDFPageObjectHelper>& pages)
     {
         std::deque<QPDFObjectHandle> queue;
-        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
+        for (const QPDFPageObjectHelper& page : pages)
             queue.push_back(page.getObjectHandle());
         while (!queue.empty()) {
             QPDFObjectHandle node = queue.front();
@@ -104,7 +104,7 @@ QPDFPageLabelDocumentHelper& PageSource::pageLabels()
 bool PageSource::sharesResources()
 {
     if (!m_sharesResources)
-        m_sharesResources = SharedResourceFinder().findIn(*m_pdf);
+        m_sharesResources = SharedResourceFinder().findIn(m_pages);
     return *m_sharesResources;
 }
 

@@ -20,55 +20,16 @@ bool usesSingleBytePasswords(QPDF& pdf)
     return pdf.isEncrypted(revision, permissions) && revision >= 2 && revision <= 4;
 }
 
-std::shared_ptr<QPDF> tryParse(const RegularFile& file, const std::string& password,
-                               std::shared_ptr<QPDF>& attempt)
+// Parses into attempt, which the caller still holds when the parse throws.
+void tryParse(const RegularFile& file, const std::string& password, std::shared_ptr<QPDF>& attempt)
 {
     attempt = std::make_shared<QPDF>();
     SilenceLibrary(*attempt);
     attempt->processInputSource(file.inputSource(), password.c_str());
-    return attempt;
 }
 
-} // namespace
-
-void SilenceLibrary(QPDF& pdf)
-{
-    auto logger = QPDFLogger::create();
-    logger->setInfo(logger->discard());
-    logger->setWarn(logger->discard());
-    logger->setError(logger->discard());
-    pdf.setLogger(logger);
-    pdf.setSuppressWarnings(true);
-}
-
-std::shared_ptr<QPDF> ParsePdf(const RegularFile& file, const std::optional<std::string>& password)
-{
-    std::shared_ptr<QPDF> attempt;
-    try {
-        try {
-            return tryParse(file, password.value_or(std::string()), attempt);
-        } catch (const QPDFExc& e) {
-            if (e.getErrorCode() != qpdf_e_password || !password)
-                throw;
-            const std::optional<std::string> legacy = LegacySingleByteForm(*password);
-            if (!legacy || !usesSingleBytePasswords(*attempt))
-                throw;
-            attempt.reset();
-            return tryParse(file, *legacy, attempt);
-        }
-    } catch (const QPDFExc& e) {
-        if (e.getErrorCode() != qpdf_e_password)
-            throw EngineError(file.path() + " is not a PDF file or is damaged");
-        if (!password)
-            throw EngineError(file.path() + " needs a password");
-        throw EngineError("the password does not open " + file.path());
-    } catch (const EngineError&) {
-        throw;
-    } catch (const std::exception&) {
-        throw EngineError(file.path() + " is not a PDF file or is damaged");
-    }
-}
-
+// The Latin-1 bytes of a UTF-8 text that holds characters beyond ASCII, all
+// of them below U+0100; std::nullopt for any other text.
 std::optional<std::string> LegacySingleByteForm(const std::string& utf8)
 {
     std::string result;
@@ -92,6 +53,48 @@ std::optional<std::string> LegacySingleByteForm(const std::string& utf8)
     if (!beyondAscii)
         return std::nullopt;
     return result;
+}
+
+} // namespace
+
+void SilenceLibrary(QPDF& pdf)
+{
+    auto logger = QPDFLogger::create();
+    logger->setInfo(logger->discard());
+    logger->setWarn(logger->discard());
+    logger->setError(logger->discard());
+    pdf.setLogger(logger);
+    pdf.setSuppressWarnings(true);
+}
+
+std::shared_ptr<QPDF> ParsePdf(const RegularFile& file, const std::optional<std::string>& password)
+{
+    std::shared_ptr<QPDF> attempt;
+    try {
+        try {
+            tryParse(file, password.value_or(std::string()), attempt);
+            return attempt;
+        } catch (const QPDFExc& e) {
+            if (e.getErrorCode() != qpdf_e_password || !password)
+                throw;
+            const std::optional<std::string> legacy = LegacySingleByteForm(*password);
+            if (!legacy || !usesSingleBytePasswords(*attempt))
+                throw;
+            attempt.reset();
+            tryParse(file, *legacy, attempt);
+            return attempt;
+        }
+    } catch (const QPDFExc& e) {
+        if (e.getErrorCode() != qpdf_e_password)
+            throw EngineError(file.path() + " is not a PDF file or is damaged");
+        if (!password)
+            throw EngineError(file.path() + " needs a password");
+        throw EngineError("the password does not open " + file.path());
+    } catch (const EngineError&) {
+        throw;
+    } catch (const std::exception&) {
+        throw EngineError(file.path() + " is not a PDF file or is damaged");
+    }
 }
 
 } // namespace pageengine

@@ -21,8 +21,4 @@ void SilenceLibrary(QPDF& pdf);
 // what is wrong: no PDF, no password, the wrong password.
 std::shared_ptr<QPDF> ParsePdf(const RegularFile& file, const std::optional<std::string>& password);
 
-// The Latin-1 bytes of a UTF-8 text that holds characters beyond ASCII, all
-// of them below U+0100; std::nullopt for any other text.
-std::optional<std::string> LegacySingleByteForm(const std::string& utf8);
-
 } // namespace pageengine
