@@ -32,14 +32,8 @@ CVelumarcProjDlg::CVelumarcProjDlg(QWidget*) : WizardPage(nullptr, TemplateId)
     auto* group = new QGroupBox(QStringLiteral("Select an option to process PDF file"), this);
     auto* column = new QVBoxLayout(group);
     column->setSpacing(6);
-    m_split = new QRadioButton(QStringLiteral("Split PDF file"), group);
-    m_split->setObjectName(QString::number(SplitId));
-    m_merge = new QRadioButton(QStringLiteral("Merge PDF Files"), group);
-    m_merge->setObjectName(QString::number(MergeId));
-    // Siblings exclude each other however they are checked: by mouse, by
-    // keyboard or through accessibility.
-    m_split->setAutoExclusive(true);
-    m_merge->setAutoExclusive(true);
+    m_split = MakeRadio(group, SplitId, QStringLiteral("Split PDF file"));
+    m_merge = MakeRadio(group, MergeId, QStringLiteral("Merge PDF Files"));
 
     column->addWidget(m_split);
     column->addWidget(explanation(QStringLiteral("Select this option to split large PDF file into "

@@ -28,6 +28,13 @@ template <class Service> Service* Current()
     return services_detail::slot<Service>();
 }
 
+// The installed service, or fallback when none is.
+template <class Service> Service& CurrentOr(Service& fallback)
+{
+    Service* installed = Current<Service>();
+    return installed ? *installed : fallback;
+}
+
 template <class Service> class Installed
 {
 public:

@@ -1,5 +1,7 @@
 #include "setaside.h"
 
+#include "common/pathnames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,20 +9,9 @@
 
 #include <unistd.h>
 
-namespace
-{
-
-bool existsOrIsLink(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-} // namespace
-
 SetAsideFile::SetAsideFile(const QString& path) : m_path(path)
 {
-    if (!existsOrIsLink(path))
+    if (!SomethingAt(path))
         return;
     const QFileInfo info(path);
     for (int attempt = 0; attempt < 20; ++attempt) {
@@ -28,7 +19,7 @@ SetAsideFile::SetAsideFile(const QString& path) : m_path(path)
             QStringLiteral(".%1.%2.old")
                 .arg(info.fileName())
                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        if (existsOrIsLink(candidate))
+        if (SomethingAt(candidate))
             continue;
         // QFile::rename never replaces an existing file.
         if (QFile::rename(path, candidate)) {
@@ -42,7 +33,7 @@ SetAsideFile::SetAsideFile(const QString& path) : m_path(path)
 
 bool SetAsideFile::canMoveAside(const QString& path)
 {
-    if (!existsOrIsLink(path))
+    if (!SomethingAt(path))
         return true;
     const QFileInfo info(path);
     if (info.isDir())
@@ -58,7 +49,7 @@ SetAsideFile::~SetAsideFile()
 
 bool SetAsideFile::settle()
 {
-    const bool replaced = existsOrIsLink(m_path);
+    const bool replaced = SomethingAt(m_path);
     if (m_aside.isEmpty())
         return replaced;
     if (replaced)

@@ -8,6 +8,16 @@ namespace Texts
 inline const QString EngineMissing =
     QStringLiteral("A required file is missing to run the software,Please reinstall the software.");
 inline const QString CloseQuestion = QStringLiteral("Are you sure to close the application?");
+inline const QString StopToClose =
+    QStringLiteral("Please stop the running process to close the application.");
+
+// The output folder and password of a split or a merge.
+inline const QString InvalidOutputFolder =
+    QStringLiteral("Please enter valid folder path to save the output PDF files");
+inline const QString NoOutputPassword =
+    QStringLiteral("Please enter password for the output PDF file.");
+inline const QString OutputFolderPickerTitle =
+    QStringLiteral("Select destination path to save Unprotected PDF file");
 // The page engine can write beside a folder whose name holds a double quote,
 // but not a file whose own name does.
 inline const QString NameWithQuote =

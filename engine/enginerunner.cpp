@@ -14,6 +14,5 @@ EngineReport PageEngineRunner::run(const PageJob& job)
 EngineRunner& CurrentEngineRunner()
 {
     static PageEngineRunner pageEngine;
-    EngineRunner* installed = Current<EngineRunner>();
-    return installed ? *installed : pageEngine;
+    return CurrentOr<EngineRunner>(pageEngine);
 }

@@ -108,3 +108,8 @@ EngineReport FinishOutput(EngineRunner& engine, const QString& input, const QStr
 {
     return engine.run(PageJobs::Finishing(input, output, infoFile, userPassword));
 }
+
+std::optional<QString> WriteInfoFile(const QStringList& values)
+{
+    return WriteInfoFile(values.value(0), values.value(1), values.value(2), values.value(3));
+}

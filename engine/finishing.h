@@ -3,6 +3,7 @@
 #include "engine/enginebridge.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,6 +18,9 @@ class EngineRunner;
 // std::nullopt when it cannot be written (nothing is shown).
 std::optional<QString> WriteInfoFile(const QString& title, const QString& author,
                                      const QString& subject, const QString& keywords);
+// The same, for the four values in that order (missing ones empty), as the
+// description fields give them.
+std::optional<QString> WriteInfoFile(const QStringList& values);
 
 // Copies the finished temporary file input to output through the engine,
 // setting the document information from infoFile and protecting the output

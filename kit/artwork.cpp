@@ -204,19 +204,6 @@ void drawAboutBackground(QPainter& p, const QRectF& r)
     p.restore();
 }
 
-// The size a picture has when nothing asks for another.
-QSize naturalSize(int resourceId)
-{
-    switch (resourceId) {
-    case Artwork::Banner:
-        return {660, Artwork::BannerHeight};
-    case Artwork::AboutBackground:
-        return {420, 260};
-    default:
-        return {32, 32};
-    }
-}
-
 QPixmap icon(int size)
 {
     QPixmap pm(size, size);
@@ -237,23 +224,12 @@ void Artwork::paint(QPainter& painter, int resourceId, const QRectF& area)
     case AboutBackground:
         drawAboutBackground(painter, area);
         break;
-    default:
-        painter.drawPixmap(area, pixmap(resourceId), QRectF());
-        break;
     }
 }
 
 QPixmap Artwork::pixmap(int resourceId)
 {
     switch (resourceId) {
-    case Banner:
-    case AboutBackground: {
-        const QSize size = naturalSize(resourceId);
-        QPixmap pm(size);
-        QPainter p(&pm);
-        paint(p, resourceId, QRectF(QPointF(0, 0), size));
-        return pm;
-    }
     case ApplicationIcon:
         return icon(64);
     case ListRowIcon:

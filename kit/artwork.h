@@ -9,10 +9,10 @@ class QPainter;
 // The program's pictures, drawn in code and known by their resource ids.
 namespace Artwork
 {
-// Draws the picture over area at the painter's resolution; the banner and the
-// About background fill any size, sharp at every screen scale.
+// Draws the banner or the About background over area at the painter's
+// resolution: they fill any size, sharp at every screen scale.
 void paint(QPainter& painter, int resourceId, const QRectF& area);
-// The picture at its own size.
+// An icon or button picture at its own size.
 QPixmap pixmap(int resourceId);
 // A button image: the normal picture, with the highlighted one for hover.
 QIcon buttonIcon(int normalId);

@@ -32,3 +32,9 @@ QString PasswordEntry::text() const
 {
     return m_edit->text();
 }
+
+void PasswordEntry::setEntryEnabled(bool enabled)
+{
+    m_edit->setEnabled(enabled);
+    m_mask->setEnabled(enabled);
+}

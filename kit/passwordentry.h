@@ -18,6 +18,8 @@ public:
     explicit PasswordEntry(QWidget* parent = nullptr);
 
     QString text() const;
+    // Enables the edit and its mask box together; the label stays readable.
+    void setEntryEnabled(bool enabled);
     QLineEdit* edit() const { return m_edit; }
     QCheckBox* mask() const { return m_mask; }
 

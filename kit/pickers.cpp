@@ -3,6 +3,7 @@
 #include "common/services.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace
 {
@@ -29,6 +30,11 @@ public:
 Pickers& CurrentPickers()
 {
     static DialogPickers dialogs;
-    Pickers* installed = Current<Pickers>();
-    return installed ? *installed : dialogs;
+    return CurrentOr<Pickers>(dialogs);
+}
+
+QString PickExistingFolder(QWidget* owner, const QString& title)
+{
+    const QString chosen = CurrentPickers().folder(owner, title).trimmed();
+    return QFileInfo(chosen).isDir() ? chosen : QString();
 }

@@ -19,3 +19,7 @@ public:
 
 // The installed pickers, or Qt's dialogs.
 Pickers& CurrentPickers();
+
+// A folder picked by the user, trimmed; empty when the picker was cancelled
+// or what it gave is no folder.
+QString PickExistingFolder(QWidget* owner, const QString& title);

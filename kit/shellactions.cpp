@@ -49,8 +49,7 @@ QString g_helpFolder;
 ShellBackend& backend()
 {
     static DesktopShell desktop;
-    ShellBackend* installed = Current<ShellBackend>();
-    return installed ? *installed : desktop;
+    return CurrentOr<ShellBackend>(desktop);
 }
 
 // A web or mail address stays as it is; anything else is a local path.

@@ -280,9 +280,9 @@ void CTamberPDFMergeFilesDlg1::addChosenFiles(const QStringList& paths)
 void CTamberPDFMergeFilesDlg1::addFolderClicked()
 {
     hideCounter();
-    const QString folder = CurrentPickers().folder(this, MergeTexts::FolderPickerTitle).trimmed();
+    const QString folder = PickExistingFolder(this, MergeTexts::FolderPickerTitle);
     // Cancelled, or no folder: the counter stays hidden until the next adding.
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    if (folder.isEmpty())
         return;
     runAdding(FolderProgressRange, [&folder](MergeFileAdder& adder) { adder.addFolder(folder); });
     m_progress->setValue(FolderProgressRange);

@@ -39,15 +39,10 @@ inline const QString ApplyToAllQuestion =
                    "settings will be discarded,Do you want to continue it?");
 
 // The output page.
-inline const QString StopFirst =
-    QStringLiteral("Please stop the running process to close the application.");
 inline const QString WaitForRun =
     QStringLiteral("Please wait while PDF merging process is running.");
-inline const QString InvalidFolder =
-    QStringLiteral("Please enter valid folder path to save the output PDF files");
 inline const QString NoName = QStringLiteral("Please enter PDF file name.");
 inline const QString InvalidName = QStringLiteral("Please enter valid PDF file name.");
-inline const QString NoPassword = QStringLiteral("Please enter password for the output PDF file.");
 inline const QString PasswordWithQuote =
     QStringLiteral("The password for the output PDF file cannot contain a double quote (\"). "
                    "Please enter another password.");
@@ -58,8 +53,6 @@ inline const QString FileInUse = QStringLiteral("File is used or open by another
 inline const QString StopRunQuestion =
     QStringLiteral("Merging of PDF file(s) is in process.Do you want to want to cancel the PDF "
                    "merging process?");
-inline const QString BrowseTitle =
-    QStringLiteral("Select destination path to save Unprotected PDF file");
 inline const QString DefaultOutputName = QStringLiteral("Merge.pdf");
 
 // The run's outcome.

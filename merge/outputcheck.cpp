@@ -1,5 +1,6 @@
 #include "outputcheck.h"
 
+#include "common/pathnames.h"
 #include "common/texts.h"
 #include "engine/pagejob.h"
 #include "merge/mergetexts.h"
@@ -9,12 +10,6 @@
 
 namespace
 {
-
-bool hasPdfEnding(const QString& name)
-{
-    return name.size() >= 4 &&
-           name.right(4).compare(QLatin1String(".pdf"), Qt::CaseInsensitive) == 0;
-}
 
 MergeOutputCheck refused(const QString& message)
 {
@@ -28,14 +23,12 @@ MergeOutputCheck CheckMergeOutputForm(const MergeOutputForm& form)
     MergeOutputTarget target;
     // A file of that name is no place to write into either.
     if (form.folder.isEmpty() || !QFileInfo(form.folder).isDir())
-        return refused(MergeTexts::InvalidFolder);
-    target.folder = form.folder;
-    if (!target.folder.endsWith(QLatin1Char('/')) && !target.folder.endsWith(QDir::separator()))
-        target.folder += QDir::separator();
+        return refused(Texts::InvalidOutputFolder);
+    target.folder = OutputFolder(form.folder);
 
     if (form.name.isEmpty())
         return refused(MergeTexts::NoName);
-    if (!hasPdfEnding(form.name))
+    if (!HasPdfExtension(form.name))
         return refused(MergeTexts::InvalidName);
     if (form.name.contains(QLatin1Char('"')))
         return refused(Texts::NameWithQuote);
@@ -45,7 +38,7 @@ MergeOutputCheck CheckMergeOutputForm(const MergeOutputForm& form)
     if (form.protect) {
         target.userPassword = form.password.trimmed();
         if (target.userPassword.isEmpty())
-            return refused(MergeTexts::NoPassword);
+            return refused(Texts::NoOutputPassword);
         if (target.userPassword.contains(QLatin1Char('"')))
             return refused(MergeTexts::PasswordWithQuote);
         if (target.userPassword.toUtf8().size() > MaxUserPasswordBytes)

@@ -1,6 +1,7 @@
 #include "outputpage.h"
 
 #include "common/messages.h"
+#include "common/pathnames.h"
 #include "common/setaside.h"
 #include "common/texts.h"
 #include "common/workfolder.h"
@@ -37,12 +38,6 @@ QString idName(int id)
     return QString::number(id);
 }
 
-bool somethingAt(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 } // namespace
 
 CTamberPDFMergePDFOutputPathDlg::CTamberPDFMergePDFOutputPathDlg(WizardPage* owner,
@@ -59,7 +54,7 @@ CTamberPDFMergePDFOutputPathDlg::CTamberPDFMergePDFOutputPathDlg(WizardPage* own
     nav.back = BackId;
     nav.close = CloseId;
     nav.busyLeaving = MergeTexts::WaitForRun;
-    nav.busyClosing = MergeTexts::StopFirst;
+    nav.busyClosing = Texts::StopToClose;
     addNavigation(nav);
     navigationButton(BackId)->setToolTip(
         QStringLiteral("Click Back to get on the previous page of the software"));
@@ -153,7 +148,7 @@ void CTamberPDFMergePDFOutputPathDlg::buildBottomRow()
     m_stop = MakeButton(this, StopId, QStringLiteral("Stop"),
                         QStringLiteral("Click Stop to abort the PDF merging process."), StopImage);
     onClicked(
-        m_merge, [this] { mergeClicked(); }, MergeTexts::StopFirst);
+        m_merge, [this] { mergeClicked(); }, Texts::StopToClose);
     connect(m_stop, &QPushButton::clicked, this,
             [this] { handleEvenWhenBusy([this] { stopClicked(); }); });
     QPushButton* close = navigationButton(CloseId);
@@ -182,9 +177,7 @@ void CTamberPDFMergePDFOutputPathDlg::buildBottomRow()
 
 void CTamberPDFMergePDFOutputPathDlg::applyPasswordEnabling()
 {
-    const bool enabled = m_protect->isChecked() && m_protect->isEnabled();
-    m_password->edit()->setEnabled(enabled);
-    m_password->mask()->setEnabled(enabled);
+    m_password->setEntryEnabled(m_protect->isChecked() && m_protect->isEnabled());
 }
 
 MergeOutputForm CTamberPDFMergePDFOutputPathDlg::form() const
@@ -207,7 +200,7 @@ void CTamberPDFMergePDFOutputPathDlg::mergeClicked()
     // The run moves an existing output aside just before it writes the new
     // one (the old file may be an input it reads first), and puts it back
     // when the run fails; whether it can be moved is told here, at the click.
-    if (somethingAt(check.target.path)) {
+    if (SomethingAt(check.target.path)) {
         if (!AskYes(this, OverwriteQuestion(check.target.name)))
             return;
         if (!SetAsideFile::canMoveAside(check.target.path)) {
@@ -218,9 +211,7 @@ void CTamberPDFMergePDFOutputPathDlg::mergeClicked()
 
     QString infoFile;
     if (m_description->isChecked()) {
-        const QStringList values = m_description->values();
-        const std::optional<QString> written =
-            WriteInfoFile(values.value(0), values.value(1), values.value(2), values.value(3));
+        const std::optional<QString> written = WriteInfoFile(m_description->values());
         if (!written)
             return;
         infoFile = *written;
@@ -262,8 +253,8 @@ void CTamberPDFMergePDFOutputPathDlg::stopClicked()
 
 void CTamberPDFMergePDFOutputPathDlg::browseClicked()
 {
-    const QString chosen = CurrentPickers().folder(this, MergeTexts::BrowseTitle).trimmed();
-    if (!chosen.isEmpty() && QFileInfo(chosen).isDir())
+    const QString chosen = PickExistingFolder(this, Texts::OutputFolderPickerTitle);
+    if (!chosen.isEmpty())
         m_folder->setText(chosen);
 }
 

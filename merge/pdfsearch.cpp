@@ -48,13 +48,6 @@ private:
 
 } // namespace
 
-bool HasPdfExtension(const QString& fileName)
-{
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return dot >= 0 &&
-           fileName.mid(dot + 1).compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
-}
-
 void SearchFolderForPdf(const QString& folder, RunContext& run,
                         const std::function<void(const QString& path)>& found)
 {

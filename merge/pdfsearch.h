@@ -1,14 +1,12 @@
 #pragma once
 
+#include "common/pathnames.h"
+
 #include <QString>
 
 #include <functional>
 
 class RunContext;
-
-// Whether a file name counts as a PDF: the text after its last "." is "pdf"
-// in any letter case.
-bool HasPdfExtension(const QString& fileName);
 
 // Searches folder depth first and calls found with the path of every file
 // named like a PDF, entries in name order (folders searched where they are

@@ -1,5 +1,6 @@
 #include "splitcheck.h"
 
+#include "common/pathnames.h"
 #include "common/texts.h"
 #include "engine/pagejob.h"
 
@@ -53,16 +54,16 @@ QString CheckSplitOutputSettings(const SplitOutputSettings& settings)
     // A file where the folder should be passes an existence test, yet no
     // output could be written inside it.
     if (!QFileInfo(settings.folderText).isDir())
-        return QStringLiteral("Please enter valid folder path to save the output PDF files");
+        return Texts::InvalidOutputFolder;
     if (settings.fileName.isEmpty())
         return QStringLiteral("Please enter PDF file name");
-    if (settings.fileName.right(4).compare(QLatin1String(".pdf"), Qt::CaseInsensitive) != 0)
+    if (!HasPdfExtension(settings.fileName))
         return QStringLiteral("Please enter valid PDF file name");
     if (settings.fileName.contains(u'"'))
         return Texts::NameWithQuote;
     if (settings.passwordChoice == PasswordChoice::NewPassword &&
         settings.typedPassword.trimmed().isEmpty())
-        return QStringLiteral("Please enter password for the output PDF file.");
+        return Texts::NoOutputPassword;
     if (settings.passwordChoice == PasswordChoice::KeepSourcePassword &&
         settings.sourcePassword.isEmpty())
         return QStringLiteral("No password is applied in the input PDF file.");
@@ -80,11 +81,4 @@ std::optional<QString> OutputPassword(const SplitOutputSettings& settings)
         return std::nullopt;
     }
     return std::nullopt;
-}
-
-QString OutputFolder(const QString& folderText)
-{
-    if (folderText.endsWith(u'/') || folderText.endsWith(QDir::separator()))
-        return folderText;
-    return folderText + QDir::separator();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/pathnames.h"
+
 #include <QString>
 
 #include <optional>
@@ -26,6 +28,3 @@ QString CheckSplitOutputSettings(const SplitOutputSettings& settings);
 
 // The user password the outputs get, std::nullopt for none.
 std::optional<QString> OutputPassword(const SplitOutputSettings& settings);
-
-// The folder text with a separator at its end.
-QString OutputFolder(const QString& folderText);

@@ -1,5 +1,6 @@
 #include "splitoutputs.h"
 
+#include "common/pathnames.h"
 #include "common/setaside.h"
 #include "common/texts.h"
 #include "common/workfolder.h"
@@ -48,8 +49,7 @@ TempPdf::TempPdf(QString path) : m_path(std::move(path)) {}
 
 void TempPdf::clear()
 {
-    const QFileInfo info(m_path);
-    if ((info.exists() || info.isSymLink()) && !QFile::remove(m_path))
+    if (SomethingAt(m_path) && !QFile::remove(m_path))
         m_path = NewTempPdfName();
 }
 

@@ -70,7 +70,7 @@ CTamberFinalPDFSplitDlg::CTamberFinalPDFSplitDlg(WizardPage* owner, const PdfFil
     nav.back = BackId;
     nav.close = CloseId;
     nav.busyLeaving = QStringLiteral("Please wait while PDF splitting process is running.");
-    nav.busyClosing = QStringLiteral("Please stop the running process to close the application.");
+    nav.busyClosing = Texts::StopToClose;
     addNavigation(nav);
 
     // Read as the run needs it: description, password, then where to.
@@ -184,18 +184,13 @@ PasswordChoice CTamberFinalPDFSplitDlg::passwordChoice() const
 
 void CTamberFinalPDFSplitDlg::applyPasswordEnabling()
 {
-    const bool typed = passwordChoice() == PasswordChoice::NewPassword && !m_running;
-    m_password->edit()->setEnabled(typed);
-    m_password->mask()->setEnabled(typed);
+    m_password->setEntryEnabled(passwordChoice() == PasswordChoice::NewPassword && !m_running);
 }
 
 void CTamberFinalPDFSplitDlg::browseForFolder()
 {
-    const QString chosen =
-        CurrentPickers()
-            .folder(this, QStringLiteral("Select destination path to save Unprotected PDF file"))
-            .trimmed();
-    if (!chosen.isEmpty() && QFileInfo(chosen).isDir())
+    const QString chosen = PickExistingFolder(this, Texts::OutputFolderPickerTitle);
+    if (!chosen.isEmpty())
         m_folder->setText(chosen);
 }
 
@@ -237,9 +232,7 @@ void CTamberFinalPDFSplitDlg::splitClicked()
             return;
     }
     if (m_description->isChecked()) {
-        const QStringList values = m_description->values();
-        job.infoFile =
-            WriteInfoFile(values.value(0), values.value(1), values.value(2), values.value(3));
+        job.infoFile = WriteInfoFile(m_description->values());
         if (!job.infoFile)
             return;
     }

@@ -1,3 +1,4 @@
+#include "common/texts.h"
 #include "merge/mergelist.h"
 #include "merge/mergetexts.h"
 #include "merge/outputcheck.h"
@@ -268,7 +269,7 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("userPassword");
 
-        const QString folder = MergeTexts::InvalidFolder;
+        const QString folder = Texts::InvalidOutputFolder;
         const QString invalidName = MergeTexts::InvalidName;
         QTest::newRow("fine") << "DIR"
                               << "Merge.pdf" << false << "x"
@@ -312,7 +313,7 @@ private slots:
                                           << "my pw";
         QTest::newRow("password of blanks")
             << "DIR"
-            << "a.pdf" << true << "   " << MergeTexts::NoPassword << "";
+            << "a.pdf" << true << "   " << Texts::NoOutputPassword << "";
         QTest::newRow("password box unticked") << "DIR"
                                                << "a.pdf" << false << "typed"
                                                << ""

@@ -221,10 +221,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("missing folder") << "DIR/nowhere"
                                         << "Merge.pdf"
-                                        << "" << MergeTexts::InvalidFolder;
+                                        << "" << Texts::InvalidOutputFolder;
         QTest::newRow("a file named as folder") << "DIR/first.pdf"
                                                 << "Merge.pdf"
-                                                << "" << MergeTexts::InvalidFolder;
+                                                << "" << Texts::InvalidOutputFolder;
         QTest::newRow("no name") << "DIR"
                                  << ""
                                  << "" << MergeTexts::NoName;
@@ -239,7 +239,7 @@ private slots:
                                                   << "" << Texts::NameWithQuote;
         QTest::newRow("password of blanks") << "DIR"
                                             << "Merge.pdf"
-                                            << "   " << MergeTexts::NoPassword;
+                                            << "   " << Texts::NoOutputPassword;
         QTest::newRow("password with a double quote") << "DIR"
                                                       << "Merge.pdf"
                                                       << "a\"b" << MergeTexts::PasswordWithQuote;
@@ -444,8 +444,8 @@ private slots:
         QVERIFY(seen.stopShown && seen.mergeHidden && seen.statusShown && seen.animating);
         QVERIFY(seen.inputsLocked);
         QCOMPARE(seen.messages, (QStringList{MergeTexts::WaitForRun, MergeTexts::WaitForRun,
-                                             MergeTexts::WaitForRun, MergeTexts::StopFirst,
-                                             MergeTexts::StopFirst, MergeTexts::StopRunQuestion}));
+                                             MergeTexts::WaitForRun, Texts::StopToClose,
+                                             Texts::StopToClose, MergeTexts::StopRunQuestion}));
         QVERIFY(pickers->asked.isEmpty());
         // Stop answered No: every item was joined.
         QCOMPARE(messages->lastText(), MergeTexts::Completed(output()));
@@ -510,7 +510,7 @@ private slots:
         type(p, Page::FolderId, QStringLiteral("typed"));
         pickers->answers << QStringList{answer.replace(QStringLiteral("DIR"), dir.path())};
         click(p, Page::BrowseId);
-        QCOMPARE(pickers->asked, QStringList{MergeTexts::BrowseTitle});
+        QCOMPARE(pickers->asked, QStringList{Texts::OutputFolderPickerTitle});
         QCOMPARE(control<QLineEdit>(p, Page::FolderId)->text(),
                  folder.replace(QStringLiteral("DIR"), dir.path()));
     }
