@@ -27,18 +27,6 @@ bool onlyRangeCharacters(const QString& text)
     return true;
 }
 
-// The text after the leading signed number of text: what is left of "5-7"
-// after the 5.
-QString afterLeadingNumber(const QString& text)
-{
-    qsizetype at = 0;
-    if (at < text.size() && (text.at(at) == u'+' || text.at(at) == u'-'))
-        ++at;
-    while (at < text.size() && text.at(at).isDigit())
-        ++at;
-    return text.mid(at);
-}
-
 PageRangeCheck checkNumber(int number, int pageCount)
 {
     if (number < 1)
@@ -66,8 +54,9 @@ PageRangeCheck checkPiece(const QString& piece, int pageCount)
         return lastCheck;
     if (first < 1)
         return PageRangeCheck::BelowOne;
-    // "2-5-7" is no span the engine knows.
-    if (!afterLeadingNumber(lastText).isEmpty())
+    // "2-5-7" is no span the engine knows. The last number, at least 1 here,
+    // starts its text, and only digits and dashes are left in a piece.
+    if (lastText.contains(u'-'))
         return PageRangeCheck::BadFormat;
     return PageRangeCheck::Valid;
 }

@@ -2,7 +2,6 @@
 
 #include "common/messages.h"
 #include "kit/artwork.h"
-#include "kit/busycursor.h"
 #include "split/splitinfopage.h"
 #include "split/splitoptions.h"
 #include "split/splitrunpage.h"
@@ -125,7 +124,6 @@ void CTamberPDFSplitOptionsDlg::addMode(SplitMode mode, int radioId, const QStri
     QToolButton* info = controls.info;
     connect(info, &QToolButton::clicked, this, [this, info, tip] {
         handleEvenWhenBusy([info, tip] {
-            info->setToolTip(tip);
             QToolTip::showText(info->mapToGlobal(info->rect().bottomLeft()), tip, info);
         });
     });

@@ -30,18 +30,22 @@ bool sameFile(const QString& a, const QString& b)
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-} // namespace
-
-bool IsSplitSource(const SplitJob& job, const QString& path)
+// Whether path names the file being split, the one chosen or the copy the
+// jobs read, under any name that leads to the same file.
+bool isSplitSource(const SplitJob& job, const QString& path)
 {
     return sameFile(path, job.chosenPath) || sameFile(path, job.sourcePath);
 }
 
-QString SourceNotReplacedText(const QString& fileName)
+// Told instead of the overwrite question when an output would replace the
+// file being split: the run goes on as after a No.
+QString sourceNotReplacedText(const QString& fileName)
 {
     return fileName +
            QStringLiteral(" is the PDF file being split; it cannot be replaced by an output.");
 }
+
+} // namespace
 
 TempPdf::TempPdf() : m_path(NewTempPdfName()) {}
 
@@ -69,8 +73,8 @@ bool SplitOutputs::mayWrite(const QString& path)
     if (!QFileInfo::exists(path))
         return true;
     const QString name = QFileInfo(path).fileName();
-    if (IsSplitSource(m_job, path)) {
-        m_context.tell(SourceNotReplacedText(name));
+    if (isSplitSource(m_job, path)) {
+        m_context.tell(sourceNotReplacedText(name));
         return false;
     }
     return m_context.ask(OverwriteQuestion(name));

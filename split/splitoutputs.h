@@ -28,14 +28,6 @@ private:
     QString m_path;
 };
 
-// Whether path names the file being split, the one chosen or the copy the
-// jobs read, under any name that leads to the same file.
-bool IsSplitSource(const SplitJob& job, const QString& path);
-
-// Told instead of the overwrite question when an output would replace the
-// file being split: the run goes on as after a No.
-QString SourceNotReplacedText(const QString& fileName);
-
 // The outputs of one split run: asks before an existing file is replaced,
 // finishes each output from its temporary file with the job's description
 // and password, and records which outputs reached the disk.

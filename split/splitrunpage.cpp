@@ -17,8 +17,6 @@
 #include "split/splitstrategy.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -223,12 +221,9 @@ void CTamberFinalPDFSplitDlg::splitClicked()
     job.userPassword = OutputPassword(settings);
 
     // The numbered modes ask for each output as they come to it.
-    if (hasOneOutput(m_mode) && QFileInfo::exists(job.outputPath)) {
-        if (IsSplitSource(job, job.outputPath)) {
-            ShowMessage(this, SourceNotReplacedText(job.fileName));
-            return;
-        }
-        if (!AskYes(this, OverwriteQuestion(job.fileName)))
+    if (hasOneOutput(m_mode)) {
+        InteractiveRunContext asking(this, {}, {});
+        if (!SplitOutputs(job, asking).mayWrite(job.outputPath))
             return;
     }
     if (m_description->isChecked()) {
@@ -242,7 +237,7 @@ void CTamberFinalPDFSplitDlg::splitClicked()
     {
         m_stopRequested = false;
         BusyScope busy(this, &m_stopRequested);
-        enterRunningState();
+        setRunning(true);
         InteractiveRunContext context(
             this, [this] { return m_stopRequested; },
             [this](int page) { m_progress->setValue(page); });
@@ -253,7 +248,7 @@ void CTamberFinalPDFSplitDlg::splitClicked()
             failure = QString::fromUtf8(error.what());
             result.outcome = SplitOutcome::Stopped;
         }
-        leaveRunningState();
+        setRunning(false);
     }
     CleanWorkFolder();
     if (!failure.isEmpty())
@@ -275,39 +270,32 @@ void CTamberFinalPDFSplitDlg::stopClicked()
         m_stopRequested = true;
 }
 
-void CTamberFinalPDFSplitDlg::enterRunningState()
+void CTamberFinalPDFSplitDlg::setRunning(bool running)
 {
-    m_running = true;
-    m_description->setLocked(true);
-    for (QWidget* input : std::initializer_list<QWidget*>{
-             m_keepPassword, m_noPassword, m_newPassword, m_folder, m_browse, m_fileName})
-        input->setEnabled(false);
-    applyPasswordEnabling();
-    m_waitText->show();
-    m_split->hide();
-    m_stop->show();
-    if (hasOneOutput(m_mode)) {
+    m_running = running;
+    // Inputs are locked before Split hides and unlocked after it is back, so
+    // that focus moves to the button that stays.
+    const auto lockInputs = [this](bool locked) {
+        m_description->setLocked(locked);
+        for (QWidget* input : std::initializer_list<QWidget*>{
+                 m_keepPassword, m_noPassword, m_newPassword, m_folder, m_browse, m_fileName})
+            input->setEnabled(!locked);
+        applyPasswordEnabling();
+    };
+    if (running)
+        lockInputs(true);
+    m_waitText->setVisible(running);
+    (running ? m_split : m_stop)->hide();
+    (running ? m_stop : m_split)->show();
+    const bool animated = running && hasOneOutput(m_mode);
+    if (animated)
         m_animation->start();
-    } else {
-        m_progress->setValue(0);
-        m_progress->show();
-    }
-}
-
-void CTamberFinalPDFSplitDlg::leaveRunningState()
-{
-    m_running = false;
-    m_animation->stop();
-    m_waitText->hide();
-    m_stop->hide();
-    m_split->show();
-    m_description->setLocked(false);
-    for (QWidget* input : std::initializer_list<QWidget*>{
-             m_keepPassword, m_noPassword, m_newPassword, m_folder, m_browse, m_fileName})
-        input->setEnabled(true);
-    applyPasswordEnabling();
+    else
+        m_animation->stop();
     m_progress->setValue(0);
-    m_progress->hide();
+    m_progress->setVisible(running && !animated);
+    if (!running)
+        lockInputs(false);
 }
 
 void CTamberFinalPDFSplitDlg::showResult(const SplitResult& result, const QString& location)

@@ -80,8 +80,8 @@ private:
     void browseForFolder();
     void splitClicked();
     void stopClicked();
-    void enterRunningState();
-    void leaveRunningState();
+    // Shows the run going on (inputs locked, Stop, progress) or ended.
+    void setRunning(bool running);
     void showResult(const SplitResult& result, const QString& location);
 
     PdfFileInfo m_file;

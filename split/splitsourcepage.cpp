@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "common/workfolder.h"
+#include "inspect/pdfdocument.h"
 #include "kit/busycursor.h"
 #include "kit/pickers.h"
 #include "split/splitinfopage.h"
@@ -78,18 +79,18 @@ void CTamberSelectPDFFileToSplitDlg::selectFile()
 void CTamberSelectPDFFileToSplitDlg::nextClicked()
 {
     BusyCursor cursor;
-    m_info.reset();
-    CleanWorkFolder();
-
     const QString path = m_pathEdit->text();
     if (!QFileInfo::exists(path) || !endsInPdf(path)) {
+        // The inspection starts afresh the same way.
+        m_info.reset();
+        CleanWorkFolder();
         ShowMessage(this, NoValidFile);
         return;
     }
 
     InspectResult inspected = InspectResult::FailedWithoutMessage;
     {
-        BusyScope busy(this, &m_stopRequested);
+        BusyScope busy(this);
         inspected = InspectPdfFile(path, this, m_info);
         if (inspected == InspectResult::Succeeded && !m_info.unreadable && m_info.encrypted) {
             // Opens without a password yet carries encryption: the split reads a plain copy.
@@ -106,13 +107,11 @@ void CTamberSelectPDFFileToSplitDlg::nextClicked()
         return;
     }
     if (m_info.unreadable) {
-        ShowMessage(this,
-                    QStringLiteral("Selected PDF file format is not supported by the software."));
+        ShowMessage(this, OpenErrorMessage(PdfOpenError::Unsupported));
         return;
     }
 
-    PdfFileInfo handedOver = m_info;
-    handedOver.path = path;
+    const PdfFileInfo handedOver = m_info;
     openNextPage(CTamberPDFFileSplitInfoDlg::TemplateId, [handedOver](WizardPage* owner) {
         return std::make_unique<CTamberPDFFileSplitInfoDlg>(owner, handedOver);
     });

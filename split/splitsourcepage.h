@@ -44,5 +44,4 @@ private:
 
     QLineEdit* m_pathEdit;
     PdfFileInfo m_info;
-    bool m_stopRequested = false;
 };

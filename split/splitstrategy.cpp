@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -21,6 +22,40 @@ PageJob scratchPages(const QString& source, const QStringList& pieces, const QSt
     return PageJobs::Pages(source, pieces, temp).withScratchOutput();
 }
 
+// Writes output k of the numbered outputs from pieces[k]. Before each the
+// bar moves to progressAt(k) and Stop is read; an output the user will not
+// have replaced is skipped, and a No for the last one ends the run stopped.
+SplitResult writeNumberedOutputs(const SplitJob& job, RunContext& context,
+                                 const QList<QStringList>& pieces,
+                                 const std::function<int(int)>& progressAt)
+{
+    SplitOutputs outputs(job, context);
+    const int total = LeadingInteger(job.totalPagesText);
+    TempPdf temp(job.tempPath);
+    for (int index = 0; index < pieces.size(); ++index) {
+        context.setProgress(progressAt(index));
+        if (context.stopRequested()) {
+            context.setProgress(total);
+            return outputs.finish(SplitOutcome::Stopped);
+        }
+        const QString path = NumberedOutputPath(job.folder, job.fileName, index);
+        if (!outputs.mayWrite(path)) {
+            if (index == pieces.size() - 1)
+                return outputs.finish(SplitOutcome::Stopped);
+            continue; // the later outputs keep their pages
+        }
+        // A job without pieces would copy every page; the checks let none through.
+        if (pieces[index].isEmpty()) {
+            outputs.markMissing(path);
+            continue;
+        }
+        context.engine().run(scratchPages(job.sourcePath, pieces[index], temp.path()));
+        outputs.write(temp, path);
+        context.drain();
+    }
+    return outputs.finish(SplitOutcome::Completed);
+}
+
 // Outputs of a fixed number of pages, the last one holding what is left.
 class PageCountSplit : public SplitStrategy
 {
@@ -29,37 +64,22 @@ public:
 
     SplitResult run(RunContext& context) override
     {
-        SplitOutputs outputs(m_job, context);
         const int total = LeadingInteger(m_job.totalPagesText);
         const int per = LeadingInteger(m_job.parameters.pagesPerOutput);
-        if (per < 1 || total < 1)
-            return outputs.finish(SplitOutcome::Completed); // the options page lets none through
-        const int count = total / per + (total % per > 0 ? 1 : 0);
+        QList<QStringList> pieces;
         // One page per output names its page alone; "5-5" means the same to the engine.
         const bool singlePages = m_job.parameters.pagesPerOutput == QLatin1String("1");
-
-        TempPdf temp(m_job.tempPath);
+        // The options page lets no count below one through.
+        const int count = per < 1 || total < 1 ? 0 : total / per + (total % per > 0 ? 1 : 0);
         for (int index = 0; index < count; ++index) {
-            context.setProgress(index * per); // the pages of the outputs before this one
-            if (context.stopRequested()) {
-                context.setProgress(total);
-                return outputs.finish(SplitOutcome::Stopped);
-            }
             const int first = index * per + 1;
             const int last = std::min(first + (per - 1), total);
-            const QString pages =
-                singlePages ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last);
-            const QString path = NumberedOutputPath(m_job.folder, m_job.fileName, index);
-            if (!outputs.mayWrite(path)) {
-                if (index == count - 1)
-                    return outputs.finish(SplitOutcome::Stopped);
-                continue; // the later outputs keep their pages
-            }
-            context.engine().run(scratchPages(m_job.sourcePath, {pages}, temp.path()));
-            outputs.write(temp, path);
-            context.drain();
+            pieces << QStringList{singlePages ? QString::number(first)
+                                              : QStringLiteral("%1-%2").arg(first).arg(last)};
         }
-        return outputs.finish(SplitOutcome::Completed);
+        // The bar stands at the pages of the outputs before this one.
+        return writeNumberedOutputs(m_job, context, pieces,
+                                    [per](int index) { return index * per; });
     }
 
 private:
@@ -191,34 +211,14 @@ public:
 
     SplitResult run(RunContext& context) override
     {
-        SplitOutputs outputs(m_job, context);
         const int total = LeadingInteger(m_job.totalPagesText);
         const QList<QStringList> groups = PageRangeGroups(m_job.parameters.range);
-        for (int index = 0; index < groups.size(); ++index) {
-            TempPdf temp;
-            // Groups may hold any pages: the bar, counting pages, moves by
-            // an equal share for each.
-            context.setProgress(int(qint64(index) * total / groups.size()));
-            if (context.stopRequested()) {
-                context.setProgress(total);
-                return outputs.finish(SplitOutcome::Stopped);
-            }
-            const QString path = NumberedOutputPath(m_job.folder, m_job.fileName, index);
-            if (!outputs.mayWrite(path)) {
-                if (index == groups.size() - 1)
-                    return outputs.finish(SplitOutcome::Stopped);
-                continue;
-            }
-            // A job without pieces would copy every page; the check lets none through.
-            if (groups[index].isEmpty()) {
-                outputs.markMissing(path);
-                continue;
-            }
-            context.engine().run(scratchPages(m_job.sourcePath, groups[index], temp.path()));
-            outputs.write(temp, path);
-            context.drain();
-        }
-        return outputs.finish(SplitOutcome::Completed);
+        // Groups may hold any pages: the bar, counting pages, moves by an
+        // equal share for each.
+        const auto share = [total, count = groups.size()](int index) {
+            return int(qint64(index) * total / count);
+        };
+        return writeNumberedOutputs(m_job, context, groups, share);
     }
 
 private:
