@@ -80,16 +80,7 @@ std::optional<QString> MakeUnprotectedCopy(const QString& path)
     } catch (...) {
         return std::nullopt;
     }
-
-    UnprotectedPdf rewritten;
-    try {
-        rewritten.appendAllPagesOf(document);
-    } catch (...) {
-        // The copy is handed back all the same; reading it later shows what it lacks.
-    }
-    try {
-        rewritten.write(copy);
-    } catch (...) {
-    }
+    // The copy is handed back all the same; reading it later shows what it lacks.
+    UnprotectedPdf::writeWhatCanBeTaken(document, copy);
     return copy;
 }

@@ -3,14 +3,6 @@
 #include "inspect/pdfinspection.h"
 #include "inspect/sizetext.h"
 
-namespace
-{
-
-const QString NoPassword = QStringLiteral("----------");
-const QString OwnerPasswordOnly = QStringLiteral("Encrypted File");
-
-} // namespace
-
 std::optional<MergeFileFacts> InspectMergeFile(const QString& path, QObject* owner,
                                                const std::function<void()>& drain)
 {
@@ -32,7 +24,7 @@ std::optional<MergeFileFacts> InspectMergeFile(const QString& path, QObject* own
     if (inspection.passwordAsked())
         facts.password = inspection.password();
     else
-        facts.password = inspection.encrypted() ? OwnerPasswordOnly : NoPassword;
+        facts.password = inspection.encrypted() ? MergePassword::OwnerOnly : MergePassword::None;
     facts.workingCopy = inspection.workingCopy();
     return facts;
 }

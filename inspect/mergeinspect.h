@@ -7,6 +7,15 @@
 
 class QObject;
 
+// What a merge row holds in place of a password.
+namespace MergePassword
+{
+// The file carries no encryption.
+inline const QString None = QStringLiteral("----------");
+// The file carries encryption but opens without a password.
+inline const QString OwnerOnly = QStringLiteral("Encrypted File");
+} // namespace MergePassword
+
 // What the merge list learns of a file it accepted.
 struct MergeFileFacts {
     // "%d(Bytes)" below 1024 bytes, whole KB "%d" above, empty at exactly 1024 or when unreadable

@@ -266,3 +266,16 @@ void UnprotectedPdf::write(const QString& path)
         throw readErrorOf(error);
     }
 }
+
+void UnprotectedPdf::writeWhatCanBeTaken(const LoadedPdf& source, const QString& path)
+{
+    UnprotectedPdf rewritten;
+    try {
+        rewritten.appendAllPagesOf(source);
+    } catch (...) {
+    }
+    try {
+        rewritten.write(path);
+    } catch (...) {
+    }
+}

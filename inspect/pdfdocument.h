@@ -114,6 +114,11 @@ public:
     void appendAllPagesOf(const LoadedPdf& source);
     void write(const QString& path);
 
+    // Rewrites source unprotected at path as far as it goes, never throwing:
+    // pages that cannot be taken are left out, and a failed write leaves what
+    // it wrote. Whoever reads the copy later sees what it lacks.
+    static void writeWhatCanBeTaken(const LoadedPdf& source, const QString& path);
+
 private:
     std::unique_ptr<PoDoFo::PdfMemDocument> m_document;
 };

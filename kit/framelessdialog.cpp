@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -114,7 +115,7 @@ FramelessDialog::FramelessDialog(QWidget* parent)
 }
 
 void FramelessDialog::addTitleBar(int minimizeId, int closeId, bool withBanner,
-                                  const QString& closeTooltip)
+                                  const QString& closeTooltip, const QString& caption)
 {
     // The buttons sit on the right end of the bar.
     auto* bar = new TitleBar(withBanner, this);
@@ -122,6 +123,12 @@ void FramelessDialog::addTitleBar(int minimizeId, int closeId, bool withBanner,
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 4, 4, 0);
     row->setSpacing(2);
+    if (!caption.isEmpty()) {
+        auto* text = new QLabel(caption, bar);
+        text->setIndent(12);
+        text->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(21, 62, 140);"));
+        row->addWidget(text);
+    }
     row->addStretch(1);
     if (minimizeId != 0) {
         QToolButton* minimize =

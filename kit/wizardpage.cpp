@@ -208,11 +208,17 @@ void WizardPage::addNavigation(const Navigation& ids)
     }
     body()->addStretch(1);
     body()->addLayout(row);
+    m_navigationRow = row;
 }
 
 QPushButton* WizardPage::navigationButton(int id) const
 {
     return findChild<QPushButton*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}
+
+void WizardPage::addNavigationWidget(QWidget* widget, int beforeId)
+{
+    m_navigationRow->insertWidget(m_navigationRow->indexOf(navigationButton(beforeId)), widget);
 }
 
 void WizardPage::showHelpMenuActions(QPushButton* helpButton)

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QHBoxLayout;
 class QPushButton;
 class WizardPage;
 
@@ -139,6 +140,9 @@ protected:
     };
     void addNavigation(const Navigation& ids);
     QPushButton* navigationButton(int id) const;
+    // Puts a page's own button into the navigation row, just before the
+    // navigation button of beforeId.
+    void addNavigationWidget(QWidget* widget, int beforeId);
 
     using PageFactory = std::function<std::unique_ptr<WizardPage>(WizardPage* owner)>;
     // Makes a page with make, puts it in place of the page of that kind this
@@ -171,5 +175,6 @@ private:
     int m_depth;
     bool m_windowDestroyed = false;
     Navigation m_navigation;
+    QHBoxLayout* m_navigationRow = nullptr;
     std::map<int, std::unique_ptr<WizardPage>> m_ownedPages;
 };

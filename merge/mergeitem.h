@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inspect/mergeinspect.h"
 #include "merge/pageselection.h"
 
 #include <QString>
@@ -19,12 +20,9 @@ struct MergeItem {
     bool operator==(const MergeItem&) const = default;
 };
 
+// None and OwnerOnly come with the inspection that judges them.
 namespace MergePassword
 {
-// The file carries no encryption.
-inline const QString None = QStringLiteral("----------");
-// The file carries encryption but opens without a password.
-inline const QString OwnerOnly = QStringLiteral("Encrypted File");
 // What the list shows in place of a password the user typed.
 inline const QString Mask = QStringLiteral("********");
 

@@ -1,7 +1,6 @@
 #include "mergelistpage.h"
 
 #include "common/messages.h"
-#include "common/workfolder.h"
 #include "engine/runcontext.h"
 #include "inspect/mergeinspect.h"
 #include "kit/artwork.h"
@@ -9,7 +8,6 @@
 #include "kit/shellactions.h"
 #include "merge/mergetexts.h"
 #include "merge/outputpage.h"
-#include "merge/placement.h"
 #include "merge/settingsdialog.h"
 
 #include <QEvent>
@@ -57,7 +55,7 @@ QString idName(int id)
 } // namespace
 
 CTamberPDFMergeFilesDlg1::CTamberPDFMergeFilesDlg1(WizardPage* owner)
-    : WizardPage(owner, TemplateId)
+    : WizardPage(owner, TemplateId), m_rowIcon(Artwork::pixmap(Artwork::ListRowIcon))
 {
     addTitleBar(MinimizeId, TitleCloseId, true);
     buildControls();
@@ -74,11 +72,10 @@ CTamberPDFMergeFilesDlg1::CTamberPDFMergeFilesDlg1(WizardPage* owner)
     m_next = navigationButton(NextId);
     m_stop = MakeButton(this, StopId, QStringLiteral("Stop"),
                         QStringLiteral("Click Stop to stop the PDF merging process."), StopImage);
-    PlaceBefore(m_next, m_stop);
+    addNavigationWidget(m_stop, NextId);
     connectCommands();
 
-    CleanWorkFolder();
-    m_progress->setValue(0);
+    // The start page emptied the work folder as it opened this page.
     setAddingLook(false);
     hideCounter();
 }
@@ -285,7 +282,6 @@ void CTamberPDFMergeFilesDlg1::addFolderClicked()
     if (folder.isEmpty())
         return;
     runAdding(FolderProgressRange, [&folder](MergeFileAdder& adder) { adder.addFolder(folder); });
-    m_progress->setValue(FolderProgressRange);
     showCounter();
 }
 
@@ -373,8 +369,12 @@ void CTamberPDFMergeFilesDlg1::pageRangeSettingClicked()
             m_list.setPageSelectionOfAll(settings.selection());
         else
             m_list.setPageSelection(row, settings.selection());
-        for (int shown = 0; shown < m_list.size(); ++shown)
-            showRow(shown);
+        if (settings.applyToAll) {
+            for (int shown = 0; shown < m_list.size(); ++shown)
+                showRow(shown);
+        } else {
+            showRow(row);
+        }
     }
     setCurrentRow(-1);
 }
@@ -458,12 +458,13 @@ void CTamberPDFMergeFilesDlg1::showRow(int row)
         QTableWidgetItem* cell = m_table->item(row, column);
         if (!cell) {
             cell = new QTableWidgetItem;
+            if (column == FileNameColumn)
+                cell->setIcon(m_rowIcon);
             m_table->setItem(row, column, cell);
         }
         cell->setText(texts[column]);
         cell->setToolTip(texts[column]); // the whole text of a clipped cell
     }
-    m_table->item(row, FileNameColumn)->setIcon(QIcon(Artwork::pixmap(Artwork::ListRowIcon)));
 }
 
 // After rows went: every row shown afresh, none selected.

@@ -4,6 +4,7 @@
 #include "merge/fileadding.h"
 #include "merge/mergelist.h"
 
+#include <QIcon>
 #include <QStringList>
 
 #include <functional>
@@ -104,6 +105,7 @@ private:
     bool m_stopRequested = false;
 
     QTableWidget* m_table = nullptr;
+    const QIcon m_rowIcon; // every row's, drawn once
     QMenu* m_menu = nullptr;
     QProgressBar* m_progress = nullptr;
     QLabel* m_counterLabel = nullptr;

@@ -145,7 +145,6 @@ bool MergeRunner::finish(const QString& result, const MergeJob& job)
 
 MergeRunner::Preparation MergeRunner::prepare(const MergeItem& item, Prepared& prepared)
 {
-    prepared.input = item.path;
     if (item.password == MergePassword::None)
         return Preparation::Done;
     if (item.password == MergePassword::OwnerOnly)
@@ -165,17 +164,8 @@ MergeRunner::Preparation MergeRunner::prepareOwnerOnly(const MergeItem& item, Pr
         return Preparation::Failed;
     }
     prepared.copy = NewTempPdfName();
-    prepared.input = prepared.copy;
-    UnprotectedPdf rewritten;
-    try {
-        rewritten.appendAllPagesOf(document);
-    } catch (...) {
-        // What was copied is written all the same; the join shows what it lacks.
-    }
-    try {
-        rewritten.write(prepared.copy);
-    } catch (...) {
-    }
+    // What was copied is written all the same; the join shows what it lacks.
+    UnprotectedPdf::writeWhatCanBeTaken(document, prepared.copy);
     return Preparation::Done;
 }
 
@@ -195,7 +185,6 @@ MergeRunner::Preparation MergeRunner::prepareWithPassword(const MergeItem& item,
     }
     if (QFileInfo::exists(copy) || rewriteUnlocked(item.path, item.password, copy)) {
         prepared.copy = copy;
-        prepared.input = copy;
     }
     return Preparation::Done;
 }
@@ -206,7 +195,7 @@ QString MergeRunner::joinedResult(const std::vector<Prepared>& items, MergeOutco
     PageJob join;
     for (const Prepared& item : items)
         if (!item.pieces.isEmpty()) // an item that selects no page adds nothing
-            join.inputs.push_back({item.input, item.pieces, {}});
+            join.inputs.push_back({item.input(), item.pieces, {}});
     if (join.inputs.empty())
         return {};
     join.output = NewTempPdfName();
@@ -230,7 +219,7 @@ QString MergeRunner::unreadableInput(const std::vector<Prepared>& items)
             continue;
         m_run.drain();
         const QString probe = NewTempPdfName();
-        m_run.engine().run(PageJobs::Pages(item.input, item.pieces, probe).withScratchOutput());
+        m_run.engine().run(PageJobs::Pages(item.input(), item.pieces, probe).withScratchOutput());
         const bool read = QFileInfo::exists(probe);
         QFile::remove(probe);
         if (!read)

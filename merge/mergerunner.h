@@ -51,9 +51,11 @@ public:
 private:
     struct Prepared {
         QString source;     // the item's own path
-        QString input;      // what the join reads: the prepared copy, or the item's path
         QStringList pieces; // the item's pages, in the order listed
         QString copy;       // the prepared copy, empty when none was made
+
+        // What the join reads: the prepared copy, or the item's own path.
+        const QString& input() const { return copy.isEmpty() ? source : copy; }
     };
     enum class Preparation { Done, Failed, EngineMissing };
 

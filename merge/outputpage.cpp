@@ -14,7 +14,6 @@
 #include "kit/pickers.h"
 #include "merge/mergerunner.h"
 #include "merge/mergetexts.h"
-#include "merge/placement.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -151,9 +150,8 @@ void CTamberPDFMergePDFOutputPathDlg::buildBottomRow()
         m_merge, [this] { mergeClicked(); }, Texts::StopToClose);
     connect(m_stop, &QPushButton::clicked, this,
             [this] { handleEvenWhenBusy([this] { stopClicked(); }); });
-    QPushButton* close = navigationButton(CloseId);
-    PlaceBefore(close, m_merge);
-    PlaceBefore(close, m_stop);
+    addNavigationWidget(m_merge, CloseId);
+    addNavigationWidget(m_stop, CloseId);
 
     // The picture and the status line just above the bottom row, in its
     // middle; their place is kept while they are hidden, so nothing moves

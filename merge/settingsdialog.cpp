@@ -75,12 +75,7 @@ CTamberMergeFileSettingsDlg::CTamberMergeFileSettingsDlg(const QString& path,
 {
     setObjectName(QString::number(TemplateId));
     setWindowTitle(Caption);
-    addTitleBar(0, CloseId, false, QStringLiteral("Close"));
-    if (auto* bar = findChild<QLabel*>(QStringLiteral("titleBar"))) {
-        bar->setText(Caption);
-        bar->setIndent(12);
-        bar->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(21, 62, 140);"));
-    }
+    addTitleBar(0, CloseId, false, QStringLiteral("Close"), Caption);
     body()->setSpacing(8);
     buildControls();
     fill(leadingNumber(pageCountText));
