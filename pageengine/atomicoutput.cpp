@@ -61,7 +61,7 @@ AtomicOutputFile::AtomicOutputFile(std::string target, Durability durability)
         throw EngineError("cannot write into the folder of " + m_target + ": " +
                           std::strerror(errno));
     m_temporary = pattern;
-    m_writer.emplace(m_fd, m_target);
+    m_writer.emplace(m_fd);
 }
 
 AtomicOutputFile::~AtomicOutputFile()
@@ -73,12 +73,9 @@ void AtomicOutputFile::commit()
 {
     if (m_fd < 0)
         throw EngineError("the output " + m_target + " was already written");
-    try {
-        m_writer->finish();
-    } catch (...) {
-        discard();
-        throw;
-    }
+    m_writer->finish();
+    if (const int failure = m_writer->failure())
+        fail(failure);
     if (m_durability == Durability::Synced && ::fsync(m_fd) != 0)
         fail(errno);
     if (::fchmod(m_fd, finalModeFor(m_target)) != 0)

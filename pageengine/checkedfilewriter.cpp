@@ -1,9 +1,6 @@
 #include "checkedfilewriter.h"
 
-#include "engineerror.h"
-
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 namespace pageengine
@@ -15,14 +12,15 @@ constexpr std::size_t BufferSize = 64 * 1024;
 
 } // namespace
 
-CheckedFileWriter::CheckedFileWriter(int fd, std::string target)
-    : Pipeline("checked file writer", nullptr), m_fd(fd), m_target(std::move(target))
+CheckedFileWriter::CheckedFileWriter(int fd) : Pipeline("checked file writer", nullptr), m_fd(fd)
 {
     m_buffer.reserve(BufferSize);
 }
 
 void CheckedFileWriter::write(unsigned char const* data, size_t length)
 {
+    if (m_failure != 0)
+        return;
     if (m_buffer.size() + length > BufferSize)
         flush();
     if (length >= BufferSize)
@@ -38,29 +36,22 @@ void CheckedFileWriter::finish()
 
 void CheckedFileWriter::flush()
 {
-    if (m_buffer.empty())
-        return;
-    // Emptied whatever happens: after a failure nothing is written again. The
-    // buffer keeps its room for the next bytes.
-    try {
+    if (!m_buffer.empty())
         writeAll(m_buffer.data(), m_buffer.size());
-    } catch (...) {
-        m_buffer.clear();
-        throw;
-    }
+    // Emptied whatever happened; the buffer keeps its room for the next bytes.
     m_buffer.clear();
 }
 
 void CheckedFileWriter::writeAll(const unsigned char* data, std::size_t length)
 {
-    while (length > 0) {
+    while (length > 0 && m_failure == 0) {
         const ssize_t written = ::write(m_fd, data, length);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
             // A write that takes nothing without an error would never end.
-            const int error = written < 0 ? errno : EIO;
-            throw EngineError("cannot write " + m_target + ": " + std::strerror(error));
+            m_failure = written < 0 ? errno : EIO;
+            return;
         }
         data += written;
         length -= static_cast<std::size_t>(written);

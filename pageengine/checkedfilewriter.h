@@ -2,7 +2,6 @@
 
 #include <qpdf/Pipeline.hh>
 
-#include <string>
 #include <vector>
 
 namespace pageengine
@@ -12,23 +11,31 @@ namespace pageengine
 // hands it to write(2), checking every call, so that a full disk or a write
 // limit fails the job instead of leaving a short file behind. stdio is not
 // used: it reports a failed buffered write nowhere libqpdf looks.
+//
+// It never throws. libqpdf finishes its pipelines from destructors, also
+// while it unwinds from an exception, and an exception thrown from there
+// ends the process that loaded the engine. So the first failure is
+// remembered, everything after it is dropped, and whoever commits the output
+// asks for the failure once the writer is done.
 class CheckedFileWriter : public Pipeline
 {
 public:
-    // fd stays owned by the caller; target names the output in messages.
-    CheckedFileWriter(int fd, std::string target);
+    // fd stays owned by the caller.
+    explicit CheckedFileWriter(int fd);
 
-    // Both throw EngineError naming the target and the system's reason.
     void write(unsigned char const* data, size_t length) override;
     void finish() override;
+
+    // The error number of the first write that failed, 0 while none did.
+    int failure() const { return m_failure; }
 
 private:
     void flush();
     void writeAll(const unsigned char* data, std::size_t length);
 
     int m_fd;
-    std::string m_target;
     std::vector<unsigned char> m_buffer;
+    int m_failure = 0;
 };
 
 } // namespace pageengine

@@ -1,6 +1,7 @@
 #include "engine/enginecommands.h"
 #include "pageenginetestsupport.h"
 #include "pdffixtures.h"
+#include "smalldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -27,6 +27,8 @@ private slots:
     void initTestCase();
     void fullDiskFailsTheJob_data();
     void fullDiskFailsTheJob();
+    void everyAmountOfFreeSpace_data();
+    void everyAmountOfFreeSpace();
     void killedJobLeavesOnlyAnOwnerOnlyFile_data();
     void killedJobLeavesOnlyAnOwnerOnlyFile();
     void onlyDurableOutputsWaitForTheDisk_data();
@@ -48,36 +50,12 @@ namespace
 {
 
 constexpr int BigPages = 600;
-
-// A small tmpfs mounted for one test and unmounted when it ends.
-class SmallTmpfs
-{
-public:
-    explicit SmallTmpfs(const QString& folder) : m_folder(QFile::encodeName(folder))
-    {
-        if (::geteuid() != 0)
-            m_error = QStringLiteral("not running as root");
-        else if (::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=200k") != 0)
-            m_error = QString::fromLocal8Bit(std::strerror(errno));
-        else
-            m_mounted = true;
-    }
-    ~SmallTmpfs()
-    {
-        if (m_mounted)
-            ::umount2(m_folder.constData(), MNT_DETACH);
-    }
-    SmallTmpfs(const SmallTmpfs&) = delete;
-    SmallTmpfs& operator=(const SmallTmpfs&) = delete;
-
-    bool mounted() const { return m_mounted; }
-    QString error() const { return m_error; }
-
-private:
-    QByteArray m_folder;
-    bool m_mounted = false;
-    QString m_error;
-};
+// Pages whose output is larger than the most room the free-space sweep
+// leaves: noise that does not compress, with the usual page objects around.
+constexpr int LargerPages = 12;
+constexpr int LargerPageBytes = 30000;
+constexpr int SweepMostKb = 160;
+constexpr int SweepStepKb = 4;
 
 // A file-creation mask that ends with the scope, also when a check fails.
 class UmaskForTest
@@ -115,6 +93,15 @@ void TestEngineOutputSafety::initTestCase()
     big.ownerPassword = QStringLiteral("owner");
     WriteFixturePdf(path("locked.pdf"), big);
     QVERIFY(QFileInfo(path("big.pdf")).size() > 120 * 1024);
+    PdfFixtureOptions larger;
+    larger.pages = LargerPages;
+    larger.paddingBytesPerPage = LargerPageBytes;
+    WriteFixturePdf(path("larger.pdf"), larger);
+    larger.protection = FixtureProtection::Aes256;
+    larger.userPassword = QStringLiteral("right");
+    WriteFixturePdf(path("larger-locked.pdf"), larger);
+    for (const char* name : {"larger.pdf", "larger-locked.pdf"})
+        QVERIFY(QFileInfo(path(name)).size() > 2 * SweepMostKb * 1024);
     QVERIFY(WriteFileBytes(path("info.txt"), "InfoKey: Title\r\nInfoValue: Neu\r\n"));
 }
 
@@ -205,6 +192,83 @@ void TestEngineOutputSafety::fullDiskFailsTheJob()
              QStringLiteral("pgePS: cannot write %1: %2\n").arg(keep, reason));
     QCOMPARE(ReadFileBytes(keep), original);
     QCOMPARE(FolderEntries(folder), entries); // no temporary file left
+}
+
+void TestEngineOutputSafety::everyAmountOfFreeSpace_data()
+{
+    QTest::addColumn<QString>("command"); // {out} stands for the output's path
+    QTest::addColumn<int>("pages");       // what a complete output holds
+    const QString larger = path("larger.pdf");
+    const QString locked = path("larger-locked.pdf");
+    const QString info = path("info.txt");
+    const auto row = [](const char* name, const std::optional<QString>& command, int pages) {
+        QVERIFY(command);
+        QTest::newRow(name) << *command << pages;
+    };
+    const QString out = QStringLiteral("{out}");
+    row("copy", FinishingCommand(larger, std::nullopt, out, std::nullopt), LargerPages);
+    row("cat", SingleInputCatCommand(larger, QStringLiteral("1-end"), out), LargerPages);
+    row("decrypt", DecryptedCopyCommand(locked, QStringLiteral("right"), out), LargerPages);
+    row("finishing with info and password",
+        FinishingCommand(larger, info, out, QStringLiteral("new")), LargerPages);
+    row("join of two inputs",
+        LaterJoinCommand(larger, larger, {QStringLiteral("1-endodd")}, out),
+        LargerPages + LargerPages / 2);
+    row("scratch output", EngineCommand()
+                              .value(larger)
+                              .word(QStringLiteral("cat"))
+                              .word(QStringLiteral("end-1"))
+                              .word(QStringLiteral("scratch_output"))
+                              .value(out)
+                              .text(),
+        LargerPages);
+}
+
+// Whatever room is left on the disk, a job either writes its whole output or
+// fails with its one line; it never ends by a signal, the existing output
+// stays as it was and no temporary file is left. Each job runs in a process
+// of its own, as a crash would otherwise end the test.
+void TestEngineOutputSafety::everyAmountOfFreeSpace()
+{
+    QFETCH(QString, command);
+    QFETCH(int, pages);
+    const QString folder = freshFolder(QStringLiteral("sweep"));
+    SmallTmpfs tmpfs(folder, "size=1m");
+    if (!tmpfs.mounted())
+        QSKIP(qPrintable("no small tmpfs (" + tmpfs.error() + ")"));
+    const QString keep = folder + QStringLiteral("/keep.pdf");
+    const QString job = QString(command).replace(QLatin1String("{out}"), keep);
+
+    for (int freeKb = 0; freeKb <= SweepMostKb; freeKb += SweepStepKb) {
+        const QString step = QStringLiteral("%1 KB free").arg(freeKb);
+        QFile::remove(folder + QStringLiteral("/filler"));
+        PdfFixtureOptions old;
+        old.pages = 1;
+        old.firstPageNumber = 7;
+        WriteFixturePdf(keep, old);
+        QVERIFY2(LeaveFreeSpace(folder, freeKb), qPrintable(step));
+        const QByteArray original = ReadFileBytes(keep);
+        QVERIFY2(!original.isEmpty(), qPrintable(step));
+
+        const EngineOutcome result = RunEngineInChild(job);
+        QVERIFY2(result.finished && !result.killed,
+                 qPrintable(step + ", ended by a signal: " + result.errorText));
+        QVERIFY2(result.code == 1, qPrintable(step + ": the job did not fail"));
+        QCOMPARE(QString::fromUtf8(result.errorText),
+                 QStringLiteral("pgePS: cannot write %1: %2\n")
+                     .arg(keep, QString::fromLocal8Bit(std::strerror(ENOSPC))));
+        QVERIFY2(ReadFileBytes(keep) == original, qPrintable(step + ": the old output changed"));
+        QCOMPARE(FolderEntries(folder), (QStringList{"filler", "keep.pdf"}));
+    }
+    // With room enough the same job writes its whole output.
+    QFile::remove(folder + QStringLiteral("/filler"));
+    const EngineOutcome result = RunEngineInChild(job);
+    QVERIFY2(result.code == 0, result.errorText.constData());
+    QCOMPARE(int(ReadPageNumbers(keep, job.contains(QLatin1String("user_pw"))
+                                           ? QStringLiteral("new")
+                                           : QString())
+                     .size()),
+             pages);
 }
 
 void TestEngineOutputSafety::killedJobLeavesOnlyAnOwnerOnlyFile_data()

@@ -13,6 +13,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <cstdint>
 #include <regex>
 #include <stdexcept>
 #include <string>
@@ -54,6 +55,29 @@ QPDFObjectHandle numberedPage(QPDF& pdf, int number, const QPDFObjectHandle& fon
     page.replaceKey("/Resources", resources);
     page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content));
     return pdf.makeIndirectObject(page);
+}
+
+// Draws an image of bytes noise on page, so that it holds that many bytes.
+void pad(QPDF& pdf, QPDFObjectHandle page, int bytes)
+{
+    std::string noise(std::size_t(bytes), '\0');
+    std::uint32_t state = 0x9E3779B9u ^ std::uint32_t(bytes) ^ std::uint32_t(page.getObjectID());
+    for (char& byte : noise) {
+        state = state * 1664525u + 1013904223u;
+        byte = char(state >> 24);
+    }
+    QPDFObjectHandle image = QPDFObjectHandle::newStream(&pdf, noise);
+    image.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+    image.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
+    image.getDict().replaceKey("/Width", QPDFObjectHandle::newInteger(bytes));
+    image.getDict().replaceKey("/Height", QPDFObjectHandle::newInteger(1));
+    image.getDict().replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceGray"));
+    image.getDict().replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+    QPDFObjectHandle xobjects = QPDFObjectHandle::newDictionary();
+    xobjects.replaceKey("/Noise", image);
+    page.getKey("/Resources").replaceKey("/XObject", xobjects);
+    QPDFPageObjectHelper(page).addPageContents(
+        QPDFObjectHandle::newStream(&pdf, "q 500 0 0 4 72 72 cm /Noise Do Q\n"), false);
 }
 
 void addInfo(QPDF& pdf, const PdfFixtureOptions& options)
@@ -123,9 +147,12 @@ void WriteFixturePdf(const QString& path, const PdfFixtureOptions& options)
     pdf.emptyPDF();
     const QPDFObjectHandle font = helveticaFont(pdf);
     QPDFPageDocumentHelper pages(pdf);
-    for (int n = 0; n < options.pages; ++n)
-        pages.addPage(QPDFPageObjectHelper(numberedPage(pdf, options.firstPageNumber + n, font)),
-                      false);
+    for (int n = 0; n < options.pages; ++n) {
+        QPDFObjectHandle page = numberedPage(pdf, options.firstPageNumber + n, font);
+        if (options.paddingBytesPerPage > 0)
+            pad(pdf, page, options.paddingBytesPerPage);
+        pages.addPage(QPDFPageObjectHelper(page), false);
+    }
     addInfo(pdf, options);
 
     const std::string target = nativePath(path); // the writer keeps the pointer

@@ -24,6 +24,9 @@ struct PdfFixtureOptions {
     // that opens without one; an empty owner password means the user password
     // (otherwise the empty password would open the file as its owner).
     QString userPassword, ownerPassword;
+    // Bytes of noise each page carries (an image it draws), which no
+    // compression makes smaller: for files of a given size, like scans.
+    int paddingBytesPerPage = 0;
 };
 
 // Writes a small valid PDF whose page n shows the text "Page n" (Helvetica)
