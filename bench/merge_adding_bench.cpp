@@ -45,7 +45,7 @@ private:
 class CountedMessages : public MessagePresenter
 {
 public:
-    MessageResult present(QObject*, const QString&, MessageKind) override
+    MessageResult present(QObject*, const QString&, MessageKind, MessageFormat) override
     {
         ++count;
         return MessageResult::No;

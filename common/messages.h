@@ -13,6 +13,11 @@ enum class MessageKind {
     StopQuestion, // Yes and No, information icon
 };
 
+// How a message's text is shown. Plain text is shown exactly as it is, file
+// names included, each line break a line of its own; markup is for the few
+// messages that hold a link, and every name in it must be escaped.
+enum class MessageFormat { Plain, Markup };
+
 // The button the user pressed, with the codes callers have always compared against.
 enum class MessageResult { Ok = 1, Yes = 6, No = 7 };
 
@@ -23,14 +28,16 @@ class MessagePresenter
 {
 public:
     virtual ~MessagePresenter() = default;
-    virtual MessageResult present(QObject* owner, const QString& text, MessageKind kind) = 0;
+    virtual MessageResult present(QObject* owner, const QString& text, MessageKind kind,
+                                  MessageFormat format) = 0;
 };
 
 // Shows a message modally through the installed presenter and returns the
 // pressed button. Without a presenter
 // a notice counts as OK and a question as No, so nothing goes on unconfirmed.
 MessageResult ShowMessage(QObject* owner, const QString& text,
-                          MessageKind kind = MessageKind::Notice);
+                          MessageKind kind = MessageKind::Notice,
+                          MessageFormat format = MessageFormat::Plain);
 
 inline bool AskYes(QObject* owner, const QString& question)
 {

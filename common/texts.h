@@ -18,8 +18,4 @@ inline const QString NoOutputPassword =
     QStringLiteral("Please enter password for the output PDF file.");
 inline const QString OutputFolderPickerTitle =
     QStringLiteral("Select destination path to save Unprotected PDF file");
-// The page engine can write beside a folder whose name holds a double quote,
-// but not a file whose own name does.
-inline const QString NameWithQuote =
-    QStringLiteral("Please enter a PDF file name without double quotes (\").");
 } // namespace Texts

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QLibrary>
+#include <QStringList>
 
 #include <chrono>
 #include <condition_variable>
@@ -14,12 +15,21 @@
 #include <mutex>
 #include <thread>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstdio>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace
 {
 
 using EngineEntry = int (*)(int, char**);
 
 constexpr auto DrainInterval = std::chrono::milliseconds(5);
+// How each line the engine prints begins.
+constexpr const char* EngineLinePrefix = "pgePS: ";
 
 // Serializes calls into the engine across threads and nested event handling.
 // The worker that runs a job opens the gate again the moment the engine has
@@ -147,6 +157,12 @@ void enterGateWhileDraining()
     }
 }
 
+// What the engine answered to one job.
+struct EngineAnswer {
+    int exitCode = -1;
+    QByteArray messages; // what it wrote on standard error
+};
+
 // The one thread engine jobs run on. It lives as long as the program, so a
 // job does not pay for starting a thread and warming its memory pools.
 class EngineWorker
@@ -171,9 +187,9 @@ public:
 
     // Hands the job over and returns at once; the future tells when it is done.
     // Throws std::system_error when the thread cannot be started.
-    std::future<void> post(std::packaged_task<void()> task)
+    std::future<EngineAnswer> post(std::packaged_task<EngineAnswer()> task)
     {
-        std::future<void> done = task.get_future();
+        std::future<EngineAnswer> done = task.get_future();
         {
             std::lock_guard lock(m_mutex);
             if (!m_thread.joinable())
@@ -188,7 +204,7 @@ private:
     void serve()
     {
         for (;;) {
-            std::packaged_task<void()> task;
+            std::packaged_task<EngineAnswer()> task;
             {
                 std::unique_lock lock(m_mutex);
                 m_wake.wait(lock, [this] { return m_stopping || m_pending.valid(); });
@@ -202,27 +218,135 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::packaged_task<void()> m_pending;
+    std::packaged_task<EngineAnswer()> m_pending;
     std::thread m_thread;
     bool m_stopping = false;
 };
 
+#ifdef Q_OS_UNIX
+// The engine tells why a job failed on the process's standard error. While
+// a job runs, standard error goes to a file of ours instead; afterwards the
+// engine's own lines are kept for the report, and whatever else was written
+// meanwhile (another thread's warning) is passed on to the real one.
+class StandardErrorCapture
+{
+public:
+    StandardErrorCapture()
+    {
+        static const int file = ::memfd_create("velumarc-engine-messages", MFD_CLOEXEC);
+        if (file < 0)
+            return;
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        if (m_saved < 0)
+            return;
+        if (::ftruncate(file, 0) != 0 || ::lseek(file, 0, SEEK_SET) != 0 ||
+            ::dup2(file, STDERR_FILENO) < 0) {
+            ::close(m_saved);
+            m_saved = -1;
+            return;
+        }
+        m_file = file;
+    }
+    ~StandardErrorCapture() { finish(); }
+    StandardErrorCapture(const StandardErrorCapture&) = delete;
+    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+
+    // Puts standard error back; returns the engine's lines and passes on the rest.
+    QByteArray finish()
+    {
+        if (m_saved < 0)
+            return {};
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+
+        QByteArray written;
+        char chunk[4096];
+        ::lseek(m_file, 0, SEEK_SET);
+        for (;;) {
+            const ssize_t n = ::read(m_file, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            written.append(chunk, n);
+        }
+        QByteArray engine;
+        QByteArray others;
+        for (const QByteArray& line : written.split('\n')) {
+            if (line.isEmpty())
+                continue;
+            (line.startsWith(EngineLinePrefix) ? engine : others).append(line + '\n');
+        }
+        if (!others.isEmpty())
+            writeAll(STDERR_FILENO, others);
+        return engine;
+    }
+
+private:
+    static void writeAll(int fd, const QByteArray& bytes)
+    {
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return;
+            done += n;
+        }
+    }
+
+    int m_file = -1;
+    int m_saved = -1;
+};
+#endif
+
+// Calls the entry, keeping what it says. An exception out of it counts as a
+// job that wrote nothing.
+EngineAnswer callEntry(EngineEntry entry, const ArgumentBlock& arguments)
+{
+    EngineAnswer answer;
+#ifdef Q_OS_UNIX
+    StandardErrorCapture capture;
+#endif
+    try {
+        answer.exitCode = entry(arguments.count(), arguments.vector());
+    } catch (...) {
+        answer.exitCode = -1;
+    }
+#ifdef Q_OS_UNIX
+    answer.messages = capture.finish();
+#endif
+    return answer;
+}
+
 // Runs the entry on the worker thread and keeps this thread's queue served
 // until it has returned. The job owns its arguments: should this thread stop
 // waiting early, the worker still reads valid memory.
-void callOnWorker(EngineEntry entry, ArgumentBlock arguments)
+EngineAnswer callOnWorker(EngineEntry entry, ArgumentBlock arguments)
 {
-    std::packaged_task<void()> job([entry, arguments = std::move(arguments)] {
-        try {
-            entry(arguments.count(), arguments.vector());
-        } catch (...) {
-            // An engine failure counts as a job that wrote nothing.
-        }
+    std::packaged_task<EngineAnswer()> job([entry, arguments = std::move(arguments)] {
+        EngineAnswer answer = callEntry(entry, arguments);
         engineGate().leave();
+        return answer;
     });
-    std::future<void> done = EngineWorker::instance().post(std::move(job));
+    std::future<EngineAnswer> done = EngineWorker::instance().post(std::move(job));
     while (done.wait_for(DrainInterval) != std::future_status::ready)
         DrainMessageQueue();
+    return done.get();
+}
+
+// The reasons in the engine's lines, one per line, without their prefix.
+QString reasonsIn(const QByteArray& messages)
+{
+    QStringList reasons;
+    for (const QByteArray& line : messages.split('\n'))
+        if (line.startsWith(EngineLinePrefix))
+            reasons << QString::fromUtf8(line.mid(qstrlen(EngineLinePrefix)));
+    return reasons.join(u'\n');
 }
 
 } // namespace
@@ -244,14 +368,18 @@ EngineReport RunEngineJob(const QString& commandText)
 
     DrainMessageQueue();
     enterGateWhileDraining();
+    EngineAnswer answer;
     try {
-        callOnWorker(entry, std::move(arguments));
+        answer = callOnWorker(entry, std::move(arguments));
     } catch (const std::system_error&) {
         engineGate().leave(); // no thread could be started
         return EngineReport::NotRun;
     }
     DrainMessageQueue();
-    return EngineReport::Loaded;
+    EngineReport report(EngineReport::Loaded);
+    report.exitCode = answer.exitCode;
+    report.reason = reasonsIn(answer.messages);
+    return report;
 }
 
 bool EngineLibraryAvailable()

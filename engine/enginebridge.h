@@ -3,12 +3,25 @@
 #include <QByteArray>
 #include <QString>
 
-// What running a job can say about the engine; whether a job produced
-// anything is judged from the files on disk.
-enum class EngineReport {
-    Loaded,         // the engine was called
-    LibraryMissing, // the engine library cannot be loaded; nothing was called
-    NotRun,         // the job was refused, or could not be started; nothing was called
+// What running a job says: whether the engine was called, and if so what it
+// answered. The engine returns 0 only for a job whose output it wrote whole,
+// and otherwise prints one line saying why, "pgePS: <reason>".
+struct EngineReport {
+    enum Call {
+        Loaded,         // the engine was called
+        LibraryMissing, // the engine library cannot be loaded; nothing was called
+        NotRun,         // the job was refused, or could not be started; nothing was called
+    };
+
+    EngineReport(Call call = NotRun) : call(call) {}
+
+    Call call;
+    int exitCode = -1; // what the engine returned, when Loaded
+    QString reason;    // what it said went wrong, without "pgePS: "; may be empty
+
+    // The engine was called and says it wrote the output.
+    bool succeeded() const { return call == Loaded && exitCode == 0; }
+    bool operator==(Call other) const { return call == other; }
 };
 
 // Where the engine library is looked for, a service (common/services.h).
@@ -23,7 +36,10 @@ struct EngineLibraryLocation {
 // The text reaches the engine as UTF-8. Blocks until the job is done while
 // the event queue keeps being served: the engine runs on a worker thread,
 // which owns the job's arguments, and the calling thread drains its queue
-// every few milliseconds.
+// every few milliseconds. The report carries what the engine returned and
+// the reason it printed; while the engine runs, the process's standard
+// error is caught for that, and anything else written there meanwhile is
+// passed on once the job is done.
 //
 // Jobs never overlap. A job requested while another one is inside the engine
 // (from another thread, or from an event handled while this thread drains)
@@ -32,7 +48,7 @@ struct EngineLibraryLocation {
 // Once loaded, the library is kept for the life of the process (it is looked
 // up again only when the installed location changes). When it cannot be
 // loaded or lacks the entry "main", the report is LibraryMissing and nothing
-// is called. An exception out of the engine is dropped.
+// is called. An exception out of the engine counts as a failed job.
 EngineReport RunEngineJob(const QString& commandText);
 
 // Whether the engine library can be loaded; it stays loaded afterwards.

@@ -5,10 +5,13 @@
 
 EngineReport PageEngineRunner::run(const PageJob& job)
 {
-    const std::optional<QString> command = WithStandInPaths(job).commandText();
+    const PageJob carried = WithStandInPaths(job);
+    const std::optional<QString> command = carried.commandText();
     if (!command)
         return EngineReport::NotRun;
-    return RunEngineJob(*command);
+    EngineReport report = RunEngineJob(*command);
+    report.reason = WithOriginalPaths(report.reason, job, carried);
+    return report;
 }
 
 EngineRunner& CurrentEngineRunner()

@@ -1,5 +1,6 @@
 #include "finishing.h"
 
+#include "common/pathnames.h"
 #include "common/workfolder.h"
 #include "engine/enginerunner.h"
 
@@ -112,4 +113,16 @@ EngineReport FinishOutput(EngineRunner& engine, const QString& input, const QStr
 std::optional<QString> WriteInfoFile(const QStringList& values)
 {
     return WriteInfoFile(values.value(0), values.value(1), values.value(2), values.value(3));
+}
+
+FinishedOutput FinishOutputConfirmed(EngineRunner& engine, const QString& input,
+                                     const QString& output,
+                                     const std::optional<QString>& infoFile,
+                                     const std::optional<QString>& userPassword)
+{
+    const FileIdentity before = FileIdentity::of(output);
+    FinishedOutput finished;
+    finished.report = FinishOutput(engine, input, output, infoFile, userPassword);
+    finished.written = finished.report.succeeded() && NewFileAt(output, before);
+    return finished;
 }

@@ -29,3 +29,18 @@ std::optional<QString> WriteInfoFile(const QStringList& values);
 EngineReport FinishOutput(EngineRunner& engine, const QString& input, const QString& output,
                           const std::optional<QString>& infoFile,
                           const std::optional<QString>& userPassword);
+
+// What finishing one output came to.
+struct FinishedOutput {
+    EngineReport report;
+    // The engine says it wrote the output, and a new file stands at its
+    // path: the file that was there before, if any, was replaced whole by
+    // the engine's rename. When false, an old file is still as it was.
+    bool written = false;
+};
+
+// FinishOutput, judged by the engine's answer and by the file on disk.
+FinishedOutput FinishOutputConfirmed(EngineRunner& engine, const QString& input,
+                                     const QString& output,
+                                     const std::optional<QString>& infoFile,
+                                     const std::optional<QString>& userPassword);

@@ -95,6 +95,13 @@ QString PageJob::refusal() const
     return {};
 }
 
+QString PageJob::outputVerb() const
+{
+    if (outputViaLink)
+        return QStringLiteral("output_via");
+    return scratchOutput ? QStringLiteral("scratch_output") : QStringLiteral("output");
+}
+
 std::optional<QString> PageJob::commandText() const
 {
     if (!refusal().isEmpty())
@@ -132,8 +139,7 @@ std::optional<QString> PageJob::commandText() const
     }
     if (infoFile)
         command.word(QStringLiteral("update_info")).value(*infoFile);
-    command.word(scratchOutput ? QStringLiteral("scratch_output") : QStringLiteral("output"))
-        .value(output);
+    command.word(outputVerb()).value(output);
     if (userPassword)
         command.word(QStringLiteral("user_pw")).value(*userPassword);
     return command.text();

@@ -30,6 +30,10 @@ struct PageJob {
     // folder): worthless after a crash, so the engine need not wait for it
     // to reach the disk. Outputs in the user's folders stay durable.
     bool scratchOutput = false;
+    // output is a link in the work folder that leads to the output's path,
+    // for a path the engine's language cannot carry (one holding a double
+    // quote). The engine writes where the link leads, never at the link.
+    bool outputViaLink = false;
 
     // This job with its output marked as scratch.
     PageJob withScratchOutput() const;
@@ -39,6 +43,9 @@ struct PageJob {
     std::optional<QString> commandText() const;
 
     bool operator==(const PageJob&) const = default;
+
+private:
+    QString outputVerb() const;
 };
 
 bool operator==(const PageJobInput& a, const PageJobInput& b);

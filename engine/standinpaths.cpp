@@ -28,14 +28,23 @@ public:
         return linkTo(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     }
 
-    QString forOutput(const QString& path)
+    // The output goes through a link to its folder; one whose own name
+    // holds a double quote through a link to the output's path itself.
+    void carryOutput(PageJob& job)
     {
-        if (!needsStandIn(path))
-            return path;
-        const QFileInfo output(path);
-        if (needsStandIn(output.fileName()))
-            return path;
-        return linkTo(QDir::cleanPath(output.absolutePath())) + u'/' + output.fileName();
+        if (!needsStandIn(job.output))
+            return;
+        const QFileInfo output(job.output);
+        if (!needsStandIn(output.fileName())) {
+            job.output = linkTo(QDir::cleanPath(output.absolutePath())) + u'/' + output.fileName();
+            return;
+        }
+        const QString target = QDir::cleanPath(output.absoluteFilePath());
+        const QString link = linkTo(target);
+        if (link != target) {
+            job.output = link;
+            job.outputViaLink = true;
+        }
     }
 
 private:
@@ -74,8 +83,22 @@ PageJob WithStandInPaths(const PageJob& job)
     PageJob carried = job;
     for (PageJobInput& input : carried.inputs)
         input.path = standIns.forFile(input.path);
-    carried.output = standIns.forOutput(carried.output);
+    standIns.carryOutput(carried);
     if (carried.infoFile)
         carried.infoFile = standIns.forFile(*carried.infoFile);
     return carried;
+}
+
+QString WithOriginalPaths(QString reason, const PageJob& job, const PageJob& carried)
+{
+    const auto restore = [&reason](const QString& standIn, const QString& original) {
+        if (standIn != original)
+            reason.replace(standIn, original);
+    };
+    restore(carried.output, job.output);
+    for (std::size_t i = 0; i < job.inputs.size() && i < carried.inputs.size(); ++i)
+        restore(carried.inputs[i].path, job.inputs[i].path);
+    if (job.infoFile && carried.infoFile)
+        restore(*carried.infoFile, *job.infoFile);
+    return reason;
 }

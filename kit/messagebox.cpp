@@ -50,21 +50,16 @@ protected:
     }
 };
 
-// Plain text keeps its line breaks when shown as rich text.
-QString asRichText(const QString& text)
-{
-    QString html = text;
-    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    return html;
-}
 
 } // namespace
 
-MessageResult MessageBoxPresenter::present(QObject* owner, const QString& text, MessageKind kind)
+MessageResult MessageBoxPresenter::present(QObject* owner, const QString& text, MessageKind kind,
+                                          MessageFormat format)
 {
-    QMessageBox box(iconFor(kind), Product::Title, asRichText(text), QMessageBox::NoButton,
+    QMessageBox box(iconFor(kind), Product::Title, text, QMessageBox::NoButton,
                     qobject_cast<QWidget*>(owner));
-    box.setTextFormat(Qt::RichText);
+    // A file name is shown as it is, never read as markup.
+    box.setTextFormat(format == MessageFormat::Markup ? Qt::RichText : Qt::PlainText);
     box.setStyleSheet(QStringLiteral("QMessageBox { background: rgb(237, 244, 250); }"));
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         // Links open through the shell like every other target.

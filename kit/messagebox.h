@@ -7,5 +7,6 @@
 class MessageBoxPresenter : public MessagePresenter
 {
 public:
-    MessageResult present(QObject* owner, const QString& text, MessageKind kind) override;
+    MessageResult present(QObject* owner, const QString& text, MessageKind kind,
+                          MessageFormat format) override;
 };

@@ -1,6 +1,5 @@
 #include "mergerunner.h"
 
-#include "common/setaside.h"
 #include "common/texts.h"
 #include "common/workfolder.h"
 #include "engine/enginerunner.h"
@@ -17,7 +16,22 @@ namespace
 
 MergeOutcome failed(const QString& input = {})
 {
-    return {MergeOutcome::Kind::Failed, {}, input};
+    return {MergeOutcome::Kind::Failed, {}, input, {}};
+}
+
+// Whether text names path: the path stands there whole, not as part of a
+// longer one.
+bool names(const QString& text, const QString& path)
+{
+    for (qsizetype at = text.indexOf(path); at >= 0; at = text.indexOf(path, at + 1)) {
+        const qsizetype end = at + path.size();
+        const bool startsWord = at == 0 || text[at - 1].isSpace();
+        const bool endsWord = end == text.size() || text[end].isSpace() || text[end] == u':' ||
+                              text[end] == u',';
+        if (startsWord && endsWord)
+            return true;
+    }
+    return false;
 }
 
 void removeCopies(const std::vector<QString>& copies)
@@ -54,9 +68,25 @@ QString MergeOutcome::message() const
 {
     if (completed())
         return MergeTexts::Completed(outputPath);
+    // The reason names the input when there is one to name.
+    if (!reason.isEmpty())
+        return MergeTexts::Failed + QLatin1Char('\n') + reason;
     if (failedInput.isEmpty())
         return MergeTexts::Failed;
     return MergeTexts::Failed + QLatin1Char('\n') + failedInput;
+}
+
+QStringList ItemsSelectingNoPage(const std::vector<MergeItem>& items)
+{
+    QStringList paths;
+    for (const MergeItem& item : items) {
+        const int pages = item.pageCountText.toInt();
+        const bool even = item.pageSelection.text() == PageSelection::EvenPages;
+        const bool odd = item.pageSelection.text() == PageSelection::OddPages;
+        if ((even && pages < 2) || (odd && pages < 1))
+            paths << item.path;
+    }
+    return paths;
 }
 
 MergeOutcome MergeRunner::run(const MergeJob& job)
@@ -104,43 +134,36 @@ MergeOutcome MergeRunner::runItems(const MergeJob& job)
         items.push_back(prepared);
     }
 
-    MergeOutcome joinFailure;
-    const QString result = joinedResult(items, joinFailure);
+    MergeOutcome failure;
+    const QString result = joinedResult(items, failure);
     removeCopies(copies());
     m_run.drain();
     if (result.isEmpty())
-        return joinFailure;
+        return failure;
 
-    const bool finished = finish(result, job);
+    const bool finished = finish(result, job, failure);
     if (!job.infoFilePath.isEmpty())
         QFile::remove(job.infoFilePath);
     QFile::remove(result);
     if (!finished)
-        return failed();
-    return {MergeOutcome::Kind::Completed, job.outputPath, {}};
+        return failure;
+    return {MergeOutcome::Kind::Completed, job.outputPath, {}, {}};
 }
 
 // Copies the joined result to the output. The output may be one of the
-// inputs: the file there was read by the join and is moved aside only now.
-bool MergeRunner::finish(const QString& result, const MergeJob& job)
+// inputs: the file there was read by the join, and the engine replaces it
+// only now, by renaming the complete new file over it.
+bool MergeRunner::finish(const QString& result, const MergeJob& job, MergeOutcome& failure)
 {
-    std::optional<SetAsideFile> previous;
-    if (SetAsideFile::canMoveAside(job.outputPath))
-        previous.emplace(job.outputPath);
-    if (!previous || !previous->ok()) {
-        m_run.tell(MergeTexts::FileInUse);
-        return false;
-    }
     const std::optional<QString> infoFile =
         job.infoFilePath.isEmpty() ? std::nullopt : std::optional(job.infoFilePath);
     const std::optional<QString> password =
         job.userPassword.isEmpty() ? std::nullopt : std::optional(job.userPassword);
-    FinishOutput(m_run.engine(), result, job.outputPath, infoFile, password);
-    // Judged by the file on disk: the engine reports nothing about its work.
-    // Read before settling, which puts the old file back when none came.
-    const bool written = QFileInfo(job.outputPath).isFile();
-    previous->settle();
-    return written;
+    const FinishedOutput finished =
+        FinishOutputConfirmed(m_run.engine(), result, job.outputPath, infoFile, password);
+    failure = failed();
+    failure.reason = finished.report.reason;
+    return finished.written;
 }
 
 MergeRunner::Preparation MergeRunner::prepare(const MergeItem& item, Prepared& prepared)
@@ -200,30 +223,23 @@ QString MergeRunner::joinedResult(const std::vector<Prepared>& items, MergeOutco
         return {};
     join.output = NewTempPdfName();
     join.scratchOutput = true; // the running result; only the finished output must be durable
-    if (m_run.engine().run(join) == EngineReport::LibraryMissing) {
+    const EngineReport report = m_run.engine().run(join);
+    if (report == EngineReport::LibraryMissing) {
         m_run.tell(Texts::EngineMissing);
         return {};
     }
-    if (QFileInfo::exists(join.output))
+    if (report.succeeded() && QFileInfo::exists(join.output))
         return join.output;
-    failure.failedInput = unreadableInput(items);
-    return {};
-}
-
-// Which input made the join fail: the first that the engine cannot take
-// alone. Asked only after a failed join, so a good run pays nothing for it.
-QString MergeRunner::unreadableInput(const std::vector<Prepared>& items)
-{
-    for (const Prepared& item : items) {
-        if (item.pieces.isEmpty())
-            continue;
-        m_run.drain();
-        const QString probe = NewTempPdfName();
-        m_run.engine().run(PageJobs::Pages(item.input(), item.pieces, probe).withScratchOutput());
-        const bool read = QFileInfo::exists(probe);
-        QFile::remove(probe);
-        if (!read)
-            return item.source;
-    }
+    QFile::remove(join.output);
+    // Only an input the engine names is blamed: a full work folder or a
+    // failing disk is no fault of any input. A prepared copy is named by
+    // the file it was made from.
+    failure.reason = report.reason;
+    for (const Prepared& item : items)
+        if (names(report.reason, item.input())) {
+            failure.failedInput = item.source;
+            failure.reason.replace(item.input(), item.source);
+            break;
+        }
     return {};
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "common/messages.h"
 #include "merge/mergeitem.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -24,11 +26,21 @@ struct MergeOutcome {
     Kind kind = Kind::Failed;
     QString outputPath;  // the output, when completed
     QString failedInput; // the input that could not be prepared or joined, when known
+    QString reason;      // what the engine said went wrong, naming the user's files; may be empty
 
     bool completed() const { return kind == Kind::Completed; }
-    // The notice the page shows when the run has returned.
+    // The notice the page shows when the run has returned; the completion
+    // notice holds a link to the output.
     QString message() const;
+    MessageFormat messageFormat() const
+    {
+        return completed() ? MessageFormat::Markup : MessageFormat::Plain;
+    }
 };
+
+// The items whose page choice takes no page of their file (the even pages of
+// a one-page file), by path; a run with any of them is not started.
+QStringList ItemsSelectingNoPage(const std::vector<MergeItem>& items);
 
 // Merges the items of a job into one output. Each item is prepared in list
 // order (a protected file first gets an unprotected copy in the work
@@ -64,8 +76,7 @@ private:
     Preparation prepareOwnerOnly(const MergeItem& item, Prepared& prepared);
     Preparation prepareWithPassword(const MergeItem& item, Prepared& prepared);
     QString joinedResult(const std::vector<Prepared>& items, MergeOutcome& failure);
-    bool finish(const QString& result, const MergeJob& job);
-    QString unreadableInput(const std::vector<Prepared>& items);
+    bool finish(const QString& result, const MergeJob& job, MergeOutcome& failure);
 
     RunContext& m_run;
 };

@@ -34,3 +34,11 @@ QString MergeTexts::Completed(const QString& outputPath)
                           "location is:<br><a href='%1'>%2</a>")
         .arg(target, outputPath.toHtmlEscaped());
 }
+
+QString MergeTexts::SelectNoPage(const QStringList& paths)
+{
+    return QStringLiteral("The pages chosen for these PDF files take none of their pages (for "
+                          "example, the even pages of a one-page file). Please change their "
+                          "merge settings:\n") +
+           paths.join(QLatin1Char('\n'));
+}

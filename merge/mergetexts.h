@@ -54,6 +54,8 @@ inline const QString StopRunQuestion =
     QStringLiteral("Merging of PDF file(s) is in process.Do you want to want to cancel the PDF "
                    "merging process?");
 inline const QString DefaultOutputName = QStringLiteral("Merge.pdf");
+// Files whose page choice takes none of their pages, one path a line.
+QString SelectNoPage(const QStringList& paths);
 
 // The run's outcome.
 inline const QString Failed = QStringLiteral("Merging of PDF files have not done successfully.");

@@ -1,5 +1,6 @@
 #include "outputcheck.h"
 
+#include "common/outputplace.h"
 #include "common/pathnames.h"
 #include "common/texts.h"
 #include "engine/pagejob.h"
@@ -24,14 +25,14 @@ MergeOutputCheck CheckMergeOutputForm(const MergeOutputForm& form)
     // A file of that name is no place to write into either.
     if (form.folder.isEmpty() || !QFileInfo(form.folder).isDir())
         return refused(Texts::InvalidOutputFolder);
+    if (const std::optional<QString> refusal = OutputFolderRefusal(form.folder))
+        return refused(*refusal);
     target.folder = OutputFolder(form.folder);
 
     if (form.name.isEmpty())
         return refused(MergeTexts::NoName);
     if (!HasPdfExtension(form.name))
         return refused(MergeTexts::InvalidName);
-    if (form.name.contains(QLatin1Char('"')))
-        return refused(Texts::NameWithQuote);
     target.name = form.name;
     target.path = target.folder + target.name;
 

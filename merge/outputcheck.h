@@ -19,7 +19,8 @@ struct MergeOutputTarget {
 };
 
 // The form's checks in the order the page makes them; the first that fails
-// gives its message. The folder must be an existing folder; the name must
+// gives its message. The folder must be an existing folder in which new
+// files can be made; the name must
 // end in ".pdf" in any letter case; a ticked password box needs a password
 // that is not only blanks, that holds no double quote (the engine's
 // language cannot carry one) and that an output can be opened with (at most

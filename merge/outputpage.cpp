@@ -1,8 +1,8 @@
 #include "outputpage.h"
 
 #include "common/messages.h"
+#include "common/outputplace.h"
 #include "common/pathnames.h"
-#include "common/setaside.h"
 #include "common/texts.h"
 #include "common/workfolder.h"
 #include "engine/enginebridge.h"
@@ -194,14 +194,22 @@ void CTamberPDFMergePDFOutputPathDlg::mergeClicked()
         ShowMessage(this, Texts::EngineMissing);
         return;
     }
+    if (const QStringList empty = ItemsSelectingNoPage(m_items); !empty.isEmpty()) {
+        ShowMessage(this, MergeTexts::SelectNoPage(empty));
+        return;
+    }
 
-    // The run moves an existing output aside just before it writes the new
-    // one (the old file may be an input it reads first), and puts it back
-    // when the run fails; whether it can be moved is told here, at the click.
+    // The engine replaces an existing output by renaming the new one over
+    // it, so the old file stays whole until the new one is complete; it may
+    // even be one of the inputs. A folder is never replaced.
     if (SomethingAt(check.target.path)) {
+        if (IsFolderItself(check.target.path)) {
+            ShowMessage(this, *OutputReplaceRefusal(check.target.path));
+            return;
+        }
         if (!AskYes(this, OverwriteQuestion(check.target.name)))
             return;
-        if (!SetAsideFile::canMoveAside(check.target.path)) {
+        if (!MayReplaceFileAt(check.target.path)) {
             ShowMessage(this, MergeTexts::FileInUse, MessageKind::Question);
             return;
         }
@@ -218,7 +226,7 @@ void CTamberPDFMergePDFOutputPathDlg::mergeClicked()
     const MergeOutcome outcome = runMerge(check.target, infoFile);
     if (chain().exitRequested())
         return; // the program ends now; nobody is left to read the outcome
-    ShowMessage(this, outcome.message());
+    ShowMessage(this, outcome.message(), MessageKind::Notice, outcome.messageFormat());
     goHome();
 }
 

@@ -11,7 +11,16 @@ namespace pageengine
 namespace
 {
 
-enum class Verb { None, InputPassword, Cat, UpdateInfo, Output, ScratchOutput, UserPassword };
+enum class Verb {
+    None,
+    InputPassword,
+    Cat,
+    UpdateInfo,
+    Output,
+    ScratchOutput,
+    OutputVia,
+    UserPassword
+};
 
 Verb verbOf(std::string_view word)
 {
@@ -25,6 +34,8 @@ Verb verbOf(std::string_view word)
         return Verb::Output;
     if (word == "scratch_output")
         return Verb::ScratchOutput;
+    if (word == "output_via")
+        return Verb::OutputVia;
     if (word == "user_pw")
         return Verb::UserPassword;
     return Verb::None;
@@ -63,7 +74,8 @@ public:
                 break;
             case Verb::Output:
             case Verb::ScratchOutput:
-                readOutput(word, verb == Verb::ScratchOutput);
+            case Verb::OutputVia:
+                readOutput(word, verb);
                 break;
             case Verb::UserPassword:
                 setOnce(m_request.userPassword, word);
@@ -119,14 +131,16 @@ private:
         m_request.inputs.push_back({{}, std::move(path), std::nullopt});
     }
 
-    void readOutput(std::string_view verb, bool scratch)
+    void readOutput(std::string_view word, Verb verb)
     {
-        if (m_sawOutput && m_request.scratchOutput != scratch)
-            throw EngineError("output and scratch_output cannot be given together");
+        if (m_sawOutput && m_outputVerb != verb)
+            throw EngineError("output, scratch_output and output_via cannot be given together");
         if (m_sawOutput)
-            throw EngineError(std::string(verb) + " given twice");
-        m_request.output = value(verb);
-        m_request.scratchOutput = scratch;
+            throw EngineError(std::string(word) + " given twice");
+        m_request.output = value(word);
+        m_request.scratchOutput = verb == Verb::ScratchOutput;
+        m_request.outputViaLink = verb == Verb::OutputVia;
+        m_outputVerb = verb;
         m_sawOutput = true;
     }
 
@@ -187,6 +201,7 @@ private:
     bool m_bareInput = false;
     bool m_sawInputPassword = false;
     bool m_sawOutput = false;
+    Verb m_outputVerb = Verb::None;
     JobRequest m_request;
 };
 

@@ -28,6 +28,10 @@ struct JobRequest {
     // Given by scratch_output: a temporary file of the caller's own, worthless
     // after a crash, so the engine does not wait for it to reach the disk.
     bool scratchOutput = false;
+    // Given by output_via: output is a symbolic link whose target is the
+    // output's path, for a path the command line cannot carry (one holding
+    // a double quote). The link itself is only read.
+    bool outputViaLink = false;
     std::optional<std::string> userPassword;
 
     bool selectsPages() const { return !ranges.empty(); }
@@ -40,8 +44,8 @@ struct JobRequest {
 
 // Reads an argument vector: argv[0] is the program name, then the inputs
 // (one bare path, or "X=path" for each handle of capital letters), then the
-// verbs input_pw, cat, update_info, output (or scratch_output, never both)
-// and user_pw with their values. input_pw takes one password for every input, or, with handles, one
+// verbs input_pw, cat, update_info, output (or scratch_output or output_via,
+// only one of them) and user_pw with their values. input_pw takes one password for every input, or, with handles, one
 // or more "X=password" words, each for the input of its handle. Throws EngineError when the vector
 // does not make one complete job.
 JobRequest ParseJobRequest(int argc, const char* const* argv);

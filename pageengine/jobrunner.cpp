@@ -13,7 +13,11 @@
 #include <qpdf/QPDFWriter.hh>
 #include <qpdf/QUtil.hh>
 
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <map>
+#include <unistd.h>
 
 namespace pageengine
 {
@@ -70,6 +74,18 @@ void giveIdentifierIfMissing(QPDF& pdf)
     trailer.replaceKey("/ID", QPDFObjectHandle::newArray({word, word}));
 }
 
+// The path a link stands for, read without following it any further.
+std::string linkTarget(const std::string& link)
+{
+    std::vector<char> target(PATH_MAX + 1);
+    const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
+    if (length < 0)
+        throw EngineError("cannot read the output link " + link + ": " + std::strerror(errno));
+    if (length == 0 || std::size_t(length) >= target.size() || target[0] != '/')
+        throw EngineError("the output link " + link + " does not name a full path");
+    return std::string(target.data(), std::size_t(length));
+}
+
 // What went wrong inside libqpdf while the output was made, in our words.
 [[noreturn]] void rethrowAsOutputFailure(const std::string& output)
 {
@@ -87,6 +103,12 @@ void giveIdentifierIfMissing(QPDF& pdf)
 }
 
 } // namespace
+
+JobRunner::JobRunner(const JobRequest& request)
+    : m_request(request),
+      m_output(request.outputViaLink ? linkTarget(request.output) : request.output)
+{
+}
 
 void JobRunner::run()
 {
@@ -133,7 +155,7 @@ void JobRunner::selectPages(const std::vector<InfoEntry>& info) const
             for (const auto& [source, page] : pages)
                 assembler.addPage(*source, page);
         } catch (...) {
-            rethrowAsOutputFailure(m_request.output);
+            rethrowAsOutputFailure(m_output);
         }
         QPDF& document = assembler.finish();
         applyInfo(document, info);
@@ -160,7 +182,7 @@ std::shared_ptr<PageSource> JobRunner::sourceFor(const JobInput& input) const
 void JobRunner::write(QPDF& pdf, const PDFVersion* minimumVersion) const
 {
     using Durability = AtomicOutputFile::Durability;
-    AtomicOutputFile output(m_request.output,
+    AtomicOutputFile output(m_output,
                             m_request.scratchOutput ? Durability::Scratch : Durability::Synced);
     try {
         giveIdentifierIfMissing(pdf);
@@ -177,7 +199,7 @@ void JobRunner::write(QPDF& pdf, const PDFVersion* minimumVersion) const
         }
         writer.write();
     } catch (...) {
-        rethrowAsOutputFailure(m_request.output);
+        rethrowAsOutputFailure(m_output);
     }
     output.commit();
 }

@@ -4,6 +4,7 @@
 #include "jobrequest.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class PDFVersion;
@@ -25,7 +26,8 @@ class PageSource;
 class JobRunner
 {
 public:
-    explicit JobRunner(const JobRequest& request) : m_request(request) {}
+    // Throws EngineError when the output named through a link cannot be read.
+    explicit JobRunner(const JobRequest& request);
 
     // Throws on any failure.
     void run();
@@ -37,6 +39,7 @@ private:
     void write(QPDF& pdf, const PDFVersion* minimumVersion) const;
 
     const JobRequest& m_request;
+    std::string m_output; // the output's path, read from its link when given through one
 };
 
 } // namespace pageengine

@@ -1,5 +1,6 @@
 #include "splitcheck.h"
 
+#include "common/outputplace.h"
 #include "common/pathnames.h"
 #include "common/texts.h"
 #include "engine/pagejob.h"
@@ -55,12 +56,12 @@ QString CheckSplitOutputSettings(const SplitOutputSettings& settings)
     // output could be written inside it.
     if (!QFileInfo(settings.folderText).isDir())
         return Texts::InvalidOutputFolder;
+    if (const std::optional<QString> refusal = OutputFolderRefusal(settings.folderText))
+        return *refusal;
     if (settings.fileName.isEmpty())
         return QStringLiteral("Please enter PDF file name");
     if (!HasPdfExtension(settings.fileName))
         return QStringLiteral("Please enter valid PDF file name");
-    if (settings.fileName.contains(u'"'))
-        return Texts::NameWithQuote;
     if (settings.passwordChoice == PasswordChoice::NewPassword &&
         settings.typedPassword.trimmed().isEmpty())
         return Texts::NoOutputPassword;

@@ -1,7 +1,7 @@
 #include "splitoutputs.h"
 
+#include "common/outputplace.h"
 #include "common/pathnames.h"
-#include "common/setaside.h"
 #include "common/texts.h"
 #include "common/workfolder.h"
 #include "engine/finishing.h"
@@ -47,6 +47,11 @@ QString sourceNotReplacedText(const QString& fileName)
 
 } // namespace
 
+QString SplitCannotGoOn(const QString& reason)
+{
+    return QStringLiteral("The PDF splitting process could not go on: %1").arg(reason);
+}
+
 TempPdf::TempPdf() : m_path(NewTempPdfName()) {}
 
 TempPdf::TempPdf(QString path) : m_path(std::move(path)) {}
@@ -70,11 +75,15 @@ SplitOutputs::SplitOutputs(const SplitJob& job, RunContext& context)
 
 bool SplitOutputs::mayWrite(const QString& path)
 {
-    if (!QFileInfo::exists(path))
+    if (!SomethingAt(path))
         return true;
     const QString name = QFileInfo(path).fileName();
     if (isSplitSource(m_job, path)) {
         m_context.tell(sourceNotReplacedText(name));
+        return false;
+    }
+    if (const std::optional<QString> refusal = OutputReplaceRefusal(path)) {
+        m_context.tell(*refusal);
         return false;
     }
     return m_context.ask(OverwriteQuestion(name));
@@ -82,18 +91,22 @@ bool SplitOutputs::mayWrite(const QString& path)
 
 void SplitOutputs::write(TempPdf& temp, const QString& path)
 {
-    bool written = false;
-    {
-        SetAsideFile aside(path);
-        if (aside.ok()) {
-            if (FinishOutput(m_context.engine(), temp.path(), path, m_job.infoFile,
-                             m_job.userPassword) == EngineReport::LibraryMissing)
-                m_context.tell(Texts::EngineMissing);
-            written = aside.settle();
-        }
-    }
-    (written ? m_result.outputFiles : m_result.missingFiles) << path;
+    const FinishedOutput finished = FinishOutputConfirmed(
+        m_context.engine(), temp.path(), path, m_job.infoFile, m_job.userPassword);
+    if (finished.report == EngineReport::LibraryMissing)
+        m_context.tell(Texts::EngineMissing);
+    (finished.written ? m_result.outputFiles : m_result.missingFiles) << path;
     temp.clear();
+}
+
+void SplitOutputs::write(const EngineReport& report, TempPdf& temp, const QString& path)
+{
+    if (report == EngineReport::Loaded && !report.succeeded()) {
+        markMissing(path);
+        temp.clear();
+        return;
+    }
+    write(temp, path);
 }
 
 SplitResult SplitOutputs::finish(SplitOutcome outcome)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/enginebridge.h"
 #include "split/splitjob.h"
 
 #include <QString>
@@ -28,6 +29,9 @@ private:
     QString m_path;
 };
 
+// The notice that ends a run which cannot go on, with the reason.
+QString SplitCannotGoOn(const QString& reason);
+
 // The outputs of one split run: asks before an existing file is replaced,
 // finishes each output from its temporary file with the job's description
 // and password, and records which outputs reached the disk.
@@ -40,9 +44,12 @@ public:
     // file being split is never offered for replacing.
     bool mayWrite(const QString& path);
 
-    // Finishes temp into path. A file already at path is kept until the new
-    // one exists, and comes back when none appears. temp is cleared after.
+    // Finishes temp into path. A file already at path stays as it was until
+    // the engine renames the complete new one over it. temp is cleared after.
     void write(TempPdf& temp, const QString& path);
+    // The same for a temp the page job of report wrote; when that job failed
+    // there is nothing to finish, and path is missing.
+    void write(const EngineReport& report, TempPdf& temp, const QString& path);
 
     // An output that was planned but cannot be written.
     void markMissing(const QString& path) { m_result.missingFiles << path; }

@@ -48,6 +48,7 @@ CTamberPDFOutputSplitFilesDlg::CTamberPDFOutputSplitFilesDlg(const QStringList& 
     body()->setSpacing(10);
 
     auto* headline = new QLabel(CTamberPDFOutputSplitFilesDlg::headline(missingFiles), this);
+    headline->setTextFormat(Qt::PlainText); // it names files
     headline->setWordWrap(true);
     QFont bold = headline->font();
     bold.setBold(true);

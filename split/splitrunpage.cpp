@@ -252,8 +252,7 @@ void CTamberFinalPDFSplitDlg::splitClicked()
     }
     CleanWorkFolder();
     if (!failure.isEmpty())
-        ShowMessage(this,
-                    QStringLiteral("The PDF splitting process could not go on: %1").arg(failure));
+        ShowMessage(this, SplitCannotGoOn(failure));
     if (result.outcome == SplitOutcome::Completed)
         showResult(result, settings.folderText);
     goHome();

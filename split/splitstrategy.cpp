@@ -15,6 +15,10 @@
 namespace
 {
 
+// Said when the engine wrote no candidate and gave no reason.
+const QString CandidateNotWritten =
+    QStringLiteral("a part of the PDF file could not be written in the work folder");
+
 // Every page job of a split writes a temporary file in the work folder; only
 // the finished outputs need to reach the disk.
 PageJob scratchPages(const QString& source, const QStringList& pieces, const QString& temp)
@@ -49,8 +53,9 @@ SplitResult writeNumberedOutputs(const SplitJob& job, RunContext& context,
             outputs.markMissing(path);
             continue;
         }
-        context.engine().run(scratchPages(job.sourcePath, pieces[index], temp.path()));
-        outputs.write(temp, path);
+        const EngineReport pages =
+            context.engine().run(scratchPages(job.sourcePath, pieces[index], temp.path()));
+        outputs.write(pages, temp, path);
         context.drain();
     }
     return outputs.finish(SplitOutcome::Completed);
@@ -127,6 +132,13 @@ public:
         int first = 1;
         for (int index = 1;; ++index) {
             const OutputEnd end = findEnd(first, context);
+            if (!end.failure.isEmpty()) {
+                // Without the candidate's size the output's end is unknown;
+                // guessing would break the limit. What was written stays.
+                context.tell(SplitCannotGoOn(end.failure));
+                context.setProgress(m_total);
+                return outputs.finish(SplitOutcome::Stopped);
+            }
             if (end.file)
                 outputs.write(*end.file, path);
             if (end.stopped) {
@@ -134,8 +146,10 @@ public:
                 return outputs.finish(SplitOutcome::Stopped);
             }
             context.drain();
-            if (end.last >= m_total)
+            if (end.last >= m_total) {
+                context.setProgress(m_total);
                 return outputs.finish(SplitOutcome::Completed);
+            }
             first = end.last + 1;
             path = NumberedOutputPath(m_job.folder, m_job.fileName, index);
             // Its pages cannot go anywhere else, so a No ends the run.
@@ -149,6 +163,7 @@ private:
         int last = 0;
         TempPdf* file = nullptr; // the pages first..last; none when nothing was written
         bool stopped = false;
+        QString failure; // why a candidate could not be written, when one could not
     };
 
     OutputEnd findEnd(int first, RunContext& context)
@@ -162,21 +177,26 @@ private:
                 last = first + std::min(span, m_total - first + 1) - 1;
                 span = std::min(span, m_total) * 2;
             } else if (beyond == within + 1) {
-                return {beyond, &m_beyond, false};
+                return {beyond, &m_beyond, false, {}};
             } else {
                 last = within + (beyond - within) / 2;
             }
 
-            context.setProgress(last);
+            // The bar counts the pages known to be placed, so it never goes back.
+            context.setProgress(within);
             if (context.stopRequested()) {
                 // The output being filled keeps what is known to belong to it.
                 if (within >= first)
-                    return {within, &m_within, true};
-                return {0, nullptr, true};
+                    return {within, &m_within, true, {}};
+                return {0, nullptr, true, {}};
             }
             m_trial.clear();
-            context.engine().run(
+            const EngineReport report = context.engine().run(
                 scratchPages(m_job.sourcePath, {pagesText(first, last)}, m_trial.path()));
+            if (!report.succeeded()) {
+                return {0, nullptr, false,
+                        report.reason.isEmpty() ? CandidateNotWritten : report.reason};
+            }
             if (m_trial.sizeKb() > m_limit) {
                 beyond = last;
                 m_beyond.swap(m_trial);
@@ -184,7 +204,7 @@ private:
                 within = last;
                 m_within.swap(m_trial);
                 if (last == m_total)
-                    return {last, &m_within, false};
+                    return {last, &m_within, false, {}};
             }
         }
     }
@@ -238,8 +258,9 @@ public:
         const QString pages = m_job.mode == SplitMode::EvenPages ? QStringLiteral("1-endeven")
                                                                  : QStringLiteral("1-endodd");
         TempPdf temp(m_job.tempPath);
-        context.engine().run(scratchPages(m_job.sourcePath, {pages}, temp.path()));
-        outputs.write(temp, m_job.outputPath);
+        const EngineReport written =
+            context.engine().run(scratchPages(m_job.sourcePath, {pages}, temp.path()));
+        outputs.write(written, temp, m_job.outputPath);
         return outputs.finish(SplitOutcome::Completed);
     }
 

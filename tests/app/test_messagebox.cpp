@@ -2,6 +2,7 @@
 #include "shellrecorder.h"
 #include "testsupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -50,7 +51,7 @@ private slots:
             openAfterKeys = box->isVisible();
             QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
         });
-        QCOMPARE(presenter.present(nullptr, QStringLiteral("Go on?"), kind), MessageResult::Yes);
+        QCOMPARE(presenter.present(nullptr, QStringLiteral("Go on?"), kind, MessageFormat::Plain), MessageResult::Yes);
         QCOMPARE(title, QStringLiteral("Velumarc"));
         QCOMPARE(shownIcon, icon);
         QVERIFY(openAfterKeys);
@@ -60,7 +61,7 @@ private slots:
             if (auto* box = qobject_cast<QMessageBox*>(window))
                 QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
         });
-        QCOMPARE(presenter.present(nullptr, QStringLiteral("Go on?"), kind), MessageResult::No);
+        QCOMPARE(presenter.present(nullptr, QStringLiteral("Go on?"), kind, MessageFormat::Plain), MessageResult::No);
     }
 
     void noticeAndWarningHaveOk_data()
@@ -86,7 +87,7 @@ private slots:
             buttons = box->buttons().size();
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
-        QCOMPARE(presenter.present(nullptr, QStringLiteral("Done."), kind), MessageResult::Ok);
+        QCOMPARE(presenter.present(nullptr, QStringLiteral("Done."), kind, MessageFormat::Plain), MessageResult::Ok);
         QCOMPARE(shownIcon, icon);
         QCOMPARE(buttons, 1);
     }
@@ -105,11 +106,40 @@ private slots:
             emit label->linkActivated(target);
         });
         presenter.present(nullptr,
-                          QStringLiteral("Merged.\nOpen <a href=\"%1\">the file</a>").arg(target),
-                          MessageKind::Notice);
+                          QStringLiteral("Merged.<br>Open <a href=\"%1\">the file</a>").arg(target),
+                          MessageKind::Notice, MessageFormat::Markup);
         QVERIFY(labelText.contains(QStringLiteral("<br>")));
         QCOMPARE(shell.opened.size(), 1);
         QCOMPARE(shell.opened[0], QUrl::fromLocalFile(target));
+    }
+
+    // File names are shown as they are, never read as markup, and each line
+    // of a message stays a line: what the box shows is what a screen reader
+    // reads from it.
+    void namesAreShownAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("angle brackets") << QStringLiteral("/home/ann/Report <draft>.pdf");
+        QTest::newRow("an entity") << QStringLiteral("/home/ann/Q&amp;A.pdf");
+        QTest::newRow("a tag") << QStringLiteral("/home/ann/<b>bold</b>.pdf");
+        QTest::newRow("two lines and double blanks")
+            << QStringLiteral("/home/ann/a  b.pdf\nSelected file is not PDF file");
+    }
+
+    void namesAreShownAsTheyAre()
+    {
+        QFETCH(QString, text);
+        MessageBoxPresenter presenter;
+        QString shown;
+        WhenModalShown([&shown](QWidget* window) {
+            auto* label = window->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (!label)
+                return;
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+            shown = read ? read->text(QAccessible::Name) : QString();
+        });
+        presenter.present(nullptr, text, MessageKind::Notice, MessageFormat::Plain);
+        QCOMPARE(shown, text);
     }
 };
 

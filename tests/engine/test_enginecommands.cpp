@@ -24,6 +24,7 @@ private slots:
     void buildsCommandTexts();
     void outputsAreDurableUnlessMarkedScratch();
     void handlesFollowTheInputs();
+    void outputThroughALinkHasItsOwnVerb();
     void refusesWhatCannotBeCarried_data();
     void refusesWhatCannotBeCarried();
     void infoFileBytes_data();
@@ -138,6 +139,20 @@ void TestEngineCommands::handlesFollowTheInputs()
     QVERIFY(text->endsWith(QStringLiteral(R"(AC1-end AD1-end output "/o/Résumé.pdf")")));
 }
 
+// An output reached through a link says so with its own verb, whatever else
+// the job is.
+void TestEngineCommands::outputThroughALinkHasItsOwnVerb()
+{
+    PageJob job = PageJobs::Finishing(In, QStringLiteral("/w/lnk1.pdf"), std::nullopt,
+                                      QStringLiteral("pw"));
+    job.outputViaLink = true;
+    QCOMPARE(job.commandText(),
+             std::optional<QString>(QStringLiteral(R"(pgePS "/w/in file.pdf" output_via "/w/lnk1.pdf")"
+                                                   R"( user_pw "pw")")));
+    job.scratchOutput = true; // the link's verb wins: it is always durable
+    QVERIFY(job.commandText()->contains(QStringLiteral(R"( output_via "/w/lnk1.pdf")")));
+}
+
 void TestEngineCommands::refusesWhatCannotBeCarried_data()
 {
     QTest::addColumn<PageJob>("job");
@@ -152,7 +167,7 @@ void TestEngineCommands::refusesWhatCannotBeCarried_data()
     QTest::newRow("quote in an input password")
         << PageJobs::DecryptedCopy(In, quoted, Out) << false;
     QTest::newRow("quote in an input path") << PageJobs::DecryptedCopy(quoted, "p", Out) << true;
-    QTest::newRow("quote in an output path") << PageJobs::Pages(In, {"1"}, quoted) << false;
+    QTest::newRow("quote in an output path") << PageJobs::Pages(In, {"1"}, quoted) << true;
     QTest::newRow("quote in an info file path") << quotedInfo << true;
     QTest::newRow("quote in a user password")
         << PageJobs::Finishing(In, Out, std::nullopt, QStringLiteral("\"")) << false;

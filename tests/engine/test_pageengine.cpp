@@ -591,7 +591,7 @@ void TestPageEngine::refusesInItsOwnWords_data()
         << "{dir}/locked.pdf needs a password";
     QTest::newRow("output and scratch_output together")
         << R"(pgePS "{dir}/in.pdf" cat 1 scratch_output "{dir}/other.pdf")" + out
-        << "output and scratch_output cannot be given together";
+        << "output, scratch_output and output_via cannot be given together";
     QTest::newRow("scratch_output given twice")
         << R"(pgePS "{dir}/in.pdf" scratch_output "{dir}/a.pdf" scratch_output "{dir}/b.pdf")"
         << "scratch_output given twice";

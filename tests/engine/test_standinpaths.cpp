@@ -5,6 +5,7 @@
 #include "pdffixtures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,12 +80,43 @@ private slots:
         QCOMPARE(WithStandInPaths(job), job);
     }
 
-    // An output whose own name holds a quote cannot be reached through its folder.
-    void outputNamedWithAQuoteIsNotRun()
+    // An output whose own name holds a quote goes through a link to its
+    // path: the engine writes there, replacing a file as it replaces any
+    // (its mode kept), and never touches the link.
+    void outputNamedWithAQuoteIsWritten()
     {
-        const QString output = m_dir->filePath(QStringLiteral("say \"no\".pdf"));
+        const QString output = m_folder + QStringLiteral("/say \"yes\".pdf");
         PageEngineRunner engine;
-        QCOMPARE(engine.run(PageJobs::WholeCopy(m_source, output)), EngineReport::NotRun);
+        const EngineReport first = engine.run(PageJobs::WholeCopy(m_source, output));
+        QVERIFY2(first.succeeded(), qPrintable(first.reason));
+        QCOMPARE(ReadPageNumbers(output).size(), std::size_t(5));
+
+        QVERIFY(QFile::setPermissions(output, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const PageJob again =
+            PageJobs::Pages(m_source, {QStringLiteral("2")}, output).withScratchOutput();
+        const EngineReport second = engine.run(again);
+        QVERIFY2(second.succeeded(), qPrintable(second.reason));
+        QCOMPARE(ReadPageNumbers(output), std::vector<int>{2});
+        const QFileDevice::Permissions ownerGroupOthers(0x7077);
+        QCOMPARE(QFile::permissions(output) & ownerGroupOthers,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(!QFileInfo(output).isSymLink());
+        QCOMPARE(folderEntries(),
+                 (QStringList{QStringLiteral("Report \"2026\".pdf"),
+                              QStringLiteral("say \"yes\".pdf")}));
+    }
+
+    // What the engine says names the user's files, not the links it was given.
+    void reasonsNameTheUsersFiles()
+    {
+        const QString missing = m_folder + QStringLiteral("/gone \"now\".pdf");
+        const QString output = m_folder + QStringLiteral("/out \"put\".pdf");
+        PageEngineRunner engine;
+        const EngineReport report =
+            engine.run(PageJobs::Pages(missing, {QStringLiteral("1")}, output));
+        QCOMPARE(report.exitCode, 1);
+        QCOMPARE(report.reason,
+                 QStringLiteral("cannot read the input %1: No such file or directory").arg(missing));
         QVERIFY(!QFileInfo::exists(output));
     }
 

@@ -82,7 +82,7 @@ private:
         case WritesNothing:
             break;
         }
-        return EngineReport::Loaded;
+        return EngineReport(EngineReport::Loaded);
     }
 
     Behaviour m_behaviour;
@@ -677,7 +677,7 @@ private slots:
             unreadable.emplace();
             unreadable->play = [truncated](const PageJob& job) {
                 QFile::copy(truncated, job.output);
-                return EngineReport::Loaded;
+                return EngineReport(EngineReport::Loaded);
             };
             installed.emplace(&*unreadable);
         }

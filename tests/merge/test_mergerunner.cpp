@@ -20,8 +20,7 @@ namespace
 // An engine that writes an empty file for every job.
 EngineReport writesEveryOutput(const PageJob& job)
 {
-    MakeFile(job.output);
-    return EngineReport::Loaded;
+    return PlayWritten(job);
 }
 
 MergeItem item(const QString& path, const QString& selection = PageSelection::AllPages,
@@ -240,61 +239,133 @@ private slots:
         QCOMPARE(outcome.message(), MergeTexts::Failed);
     }
 
-    void aFailedJoinNamesTheInputTheEngineCannotRead()
+    void aFailedJoinNamesOnlyTheInputTheEngineNames_data()
     {
+        QTest::addColumn<QString>("reason"); // {copy} stands for the protected item's copy
+        QTest::addColumn<QString>("named");  // the input blamed, if any
+        QTest::addColumn<QString>("message");
+        const QString failed = QStringLiteral("Merging of PDF files have not done successfully.");
+        QTest::newRow("an input that is no PDF")
+            << "/in/b.pdf is not a PDF file or is damaged" << "/in/b.pdf"
+            << failed + "\n/in/b.pdf is not a PDF file or is damaged";
+        QTest::newRow("an input that cannot be read")
+            << "cannot read the input /in/c.pdf: Permission denied" << "/in/c.pdf"
+            << failed + "\ncannot read the input /in/c.pdf: Permission denied";
+        QTest::newRow("a damaged object met while copying")
+            << "cannot make /work/sPa1.pdf: /in/a.pdf is damaged" << "/in/a.pdf"
+            << failed + "\ncannot make /work/sPa1.pdf: /in/a.pdf is damaged";
+        QTest::newRow("a protected input's copy, named by the user's file")
+            << "{copy} is not a PDF file or is damaged" << "/in/locked.pdf"
+            << failed + "\n/in/locked.pdf is not a PDF file or is damaged";
+        QTest::newRow("a path that only begins like an input's")
+            << "/in/a.pdf.bak is not a PDF file or is damaged" << ""
+            << failed + "\n/in/a.pdf.bak is not a PDF file or is damaged";
+        QTest::newRow("a full work folder blames nobody")
+            << "cannot write /tmp/smTmp/sPa2.pdf: No space left on device" << ""
+            << failed + "\ncannot write /tmp/smTmp/sPa2.pdf: No space left on device";
+        QTest::newRow("an engine that says nothing") << "" << "" << failed;
+    }
+
+    // Only the engine knows why a join failed; an input is named only when
+    // its reason names it, and no input is tried again on its own.
+    void aFailedJoinNamesOnlyTheInputTheEngineNames()
+    {
+        QFETCH(QString, reason);
+        QFETCH(QString, named);
+        QFETCH(QString, message);
         ScriptedRunContext run;
-        // The engine writes nothing for a job that reads "/in/broken.pdf".
-        run.runner.play = [](const PageJob& job) {
-            for (const PageJobInput& input : job.inputs)
-                if (input.path == QLatin1String("/in/broken.pdf"))
-                    return EngineReport::Loaded;
+        run.runner.play = [&reason](const PageJob& job) {
+            if (job.inputs.size() > 1) { // the join
+                QString said = reason;
+                for (const PageJobInput& input : job.inputs)
+                    if (input.path.startsWith(WorkFolder()))
+                        said.replace(QLatin1String("{copy}"), input.path);
+                return PlayFailed(said);
+            }
             return writesEveryOutput(job);
         };
         const MergeOutcome outcome = MergeRunner(run).run(
-            jobOf({item("/in/a.pdf"), item("/in/broken.pdf", "2,"), item("/in/c.pdf")}));
+            jobOf({item("/in/a.pdf"), item("/in/b.pdf", "2,"), item("/in/c.pdf"),
+                   item("/in/locked.pdf", "All Pages", "pw")}));
         QVERIFY(!outcome.completed());
-        QCOMPARE(outcome.failedInput, QStringLiteral("/in/broken.pdf"));
-        QCOMPARE(
-            outcome.message(),
-            QStringLiteral("Merging of PDF files have not done successfully.\n/in/broken.pdf"));
-        // The join, then the inputs one by one up to the one that fails; no finishing.
-        QCOMPARE(run.runner.jobs.size(), 3);
-        QVERIFY(
-            run.runner.jobs[1] ==
-            PageJobs::Pages("/in/a.pdf", {"1-end"}, run.runner.jobs[1].output).withScratchOutput());
-        QVERIFY(run.runner.jobs[2] ==
-                PageJobs::Pages("/in/broken.pdf", {"2"}, run.runner.jobs[2].output)
-                    .withScratchOutput());
+        QCOMPARE(outcome.failedInput, named);
+        QCOMPARE(outcome.message(), message);
+        QCOMPARE(run.runner.jobs.size(), 2); // the protected item's copy and the join
         QVERIFY(pdfsInWorkFolder().isEmpty());
     }
 
+    // Two readable one-page files set to their even pages select nothing;
+    // the page says so before the run, naming them.
+    void itemsSelectingNoPage_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("pages");
+        QTest::addColumn<bool>("selectsNothing");
+        QTest::newRow("even pages of one page") << "All Even Pages" << "1" << true;
+        QTest::newRow("even pages of two pages") << "All Even Pages" << "2" << false;
+        QTest::newRow("odd pages of one page") << "All Odd Pages" << "1" << false;
+        QTest::newRow("all pages of one page") << "All Pages" << "1" << false;
+        QTest::newRow("a range list") << "1-1;" << "1" << false;
+    }
+
+    void itemsSelectingNoPage()
+    {
+        QFETCH(QString, selection);
+        QFETCH(QString, pages);
+        QFETCH(bool, selectsNothing);
+        MergeItem chosen = item("/in/chosen.pdf", selection);
+        chosen.pageCountText = pages;
+        const std::vector<MergeItem> items{item("/in/first.pdf"), chosen,
+                                           item("/in/last.pdf", PageSelection::EvenPages)};
+        QCOMPARE(ItemsSelectingNoPage(items),
+                 selectsNothing ? QStringList{"/in/chosen.pdf"} : QStringList());
+    }
+
+    void anOutputNeverWrittenIsNoSuccess_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("writes");
+        QTest::newRow("the engine fails and writes nothing") << 1 << false;
+        QTest::newRow("the engine says it wrote, but nothing is there") << 0 << false;
+        QTest::newRow("a file is there, but the engine says it failed") << 1 << true;
+    }
+
+    // Completed needs both: the engine's word and a new file at the output.
     void anOutputNeverWrittenIsNoSuccess()
     {
+        QFETCH(int, exitCode);
+        QFETCH(bool, writes);
         ScriptedRunContext run;
-        run.runner.play = [this](const PageJob& job) {
-            if (job.output == output)
-                return EngineReport::Loaded; // the finishing job writes nothing
-            return writesEveryOutput(job);
+        run.runner.play = [&](const PageJob& job) {
+            if (job.output != output)
+                return writesEveryOutput(job);
+            EngineReport report =
+                writes ? PlayWritten(job) : PlayFailed(QStringLiteral("cannot write ") + output);
+            report.exitCode = exitCode;
+            return report;
         };
         const MergeOutcome outcome =
             MergeRunner(run).run(jobOf({item("/in/a.pdf"), item("/in/b.pdf")}));
         QVERIFY(!outcome.completed());
-        QCOMPARE(outcome.message(), MergeTexts::Failed);
+        QVERIFY(outcome.message().startsWith(MergeTexts::Failed));
     }
 
-    void anOutputThatCannotBeMovedAsideFailsTheRun()
+    // Checked at the click; a folder that appears at the output's path
+    // meanwhile is left alone with all it holds, and the run fails.
+    void aFolderAtTheOutputIsNeverReplaced()
     {
-        // Checked at the click; a folder that appears at the path meanwhile
-        // is left alone all the same.
         QVERIFY(QDir().mkpath(output));
+        QVERIFY(WriteFileBytes(output + QStringLiteral("/inside.txt"), "kept"));
+        const QString one = plainFixture(QStringLiteral("one.pdf"), 1, 1);
+        const QString two = plainFixture(QStringLiteral("two.pdf"), 1, 2);
         ScriptedRunContext run;
-        run.runner.play = writesEveryOutput;
-        const MergeOutcome outcome =
-            MergeRunner(run).run(jobOf({item("/in/a.pdf"), item("/in/b.pdf")}));
+        const MergeOutcome outcome = MergeRunner(run).run(jobOf({item(one), item(two)}));
         QVERIFY(!outcome.completed());
-        QCOMPARE(run.told, QStringList{MergeTexts::FileInUse});
-        QCOMPARE(run.runner.jobs.size(), 1); // the join, no finishing
         QVERIFY(QFileInfo(output).isDir());
+        QCOMPARE(ReadFileBytes(output + QStringLiteral("/inside.txt")), QByteArray("kept"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                     .filter(QStringLiteral(".pgePS")),
+                 QStringList());
         QVERIFY(QDir(output).removeRecursively());
     }
 
@@ -410,7 +481,7 @@ private slots:
         // The engine makes no decrypted copy; every other job runs for real.
         run.runner.play = [](const PageJob& job) {
             if (!job.inputs.front().password.isEmpty())
-                return EngineReport::Loaded;
+                return EngineReport(EngineReport::Loaded);
             return PageEngineRunner().run(job);
         };
         QVERIFY(MergeRunner(run).run(jobOf({item(plain), item(locked, "2,1,", "pw")})).completed());
@@ -450,7 +521,7 @@ private slots:
         ScriptedRunContext run;
         run.runner.play = [&](const PageJob& pageJob) {
             if (pageJob.output == a && !finishingWrites)
-                return EngineReport::Loaded;
+                return EngineReport(EngineReport::Loaded);
             return PageEngineRunner().run(pageJob);
         };
         const MergeOutcome outcome = MergeRunner(run).run(job);
@@ -481,6 +552,8 @@ private slots:
             MergeRunner(run).run(jobOf({item(good), item(text), item(good, "1,")}));
         QVERIFY(!outcome.completed());
         QCOMPARE(outcome.failedInput, text);
+        QCOMPARE(outcome.message(), MergeTexts::Failed + QLatin1Char('\n') + text +
+                                        QStringLiteral(" is not a PDF file or is damaged"));
         QVERIFY(!QFileInfo::exists(output));
         QVERIFY(pdfsInWorkFolder().isEmpty());
     }

@@ -7,6 +7,8 @@
 #include "merge/outputpage.h"
 #include "merge/settingsdialog.h"
 #include "shellrecorder.h"
+#include "smalldisk.h"
+#include "testfiles.h"
 #include "testsupport.h"
 #include "widgetdriver.h"
 
@@ -152,6 +154,72 @@ private slots:
         QVERIFY(QDir(WorkFolder()).entryList({"*.pdf", "adv.txt"}, QDir::Files).isEmpty());
         // The sources are left as they were.
         QVERIFY(OpensWithPassword(locked, "secret") && !OpensWithPassword(locked, {}));
+    }
+
+    // A merge over an existing output, answered Yes, into a folder with too
+    // little room, at every amount of room left: the program lives on and
+    // says why, the old output stays whole, and nothing hidden is left.
+    void aFullFolderKeepsTheOldOutput_data()
+    {
+        QTest::addColumn<int>("freeKb");
+        for (int kb = 0; kb <= 160; kb += 32)
+            QTest::newRow(qPrintable(QStringLiteral("%1 KB free").arg(kb))) << kb;
+    }
+
+    void aFullFolderKeepsTheOldOutput()
+    {
+        QFETCH(int, freeKb);
+        PdfFixtureOptions heavy; // 150 KB each
+        heavy.pages = 5;
+        heavy.paddingBytesPerPage = 30000;
+        const QString first = dir.filePath("heavy-1.pdf");
+        const QString second = dir.filePath("heavy-2.pdf");
+        WriteFixturePdf(first, heavy);
+        WriteFixturePdf(second, heavy);
+        for (const QString& path : {first, second})
+            QVERIFY(QFileInfo(path).size() > 150000);
+        const QString folder = dir.filePath(QStringLiteral("full-%1").arg(freeKb));
+        QVERIFY(QDir().mkpath(folder));
+        SmallTmpfs disk(folder, "size=256k");
+        if (!disk.mounted())
+            QSKIP(qPrintable("a small tmpfs is needed (" + disk.error() + "); CI runs as root"));
+        const QString keep = folder + QStringLiteral("/Keep.pdf");
+        WriteFixturePdf(keep, {});
+        const QByteArray kept = ReadFileBytes(keep);
+        QVERIFY(!kept.isEmpty());
+        QVERIFY(LeaveFreeSpace(folder, freeKb));
+
+        ScriptedMessages messages;
+        ScriptedPickers pickers;
+        CVelumarcProjDlg start;
+        start.show();
+        click(&start, CVelumarcProjDlg::MergeId);
+        click(&start, CVelumarcProjDlg::NextId);
+        auto* list = static_cast<ListPage*>(start.ownedPage(ListPage::TemplateId));
+        QVERIFY(list);
+        pickers.answers << QStringList{first, second};
+        click(list, ListPage::SelectFilesId);
+        QCOMPARE(list->list().size(), 2);
+        click(list, ListPage::NextId);
+        auto* output = static_cast<OutputPage*>(list->ownedPage(OutputPage::TemplateId));
+        QVERIFY(output);
+        control<QLineEdit>(output, OutputPage::FolderId)->setText(folder);
+        control<QLineEdit>(output, OutputPage::NameId)->setText(QStringLiteral("Keep.pdf"));
+        messages.answer(MessageResult::Yes);
+        click(output, OutputPage::MergeId);
+
+        QCOMPARE(messages.texts(),
+                 (QStringList{QStringLiteral("Keep.pdf file already exist,Do you want to "
+                                             "overwrite it?"),
+                              QStringLiteral("Merging of PDF files have not done successfully.\n"
+                                             "cannot write %1: No space left on device")
+                                  .arg(keep)}));
+        QVERIFY(start.isVisible());
+        QCOMPARE(ReadFileBytes(keep), kept);
+        QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                  QDir::NoDotAndDotDot);
+        left.sort();
+        QCOMPARE(left, (QStringList{QStringLiteral("Keep.pdf"), QStringLiteral("filler")}));
     }
 };
 

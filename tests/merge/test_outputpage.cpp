@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using Page = CTamberPDFMergePDFOutputPathDlg;
 
 namespace
@@ -234,9 +236,6 @@ private slots:
         QTest::newRow("pdf") << "DIR"
                              << "pdf"
                              << "" << MergeTexts::InvalidName;
-        QTest::newRow("name with a double quote") << "DIR"
-                                                  << "My \"best\".pdf"
-                                                  << "" << Texts::NameWithQuote;
         QTest::newRow("password of blanks") << "DIR"
                                             << "Merge.pdf"
                                             << "   " << Texts::NoOutputPassword;
@@ -366,7 +365,7 @@ private slots:
         QFile::remove(own);
     }
 
-    void aFailedRunPutsTheOldOutputBack()
+    void aFailedRunLeavesTheOldOutputAsItWas()
     {
         MakeFile(output(), "old output");
         const QString text = dir.filePath(QStringLiteral("text.pdf"));
@@ -374,7 +373,10 @@ private slots:
         Page* p = openReady({itemOf(first), itemOf(text)});
         messages->answer(MessageResult::Yes);
         click(p, Page::MergeId);
-        QCOMPARE(messages->lastText(), MergeTexts::Failed + QLatin1Char('\n') + text);
+        QCOMPARE(messages->lastText(),
+                 QStringLiteral("Merging of PDF files have not done successfully.\n%1 is not a "
+                                "PDF file or is damaged")
+                     .arg(text));
         QCOMPARE(ReadFileBytes(output()), QByteArray("old output"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".old"),
                  QStringList());
@@ -382,33 +384,63 @@ private slots:
         QFile::remove(text);
     }
 
-    void anOutputThatCannotBeMovedAsideIsLeftAlone()
+    // A folder nothing can be written into is refused at the click, before
+    // any question or work.
+    void aFolderThatCannotBeWrittenIsRefusedAtTheClick()
     {
         const QString folder = dir.filePath(QStringLiteral("locked"));
         LockedFolder lockedFolder(folder, QStringLiteral("Merge.pdf"));
-        if (!lockedFolder.locked())
-            QSKIP("no folder can be locked against renames here");
+        QVERIFY2(lockedFolder.locked(), "no folder can be locked here: root mounts a read-only "
+                                        "file system, others get a folder without write rights");
         Page* p = open({itemOf(first), itemOf(second)});
         type(p, Page::FolderId, folder);
-        messages->answer(MessageResult::Yes);
         click(p, Page::MergeId);
-        QCOMPARE(messages->texts().last(), MergeTexts::FileInUse);
-        QCOMPARE(messages->shown().last().kind, MessageKind::Question);
+        const QString reason = ::geteuid() == 0 ? QStringLiteral("Read-only file system")
+                                                : QStringLiteral("Permission denied");
+        QCOMPARE(messages->texts(),
+                 QStringList{QStringLiteral("PDF files cannot be written into the folder %1 (%2). "
+                                            "Please choose another folder.")
+                                 .arg(folder, reason)});
         QVERIFY(jobs().isEmpty());
         QCOMPARE(ReadFileBytes(folder + QStringLiteral("/Merge.pdf")), QByteArray("old"));
         QVERIFY(p->isVisible());
     }
 
+    // A folder named like the output is never replaced: that would take it
+    // and all it holds out of sight. The user is told so, not asked.
     void aFolderInTheOutputsPlaceIsNeverReplaced()
     {
         QVERIFY(QDir().mkpath(output()));
+        MakeFile(output() + QStringLiteral("/inside.pdf"), "kept");
         Page* p = openReady({itemOf(first), itemOf(second)});
-        messages->answer(MessageResult::Yes);
         click(p, Page::MergeId);
-        QCOMPARE(messages->texts().last(), MergeTexts::FileInUse);
+        QCOMPARE(messages->texts(),
+                 QStringList{QStringLiteral(
+                     "Merge.pdf is a folder; an output PDF file cannot replace it.")});
         QVERIFY(jobs().isEmpty());
-        QVERIFY(QFileInfo(output()).isDir());
+        QCOMPARE(ReadFileBytes(output() + QStringLiteral("/inside.pdf")), QByteArray("kept"));
         QDir(output()).removeRecursively();
+    }
+
+    // Files whose page choice takes none of their pages are named at the
+    // click; nothing runs.
+    void aChoiceThatTakesNoPageIsNamedBeforeTheRun()
+    {
+        MergeItem onePage = itemOf(first, MergePassword::None, PageSelection::EvenPages);
+        onePage.pageCountText = QStringLiteral("1");
+        MergeItem alsoOne = itemOf(second, MergePassword::None, PageSelection::EvenPages);
+        alsoOne.pageCountText = QStringLiteral("1");
+        Page* p = openReady({onePage, itemOf(second), alsoOne});
+        click(p, Page::MergeId);
+        QCOMPARE(messages->texts(),
+                 QStringList{QStringLiteral("The pages chosen for these PDF files take none of "
+                                            "their pages (for example, the even pages of a "
+                                            "one-page file). Please change their merge "
+                                            "settings:\n%1\n%2")
+                                 .arg(first, second)});
+        QVERIFY(jobs().isEmpty());
+        QVERIFY(!QFileInfo::exists(output()));
+        QVERIFY(p->isVisible());
     }
 
     void whileBusyOnlyStopActs()

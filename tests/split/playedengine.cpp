@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 PlayedEngine::PlayedEngine(int pageCount, int bytesPerPage)
     : pageCount(pageCount), pageBytes(pageCount, bytesPerPage)
@@ -40,11 +41,14 @@ EngineReport PlayedEngine::operator()(const PageJob& job)
     const PageJobInput& input = job.inputs.front();
     const bool finishing = input.pieces.isEmpty();
     EngineReport report = finishing ? finishingReport : EngineReport::Loaded;
-    const bool writes = report == EngineReport::Loaded &&
+    const bool diskFull = !finishing && pageJobsFailFrom >= 0 && m_pageJobs++ >= pageJobsFailFrom;
+    const bool writes = report == EngineReport::Loaded && !diskFull &&
                         !failing.contains(QFileInfo(job.output).fileName()) &&
                         (!finishing || QFileInfo::exists(input.path));
+    bool written = false;
     if (writes) {
-        QFile out(job.output);
+        // A new file renamed over the output, as the engine replaces one.
+        QSaveFile out(job.output);
         if (out.open(QIODevice::WriteOnly)) {
             if (finishing) {
                 QFile in(input.path);
@@ -61,7 +65,14 @@ EngineReport PlayedEngine::operator()(const PageJob& job)
                 content.append(std::max<qint64>(0, bytesOf(pages) - content.size()), ' ');
                 out.write(content);
             }
+            written = out.commit();
         }
+    }
+    if (report == EngineReport::Loaded) {
+        report.exitCode = written ? 0 : 1;
+        if (!written)
+            report.reason = QStringLiteral("cannot write ") + job.output +
+                            (diskFull ? QStringLiteral(": No space left on device") : QString());
     }
     if (afterJob)
         afterJob(job);

@@ -13,7 +13,8 @@
 // each output holds can be read back without PDFs: a page job writes a file
 // whose first line names its pages ("pages 5,6,7") and whose size is the
 // sum of the sizes of those pages; a finishing job copies its input to its
-// output, and writes nothing when its input is missing.
+// output, and writes nothing when its input is missing. Like the engine, it
+// renames a complete new file over an output and answers 0 only then.
 class PlayedEngine
 {
 public:
@@ -25,6 +26,9 @@ public:
     QList<int> pageBytes;
     // Jobs whose output is one of these file names write nothing.
     QSet<QString> failing;
+    // Page jobs from this one on (counted from 0) write nothing, as on a
+    // full disk; -1 for none.
+    int pageJobsFailFrom = -1;
     // What finishing jobs report (LibraryMissing writes nothing either).
     EngineReport finishingReport = EngineReport::Loaded;
     // Runs after each job, for tests that act in the middle of a run.
@@ -36,6 +40,9 @@ public:
     QList<int> pagesOf(const QString& piece) const;
     // The bytes a file of these pages has.
     qint64 bytesOf(const QList<int>& pages) const;
+
+private:
+    int m_pageJobs = 0;
 };
 
 // The pages a file written by PlayedEngine holds; empty when it has none.

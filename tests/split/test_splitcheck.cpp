@@ -87,9 +87,10 @@ private slots:
                               << badName;
         QTest::newRow("apdf") << dir << QStringLiteral("apdf") << no << QString() << QString()
                               << badName;
+        // Legal here, and written like any other name.
         QTest::newRow("name with a double quote")
             << dir << QStringLiteral("My \"best\".pdf") << no << QString() << QString()
-            << QStringLiteral("Please enter a PDF file name without double quotes (\").");
+            << QString();
         QTest::newRow("name before password")
             << dir << QStringLiteral("a.pd") << typed << QString() << QString() << badName;
         QTest::newRow("new, empty")

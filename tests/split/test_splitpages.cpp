@@ -8,6 +8,8 @@
 #include "pdffixtures.h"
 #include "scriptedrun.h"
 #include "shellrecorder.h"
+#include "smalldisk.h"
+#include "testfiles.h"
 #include "split/splitinfopage.h"
 #include "split/splitoptionspage.h"
 #include "split/splitresultdialog.h"
@@ -1018,7 +1020,7 @@ private slots:
         RecordingEngineRunner runner;
         runner.play = [](const PageJob& job) {
             if (job.output.endsWith(QLatin1String("/Split.1.pdf")))
-                return EngineReport::Loaded;
+                return EngineReport(EngineReport::Loaded);
             return PageEngineRunner().run(job);
         };
         Installed<EngineRunner> installed(&runner);
@@ -1044,6 +1046,82 @@ private slots:
                                 "could not be written: Split.0.pdf, Split.1.pdf, Split.2.pdf, "
                                 "Split.3.pdf, Split.4.pdf, Split.5.pdf, Split.6.pdf, Split.7.pdf, "
                                 "Split.8.pdf, Split.9.pdf and 2 more."));
+    }
+
+    // A folder that fills up while a split writes one page per output, at
+    // every amount of room left: the program lives on, the outputs that could
+    // not be written are named in the result list, an existing output the
+    // user agreed to replace stays whole when no new one fits, and nothing
+    // hidden is left in the folder.
+    void aFolderThatFillsUp_data()
+    {
+        QTest::addColumn<int>("freeKb");
+        for (int kb = 0; kb <= 320; kb += 32)
+            QTest::newRow(qPrintable(QStringLiteral("%1 KB free").arg(kb))) << kb;
+    }
+
+    void aFolderThatFillsUp()
+    {
+        QFETCH(int, freeKb);
+        PdfFixtureOptions heavy; // like a scan: 30 KB a page
+        heavy.pages = 10;
+        heavy.paddingBytesPerPage = 30000;
+        const QString source = m_dir->filePath(QStringLiteral("heavy.pdf"));
+        if (!QFileInfo::exists(source))
+            WriteFixturePdf(source, heavy);
+        QVERIFY(QFileInfo(source).size() > 300000);
+        SmallTmpfs disk(m_out, "size=512k");
+        if (!disk.mounted())
+            QSKIP(qPrintable("a small tmpfs is needed (" + disk.error() + "); CI runs as root"));
+        const QString kept = m_out + QStringLiteral("/Split.9.pdf");
+        PdfFixtureOptions old;
+        old.firstPageNumber = 90;
+        WriteFixturePdf(kept, old);
+        const QByteArray keptBytes = ReadFileBytes(kept);
+        QVERIFY(!keptBytes.isEmpty());
+        QVERIFY(LeaveFreeSpace(m_out, freeKb));
+
+        openRunPage(source, SplitMode::PageCount, QStringLiteral("1"));
+        setFolder(m_out);
+        m_messages->answer(MessageResult::Yes); // replace Split.9.pdf
+        const ResultListSeen seen = split();
+
+        QVERIFY2(seen.shown, qPrintable(m_messages->texts().join(u'|')));
+        QCOMPARE(m_messages->texts(), QStringList{OverwriteQuestion("Split.9.pdf")});
+        QStringList missing;
+        for (int index = 0; index < 10; ++index) {
+            const QString path = m_out + QStringLiteral("/Split.%1.pdf").arg(index);
+            if (seen.paths.contains(path))
+                QCOMPARE(ReadPageNumbers(path), std::vector<int>{index + 1});
+            else
+                missing << QStringLiteral("Split.%1.pdf").arg(index);
+        }
+        QCOMPARE(seen.paths.size() + missing.size(), 10);
+        if (missing.isEmpty())
+            QCOMPARE(seen.headline,
+                     QStringLiteral("PDF Splitting process is completed successfully."));
+        else
+            QCOMPARE(seen.headline,
+                     QStringLiteral("PDF Splitting process is completed, but these output PDF "
+                                    "files could not be written: %1.")
+                         .arg(missing.join(QStringLiteral(", "))));
+        if (missing.contains(QStringLiteral("Split.9.pdf")))
+            QCOMPARE(ReadFileBytes(kept), keptBytes);
+        for (const QString& name : missing)
+            if (name != QLatin1String("Split.9.pdf"))
+                QVERIFY2(!QFileInfo::exists(m_out + u'/' + name), qPrintable(name));
+        // Nothing but the outputs and the filler: no temporary file, hidden or not.
+        QStringList expected = QStringList{QStringLiteral("filler"), QStringLiteral("Split.9.pdf")};
+        for (const QString& path : seen.paths)
+            expected << QFileInfo(path).fileName();
+        expected.removeDuplicates();
+        expected.sort();
+        QStringList found = QDir(m_out).entryList(QDir::AllEntries | QDir::Hidden |
+                                                  QDir::System | QDir::NoDotAndDotDot);
+        found.sort();
+        QCOMPARE(found, expected);
+        if (freeKb == 0)
+            QCOMPARE(missing.size(), 10);
     }
 
     // While a run goes on: Stop asks, Home, Back and Close refuse, the inputs

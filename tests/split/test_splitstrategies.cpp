@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <cmath>
 #include <optional>
 
@@ -428,6 +430,27 @@ private slots:
         QVERIFY(result.missingFiles.isEmpty());
     }
 
+    // A folder named like an output is never replaced, whatever it holds:
+    // the user is told so instead of being asked, as for the source.
+    void aFolderNamedLikeAnOutputIsLeftAlone_data() { noOnAMiddleOutputSkipsIt_data(); }
+
+    void aFolderNamedLikeAnOutputIsLeftAlone()
+    {
+        QFETCH(SplitMode, mode);
+        QFETCH(QString, parameter);
+        QVERIFY(QDir().mkpath(out(1)));
+        QVERIFY(WriteFileBytes(out(1) + QStringLiteral("/inside.pdf"), "kept"));
+        m_context->answers = {true, true, true};
+        const SplitResult result = run(makeJob(mode, parameter));
+        QCOMPARE(result.outcome, SplitOutcome::Completed);
+        QCOMPARE(m_context->told, QStringList{QStringLiteral(
+                                      "Split.1.pdf is a folder; an output PDF file cannot "
+                                      "replace it.")});
+        QVERIFY(m_context->asked.isEmpty());
+        QCOMPARE(result.outputFiles, (QStringList{out(0), out(2)}));
+        QCOMPARE(ReadFileBytes(out(1) + QStringLiteral("/inside.pdf")), QByteArray("kept"));
+    }
+
     void missingOutputsAreReported()
     {
         // A page job that writes nothing, and one finishing job that writes nothing.
@@ -562,6 +585,7 @@ private slots:
         m_engine->pageBytes = QList<int>(10, 2048);
         const SplitJob job = makeJob(SplitMode::FileSize, QStringLiteral("5"));
         run(job);
+        QVERIFY2(m_context->told.isEmpty(), qPrintable(m_context->told.join(u'|')));
         const QList<PageJob> jobs = pageJobs();
         QVERIFY(!jobs.isEmpty());
         for (const PageJob& pageJob : jobs) {
@@ -574,8 +598,10 @@ private slots:
                  (QStringList{QStringLiteral("cat 1"), QStringLiteral("cat 1-2"),
                               QStringLiteral("cat 1-4"), QStringLiteral("cat 1-3"),
                               QStringLiteral("finish Split.0.pdf")}));
-        // Progress shows the last page tried.
-        QCOMPARE(m_context->progress.mid(0, 4), (QList<int>{1, 2, 4, 3}));
+        // Progress counts the pages known to be placed, and never goes back.
+        QCOMPARE(m_context->progress.mid(0, 4), (QList<int>{0, 1, 2, 2}));
+        QVERIFY(std::is_sorted(m_context->progress.begin(), m_context->progress.end()));
+        QCOMPARE(m_context->progress.last(), 10);
     }
 
     void bySizeNoOnTheFirstOutputWritesNothing()
@@ -634,21 +660,24 @@ private slots:
         QVERIFY(workFolderPdfs().isEmpty());
     }
 
-    void bySizeUnreadableCandidatesCountNothing()
+    // A candidate that cannot be written (a full work folder) has no size
+    // to go by: the run ends, says why, and keeps the outputs written.
+    void bySizeACandidateThatCannotBeWrittenEndsTheRun()
     {
-        // Candidates that were not written weigh 0 KB: the output grows to
-        // the end, and the output that could not be written is reported.
         m_engine->pageBytes = QList<int>(10, 2048);
-        m_engine->afterJob = [](const PageJob& job) {
-            if (!job.inputs.front().pieces.isEmpty())
-                QFile::remove(job.output);
-        };
+        m_engine->pageJobsFailFrom = 4; // output 0 takes 1, 1-2, 1-4, 1-3; then 4 fails
         const SplitResult result = run(makeJob(SplitMode::FileSize, QStringLiteral("5")));
-        QCOMPARE(result.outcome, SplitOutcome::Completed);
-        QVERIFY(result.outputFiles.isEmpty());
-        QCOMPARE(result.missingFiles, QStringList{out(0)});
-        QCOMPARE(DescribeJobs(m_context->runner.jobs).filter(QStringLiteral("cat")).last(),
-                 QStringLiteral("cat 1-10"));
+        QCOMPARE(result.outcome, SplitOutcome::Stopped);
+        QCOMPARE(pageLists(result.outputFiles), QList<Pages>{span(1, 3)});
+        QVERIFY(result.missingFiles.isEmpty());
+        QCOMPARE(m_context->told.size(), 1);
+        QVERIFY2(m_context->told.first().startsWith(
+                     QStringLiteral("The PDF splitting process could not go on: cannot write ")),
+                 qPrintable(m_context->told.first()));
+        QVERIFY(m_context->told.first().endsWith(QStringLiteral(": No space left on device")));
+        QCOMPARE(DescribeJobs(m_context->runner.jobs).last(), QStringLiteral("cat 4"));
+        QVERIFY(!QFileInfo::exists(out(1)));
+        QVERIFY(workFolderPdfs().isEmpty());
     }
 
 private:

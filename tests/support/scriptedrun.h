@@ -20,6 +20,12 @@ public:
     std::function<EngineReport(const PageJob&)> play;
 };
 
+// What a stand-in engine answers. Written: the output was made as the engine
+// makes it (a new file renamed over whatever stood at the path) and the
+// engine says so. Failed: nothing was written, and the engine gives reason.
+EngineReport PlayWritten(const PageJob& job, const QByteArray& content = {});
+EngineReport PlayFailed(const QString& reason);
+
 // A run context a test scripts: Stop is requested after a given number of
 // looks at it, questions are answered from a list (No when it has run out),
 // and progress, questions and notices are recorded.

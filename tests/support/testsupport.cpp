@@ -20,9 +20,10 @@ QStringList ScriptedMessages::texts() const
     return result;
 }
 
-MessageResult ScriptedMessages::present(QObject* owner, const QString& text, MessageKind kind)
+MessageResult ScriptedMessages::present(QObject* owner, const QString& text, MessageKind kind,
+                                        MessageFormat format)
 {
-    m_shown.append({text, kind, owner});
+    m_shown.append({text, kind, owner, format});
     if (kind == MessageKind::Question || kind == MessageKind::StopQuestion)
         return m_answers.isEmpty() ? MessageResult::No : m_answers.takeFirst();
     return MessageResult::Ok;

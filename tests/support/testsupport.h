@@ -27,6 +27,7 @@ public:
         QString text;
         MessageKind kind;
         QObject* owner;
+        MessageFormat format = MessageFormat::Plain;
     };
 
     void answer(MessageResult result) { m_answers.append(result); }
@@ -35,7 +36,8 @@ public:
     QString lastText() const { return m_shown.isEmpty() ? QString() : m_shown.last().text; }
     void clear() { m_shown.clear(); }
 
-    MessageResult present(QObject* owner, const QString& text, MessageKind kind) override;
+    MessageResult present(QObject* owner, const QString& text, MessageKind kind,
+                          MessageFormat format) override;
 
 private:
     Installed<MessagePresenter> m_installed{this};
