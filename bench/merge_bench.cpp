@@ -1,10 +1,13 @@
 // Measures the merge run against the qpdf command-line tool joining the same
-// inputs in one job: 10, 50 and 200 inputs of 10 pages each. The merge runs
-// through MergeRunner with the real page engine (preparing, one join, the
-// finishing copy with a description), in a child process of its own so that
-// its peak memory is its own. Prints figures; judges nothing.
+// inputs in one job: 10, 50 and 200 inputs of 10 pages each; 200, 1,000 and
+// 3,000 inputs of one page under the usual limit of 1,024 open files; and
+// the work folder's peak size for 20 protected inputs of 10 MB. The merge
+// runs through MergeRunner with the real page engine (preparing, joining in
+// batches, the output written with a description), in a child process of
+// its own so that its peak memory is its own. Prints figures; judges nothing.
 
 #include "benchprocess.h"
+#include "common/workfolder.h"
 #include "engine/finishing.h"
 #include "engine/runcontext.h"
 #include "inspect/pdflibrary.h"
@@ -16,10 +19,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <optional>
+#include <sys/resource.h>
+#include <thread>
 #include <vector>
 
 namespace
@@ -27,6 +36,12 @@ namespace
 
 constexpr int PagesPerInput = 10;
 constexpr int Sizes[] = {10, 50, 200};
+constexpr int ManySizes[] = {200, 1000, 3000};
+constexpr rlim_t OpenFileLimit = 1024;
+constexpr int ProtectedInputs = 20;
+constexpr int ProtectedPages = 10;
+constexpr int ProtectedPageBytes = 1000000; // 10 MB an input
+const QString ProtectedPassword = QStringLiteral("bench");
 // Engine and qpdf take turns, so a change of load falls on both alike.
 constexpr int Rounds = 5;
 
@@ -37,15 +52,47 @@ QString mergeOutput(const QString& dir, int inputs)
 
 // ---- the merge, run inside a child process ----
 
-int runMerge(const QString& dir, int inputs, const QString& resultFile)
+// The largest size the work folder reaches while it lives, sampled often.
+class WorkFolderWatch
+{
+public:
+    WorkFolderWatch()
+        : m_folder(WorkFolder()), m_thread([this] {
+              while (!m_done) {
+                  qint64 bytes = 0;
+                  for (const QFileInfo& file :
+                       QDir(m_folder).entryInfoList(QDir::Files | QDir::Hidden))
+                      bytes += file.size();
+                  m_peak = std::max(m_peak.load(), bytes);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+              }
+          })
+    {
+    }
+    ~WorkFolderWatch()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+    qint64 peak() const { return m_peak; }
+
+private:
+    QString m_folder;
+    std::atomic<bool> m_done{false};
+    std::atomic<qint64> m_peak{0};
+    std::thread m_thread;
+};
+
+int runMerge(const QString& dir, int inputs, const QString& resultFile, int pagesEach,
+             const QString& password)
 {
     PreparePdfLibrary();
     MergeJob job;
     for (int i = 0; i < inputs; ++i)
         job.items.push_back({JoinInputPath(dir, i),
                              {},
-                             QString::number(PagesPerInput),
-                             MergePassword::None,
+                             QString::number(pagesEach),
+                             password.isEmpty() ? MergePassword::None : password,
                              PageSelection()});
     job.outputFolder = dir + QLatin1Char('/');
     job.outputName = QFileInfo(mergeOutput(dir, inputs)).fileName();
@@ -58,13 +105,18 @@ int runMerge(const QString& dir, int inputs, const QString& resultFile)
     job.infoFilePath =
         WriteInfoFile("Merge PDF Documents", "Tamberlane", "Velumarc", {}).value_or(QString());
     InteractiveRunContext run(nullptr, [] { return false; }, {});
+    std::optional<WorkFolderWatch> watch(std::in_place);
     const MergeOutcome outcome = MergeRunner(run).run(job);
     const double seconds = clock.nsecsElapsed() / 1e9;
+    const qint64 peakWorkBytes = watch->peak();
+    watch.reset();
 
     QFile result(resultFile);
-    if (!outcome.completed() || !result.open(QIODevice::WriteOnly))
+    if (!outcome.completed() || !result.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "%s\n", qPrintable(outcome.message()));
         return 1;
-    result.write(QByteArray::number(seconds, 'g', 9));
+    }
+    result.write(QByteArray::number(seconds, 'g', 9) + ' ' + QByteArray::number(peakWorkBytes));
     return 0;
 }
 
@@ -74,21 +126,27 @@ struct Figure {
     std::vector<double> inside; // the run as the program times it
     std::vector<double> whole;  // the child process, start-up included
     long peakKilobytes = 0;
+    qint64 peakWorkBytes = 0;
     bool ok = true;
 };
 
-void measureMerge(Figure& figure, const QString& dir, int inputs)
+void measureMerge(Figure& figure, const QString& dir, int inputs, int pagesEach = PagesPerInput,
+                  const QString& password = {})
 {
     const QString resultFile = dir + QStringLiteral("/result.txt");
     QFile::remove(resultFile);
     const ProcessCost cost =
-        RunMeasured(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--merge"), dir, QString::number(inputs), resultFile});
+        RunPolled(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--merge"), dir, QString::number(inputs), resultFile,
+                   QString::number(pagesEach), password});
     QFile result(resultFile);
     const bool ok = cost.succeeded && result.open(QIODevice::ReadOnly);
     figure.ok = figure.ok && ok;
-    if (ok)
-        figure.inside.push_back(result.readAll().toDouble());
+    if (ok) {
+        const QList<QByteArray> fields = result.readAll().split(' ');
+        figure.inside.push_back(fields.value(0).toDouble());
+        figure.peakWorkBytes = std::max(figure.peakWorkBytes, fields.value(1).toLongLong());
+    }
     figure.whole.push_back(cost.seconds);
     figure.peakKilobytes = std::max(figure.peakKilobytes, cost.peakKilobytes);
 }
@@ -96,12 +154,90 @@ void measureMerge(Figure& figure, const QString& dir, int inputs)
 void measureQpdf(Figure& figure, const QString& qpdf, const QString& dir, int inputs)
 {
     const ProcessCost cost =
-        RunMeasured(qpdf, QpdfJoinArguments(dir, inputs,
+        RunPolled(qpdf, QpdfJoinArguments(dir, inputs,
                                             QStringLiteral("%1/qpdf-%2.pdf").arg(dir).arg(inputs)));
     figure.whole.push_back(cost.seconds);
     figure.inside.push_back(cost.seconds);
     figure.peakKilobytes = std::max(figure.peakKilobytes, cost.peakKilobytes);
     figure.ok = figure.ok && cost.succeeded;
+}
+
+// One-page inputs by the thousand, the merge and qpdf each under the usual
+// desktop limit of open files.
+bool benchmarkManyInputs(const QString& qpdf, const QString& parent)
+{
+    const QString dir = parent + QStringLiteral("/ones");
+    QDir().mkpath(dir);
+    const int most = *std::max_element(std::begin(ManySizes), std::end(ManySizes));
+    std::printf("\nMaking %d inputs of one page...\n", most);
+    WriteJoinInputs(dir, most, 1);
+    rlimit open{};
+    ::getrlimit(RLIMIT_NOFILE, &open);
+    const rlimit before = open;
+    open.rlim_cur = std::min(open.rlim_max, OpenFileLimit);
+    ::setrlimit(RLIMIT_NOFILE, &open); // the children inherit it
+    std::printf("\nOne-page inputs with at most %lu files open (ulimit -n), against qpdf\n"
+                "under the same limit. Medians of 3 alternating rounds.\n\n",
+                static_cast<unsigned long>(open.rlim_cur));
+    std::printf("%7s %9s %9s %7s %10s %9s %9s\n", "inputs", "run s", "qpdf s", "ratio",
+                "run ms/in", "merge MB", "qpdf MB");
+    bool allRight = true;
+    for (const int inputs : ManySizes) {
+        Figure merge;
+        Figure tool;
+        for (int round = 0; round < 3; ++round) {
+            measureMerge(merge, dir, inputs, 1);
+            measureQpdf(tool, qpdf, dir, inputs);
+        }
+        const double run = Median(merge.inside);
+        const double peer = Median(tool.whole);
+        const bool right = merge.ok && tool.ok &&
+                           ReadPageNumbers(mergeOutput(dir, inputs)) == PageSpan(1, inputs);
+        allRight = allRight && right;
+        std::printf("%7d %9.3f %9.3f %7.2f %10.3f %9.1f %9.1f%s\n", inputs, run, peer,
+                    peer > 0 ? run / peer : 0, run * 1000 / inputs, merge.peakKilobytes / 1024.0,
+                    tool.peakKilobytes / 1024.0, right ? "" : "  (WRONG or failed)");
+    }
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    return allRight;
+}
+
+// Protected inputs each get an unprotected copy in the work folder before
+// they are joined: how large the work folder grows.
+bool benchmarkProtectedInputs(const QString& parent)
+{
+    const QString dir = parent + QStringLiteral("/protected");
+    QDir().mkpath(dir);
+    std::printf("\nMaking %d protected inputs of %d MB...\n", ProtectedInputs,
+                ProtectedPages * ProtectedPageBytes / 1000000);
+    qint64 sum = 0;
+    qint64 largest = 0;
+    for (int i = 0; i < ProtectedInputs; ++i) {
+        PdfFixtureOptions options;
+        options.pages = ProtectedPages;
+        options.firstPageNumber = i * ProtectedPages + 1;
+        options.paddingBytesPerPage = ProtectedPageBytes;
+        options.protection = FixtureProtection::Aes256;
+        options.userPassword = ProtectedPassword;
+        WriteFixturePdf(JoinInputPath(dir, i), options);
+        const qint64 size = QFileInfo(JoinInputPath(dir, i)).size();
+        sum += size;
+        largest = std::max(largest, size);
+    }
+    Figure merge;
+    measureMerge(merge, dir, ProtectedInputs, ProtectedPages, ProtectedPassword);
+    const bool right =
+        merge.ok && ReadPageNumbers(mergeOutput(dir, ProtectedInputs)) ==
+                        PageSpan(1, ProtectedInputs * ProtectedPages);
+    const int perBatch = int(std::min<qint64>(MergeRunner::BatchInputs,
+                                              (MergeRunner::BatchBytes + largest - 1) / largest));
+    std::printf("\n%d protected inputs, %.1f MB in all: the run took %.2f s, its work folder\n"
+                "peaked at %.1f MB (a batch joins up to %d of these inputs, %.1f MB), peak\n"
+                "memory %.1f MB.%s\n",
+                ProtectedInputs, sum / 1048576.0, Median(merge.inside),
+                merge.peakWorkBytes / 1048576.0, perBatch, perBatch * largest / 1048576.0,
+                merge.peakKilobytes / 1024.0, right ? "" : "  (WRONG or failed)");
+    return right;
 }
 
 int benchmark()
@@ -117,9 +253,9 @@ int benchmark()
     std::printf("Making %d inputs of %d pages...\n", most, PagesPerInput);
     WriteJoinInputs(dir, most, PagesPerInput);
 
-    std::printf("\nThe merge run (MergeRunner, real engine: one join, then the finishing copy\n"
-                "with a description) against 'qpdf --empty --pages ... --' joining the same\n"
-                "inputs in one job. Medians of %d alternating rounds; 'run' is timed inside\n"
+    std::printf("\nThe merge run (MergeRunner, real engine: joined in batches, the output\n"
+                "written with a description) against 'qpdf --empty --pages ... --' joining the\n"
+                "same inputs in one job. Medians of %d alternating rounds; 'run' is timed inside\n"
                 "the program, 'process' includes start-up. Peak memory: maximum resident set.\n\n",
                 Rounds);
     std::printf("%7s %9s %9s %9s %7s %7s %10s %9s %9s\n", "inputs", "run s", "process s", "qpdf s",
@@ -146,6 +282,8 @@ int benchmark()
     }
     std::printf("\nratio: run / qpdf; ratio*: whole process / qpdf. Outputs checked: %s\n",
                 allRight ? "right pages in order" : "WRONG");
+    allRight = benchmarkManyInputs(qpdf, dir) && allRight;
+    allRight = benchmarkProtectedInputs(dir) && allRight;
     return allRight ? 0 : 1;
 }
 
@@ -155,7 +293,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() == 5 && arguments[1] == QLatin1String("--merge"))
-        return runMerge(arguments[2], arguments[3].toInt(), arguments[4]);
+    if (arguments.size() == 7 && arguments[1] == QLatin1String("--merge"))
+        return runMerge(arguments[2], arguments[3].toInt(), arguments[4], arguments[5].toInt(),
+                        arguments[6]);
     return benchmark();
 }

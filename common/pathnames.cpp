@@ -87,6 +87,23 @@ std::optional<QString> FolderWriteRefusal(const QString& folder)
 #endif
 }
 
+void SyncFileSystemOf(const QString& folder)
+{
+#ifdef Q_OS_LINUX
+    const int fd = ::open(QFile::encodeName(folder).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::syncfs(fd) != 0)
+        ::sync(); // the folder cannot be opened: wait for every file system instead
+    if (fd >= 0)
+        ::close(fd);
+#elif defined(Q_OS_UNIX)
+    Q_UNUSED(folder);
+    ::sync();
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
 bool MayReplaceFileAt(const QString& path)
 {
 #ifdef Q_OS_UNIX

@@ -49,6 +49,12 @@ bool NewFileAt(const QString& path, const FileIdentity& before);
 // the probe is a file that never gets a name.
 std::optional<QString> FolderWriteRefusal(const QString& folder);
 
+// Waits until everything written to the file system that holds folder has
+// reached the disk. The engine writes a new output without waiting for
+// the disk, so a run that wrote some calls this once at its end: one wait
+// instead of one for every output.
+void SyncFileSystemOf(const QString& folder);
+
 // Whether the file at path may be replaced by a new one renamed over it: in
 // a folder where only owners may remove entries (the sticky bit, as in
 // /tmp), someone else's file cannot be.

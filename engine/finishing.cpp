@@ -115,14 +115,19 @@ std::optional<QString> WriteInfoFile(const QStringList& values)
     return WriteInfoFile(values.value(0), values.value(1), values.value(2), values.value(3));
 }
 
+FinishedOutput RunOutputJob(EngineRunner& engine, const PageJob& job)
+{
+    const FileIdentity before = FileIdentity::of(job.output);
+    FinishedOutput finished;
+    finished.report = engine.run(job);
+    finished.written = finished.report.succeeded() && NewFileAt(job.output, before);
+    return finished;
+}
+
 FinishedOutput FinishOutputConfirmed(EngineRunner& engine, const QString& input,
                                      const QString& output,
                                      const std::optional<QString>& infoFile,
                                      const std::optional<QString>& userPassword)
 {
-    const FileIdentity before = FileIdentity::of(output);
-    FinishedOutput finished;
-    finished.report = FinishOutput(engine, input, output, infoFile, userPassword);
-    finished.written = finished.report.succeeded() && NewFileAt(output, before);
-    return finished;
+    return RunOutputJob(engine, PageJobs::Finishing(input, output, infoFile, userPassword));
 }

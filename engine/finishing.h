@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/enginebridge.h"
+#include "engine/pagejob.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,7 +40,11 @@ struct FinishedOutput {
     bool written = false;
 };
 
-// FinishOutput, judged by the engine's answer and by the file on disk.
+// Runs a job that writes a user's output, judged by the engine's answer and
+// by the file on disk.
+FinishedOutput RunOutputJob(EngineRunner& engine, const PageJob& job);
+
+// FinishOutput, judged the same way.
 FinishedOutput FinishOutputConfirmed(EngineRunner& engine, const QString& input,
                                      const QString& output,
                                      const std::optional<QString>& infoFile,

@@ -1,5 +1,6 @@
 #include "mergerunner.h"
 
+#include "common/pathnames.h"
 #include "common/texts.h"
 #include "common/workfolder.h"
 #include "engine/enginerunner.h"
@@ -10,6 +11,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace
 {
@@ -32,13 +35,6 @@ bool names(const QString& text, const QString& path)
             return true;
     }
     return false;
-}
-
-void removeCopies(const std::vector<QString>& copies)
-{
-    for (const QString& copy : copies)
-        if (!copy.isEmpty())
-            QFile::remove(copy);
 }
 
 // An unprotected copy of a file that needs password, made by PoDoFo. False,
@@ -106,13 +102,22 @@ MergeOutcome MergeRunner::run(const MergeJob& job)
 
 MergeOutcome MergeRunner::runItems(const MergeJob& job)
 {
-    std::vector<Prepared> items;
-    const auto copies = [&items] {
-        std::vector<QString> result;
-        for (const Prepared& item : items)
-            result.push_back(item.copy);
-        return result;
-    };
+    // Joined batches and the copies of the batch being filled are the run's
+    // own files; whatever happens, none outlives it.
+    struct WorkFiles {
+        std::vector<QString> parts;
+        std::vector<Prepared> batch;
+        ~WorkFiles()
+        {
+            for (const QString& part : parts)
+                QFile::remove(part);
+            for (const Prepared& item : batch)
+                if (!item.copy.isEmpty())
+                    QFile::remove(item.copy);
+        }
+    } work;
+    qint64 batchBytes = 0;
+
     for (const MergeItem& item : job.items) {
         if (m_run.stopRequested())
             break;
@@ -123,47 +128,107 @@ MergeOutcome MergeRunner::runItems(const MergeJob& job)
         case Preparation::Done:
             break;
         case Preparation::Failed:
-            removeCopies(copies());
             return failed(item.path);
         case Preparation::EngineMissing:
-            removeCopies(copies());
             return failed();
         }
         m_run.drain();
         prepared.pieces = item.pageSelection.pieces();
-        items.push_back(prepared);
+        work.batch.push_back(prepared);
+        if (prepared.pieces.isEmpty()) // it adds nothing
+            continue;
+        batchBytes += QFileInfo(prepared.input()).size();
+        if (int(work.batch.size()) < BatchInputs && batchBytes < BatchBytes)
+            continue;
+        // The batch is full: its pages go into a part of the result, and
+        // its copies are no longer needed.
+        MergeOutcome failure;
+        const QString part = joinedPart(work.batch, failure);
+        if (part.isEmpty())
+            return failure;
+        work.parts.push_back(part);
+        for (const Prepared& joined : std::exchange(work.batch, {}))
+            if (!joined.copy.isEmpty())
+                QFile::remove(joined.copy);
+        batchBytes = 0;
+        m_run.drain();
     }
 
-    MergeOutcome failure;
-    const QString result = joinedResult(items, failure);
-    removeCopies(copies());
-    m_run.drain();
-    if (result.isEmpty())
-        return failure;
-
-    const bool finished = finish(result, job, failure);
+    MergeOutcome outcome = writeOutput(work.parts, work.batch, job);
     if (!job.infoFilePath.isEmpty())
         QFile::remove(job.infoFilePath);
-    QFile::remove(result);
-    if (!finished)
-        return failure;
+    return outcome;
+}
+
+// The inputs of a join: the parts joined so far, whole, then the items not
+// yet joined with their own pages; an item whose choice takes no page adds
+// nothing.
+PageJob MergeRunner::joinOf(const std::vector<QString>& parts, const std::vector<Prepared>& items)
+{
+    PageJob join;
+    for (const QString& part : parts)
+        join.inputs.push_back({part, {PageSelection().rangeText()}, {}});
+    for (const Prepared& item : items)
+        if (!item.pieces.isEmpty())
+            join.inputs.push_back({item.input(), item.pieces, {}});
+    return join;
+}
+
+// Joins a full batch into a part in the work folder; empty when it fails.
+QString MergeRunner::joinedPart(const std::vector<Prepared>& batch, MergeOutcome& failure)
+{
+    PageJob join = joinOf({}, batch);
+    join.output = NewTempPdfName();
+    join.scratchOutput = true; // a part; only the finished output must be durable
+    const EngineReport report = m_run.engine().run(join);
+    if (report.succeeded() && QFileInfo::exists(join.output))
+        return join.output;
+    QFile::remove(join.output);
+    failure = failureOf(report, batch);
+    return {};
+}
+
+// The last join writes the output itself, with the description and the
+// password: the parts, then the items of the batch not yet joined. The
+// output may be one of the inputs; the engine reads it before it renames
+// the complete new file over it.
+MergeOutcome MergeRunner::writeOutput(const std::vector<QString>& parts,
+                                      const std::vector<Prepared>& rest, const MergeJob& job)
+{
+    PageJob last = joinOf(parts, rest);
+    if (last.inputs.empty())
+        return failed(); // nothing was joined: Stop before the first item, or no page taken
+    last.output = job.outputPath;
+    if (!job.infoFilePath.isEmpty())
+        last.infoFile = job.infoFilePath;
+    if (!job.userPassword.isEmpty())
+        last.userPassword = job.userPassword;
+    const FinishedOutput finished = RunOutputJob(m_run.engine(), last);
+    if (!finished.written)
+        return failureOf(finished.report, rest);
+    SyncFileSystemOf(job.outputFolder);
     return {MergeOutcome::Kind::Completed, job.outputPath, {}, {}};
 }
 
-// Copies the joined result to the output. The output may be one of the
-// inputs: the file there was read by the join, and the engine replaces it
-// only now, by renaming the complete new file over it.
-bool MergeRunner::finish(const QString& result, const MergeJob& job, MergeOutcome& failure)
+// Why a join failed, as the engine says it. Only an input the engine names
+// is blamed: a full work folder or a failing disk is no fault of any input.
+// A prepared copy is named by the file it was made from.
+MergeOutcome MergeRunner::failureOf(const EngineReport& report,
+                                    const std::vector<Prepared>& items)
 {
-    const std::optional<QString> infoFile =
-        job.infoFilePath.isEmpty() ? std::nullopt : std::optional(job.infoFilePath);
-    const std::optional<QString> password =
-        job.userPassword.isEmpty() ? std::nullopt : std::optional(job.userPassword);
-    const FinishedOutput finished =
-        FinishOutputConfirmed(m_run.engine(), result, job.outputPath, infoFile, password);
-    failure = failed();
-    failure.reason = finished.report.reason;
-    return finished.written;
+    MergeOutcome failure = failed();
+    if (report == EngineReport::LibraryMissing) {
+        m_run.tell(Texts::EngineMissing);
+        return failure;
+    }
+    failure.reason = report.reason;
+    for (const Prepared& item : items)
+        if (names(report.reason, item.input())) {
+            failure.failedInput = item.source;
+            failure.reason.replace(item.input(), item.source);
+            break;
+        }
+    return failure;
 }
 
 MergeRunner::Preparation MergeRunner::prepare(const MergeItem& item, Prepared& prepared)
@@ -210,36 +275,4 @@ MergeRunner::Preparation MergeRunner::prepareWithPassword(const MergeItem& item,
         prepared.copy = copy;
     }
     return Preparation::Done;
-}
-
-QString MergeRunner::joinedResult(const std::vector<Prepared>& items, MergeOutcome& failure)
-{
-    failure = failed();
-    PageJob join;
-    for (const Prepared& item : items)
-        if (!item.pieces.isEmpty()) // an item that selects no page adds nothing
-            join.inputs.push_back({item.input(), item.pieces, {}});
-    if (join.inputs.empty())
-        return {};
-    join.output = NewTempPdfName();
-    join.scratchOutput = true; // the running result; only the finished output must be durable
-    const EngineReport report = m_run.engine().run(join);
-    if (report == EngineReport::LibraryMissing) {
-        m_run.tell(Texts::EngineMissing);
-        return {};
-    }
-    if (report.succeeded() && QFileInfo::exists(join.output))
-        return join.output;
-    QFile::remove(join.output);
-    // Only an input the engine names is blamed: a full work folder or a
-    // failing disk is no fault of any input. A prepared copy is named by
-    // the file it was made from.
-    failure.reason = report.reason;
-    for (const Prepared& item : items)
-        if (names(report.reason, item.input())) {
-            failure.failedInput = item.source;
-            failure.reason.replace(item.input(), item.source);
-            break;
-        }
-    return {};
 }

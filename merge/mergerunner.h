@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/messages.h"
+#include "engine/enginebridge.h"
+#include "engine/pagejob.h"
 #include "merge/mergeitem.h"
 
 #include <QString>
@@ -44,18 +46,31 @@ QStringList ItemsSelectingNoPage(const std::vector<MergeItem>& items);
 
 // Merges the items of a job into one output. Each item is prepared in list
 // order (a protected file first gets an unprotected copy in the work
-// folder), Stop being looked at before each; then one page job joins every
-// prepared item with its own pages, in list order, into a temporary result,
-// and the finishing job copies that to the output with the description and
-// the password. A Stop ends the preparing: the items prepared so far are
-// joined and finished. An existing output is moved aside only once the join
-// has read the inputs, since it may be one of them, and comes back unless a
-// new output appears. The run is completed only when the output exists
-// afterwards. Whatever happens, the work folder is cleaned before the run
-// returns.
+// folder), Stop being looked at before each. Prepared items are joined in
+// batches of bounded size into parts of the result in the work folder, a
+// batch's copies being removed once it is joined; the last join takes the
+// parts and the items not yet joined and writes the output itself, with the
+// description and the password. So a run holds only one batch of inputs
+// open at once, its cost grows with its pages, and a Stop, read between
+// items and so between batches, ends it after the step in progress: the
+// output then holds the items taken so far, in list order.
+//
+// An existing output is replaced only by the engine's rename of the
+// complete new file, after the inputs were read, since it may be one of
+// them. The run is completed only when the engine says it wrote the output
+// and a new file stands there; the output's file system is then synced.
+// When a join fails, an input is named only when the engine's reason names
+// it. Whatever happens, the work folder is cleaned before the run returns.
 class MergeRunner
 {
 public:
+    // The most inputs one batch joins, and the input bytes after which it is
+    // joined: enough to make a batch cheap per input, few enough that a
+    // batch takes about a second at most and its files stay well below the
+    // open-file limit.
+    static constexpr int BatchInputs = 64;
+    static constexpr qint64 BatchBytes = 64 * 1024 * 1024;
+
     explicit MergeRunner(RunContext& run) : m_run(run) {}
 
     MergeOutcome run(const MergeJob& job);
@@ -75,8 +90,11 @@ private:
     Preparation prepare(const MergeItem& item, Prepared& prepared);
     Preparation prepareOwnerOnly(const MergeItem& item, Prepared& prepared);
     Preparation prepareWithPassword(const MergeItem& item, Prepared& prepared);
-    QString joinedResult(const std::vector<Prepared>& items, MergeOutcome& failure);
-    bool finish(const QString& result, const MergeJob& job, MergeOutcome& failure);
+    static PageJob joinOf(const std::vector<QString>& parts, const std::vector<Prepared>& items);
+    QString joinedPart(const std::vector<Prepared>& batch, MergeOutcome& failure);
+    MergeOutcome writeOutput(const std::vector<QString>& parts, const std::vector<Prepared>& rest,
+                             const MergeJob& job);
+    MergeOutcome failureOf(const EngineReport& report, const std::vector<Prepared>& items);
 
     RunContext& m_run;
 };

@@ -76,7 +76,13 @@ void AtomicOutputFile::commit()
     m_writer->finish();
     if (const int failure = m_writer->failure())
         fail(failure);
-    if (m_durability == Durability::Synced && ::fsync(m_fd) != 0)
+    // The rename must never leave a replaced file lost to a crash that the
+    // new content did not survive. A new file replaces nothing: whoever
+    // writes a run of them syncs their file system once, at the end.
+    struct stat existing {
+    };
+    const bool replaces = ::lstat(m_target.c_str(), &existing) == 0;
+    if (m_durability == Durability::Synced && replaces && ::fsync(m_fd) != 0)
         fail(errno);
     if (::fchmod(m_fd, finalModeFor(m_target)) != 0)
         fail(errno);

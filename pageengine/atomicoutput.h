@@ -17,8 +17,10 @@ class AtomicOutputFile
 {
 public:
     // Whether commit() waits for the content to reach the disk before the
-    // file replaces the target. A scratch file is worthless after a crash,
-    // so that wait is spared; everything else about it is the same.
+    // file replaces an existing target (a new target replaces nothing, and
+    // the caller syncs a run's outputs at once). A scratch file is
+    // worthless after a crash, so that wait is always spared; everything
+    // else about it is the same.
     enum class Durability { Synced, Scratch };
 
     // Throws EngineError when no file can be created in the target's folder.
@@ -30,10 +32,11 @@ public:
     // Where the content goes until commit(); every write is checked.
     Pipeline& pipeline() { return *m_writer; }
 
-    // Writes out what is buffered, flushes it to disk unless it is scratch,
-    // gives the file its final mode (an existing target's permission bits,
-    // else 0666 less the umask) and moves it over the target. Throws EngineError naming the
-    // target and the system's reason; the temporary file is then removed.
+    // Writes out what is buffered, flushes it to disk when it replaces a
+    // file and is not scratch, gives the file its final mode (an existing
+    // target's permission bits, else 0666 less the umask) and moves it over
+    // the target. Throws EngineError naming the target and the system's
+    // reason; the temporary file is then removed.
     void commit();
 
 private:

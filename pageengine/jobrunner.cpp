@@ -17,6 +17,7 @@
 #include <climits>
 #include <cstring>
 #include <map>
+#include <set>
 #include <unistd.h>
 
 namespace pageengine
@@ -138,11 +139,19 @@ void JobRunner::selectPages(const std::vector<InfoEntry>& info) const
     using SourceKey = std::pair<std::string, std::optional<std::string>>;
     std::map<SourceKey, std::shared_ptr<PageSource>> sources;
     std::vector<std::pair<PageSource*, int>> pages;
+    // Beyond a few hundred inputs a job would hold more files open than a
+    // process may: each is then opened for every read and closed again.
+    std::set<SourceKey> inputs;
+    for (const JobInput& input : m_request.inputs)
+        inputs.insert({input.path, input.password});
+    const FileHandling handling = inputs.size() > InputsKeptOpenAtMost
+                                      ? FileHandling::OpenForEachRead
+                                      : FileHandling::KeepOpen;
     for (const PageRange& range : m_request.ranges) {
         const JobInput& input = m_request.input(range.handle);
         std::shared_ptr<PageSource>& source = sources[{input.path, input.password}];
         if (!source)
-            source = sourceFor(input);
+            source = sourceFor(input, handling);
         for (const int page : range.pages(source->pageCount()))
             pages.emplace_back(source.get(), page);
     }
@@ -171,12 +180,13 @@ void JobRunner::selectPages(const std::vector<InfoEntry>& info) const
         }
 }
 
-std::shared_ptr<PageSource> JobRunner::sourceFor(const JobInput& input) const
+std::shared_ptr<PageSource> JobRunner::sourceFor(const JobInput& input,
+                                                 FileHandling handling) const
 {
     const RegularFile file(input.path, "the input");
     if (std::shared_ptr<PageSource> kept = PageSourceCache::instance().take(file, input.password))
         return kept;
-    return std::make_shared<PageSource>(file, input.password);
+    return std::make_shared<PageSource>(file, input.password, handling);
 }
 
 void JobRunner::write(QPDF& pdf, const PDFVersion* minimumVersion) const

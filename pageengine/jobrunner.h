@@ -2,6 +2,7 @@
 
 #include "infofile.h"
 #include "jobrequest.h"
+#include "pdfinput.h"
 
 #include <memory>
 #include <string>
@@ -26,6 +27,10 @@ class PageSource;
 class JobRunner
 {
 public:
+    // The most inputs one job keeps open; with more, each input's file is
+    // opened for every read instead (the qpdf tool makes the same switch).
+    static constexpr std::size_t InputsKeptOpenAtMost = 200;
+
     // Throws EngineError when the output named through a link cannot be read.
     explicit JobRunner(const JobRequest& request);
 
@@ -35,7 +40,7 @@ public:
 private:
     void copyWholeInput(const std::vector<InfoEntry>& info) const;
     void selectPages(const std::vector<InfoEntry>& info) const;
-    std::shared_ptr<PageSource> sourceFor(const JobInput& input) const;
+    std::shared_ptr<PageSource> sourceFor(const JobInput& input, FileHandling handling) const;
     void write(QPDF& pdf, const PDFVersion* minimumVersion) const;
 
     const JobRequest& m_request;

@@ -62,9 +62,10 @@ private:
 
 } // namespace
 
-PageSource::PageSource(const RegularFile& file, std::optional<std::string> password)
+PageSource::PageSource(const RegularFile& file, std::optional<std::string> password,
+                       FileHandling handling)
     : m_path(file.path()), m_identity(file.identity()), m_password(std::move(password)),
-      m_pdf(ParsePdf(file, m_password))
+      m_pdf(ParsePdf(file, m_password, handling))
 {
     try {
         // Done once here rather than by the first copied page, so that the

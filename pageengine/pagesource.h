@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pdfinput.h"
 #include "regularfile.h"
 
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
@@ -25,7 +26,8 @@ class PageSource
 public:
     // Parses file, which stays the source's key: its path and identity.
     // Throws EngineError.
-    PageSource(const RegularFile& file, std::optional<std::string> password);
+    PageSource(const RegularFile& file, std::optional<std::string> password,
+               FileHandling handling = FileHandling::KeepOpen);
     ~PageSource();
     PageSource(const PageSource&) = delete;
     PageSource& operator=(const PageSource&) = delete;

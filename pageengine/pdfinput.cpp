@@ -3,6 +3,7 @@
 #include "engineerror.h"
 #include "regularfile.h"
 
+#include <qpdf/ClosedFileInputSource.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFLogger.hh>
@@ -21,11 +22,25 @@ bool usesSingleBytePasswords(QPDF& pdf)
 }
 
 // Parses into attempt, which the caller still holds when the parse throws.
-void tryParse(const RegularFile& file, const std::string& password, std::shared_ptr<QPDF>& attempt)
+void tryParse(const RegularFile& file, const std::string& password, FileHandling handling,
+              std::shared_ptr<QPDF>& attempt)
 {
     attempt = std::make_shared<QPDF>();
     SilenceLibrary(*attempt);
-    attempt->processInputSource(file.inputSource(), password.c_str());
+    if (handling == FileHandling::KeepOpen) {
+        attempt->processInputSource(file.inputSource(), password.c_str());
+        return;
+    }
+    // Open for the many reads of the parse, closed from then on.
+    auto source = std::make_shared<ClosedFileInputSource>(file.path().c_str());
+    source->stayOpen(true);
+    try {
+        attempt->processInputSource(source, password.c_str());
+    } catch (...) {
+        source->stayOpen(false);
+        throw;
+    }
+    source->stayOpen(false);
 }
 
 // The Latin-1 bytes of a UTF-8 text that holds characters beyond ASCII, all
@@ -67,12 +82,13 @@ void SilenceLibrary(QPDF& pdf)
     pdf.setSuppressWarnings(true);
 }
 
-std::shared_ptr<QPDF> ParsePdf(const RegularFile& file, const std::optional<std::string>& password)
+std::shared_ptr<QPDF> ParsePdf(const RegularFile& file, const std::optional<std::string>& password,
+                               FileHandling handling)
 {
     std::shared_ptr<QPDF> attempt;
     try {
         try {
-            tryParse(file, password.value_or(std::string()), attempt);
+            tryParse(file, password.value_or(std::string()), handling, attempt);
             return attempt;
         } catch (const QPDFExc& e) {
             if (e.getErrorCode() != qpdf_e_password || !password)
@@ -81,7 +97,7 @@ std::shared_ptr<QPDF> ParsePdf(const RegularFile& file, const std::optional<std:
             if (!legacy || !usesSingleBytePasswords(*attempt))
                 throw;
             attempt.reset();
-            tryParse(file, *legacy, attempt);
+            tryParse(file, *legacy, handling, attempt);
             return attempt;
         }
     } catch (const QPDFExc& e) {

@@ -14,11 +14,17 @@ class RegularFile;
 // Makes a QPDF quiet: the engine reports one line of its own per failure.
 void SilenceLibrary(QPDF& pdf);
 
+// How a parsed input reads its file afterwards: through a descriptor kept
+// open, or by opening and closing the file around every read, so that a job
+// can take more inputs than the process may hold files open.
+enum class FileHandling { KeepOpen, OpenForEachRead };
+
 // Parses the PDF file as an input of the job. The password is tried as
 // given and then, for the encryption revisions before AES-256 (2 to 4),
 // in its legacy single-byte form, since the writers of those revisions
 // key a file with the password's Latin-1 bytes. Throws EngineError saying
 // what is wrong: no PDF, no password, the wrong password.
-std::shared_ptr<QPDF> ParsePdf(const RegularFile& file, const std::optional<std::string>& password);
+std::shared_ptr<QPDF> ParsePdf(const RegularFile& file, const std::optional<std::string>& password,
+                               FileHandling handling = FileHandling::KeepOpen);
 
 } // namespace pageengine

@@ -111,6 +111,10 @@ void SplitOutputs::write(const EngineReport& report, TempPdf& temp, const QStrin
 
 SplitResult SplitOutputs::finish(SplitOutcome outcome)
 {
+    // Completed or stopped: what was written must be on the disk before
+    // the user is told it is there.
+    if (!m_result.outputFiles.isEmpty())
+        SyncFileSystemOf(m_job.folder);
     m_result.outcome = outcome;
     return m_result;
 }

@@ -54,6 +54,7 @@ public:
     // An output that was planned but cannot be written.
     void markMissing(const QString& path) { m_result.missingFiles << path; }
 
+    // The result of the run, once the outputs written have reached the disk.
     SplitResult finish(SplitOutcome outcome);
 
 private:

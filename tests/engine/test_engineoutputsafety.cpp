@@ -307,19 +307,30 @@ void TestEngineOutputSafety::killedJobLeavesOnlyAnOwnerOnlyFile()
 void TestEngineOutputSafety::onlyDurableOutputsWaitForTheDisk_data()
 {
     QTest::addColumn<QString>("verb");
+    QTest::addColumn<bool>("replacing");
     QTest::addColumn<int>("syncs");
-    QTest::newRow("output") << QStringLiteral("output") << 1;
-    QTest::newRow("scratch output") << QStringLiteral("scratch_output") << 0;
+    QTest::newRow("output replacing a file") << QStringLiteral("output") << true << 1;
+    QTest::newRow("new output") << QStringLiteral("output") << false << 0;
+    QTest::newRow("scratch output replacing a file")
+        << QStringLiteral("scratch_output") << true << 0;
+    QTest::newRow("new scratch output") << QStringLiteral("scratch_output") << false << 0;
 }
 
-// An output is flushed to disk before it replaces anything; a scratch
-// output is not, and is otherwise the same: complete, with the usual mode.
+// An output is flushed to disk before it replaces a file, so the old one is
+// never lost; a new output replaces nothing, and whoever writes a run of
+// them syncs their file system once. A scratch output is never waited for.
+// Either is otherwise the same: complete, with the usual mode.
 void TestEngineOutputSafety::onlyDurableOutputsWaitForTheDisk()
 {
     QFETCH(QString, verb);
+    QFETCH(bool, replacing);
     QFETCH(int, syncs);
     const QString folder = freshFolder(QStringLiteral("synced"));
     const QString out = folder + QStringLiteral("/out.pdf");
+    if (replacing) {
+        QVERIFY(WriteFileBytes(out, "old"));
+        QVERIFY(::chmod(QFile::encodeName(out).constData(), 0640) == 0);
+    }
     const auto command = EngineCommand()
                              .value(path("locked.pdf"))
                              .word(QStringLiteral("input_pw"))

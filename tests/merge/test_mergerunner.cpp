@@ -6,11 +6,14 @@
 #include "merge/mergetexts.h"
 #include "pdffixtures.h"
 #include "scriptedrun.h"
+#include "syncrecorder.h"
 #include "testfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -95,7 +98,9 @@ private slots:
         CleanWorkFolder();
     }
 
-    void oneJoinTakesEverySelectionKindInListOrder()
+    // Up to a batch of items: one job joins every item with its own pages
+    // and writes the output itself, durable, with nothing else asked of it.
+    void oneJobTakesEverySelectionKindInListOrder()
     {
         ScriptedRunContext run;
         run.runner.play = writesEveryOutput;
@@ -107,25 +112,21 @@ private slots:
 
         QVERIFY(outcome.completed());
         QCOMPARE(outcome.outputPath, output);
-        QCOMPARE(run.runner.jobs.size(), 2);
+        QCOMPARE(run.runner.jobs.size(), 1);
         const PageJob& join = run.runner.jobs[0];
         const std::vector<PageJobInput> inputs{
             {"/in/a.pdf", {"1-end"}, {}},       {"/in/b.pdf", {"1-endodd"}, {}},
             {"/in/c.pdf", {"1-endeven"}, {}},   {"/in/d.pdf", {"2-4", "6-6"}, {}},
             {"/in/e.pdf", {"1", "3", "8"}, {}}, {"/in/f.pdf", {"1,2", "5-6"}, {}}};
         QVERIFY(join.inputs == inputs);
-        QVERIFY(join.output.startsWith(WorkFolder()));
+        QCOMPARE(join.output, output);
         QVERIFY(!join.infoFile && !join.userPassword);
-        QVERIFY(join.scratchOutput); // only the finished output waits for the disk
-
-        // The finishing job copies the joined result to the output.
-        const PageJob& finishing = run.runner.jobs[1];
-        QVERIFY(finishing == PageJobs::Finishing(join.output, output, std::nullopt, std::nullopt));
+        QVERIFY(!join.scratchOutput); // the user's output
         QVERIFY(pdfsInWorkFolder().isEmpty());
         QCOMPARE(outcome.message(), MergeTexts::Completed(output));
     }
 
-    void descriptionAndPasswordGoToTheFinishingJob()
+    void descriptionAndPasswordGoToTheJobThatWritesTheOutput()
     {
         ScriptedRunContext run;
         run.runner.play = writesEveryOutput;
@@ -135,9 +136,9 @@ private slots:
         job.infoFilePath = *info;
         job.userPassword = QStringLiteral("out pw");
         QVERIFY(MergeRunner(run).run(job).completed());
-        QCOMPARE(run.runner.jobs.size(), 2);
-        QCOMPARE(run.runner.jobs[1].infoFile, std::optional<QString>(*info));
-        QCOMPARE(run.runner.jobs[1].userPassword, std::optional<QString>("out pw"));
+        QCOMPARE(run.runner.jobs.size(), 1);
+        QCOMPARE(run.runner.jobs[0].infoFile, std::optional<QString>(*info));
+        QCOMPARE(run.runner.jobs[0].userPassword, std::optional<QString>("out pw"));
         // The description file goes with the run.
         QVERIFY(!QFileInfo::exists(*info));
     }
@@ -150,7 +151,7 @@ private slots:
                               item("/in/c.pdf"), item("/in/d.pdf", "1,", "two words")});
         QVERIFY(MergeRunner(run).run(job).completed());
 
-        QCOMPARE(run.runner.jobs.size(), 4);
+        QCOMPARE(run.runner.jobs.size(), 3);
         const PageJob& firstCopy = run.runner.jobs[0];
         const PageJob& secondCopy = run.runner.jobs[1];
         QVERIFY(
@@ -172,7 +173,7 @@ private slots:
         QVERIFY(pdfsInWorkFolder().isEmpty());
     }
 
-    void stopBeforeItemThreeJoinsAndFinishesTheFirstTwo()
+    void stopBeforeItemThreeWritesTheFirstTwo()
     {
         ScriptedRunContext run;
         run.runner.play = writesEveryOutput;
@@ -184,11 +185,87 @@ private slots:
 
         QVERIFY(outcome.completed());
         QCOMPARE(run.looks, 3);
-        QCOMPARE(run.runner.jobs.size(), 3); // item 2's copy, the join, the finishing
+        QCOMPARE(run.runner.jobs.size(), 2); // item 2's copy, the job that writes the output
         QCOMPARE(run.runner.jobs[1].inputs.size(), std::size_t(2));
         QCOMPARE(run.runner.jobs[1].inputs[0].path, QStringLiteral("/in/1.pdf"));
         QCOMPARE(run.runner.jobs[1].inputs[1].path, run.runner.jobs[0].output);
-        QCOMPARE(run.runner.jobs[2].userPassword, std::optional<QString>("pw"));
+        QCOMPARE(run.runner.jobs[1].userPassword, std::optional<QString>("pw"));
+    }
+
+    // More items than a batch holds: each full batch becomes a part in the
+    // work folder (its copies removed at once), and the last job takes the
+    // parts whole, then the items left. No part outlives the run.
+    void batchesJoinIntoPartsThatTheLastJobTakesWhole()
+    {
+        const int count = 2 * MergeRunner::BatchInputs + 3;
+        ScriptedRunContext run;
+        QStringList copiesAtEachPart;
+        run.runner.play = [&](const PageJob& job) {
+            if (job.inputs.size() > 1 && job.scratchOutput)
+                copiesAtEachPart << QString::number(pdfsInWorkFolder().size());
+            return writesEveryOutput(job);
+        };
+        std::vector<MergeItem> items;
+        for (int i = 0; i < count; ++i)
+            items.push_back(item(QStringLiteral("/in/%1.pdf").arg(i), PageSelection::AllPages,
+                                 i % 10 == 5 ? QStringLiteral("pw") : MergePassword::None));
+        const MergeOutcome outcome = MergeRunner(run).run(jobOf(items));
+        QVERIFY(outcome.completed());
+
+        QList<PageJob> joins;
+        for (const PageJob& job : run.runner.jobs)
+            if (job.inputs.size() > 1)
+                joins << job;
+        QCOMPARE(joins.size(), 3);
+        QVERIFY(joins[0].scratchOutput && joins[1].scratchOutput && !joins[2].scratchOutput);
+        QCOMPARE(int(joins[0].inputs.size()), MergeRunner::BatchInputs);
+        QCOMPARE(int(joins[1].inputs.size()), MergeRunner::BatchInputs);
+        // The last: the two parts, then the three items left.
+        QCOMPARE(int(joins[2].inputs.size()), 2 + 3);
+        QCOMPARE(joins[2].inputs[0].path, joins[0].output);
+        QCOMPARE(joins[2].inputs[1].path, joins[1].output);
+        QCOMPARE(joins[2].inputs[0].pieces, QStringList{"1-end"});
+        QCOMPARE(joins[2].inputs[4].path, QStringLiteral("/in/%1.pdf").arg(count - 1));
+        QCOMPARE(joins[2].output, output);
+        // Only the batch being joined has its copies in the work folder:
+        // six protected items in the first batch, then the first part and
+        // seven copies of the second.
+        QCOMPARE(copiesAtEachPart, (QStringList{"6", "8"}));
+        QVERIFY(pdfsInWorkFolder().isEmpty());
+    }
+
+    // Stop confirmed while a batch is joined ends the run after that join:
+    // the output holds the items joined so far, in order, with the
+    // description and the password.
+    void stopDuringAJoinWritesWhatWasJoined()
+    {
+        const int count = MergeRunner::BatchInputs + 10;
+        ScriptedRunContext run;
+        run.runner.play = [&run](const PageJob& job) {
+            if (job.scratchOutput && job.inputs.size() > 1)
+                run.stopAfterLooks = run.looks; // the user confirms Stop now
+            return writesEveryOutput(job);
+        };
+        std::vector<MergeItem> items;
+        for (int i = 0; i < count; ++i)
+            items.push_back(item(QStringLiteral("/in/%1.pdf").arg(i)));
+        MergeJob job = jobOf(items);
+        const std::optional<QString> info = WriteInfoFile("T", "A", "S", "K");
+        QVERIFY(info);
+        job.infoFilePath = *info;
+        job.userPassword = QStringLiteral("pw");
+        const MergeOutcome outcome = MergeRunner(run).run(job);
+
+        QVERIFY(outcome.completed());
+        QCOMPARE(run.runner.jobs.size(), 2);
+        const PageJob& last = run.runner.jobs[1];
+        QCOMPARE(last.inputs.size(), std::size_t(1)); // the one part: items 1 to 64
+        QCOMPARE(last.inputs[0].path, run.runner.jobs[0].output);
+        QCOMPARE(run.runner.jobs[0].inputs.back().path,
+                 QStringLiteral("/in/%1.pdf").arg(MergeRunner::BatchInputs - 1));
+        QCOMPARE(last.infoFile, std::optional<QString>(*info));
+        QCOMPARE(last.userPassword, std::optional<QString>("pw"));
+        QVERIFY(pdfsInWorkFolder().isEmpty());
     }
 
     void nothingToJoinFails_data()
@@ -420,10 +497,25 @@ private slots:
         QCOMPARE(ReadInfoValue(output, "Author", "out pw"), QStringLiteral("Ann"));
         QCOMPARE(ReadInfoValue(output, "Subject", "out pw"), QStringLiteral("Merged"));
         QCOMPARE(ReadInfoValue(output, "Keywords", "out pw"), QStringLiteral("k1 k2"));
-        // One engine copy for the locked file, one join, one finishing job.
-        QCOMPARE(run.runner.jobs.size(), 3);
+        // One engine copy for the locked file, one job that writes the output.
+        QCOMPARE(run.runner.jobs.size(), 2);
         QVERIFY(pdfsInWorkFolder().isEmpty());
         QVERIFY(!QFileInfo::exists(*info));
+    }
+
+    // The output is not waited for by itself: the run syncs the output
+    // folder's file system once, when the output is there.
+    void aCompletedRunSyncsTheOutputOnce()
+    {
+        const QString one = plainFixture(QStringLiteral("one.pdf"), 1, 1);
+        const QString two = plainFixture(QStringLiteral("two.pdf"), 1, 2);
+        ScriptedRunContext run;
+        SyncedFileSystems().clear();
+        QVERIFY(MergeRunner(run).run(jobOf({item(one), item(two)})).completed());
+        QCOMPARE(SyncedFileSystems(), QStringList{QDir(dir.path()).canonicalPath()});
+        SyncedFileSystems().clear();
+        QVERIFY(!MergeRunner(run).run(jobOf({item(one), item("/in/missing.pdf")})).completed());
+        QCOMPARE(SyncedFileSystems(), QStringList());
     }
 
     void realEngineWithoutDescriptionOrPassword()
@@ -466,7 +558,7 @@ private slots:
                     .completed());
         QCOMPARE(ReadPageNumbers(output), (std::vector<int>{1, 71, 72}));
         // No engine job carried the password: the join read PoDoFo's copy.
-        QCOMPARE(run.runner.jobs.size(), 2);
+        QCOMPARE(run.runner.jobs.size(), 1);
         QVERIFY(run.runner.jobs[0].inputs[1].path.startsWith(WorkFolder()));
     }
 
@@ -537,6 +629,33 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".old"),
                  QStringList());
         QVERIFY(pdfsInWorkFolder().isEmpty());
+    }
+
+    // Three thousand one-page inputs under the usual limit of 1,024 open
+    // files: the run completes with every page in list order.
+    void thousandsOfInputsUnderTheUsualOpenFileLimit()
+    {
+        const int count = 3000;
+        const QString folder = at(QStringLiteral("many"));
+        QVERIFY(QDir().mkpath(folder));
+        QStringList arguments{QStringLiteral("1024"), at(QStringLiteral("Many.pdf"))};
+        for (int i = 0; i < count; ++i) {
+            PdfFixtureOptions one;
+            one.pages = 1;
+            one.firstPageNumber = i + 1;
+            const QString path = folder + QStringLiteral("/%1.pdf").arg(i, 4, 10, QLatin1Char('0'));
+            WriteFixturePdf(path, one);
+            arguments << path;
+        }
+        QVERIFY(QFileInfo::exists(arguments.last()));
+        QProcess merge;
+        merge.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velumarc_mergemany"),
+                    arguments);
+        QVERIFY(merge.waitForFinished(600000));
+        QVERIFY2(merge.exitStatus() == QProcess::NormalExit && merge.exitCode() == 0,
+                 merge.readAllStandardError().constData());
+        QCOMPARE(ReadPageNumbers(at(QStringLiteral("Many.pdf"))), PageSpan(1, count));
+        QDir(folder).removeRecursively();
     }
 
     void realEngineFailureNamesTheUnreadableInput()

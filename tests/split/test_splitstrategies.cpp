@@ -3,6 +3,7 @@
 #include "playedengine.h"
 #include "scriptedrun.h"
 #include "split/splitstrategy.h"
+#include "syncrecorder.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -449,6 +450,34 @@ private slots:
         QVERIFY(m_context->asked.isEmpty());
         QCOMPARE(result.outputFiles, (QStringList{out(0), out(2)}));
         QCOMPARE(ReadFileBytes(out(1) + QStringLiteral("/inside.pdf")), QByteArray("kept"));
+    }
+
+    // New outputs are not waited for one by one: a run syncs its output
+    // folder's file system once at its end, stopped or not, before anyone
+    // is told the outputs are there; a run that wrote nothing need not.
+    void aRunSyncsItsOutputsOnce_data()
+    {
+        QTest::addColumn<int>("stopAfterLooks");
+        QTest::addColumn<bool>("writesNothing");
+        QTest::addColumn<int>("syncs");
+        QTest::newRow("completed") << -1 << false << 1;
+        QTest::newRow("stopped after output 1") << 2 << false << 1;
+        QTest::newRow("nothing written") << -1 << true << 0;
+    }
+
+    void aRunSyncsItsOutputsOnce()
+    {
+        QFETCH(int, stopAfterLooks);
+        QFETCH(bool, writesNothing);
+        QFETCH(int, syncs);
+        m_context->stopAfterLooks = stopAfterLooks;
+        if (writesNothing)
+            m_engine->failing = {QStringLiteral("Split.0.pdf"), QStringLiteral("Split.1.pdf"),
+                                 QStringLiteral("Split.2.pdf")};
+        SyncedFileSystems().clear();
+        const SplitResult result = run(makeJob(SplitMode::PageCount, QStringLiteral("4")));
+        QCOMPARE(result.outputFiles.isEmpty(), writesNothing);
+        QCOMPARE(SyncedFileSystems(), QStringList(syncs, QDir(m_dir->path()).canonicalPath()));
     }
 
     void missingOutputsAreReported()
