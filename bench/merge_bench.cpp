@@ -249,6 +249,8 @@ int benchmark()
     if (!scratch.isValid())
         return 1;
     const QString dir = scratch.path();
+    // The runs keep their work folder in the scratch folder, apart from any other.
+    qputenv("TMPDIR", QFile::encodeName(dir));
     const int most = *std::max_element(std::begin(Sizes), std::end(Sizes));
     std::printf("Making %d inputs of %d pages...\n", most, PagesPerInput);
     WriteJoinInputs(dir, most, PagesPerInput);

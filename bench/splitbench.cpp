@@ -1,10 +1,12 @@
 // Measures the split runs the run page makes, through the same strategy code
-// and the real page engine, on a generated 1,000-page PDF with some text on
-// every page: one page per output (mode 1) against "qpdf --split-pages", and
-// outputs of about a tenth of the file (mode 2) against mode 1. Every output
-// is written twice, to a temporary file and finished to its place. Each run
-// is a child process of its own, so its peak memory is its own. Prints
-// figures; judges nothing.
+// and the real page engine: on a generated 1,000-page PDF with some text on
+// every page, one page per output (mode 1) against "qpdf --split-pages", and
+// outputs of about a tenth of the file (mode 2) against mode 1 giving the
+// same outputs; on a generated 300-page file of about 300 MB (a page of
+// 1 MB, like a scan), outputs of 50,000 KB against mode 1 giving the same
+// outputs. Every output is written twice, to a temporary file and finished
+// to its place. Each run is a child process of its own, so its peak memory
+// is its own. Prints figures; judges nothing.
 
 #include "benchprocess.h"
 #include "common/workfolder.h"
@@ -37,10 +39,26 @@ namespace
 constexpr int Pages = 1000;
 constexpr int Rounds = 3;
 constexpr int LinesPerPage = 30;
+constexpr int ScanPages = 300;
+constexpr int ScanPageBytes = 1000000;
+constexpr int ScanLimitKb = 50000;
 
 QString bigPath(const QString& dir)
 {
     return dir + QStringLiteral("/big.pdf");
+}
+
+QString scanPath(const QString& dir)
+{
+    return dir + QStringLiteral("/scan.pdf");
+}
+
+void makeScan(const QString& path)
+{
+    PdfFixtureOptions options;
+    options.pages = ScanPages;
+    options.paddingBytesPerPage = ScanPageBytes;
+    WriteFixturePdf(path, options);
 }
 
 // A page of text lines, each of words drawn from a fixed seed, so that the
@@ -91,22 +109,24 @@ void makeBigPdf(const QString& path)
 
 // ---- a split run, inside a child process ----
 
-// Runs one split of the big file into folder and writes its time and its
+// Runs one split of source (pages long) into folder, by pages (parameter:
+// pages per output) or by size (parameter: KB), and writes its time and its
 // output count to resultFile.
-int runSplit(SplitMode mode, const QString& dir, const QString& folder, const QString& resultFile)
+int runSplit(SplitMode mode, const QString& source, int pages, const QString& parameter,
+             const QString& folder, const QString& resultFile)
 {
     QDir().mkpath(folder);
     SplitJob job;
     job.mode = mode;
-    job.sourcePath = bigPath(dir);
+    job.sourcePath = source;
     job.folder = folder + u'/';
     job.fileName = QStringLiteral("Split.pdf");
     job.outputPath = job.folder + job.fileName;
-    job.totalPagesText = QString::number(Pages);
+    job.totalPagesText = QString::number(pages);
     if (mode == SplitMode::PageCount)
-        job.parameters.pagesPerOutput = QStringLiteral("1");
+        job.parameters.pagesPerOutput = parameter;
     else
-        job.parameters.sizeKb = QString::number(QFileInfo(job.sourcePath).size() / 1024 / 10);
+        job.parameters.sizeKb = parameter;
 
     // The context the run page uses, with nobody to stop it or to answer.
     InteractiveRunContext context(nullptr, {}, {});
@@ -136,20 +156,35 @@ struct Figure {
     bool ok = true;
 };
 
+// A run of the child: a split of source into a folder named after tag.
+struct SplitRun {
+    const char* tag;
+    SplitMode mode;
+    QString source;
+    int pages;
+    QString parameter;
+};
+
+QString outputFolder(const QString& dir, const char* tag)
+{
+    return dir + QStringLiteral("/out-") + QString::fromLatin1(tag);
+}
+
 // workFolderParent, when given, holds the run's work folder instead of dir.
-void measureSplit(const char* mode, const QString& dir, Figure& figure,
+void measureSplit(const SplitRun& run, const QString& dir, Figure& figure,
                   const QString& workFolderParent = {})
 {
-    const QString folder = dir + QStringLiteral("/out-") + QString::fromLatin1(mode);
+    const QString folder = outputFolder(dir, run.tag);
     QDir(folder).removeRecursively();
     const QString resultFile = dir + QStringLiteral("/result.txt");
     QFile::remove(resultFile);
     const QByteArray tmp = qgetenv("TMPDIR");
     if (!workFolderParent.isEmpty())
         qputenv("TMPDIR", QFile::encodeName(workFolderParent));
-    const ProcessCost cost =
-        RunPolled(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--split"), QString::fromLatin1(mode), dir, folder, resultFile});
+    const ProcessCost cost = RunPolled(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--split"), run.mode == SplitMode::PageCount ? "pages" : "size",
+         run.source, QString::number(run.pages), run.parameter, folder, resultFile});
     qputenv("TMPDIR", tmp);
     QFile result(resultFile);
     figure.ok = figure.ok && cost.succeeded && result.open(QIODevice::ReadOnly);
@@ -160,6 +195,13 @@ void measureSplit(const char* mode, const QString& dir, Figure& figure,
         figure.seconds.push_back(fields.value(0).toDouble());
         figure.outputs = fields.value(1).toInt();
     }
+}
+
+// The pages of the first output of a run, the page count that gives the same
+// outputs by pages when the pages are alike.
+int pagesOfFirstOutput(const QString& folder)
+{
+    return int(ReadPageNumbers(folder + QStringLiteral("/Split.0.pdf")).size());
 }
 
 void measureQpdf(const QString& qpdf, const QString& dir, Figure& figure)
@@ -177,7 +219,7 @@ void measureQpdf(const QString& qpdf, const QString& dir, Figure& figure)
 }
 
 // The outputs of a run hold every page once, in order.
-bool outputsCoverTheFile(const QString& folder)
+bool outputsCoverTheFile(const QString& folder, int pages = Pages)
 {
     QStringList names = QDir(folder).entryList({QStringLiteral("Split.*.pdf")}, QDir::Files);
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
@@ -188,14 +230,14 @@ bool outputsCoverTheFile(const QString& folder)
         for (const int page : ReadPageNumbers(folder + u'/' + name))
             if (page != expected++)
                 return false;
-    return expected == Pages + 1;
+    return expected == pages + 1;
 }
 
 void printRow(const char* what, const Figure& figure, const Figure& peer)
 {
     const double ours = Median(figure.seconds);
     const double theirs = Median(peer.seconds);
-    std::printf("%-40s %9.3f %9.3f %9.3f %8.2f %8.1f %7d%s\n", what, ours, Fastest(figure.seconds),
+    std::printf("%-44s %9.3f %9.3f %9.3f %8.2f %8.1f %7d%s\n", what, ours, Fastest(figure.seconds),
                 Median(figure.processSeconds), theirs > 0 ? ours / theirs : 0.0,
                 figure.peakKilobytes / 1024.0, figure.outputs, figure.ok ? "" : "  (a run failed)");
 }
@@ -221,34 +263,74 @@ int benchmark()
                 bytes / 1024 / 10);
 
     // The same mode 1 with the work folder in memory, where there is such a
-    // folder: the temporary outputs then cost no disk writes and syncs.
+    // folder: the temporary outputs then cost no disk writes.
     QTemporaryDir memory(QStringLiteral("/dev/shm/velumarc-bench-XXXXXX"));
+    const QString big = bigPath(dir);
+    const SplitRun onePage{"1", SplitMode::PageCount, big, Pages, QStringLiteral("1")};
+    const SplitRun tenth{"2", SplitMode::FileSize, big, Pages, QString::number(bytes / 1024 / 10)};
     Figure mode1, mode2, tool, mode1InMemory;
     for (int round = 0; round < Rounds; ++round) {
         measureQpdf(qpdf, dir, tool);
-        measureSplit("1", dir, mode1);
-        measureSplit("2", dir, mode2);
+        measureSplit(onePage, dir, mode1);
+        measureSplit(tenth, dir, mode2);
         if (memory.isValid())
-            measureSplit("1", dir, mode1InMemory, memory.path());
+            measureSplit(onePage, dir, mode1InMemory, memory.path());
     }
-    const bool pagesRight = outputsCoverTheFile(dir + QStringLiteral("/out-1")) &&
-                            outputsCoverTheFile(dir + QStringLiteral("/out-2"));
+    // By pages, the outputs the split by size gave.
+    const int tenthPages = pagesOfFirstOutput(outputFolder(dir, "2"));
+    const SplitRun sameByPages{"2p", SplitMode::PageCount, big, Pages,
+                               QString::number(tenthPages)};
+    Figure mode2ByPages;
+    for (int round = 0; round < Rounds; ++round)
+        measureSplit(sameByPages, dir, mode2ByPages);
+    bool pagesRight = outputsCoverTheFile(outputFolder(dir, "1")) &&
+                      outputsCoverTheFile(outputFolder(dir, "2"));
 
     std::printf("Medians of %d runs in turns. 'run' is the split alone, measured inside the\n"
                 "program; 'process' is the whole child process (start-up included); qpdf is\n"
                 "always a whole process. 'ratio' compares the run with the row's peer.\n\n",
                 Rounds);
-    std::printf("%-40s %9s %9s %9s %8s %8s %7s\n", "(seconds, MB)", "run", "fastest", "process",
+    std::printf("%-44s %9s %9s %9s %8s %8s %7s\n", "(seconds, MB)", "run", "fastest", "process",
                 "ratio", "peak MB", "outputs");
     printRow("qpdf --split-pages", tool, tool);
     printRow("mode 1, one page per output / qpdf", mode1, tool);
-    printRow("mode 2, a tenth of the file / mode 1", mode2, mode1);
     if (memory.isValid())
         printRow("mode 1, work folder in /dev/shm / qpdf", mode1InMemory, tool);
+    printRow(qPrintable(QStringLiteral("mode 1, %1 pages per output").arg(tenthPages)),
+             mode2ByPages, mode2ByPages);
+    printRow("mode 2, a tenth of the file / the same by pages", mode2, mode2ByPages);
+
+    // A file like a scan: large pages, few of them.
+    std::printf("\nMaking a PDF of %d pages of %d bytes of image each...\n", ScanPages,
+                ScanPageBytes);
+    if (!RunPolled(QCoreApplication::applicationFilePath(), {QStringLiteral("--make-scan"), dir})
+             .succeeded)
+        return 1;
+    std::printf("%.1f MB.\n\n", QFileInfo(scanPath(dir)).size() / 1048576.0);
+    const SplitRun scanBySize{"s", SplitMode::FileSize, scanPath(dir), ScanPages,
+                              QString::number(ScanLimitKb)};
+    Figure scanSize, scanPages;
+    measureSplit(scanBySize, dir, scanSize);
+    const int scanPer = pagesOfFirstOutput(outputFolder(dir, "s"));
+    const SplitRun scanByPages{"sp", SplitMode::PageCount, scanPath(dir), ScanPages,
+                               QString::number(scanPer)};
+    for (int round = 0; round < Rounds; ++round) {
+        measureSplit(scanByPages, dir, scanPages);
+        if (round > 0)
+            measureSplit(scanBySize, dir, scanSize);
+    }
+    pagesRight = pagesRight && outputsCoverTheFile(outputFolder(dir, "s"), ScanPages);
+    std::printf("%-44s %9s %9s %9s %8s %8s %7s\n", "(seconds, MB)", "run", "fastest", "process",
+                "ratio", "peak MB", "outputs");
+    printRow(qPrintable(QStringLiteral("scan, mode 1, %1 pages per output").arg(scanPer)), scanPages,
+             scanPages);
+    printRow(qPrintable(QStringLiteral("scan, mode 2, %1 KB / the same by pages").arg(ScanLimitKb)),
+             scanSize, scanPages);
     std::printf("\n");
-    std::printf("Goals: mode 1 within 10x of qpdf, mode 2 within 3x of mode 1.\n");
+    std::printf("Goals: mode 1 within 3x of qpdf; mode 2 within 2x of mode 1 giving the same\n"
+                "outputs, on both files.\n");
     std::printf("Outputs checked: %s\n", pagesRight ? "every page once, in order" : "WRONG");
-    return pagesRight && mode1.ok && mode2.ok && tool.ok ? 0 : 1;
+    return pagesRight && mode1.ok && mode2.ok && tool.ok && scanSize.ok && scanPages.ok ? 0 : 1;
 }
 
 } // namespace
@@ -261,9 +343,14 @@ int main(int argc, char** argv)
         makeBigPdf(bigPath(arguments[2]));
         return 0;
     }
-    if (arguments.size() == 6 && arguments[1] == QLatin1String("--split"))
-        return runSplit(arguments[2] == QLatin1String("1") ? SplitMode::PageCount
-                                                           : SplitMode::FileSize,
-                        arguments[3], arguments[4], arguments[5]);
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--make-scan")) {
+        makeScan(scanPath(arguments[2]));
+        return 0;
+    }
+    if (arguments.size() == 8 && arguments[1] == QLatin1String("--split"))
+        return runSplit(arguments[2] == QLatin1String("pages") ? SplitMode::PageCount
+                                                               : SplitMode::FileSize,
+                        arguments[3], arguments[4].toInt(), arguments[5], arguments[6],
+                        arguments[7]);
     return benchmark();
 }

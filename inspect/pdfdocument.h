@@ -90,6 +90,7 @@ public:
 
 private:
     friend class UnprotectedPdf;
+    friend class PageWeights;
     QString informationValue(const char* key) const;
     bool isAes256() const;
 

@@ -62,10 +62,15 @@ void TempPdf::clear()
         m_path = NewTempPdfName();
 }
 
+qint64 TempPdf::bytes() const
+{
+    return QFileInfo(m_path).size();
+}
+
 qint64 TempPdf::sizeKb() const
 {
-    const qint64 bytes = QFileInfo(m_path).size();
-    return bytes <= 1024 ? 0 : bytes / 1024;
+    const qint64 size = bytes();
+    return size <= 1024 ? 0 : size / 1024;
 }
 
 SplitOutputs::SplitOutputs(const SplitJob& job, RunContext& context)

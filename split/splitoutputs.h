@@ -23,6 +23,8 @@ public:
     // The file's size as the split by size counts it: whole kilobytes, and 0
     // for up to 1024 bytes or when there is no file.
     qint64 sizeKb() const;
+    // Its size in bytes, 0 when there is no file.
+    qint64 bytes() const;
     void swap(TempPdf& other) noexcept { m_path.swap(other.m_path); }
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/enginerunner.h"
 #include "engine/pagejob.h"
 #include "engine/runcontext.h"
+#include "inspect/pageweights.h"
 #include "split/decimaltext.h"
 #include "split/splitoptions.h"
 #include "split/splitoutputs.h"
@@ -10,7 +11,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 
 namespace
 {
@@ -97,12 +100,19 @@ private:
 //
 // Rather than grow an output page by page, each output's end is searched
 // for: candidates of the pages first..b are written straight from the
-// source and measured, b growing by doubling until a candidate is too
-// large, then halving the gap between the largest candidate within the
-// limit and the smallest beyond it. A candidate never shrinks when a page
-// is added, so this finds the same end in a number of jobs that grows with
-// the logarithm of the output's pages. The candidate of the end found is
-// the output itself.
+// source and measured, between the largest candidate known to stay within
+// the limit and the smallest known to go beyond it. A candidate never
+// shrinks when a page is added, so the end found is the one the rule gives,
+// however the candidates are chosen; the candidate of the end is the
+// output itself.
+//
+// The candidates are chosen by what the pages hold (PageWeights): the end
+// the estimate predicts, scaled by how the last written candidate compared
+// with its estimate, then the page before it to confirm. On files of even
+// pages this takes two candidates an output, none far past the limit. When
+// the estimate does not settle it within a few candidates, or the file
+// cannot be read for one, the search doubles, then halves the gap: a number
+// of candidates that grows with the logarithm of the output's pages.
 class FileSizeSplit : public SplitStrategy
 {
 public:
@@ -125,6 +135,9 @@ public:
         QString path = NumberedOutputPath(m_job.folder, m_job.fileName, 0);
         if (!outputs.mayWrite(path))
             return outputs.finish(SplitOutcome::Stopped);
+        m_weights = PageWeights::read(m_job.sourcePath);
+        if (m_weights && m_weights->pageCount() != m_total)
+            m_weights.reset(); // not the pages the run counts
         if (m_total < 1) {
             outputs.markMissing(path); // no pages to write
             return outputs.finish(SplitOutcome::Completed);
@@ -171,13 +184,18 @@ private:
         int within = first - 1; // first..within is known to stay within the limit
         int beyond = 0;         // first..beyond is known to exceed it; 0 while none does
         int span = 1;
+        int guesses = 0;
         for (;;) {
-            int last = 0;
-            if (beyond == 0) {
-                last = first + std::min(span, m_total - first + 1) - 1;
-                span = std::min(span, m_total) * 2;
-            } else if (beyond == within + 1) {
+            if (beyond == within + 1)
                 return {beyond, &m_beyond, false, {}};
+            int last = 0;
+            if (m_weights && guesses < GuessesAtMost) {
+                ++guesses;
+                last = guessedEnd(first, within, beyond);
+            } else if (beyond == 0) {
+                // Doubling the output, past what is known to fit.
+                last = std::min(std::max(first + span - 1, within + 1), m_total);
+                span = std::min(std::max(span, last - first + 1), m_total) * 2;
             } else {
                 last = within + (beyond - within) / 2;
             }
@@ -193,10 +211,11 @@ private:
             m_trial.clear();
             const EngineReport report = context.engine().run(
                 scratchPages(m_job.sourcePath, {pagesText(first, last)}, m_trial.path()));
-            if (!report.succeeded()) {
+            if (!report.succeeded())
                 return {0, nullptr, false,
                         report.reason.isEmpty() ? CandidateNotWritten : report.reason};
-            }
+            if (m_weights)
+                m_scale = m_trial.bytes() / m_weights->bytes(first, last);
             if (m_trial.sizeKb() > m_limit) {
                 beyond = last;
                 m_beyond.swap(m_trial);
@@ -209,11 +228,27 @@ private:
         }
     }
 
+    // The candidate the estimate points at, strictly between what is known:
+    // the predicted end, or the page before it when the end is known to be
+    // there at the latest, so that one more candidate confirms it.
+    int guessedEnd(int first, int within, int beyond) const
+    {
+        // Outputs are measured in whole kilobytes: a file goes beyond the
+        // limit from the first kilobyte past it.
+        const double limitBytes = (std::floor(m_limit) + 1) * 1024 - 1;
+        const int predicted = m_weights->firstPageBeyond(first, limitBytes / m_scale);
+        const int highest = beyond == 0 ? m_total : beyond - 1;
+        return std::clamp(predicted, within + 1, highest);
+    }
     static QString pagesText(int first, int last)
     {
         return first == last ? QString::number(first)
                              : QStringLiteral("%1-%2").arg(first).arg(last);
     }
+
+    // Candidates chosen by the estimate before the search falls back to
+    // halving: two settle an output whose pages the estimate judges well.
+    static constexpr int GuessesAtMost = 4;
 
     SplitJob m_job;
     TempPdf m_trial;
@@ -221,6 +256,10 @@ private:
     TempPdf m_beyond;
     float m_limit;
     int m_total;
+    std::optional<PageWeights> m_weights;
+    // How written candidates compare with their estimates, learnt from the
+    // last one and kept from one output to the next.
+    double m_scale = 1.0;
 };
 
 // One output per group of a page-range text.

@@ -1,5 +1,6 @@
 #include "common/workfolder.h"
 #include "damagedpdfs.h"
+#include "engine/enginerunner.h"
 #include "engine/finishing.h"
 #include "inspect/inspect.h"
 #include "inspectfixtures.h"
@@ -11,9 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -38,6 +41,8 @@ qint64 sizeKb(const QString& path)
 
 // A file's bytes with its document ID blanked: outputs get IDs of their own.
 } // namespace
+
+Q_DECLARE_METATYPE(std::vector<int>)
 
 // The strategies with the real page engine: outputs on disk with the right
 // pages in the right order, their description and password.
@@ -83,6 +88,80 @@ private slots:
     }
 
     void cleanup() { CleanWorkFolder(); }
+
+    // The split by size against its rule, page by page: each output holds
+    // the pages up to and including the first after which it is larger than
+    // the limit. The end is guessed from what the pages hold and confirmed
+    // with few candidates, none far past the limit.
+    void bySizeFollowsTheRuleWithFewCandidates_data()
+    {
+        QTest::addColumn<std::vector<int>>("padding"); // noise bytes of each page
+        QTest::addColumn<int>("limitKb");
+        QTest::addColumn<int>("candidatesPerOutput"); // at most, on average; 0: not checked
+        QTest::newRow("even pages, like a scan") << std::vector<int>(24, 20000) << 100 << 3;
+        std::vector<int> uneven;
+        QRandomGenerator sizes(17);
+        for (int page = 0; page < 30; ++page)
+            uneven.push_back(int(sizes.bounded(1000, 60000)));
+        QTest::newRow("uneven pages") << uneven << 90 << 0;
+        QTest::newRow("text only, a shared font") << std::vector<int>(60, 0) << 3 << 0;
+        std::vector<int> oneLarge(12, 10000);
+        oneLarge[4] = 150000;
+        QTest::newRow("a page larger than the limit") << oneLarge << 40 << 0;
+    }
+
+    void bySizeFollowsTheRuleWithFewCandidates()
+    {
+        QFETCH(std::vector<int>, padding);
+        QFETCH(int, limitKb);
+        QFETCH(int, candidatesPerOutput);
+        PdfFixtureOptions options;
+        options.paddingBytesOfPage = padding;
+        const int pages = int(padding.size());
+        const QString source = makeSource(QStringLiteral("sized.pdf"), pages, options);
+
+        // The rule, one page at a time, with the engine alone.
+        QList<Pages> expected;
+        PageEngineRunner engine;
+        const QString probe = m_dir->filePath(QStringLiteral("probe.pdf"));
+        for (int first = 1; first <= pages;) {
+            int last = first;
+            for (;; ++last) {
+                const QString piece = QStringLiteral("%1-%2").arg(first).arg(last);
+                QVERIFY(engine.run(PageJobs::Pages(source, {piece}, probe)).succeeded());
+                if (sizeKb(probe) > limitKb || last == pages)
+                    break;
+            }
+            expected << PageSpan(first, last);
+            first = last + 1;
+        }
+
+        SplitJob job = makeJob(SplitMode::FileSize, source, pages, m_dir->filePath("by-size"));
+        job.parameters.sizeKb = QString::number(limitKb);
+        ScriptedRunContext context;
+        qint64 largestCandidateKb = 0;
+        context.runner.play = [&](const PageJob& pageJob) {
+            const EngineReport report = PageEngineRunner().run(pageJob);
+            if (pageJob.scratchOutput)
+                largestCandidateKb = std::max(largestCandidateKb, sizeKb(pageJob.output));
+            return report;
+        };
+        const SplitResult result = RunSplit(job, context);
+        QCOMPARE(result.outcome, SplitOutcome::Completed);
+        QCOMPARE(pagesOf(result.outputFiles), expected);
+
+        int candidates = 0;
+        for (const PageJob& pageJob : context.runner.jobs)
+            candidates += pageJob.scratchOutput ? 1 : 0;
+        if (candidatesPerOutput > 0)
+            QVERIFY2(candidates <= candidatesPerOutput * int(expected.size()),
+                     qPrintable(QStringLiteral("%1 candidates for %2 outputs")
+                                    .arg(candidates)
+                                    .arg(expected.size())));
+        const int largestPageKb = *std::max_element(padding.begin(), padding.end()) / 1024 + 1;
+        QVERIFY2(largestCandidateKb <= 2 * limitKb + largestPageKb,
+                 qPrintable(QStringLiteral("a candidate of %1 KB").arg(largestCandidateKb)));
+    }
 
     void outputsHoldTheirPagesInOrder_data()
     {

@@ -149,8 +149,11 @@ void WriteFixturePdf(const QString& path, const PdfFixtureOptions& options)
     QPDFPageDocumentHelper pages(pdf);
     for (int n = 0; n < options.pages; ++n) {
         QPDFObjectHandle page = numberedPage(pdf, options.firstPageNumber + n, font);
-        if (options.paddingBytesPerPage > 0)
-            pad(pdf, page, options.paddingBytesPerPage);
+        const int padding = std::size_t(n) < options.paddingBytesOfPage.size()
+                                ? options.paddingBytesOfPage[std::size_t(n)]
+                                : options.paddingBytesPerPage;
+        if (padding > 0)
+            pad(pdf, page, padding);
         pages.addPage(QPDFPageObjectHelper(page), false);
     }
     addInfo(pdf, options);

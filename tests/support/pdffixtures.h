@@ -27,6 +27,8 @@ struct PdfFixtureOptions {
     // Bytes of noise each page carries (an image it draws), which no
     // compression makes smaller: for files of a given size, like scans.
     int paddingBytesPerPage = 0;
+    // The same for each page apart, page n at index n - 1, where given.
+    std::vector<int> paddingBytesOfPage{};
 };
 
 // Writes a small valid PDF whose page n shows the text "Page n" (Helvetica)
