@@ -11,6 +11,7 @@
 #include "benchprocess.h"
 #include "common/workfolder.h"
 #include "engine/runcontext.h"
+#include "inspect/pdflibrary.h"
 #include "pdffixtures.h"
 #include "split/splitstrategy.h"
 
@@ -115,6 +116,7 @@ void makeBigPdf(const QString& path)
 int runSplit(SplitMode mode, const QString& source, int pages, const QString& parameter,
              const QString& folder, const QString& resultFile)
 {
+    PreparePdfLibrary();
     QDir().mkpath(folder);
     SplitJob job;
     job.mode = mode;
