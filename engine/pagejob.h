@@ -30,6 +30,10 @@ struct PageJob {
     // folder): worthless after a crash, so the engine need not wait for it
     // to reach the disk. Outputs in the user's folders stay durable.
     bool scratchOutput = false;
+    // The engine rebuilds the copy's page tree and trailer so that PoDoFo can
+    // read what libqpdf read only by working around faults; for the copies
+    // the program reads itself, never for a user's output. Takes one whole input.
+    bool repair = false;
 
     // This job with its output marked as scratch.
     PageJob withScratchOutput() const;
@@ -50,6 +54,9 @@ namespace PageJobs
 PageJob WholeCopy(const QString& input, const QString& output);
 // An unprotected copy of a file opened with password.
 PageJob DecryptedCopy(const QString& input, const QString& password, const QString& output);
+// Every page of input (opened with password when one is given), unprotected,
+// with its structure repaired: how the program reads a file PoDoFo cannot.
+PageJob RepairedCopy(const QString& input, const QString& password, const QString& output);
 // The pieces of one input.
 PageJob Pages(const QString& input, const QStringList& pieces, const QString& output);
 // A finished temporary file copied to its output with document information
