@@ -66,7 +66,8 @@ void writeTreeWithFaults(const QString& source, const QString& target)
     root.replaceKey("/Count", QPDFObjectHandle::newInteger(2));
     root.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
     pdf.getTrailer().replaceKey("/Note", QPDFObjectHandle::newString(std::string(600, 'n')));
-    QPDFWriter writer(pdf, encoded(target).constData());
+    const QByteArray name = encoded(target); // the writer keeps the pointer until it writes
+    QPDFWriter writer(pdf, name.constData());
     writer.write();
 }
 
@@ -174,7 +175,8 @@ private slots:
         writeTreeWithFaults(path("plain.pdf"), path("faults-to-lock.pdf"));
         QPDF pdf;
         pdf.processFile(encoded(path("faults-to-lock.pdf")).constData());
-        QPDFWriter writer(pdf, encoded(path("locked.pdf")).constData());
+        const QByteArray name = encoded(path("locked.pdf"));
+        QPDFWriter writer(pdf, name.constData());
         writer.setR6EncryptionParameters("user", "owner", true, true, true, true, true, true,
                                          qpdf_r3p_full, true);
         writer.write();
@@ -195,7 +197,8 @@ private slots:
         QPDFObjectHandle root = pdf.getRoot().getKey("/Pages");
         QPDFObjectHandle kids = root.getKey("/Kids");
         kids.appendItem(root);
-        QPDFWriter writer(pdf, encoded(path("loop.pdf")).constData());
+        const QByteArray name = encoded(path("loop.pdf"));
+        QPDFWriter writer(pdf, name.constData());
         writer.write();
 
         const QStringList before = FolderEntries(m_dir.path());

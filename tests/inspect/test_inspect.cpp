@@ -615,6 +615,9 @@ private slots:
         const QString out = m_dir.filePath(QStringLiteral("served.pdf"));
         QCOMPARE(pagesServedBy(info.workingCopy, {QString::number(pages)}, out),
                  std::vector<int>{pages});
+        // The engine reads the file itself too.
+        QCOMPARE(pagesServedBy(path, {QString::number(pages), QStringLiteral("1")}, out),
+                 (std::vector<int>{pages, 1}));
         QCOMPARE(FileDigest(path), before);
     }
 
