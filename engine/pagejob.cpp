@@ -75,6 +75,8 @@ QString PageJob::refusal() const
     for (const PageJobInput& input : inputs)
         if (input.pieces.isEmpty() == selects)
             return QStringLiteral("every input of a job with several inputs needs its pages");
+    if (repair && (inputs.size() > 1 || selects))
+        return QStringLiteral("a repaired copy takes one whole input");
     if (QString why = valueRefusal(output, QStringLiteral("the output path")); !why.isEmpty())
         return why;
     if (infoFile) {
@@ -137,6 +139,8 @@ std::optional<QString> PageJob::commandText() const
             for (const QString& piece : inputs[i].pieces)
                 command.word(PageJobHandle(i) + piece);
     }
+    if (repair)
+        command.word(QStringLiteral("repair"));
     if (infoFile)
         command.word(QStringLiteral("update_info")).value(*infoFile);
     command.word(outputVerb()).value(output);
@@ -156,6 +160,13 @@ PageJob WholeCopy(const QString& input, const QString& output)
 PageJob DecryptedCopy(const QString& input, const QString& password, const QString& output)
 {
     return PageJob{{{input, {}, password}}, output, std::nullopt, std::nullopt};
+}
+
+PageJob RepairedCopy(const QString& input, const QString& password, const QString& output)
+{
+    PageJob job{{{input, {}, password}}, output, std::nullopt, std::nullopt};
+    job.repair = true;
+    return job;
 }
 
 PageJob Pages(const QString& input, const QStringList& pieces, const QString& output)

@@ -34,6 +34,10 @@ struct PageJob {
     // for a path the engine's language cannot carry (one holding a double
     // quote). The engine writes where the link leads, never at the link.
     bool outputViaLink = false;
+    // The engine rebuilds the copy's page tree and trailer so that PoDoFo can
+    // read what libqpdf read only by working around faults; for the copies
+    // the program reads itself, never for a user's output. Takes one whole input.
+    bool repair = false;
 
     // This job with its output marked as scratch.
     PageJob withScratchOutput() const;
@@ -57,6 +61,9 @@ namespace PageJobs
 PageJob WholeCopy(const QString& input, const QString& output);
 // An unprotected copy of a file opened with password.
 PageJob DecryptedCopy(const QString& input, const QString& password, const QString& output);
+// Every page of input (opened with password when one is given), unprotected,
+// with its structure repaired: how the program reads a file PoDoFo cannot.
+PageJob RepairedCopy(const QString& input, const QString& password, const QString& output);
 // The pieces of one input.
 PageJob Pages(const QString& input, const QStringList& pieces, const QString& output);
 // A finished temporary file copied to its output with document information

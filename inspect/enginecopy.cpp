@@ -9,9 +9,7 @@ EngineCopy CopyWithEngine(const QString& path, const QString& password)
 {
     const QString target = NewTempPdfName();
     // A copy in the work folder is worthless after a crash: no need to wait for the disk.
-    const PageJob job = (password.isEmpty() ? PageJobs::WholeCopy(path, target)
-                                            : PageJobs::DecryptedCopy(path, password, target))
-                            .withScratchOutput();
+    const PageJob job = PageJobs::RepairedCopy(path, password, target).withScratchOutput();
     EngineReport report = EngineReport::NotRun;
     try {
         report = CurrentEngineRunner().run(job);

@@ -10,7 +10,8 @@ struct EngineCopy {
 
 // Asks the page engine for a whole copy of path under a fresh name in the
 // work folder: opened with password when one is given, written without
-// protection, its cross-reference table rebuilt when it was broken. An engine
+// protection, its cross-reference table rebuilt when it was broken, and its
+// page tree and trailer rebuilt in the shape PoDoFo reads. An engine
 // that throws, or a job the engine's language cannot carry, counts as one
 // that wrote nothing. Throws WorkFolderError (or std::runtime_error) when no
 // name can be made.

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <string_view>
+
 #include <podofo.h>
 
 using namespace PoDoFo;
@@ -41,6 +43,25 @@ QByteArray nativePath(const QString& path)
 PdfRefCountedInputDevice inputFile(const QString& path)
 {
     return PdfRefCountedInputDevice(new PdfInputFile(path));
+}
+
+// Whether a PDF header starts within the first 1,024 bytes of the file,
+// where the page engine looks for one.
+bool hasHeaderNearStart(const QString& path)
+{
+    static constexpr std::string_view Header = "%PDF-";
+    constexpr std::size_t Reach = 1024;
+    try {
+        PdfInputFile file(path);
+        // Enough for a header that starts at the last byte of the reach.
+        char start[Reach + Header.size() - 1];
+        const std::streamoff read = file.Read(start, sizeof start);
+        if (read <= 0)
+            return false;
+        return std::string_view(start, std::size_t(read)).find(Header) != std::string_view::npos;
+    } catch (const PdfError&) {
+        return false;
+    }
 }
 
 // A PoDoFo string with the byte-order mark PoDoFo took off Unicode strings
@@ -130,6 +151,8 @@ PdfOpenError LoadedPdf::load(const QString& path)
         m_open = true;
     } catch (const PdfError& error) {
         result = openErrorOf(error);
+        if (result == PdfOpenError::NotPdf && hasHeaderNearStart(path))
+            result = PdfOpenError::Unsupported;
     }
     if (result != PdfOpenError::PasswordNeeded && result != PdfOpenError::None)
         m_document.reset();

@@ -16,9 +16,9 @@ class PdfMemDocument;
 enum class PdfOpenError {
     None,
     FileNotFound,   // ePdfError_FileNotFound
-    NotPdf,         // ePdfError_NoPdfFile
+    NotPdf,         // ePdfError_NoPdfFile, and no "%PDF-" starts in the first 1,024 bytes
     PasswordNeeded, // ePdfError_InvalidPassword
-    Unsupported,    // any other PoDoFo error
+    Unsupported,    // any other PoDoFo error, or a header PoDoFo does not see
 };
 
 // The notice for a failed open; empty for None and PasswordNeeded, which are
@@ -59,7 +59,11 @@ public:
     LoadedPdf& operator=(const LoadedPdf&) = delete;
 
     // Loads without a password. PasswordNeeded leaves the document waiting
-    // for applyPassword. Throws only what is no PoDoFo error.
+    // for applyPassword. A file whose "%PDF-" PoDoFo misses because text
+    // comes before it (mail gateways and web servers put some there) is a
+    // PDF it cannot read: Unsupported, as for the page engine, which finds a
+    // header that starts within the first 1,024 bytes. Throws only what is
+    // no PoDoFo error.
     PdfOpenError load(const QString& path);
 
     // Whether password opens a file whose load stopped for one, judged by

@@ -19,7 +19,8 @@ enum class Verb {
     Output,
     ScratchOutput,
     OutputVia,
-    UserPassword
+    UserPassword,
+    Repair
 };
 
 Verb verbOf(std::string_view word)
@@ -38,6 +39,8 @@ Verb verbOf(std::string_view word)
         return Verb::OutputVia;
     if (word == "user_pw")
         return Verb::UserPassword;
+    if (word == "repair")
+        return Verb::Repair;
     return Verb::None;
 }
 
@@ -80,12 +83,19 @@ public:
             case Verb::UserPassword:
                 setOnce(m_request.userPassword, word);
                 break;
+            case Verb::Repair:
+                if (m_request.repair)
+                    throw EngineError("repair given twice");
+                m_request.repair = true;
+                break;
             case Verb::None:
                 throw EngineError("unknown word \"" + std::string(word) + "\"");
             }
         }
         if (!m_sawOutput || m_request.output.empty())
             throw EngineError("no output file given");
+        if (m_request.repair && (m_request.selectsPages() || m_request.inputs.size() > 1))
+            throw EngineError("repair copies one whole input");
         if (m_request.userPassword && m_request.userPassword->size() > MaxUserPasswordBytes)
             throw EngineError("the user password is longer than " +
                               std::to_string(MaxUserPasswordBytes) + " bytes");

@@ -33,6 +33,9 @@ struct JobRequest {
     // a double quote). The link itself is only read.
     bool outputViaLink = false;
     std::optional<std::string> userPassword;
+    // Given by repair: the whole input is copied with the structure a simpler
+    // reader needs rebuilt (a copy the program reads itself). Never with cat.
+    bool repair = false;
 
     bool selectsPages() const { return !ranges.empty(); }
     // The input of handle; throws EngineError when none has it.
@@ -45,9 +48,10 @@ struct JobRequest {
 // Reads an argument vector: argv[0] is the program name, then the inputs
 // (one bare path, or "X=path" for each handle of capital letters), then the
 // verbs input_pw, cat, update_info, output (or scratch_output or output_via,
-// only one of them) and user_pw with their values. input_pw takes one password for every input, or, with handles, one
-// or more "X=password" words, each for the input of its handle. Throws EngineError when the vector
-// does not make one complete job.
+// only one of them) and user_pw with their values, and repair, which takes
+// none. input_pw takes one password for every input, or, with handles, one
+// or more "X=password" words, each for the input of its handle. Throws
+// EngineError when the vector does not make one complete job.
 JobRequest ParseJobRequest(int argc, const char* const* argv);
 
 } // namespace pageengine

@@ -6,6 +6,7 @@
 #include "pagesource.h"
 #include "pdfinput.h"
 #include "regularfile.h"
+#include "structurerepair.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
@@ -128,6 +129,8 @@ void JobRunner::copyWholeInput(const std::vector<InfoEntry>& info) const
     const JobInput& input = m_request.inputs.front();
     const std::shared_ptr<QPDF> pdf =
         ParsePdf(RegularFile(input.path, "the input"), input.password);
+    if (m_request.repair)
+        RepairDocumentStructure(*pdf);
     applyInfo(*pdf, info);
     write(*pdf, nullptr);
 }

@@ -88,6 +88,13 @@ void TestEngineCommands::buildsCommandTexts_data()
     QTest::newRow("decrypted copy to a scratch output")
         << PageJobs::DecryptedCopy(In, QStringLiteral("pw"), Out).withScratchOutput()
         << QStringLiteral(R"(pgePS "/w/in file.pdf" input_pw "pw" scratch_output "/o/Résumé.pdf")");
+    // A copy the program reads itself, with its structure repaired.
+    QTest::newRow("repaired copy")
+        << PageJobs::RepairedCopy(In, {}, Out).withScratchOutput()
+        << QStringLiteral(R"(pgePS "/w/in file.pdf" repair scratch_output "/o/Résumé.pdf")");
+    QTest::newRow("repaired copy with a password")
+        << PageJobs::RepairedCopy(In, QStringLiteral("p w"), Out)
+        << QStringLiteral(R"(pgePS "/w/in file.pdf" input_pw "p w" repair output "/o/Résumé.pdf")");
     QTest::newRow("a join to a scratch output")
         << join({{QStringLiteral("/t/a.pdf"), {QStringLiteral("1-end")}, QStringLiteral("p")},
                  {In, {QStringLiteral("3")}, {}}})
@@ -181,6 +188,12 @@ void TestEngineCommands::refusesWhatCannotBeCarried_data()
         << PageJobs::Pages(In, {QStringLiteral("X1")}, Out) << false;
     QTest::newRow("an input without pages beside one with")
         << join({{In, {"1"}, {}}, {In, {}, {}}}) << false;
+    PageJob repairedPages = PageJobs::Pages(In, {"1"}, Out);
+    repairedPages.repair = true;
+    QTest::newRow("repair of some pages") << repairedPages << false;
+    PageJob repairedJoin = join({{In, {"1"}, {}}, {In, {"2"}, {}}});
+    repairedJoin.repair = true;
+    QTest::newRow("repair of two inputs") << repairedJoin << false;
 }
 
 void TestEngineCommands::refusesWhatCannotBeCarried()

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <cctype>
 #include <stdexcept>
@@ -187,6 +188,84 @@ void withoutId(PdfBytes& pdf)
     pdf.overwrite(trailer + match.capturedStart(), trailer + match.capturedEnd(), {});
 }
 
+// Overwrites the first occurrence of text inside object number with
+// replacement, padded with blanks.
+void replaceInObject(PdfBytes& pdf, int number, const QByteArray& text,
+                     const QByteArray& replacement)
+{
+    const qsizetype start = pdf.objectOffset(number);
+    const qsizetype at = pdf.bytes().indexOf(text, start);
+    if (at < 0 || at > pdf.endobjOf(number))
+        fail("the object does not hold the text to replace");
+    pdf.overwrite(at, at + text.size(), replacement);
+}
+
+void pageCountZero(PdfBytes& pdf)
+{
+    const int tree = pdf.objectWith("/Type /Pages");
+    const QByteArray& bytes = pdf.bytes();
+    const qsizetype count = bytes.indexOf("/Count ", pdf.objectOffset(tree));
+    qsizetype digits = count + 7;
+    while (std::isdigit(static_cast<unsigned char>(bytes[digits])))
+        ++digits;
+    if (count < 0 || digits == count + 7 || digits > pdf.endobjOf(tree))
+        fail("the page tree root has no count");
+    pdf.overwrite(count + 7, digits, "0");
+}
+
+void infoNotADictionary(PdfBytes& pdf)
+{
+    const int info = pdf.objectWith("/Title");
+    const qsizetype start = pdf.bytes().indexOf("<<", pdf.objectOffset(info));
+    const qsizetype end = pdf.bytes().lastIndexOf(">>", pdf.endobjOf(info)) + 2;
+    if (start < 0 || end < start ||
+        !pdf.bytes().mid(pdf.trailerStart()).contains("/Info " + QByteArray::number(info) + " 0 R"))
+        fail("the document information is not where the trailer says");
+    pdf.overwrite(start, end, "[ 0 ]");
+}
+
+// Puts extra text into the trailer dictionary; the table before it keeps its offset.
+void growTrailer(PdfBytes& pdf, const QByteArray& from, const QByteArray& to)
+{
+    const qsizetype trailer = pdf.trailerStart();
+    QByteArray tail = pdf.bytes().mid(trailer);
+    if (!tail.contains(from))
+        fail("the trailer does not read as expected");
+    tail.replace(tail.indexOf(from), from.size(), to);
+    pdf.bytes().replace(trailer, pdf.bytes().size() - trailer, tail);
+    if (pdf.bytes().size() - pdf.trailerStart() <= 512)
+        fail("the trailer did not grow far enough");
+}
+
+void longTrailer(PdfBytes& pdf)
+{
+    growTrailer(pdf, "/Root ", "/Note (" + QByteArray(600, 'n') + ") /Root ");
+}
+
+void longDocumentId(PdfBytes& pdf)
+{
+    const QRegularExpression id(QStringLiteral("/ID \\[<[0-9a-f]+><[0-9a-f]+>\\]"));
+    const QRegularExpressionMatch match =
+        id.match(QString::fromLatin1(pdf.bytes().mid(pdf.trailerStart())));
+    if (!match.hasMatch())
+        fail("the trailer has no /ID");
+    const QByteArray word = QByteArray(600, 'a');
+    growTrailer(pdf, match.captured(0).toLatin1(), "/ID [<" + word + "><" + word + ">]");
+}
+
+void longInfoInsideTrailer(PdfBytes& pdf)
+{
+    const int info = pdf.objectWith("/Title");
+    const QByteArray reference = "/Info " + QByteArray::number(info) + " 0 R";
+    const qsizetype start = pdf.bytes().indexOf("<<", pdf.objectOffset(info));
+    const qsizetype end = pdf.bytes().lastIndexOf(">>", pdf.endobjOf(info));
+    if (start < 0 || end < start)
+        fail("the document information is no dictionary");
+    const QByteArray dictionary =
+        pdf.bytes().mid(start, end - start) + " /Subject (" + QByteArray(600, 's') + ") >>";
+    growTrailer(pdf, reference, "/Info " + dictionary);
+}
+
 QString fileName(PdfDamage damage)
 {
     switch (damage) {
@@ -202,6 +281,26 @@ QString fileName(PdfDamage damage)
         return QStringLiteral("no-pages.pdf");
     case PdfDamage::OwnerPasswordWithoutId:
         return QStringLiteral("owner-password-without-id.pdf");
+    case PdfDamage::HttpHeadBeforeHeader:
+        return QStringLiteral("http-head-before-header.pdf");
+    case PdfDamage::MailTextBeforeHeader:
+        return QStringLiteral("mail-text-before-header.pdf");
+    case PdfDamage::ByteOrderMarkBeforeHeader:
+        return QStringLiteral("byte-order-mark-before-header.pdf");
+    case PdfDamage::HeaderAtByte1023:
+        return QStringLiteral("header-at-byte-1023.pdf");
+    case PdfDamage::PageCountZero:
+        return QStringLiteral("page-count-zero.pdf");
+    case PdfDamage::PageTreeRootTypedAsPage:
+        return QStringLiteral("page-tree-root-typed-as-page.pdf");
+    case PdfDamage::InfoNotADictionary:
+        return QStringLiteral("info-not-a-dictionary.pdf");
+    case PdfDamage::LongTrailer:
+        return QStringLiteral("long-trailer.pdf");
+    case PdfDamage::LongDocumentId:
+        return QStringLiteral("long-document-id.pdf");
+    case PdfDamage::LongInfoInsideTrailer:
+        return QStringLiteral("long-info-inside-trailer.pdf");
     }
     fail("unknown damage");
 }
@@ -239,7 +338,72 @@ QString WriteDamagedPdf(PdfDamage damage, const QString& folder, const PdfFixtur
     case PdfDamage::OwnerPasswordWithoutId:
         withoutId(pdf);
         break;
+    case PdfDamage::HttpHeadBeforeHeader:
+    case PdfDamage::MailTextBeforeHeader:
+    case PdfDamage::ByteOrderMarkBeforeHeader:
+    case PdfDamage::HeaderAtByte1023:
+        pdf.bytes().prepend(TextBeforeHeader(damage));
+        break;
+    case PdfDamage::PageCountZero:
+        pageCountZero(pdf);
+        break;
+    case PdfDamage::PageTreeRootTypedAsPage:
+        replaceInObject(pdf, pdf.objectWith("/Type /Pages"), "/Type /Pages", "/Type /Page");
+        break;
+    case PdfDamage::InfoNotADictionary:
+        infoNotADictionary(pdf);
+        break;
+    case PdfDamage::LongTrailer:
+        longTrailer(pdf);
+        break;
+    case PdfDamage::LongDocumentId:
+        longDocumentId(pdf);
+        break;
+    case PdfDamage::LongInfoInsideTrailer:
+        longInfoInsideTrailer(pdf);
+        break;
     }
     writeAll(path, pdf.bytes());
     return path;
+}
+
+QByteArray TextBeforeHeader(PdfDamage damage)
+{
+    switch (damage) {
+    case PdfDamage::HttpHeadBeforeHeader:
+        return "HTTP/1.1 200 OK\r\nServer: Apache\r\nContent-Type: application/pdf\r\n"
+               "Content-Disposition: attachment; filename=\"report.pdf\"\r\n\r\n";
+    case PdfDamage::MailTextBeforeHeader:
+        return "Content-Type: application/pdf; name=\"report.pdf\"\n"
+               "Content-Transfer-Encoding: binary\n"
+               "X-Scanned-By: mail gateway\n\n";
+    case PdfDamage::ByteOrderMarkBeforeHeader:
+        return "\xEF\xBB\xBF";
+    case PdfDamage::HeaderAtByte1023: {
+        QByteArray text;
+        for (int line = 1; text.size() < 1023; ++line)
+            text += "X-Gateway-Note-" + QByteArray::number(line) + ": checked and passed\r\n";
+        text.truncate(1021);
+        return text + "\r\n";
+    }
+    default:
+        return {};
+    }
+}
+
+void AddRowsOnlyTheEngineReads()
+{
+    QTest::addColumn<PdfDamage>("damage");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("HTTP response head before the header") << PdfDamage::HttpHeadBeforeHeader << 30;
+    QTest::newRow("mail gateway text before the header") << PdfDamage::MailTextBeforeHeader << 30;
+    QTest::newRow("byte-order mark before the header") << PdfDamage::ByteOrderMarkBeforeHeader << 5;
+    QTest::newRow("header starting at byte 1,023") << PdfDamage::HeaderAtByte1023 << 5;
+    QTest::newRow("page tree count of 0") << PdfDamage::PageCountZero << 6;
+    QTest::newRow("page tree root typed as a page") << PdfDamage::PageTreeRootTypedAsPage << 6;
+    QTest::newRow("document information not a dictionary") << PdfDamage::InfoNotADictionary << 6;
+    QTest::newRow("trailer too long for PoDoFo") << PdfDamage::LongTrailer << 6;
+    QTest::newRow("document id too long for PoDoFo") << PdfDamage::LongDocumentId << 6;
+    QTest::newRow("document information inside the trailer, too long for PoDoFo")
+        << PdfDamage::LongInfoInsideTrailer << 6;
 }

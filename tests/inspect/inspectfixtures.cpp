@@ -76,6 +76,11 @@ QString MakeBadInput(BadInput kind, const QString& folder)
         writeBytes(path, bytes);
         return path;
     }
+    case BadInput::LateHeader: {
+        const QString path = folder + QStringLiteral("/lateheader.pdf");
+        writeBytes(path, QByteArray(1023, 'x') + '\n' + validPdfBytes(folder));
+        return path;
+    }
     }
     throw std::logic_error("unknown bad input");
 }

@@ -13,7 +13,9 @@
 #include <optional>
 
 // Inputs that are no readable PDF, made from the shared fixtures or from nothing.
-enum class BadInput { Missing, Folder, Empty, Text, Truncated, BrokenXref };
+// LateHeader is a PDF behind 1,024 bytes of text: its header starts where
+// nobody looks for one any more.
+enum class BadInput { Missing, Folder, Empty, Text, Truncated, BrokenXref, LateHeader };
 
 Q_DECLARE_METATYPE(BadInput)
 

@@ -189,6 +189,7 @@ private slots:
         QTest::addColumn<BadInput>("input");
         QTest::addColumn<QString>("message");
         QTest::newRow("text file named .pdf") << BadInput::Text << NotPdf;
+        QTest::newRow("PDF header at byte 1,024") << BadInput::LateHeader << NotPdf;
         QTest::newRow("empty file") << BadInput::Empty << NotPdf;
         QTest::newRow("folder") << BadInput::Folder << NotPdf;
         QTest::newRow("missing path") << BadInput::Missing << NotFound;
@@ -572,6 +573,52 @@ private slots:
             (std::vector<int>{2, pages}));
         CleanWorkFolder();
         QVERIFY(!QFileInfo::exists(info.workingCopy));
+    }
+
+    // Text before the header, and faults that the engine's copy must not
+    // keep: the file is read through a copy that PoDoFo opens, with every
+    // page in order.
+    void fileOnlyTheEngineReadsIsAccepted_data() { AddRowsOnlyTheEngineReads(); }
+
+    void fileOnlyTheEngineReadsIsAccepted()
+    {
+        QFETCH(PdfDamage, damage);
+        QFETCH(int, pages);
+        PdfFixtureOptions options = damagedOptions();
+        options.pages = pages;
+        const QString path = WriteDamagedPdf(damage, m_dir.path(), options);
+        QVERIFY(podofoFailsOn(path));
+        const QByteArray before = FileDigest(path);
+        ScriptedMessages messages;
+        ScriptedPasswordPrompt prompt;
+        ScriptedEngine engine(ScriptedEngine::Real);
+
+        PdfFileInfo info;
+        QCOMPARE(InspectPdfFile(path, this, info), InspectResult::Succeeded);
+        QCOMPARE(messages.texts(), QStringList());
+        QVERIFY(prompt.askedFor().isEmpty());
+        QCOMPARE(engine.calls.size(), 1);
+        QCOMPARE(info.path, path);
+        QCOMPARE(info.pageCountText, QString::number(pages));
+        QCOMPARE(info.sizeText, MakeFileSizeText(QFileInfo(path).size()).text);
+        QVERIFY(info.workingCopy.startsWith(WorkFolder()));
+        QVERIFY(!info.unreadable);
+        // The information goes with the copy, unless it was no dictionary.
+        QCOMPARE(info.documentInformation.value(0),
+                 damage == PdfDamage::InfoNotADictionary ? QString() : QStringLiteral("Damaged"));
+
+        // The working copy opens in PoDoFo and holds every page in order.
+        LoadedPdf copy;
+        QCOMPARE(copy.load(info.workingCopy), PdfOpenError::None);
+        QCOMPARE(copy.pageCount(), pages);
+        QCOMPARE(ReadPageNumbers(info.workingCopy), PageSpan(1, pages));
+        const QString out = m_dir.filePath(QStringLiteral("served.pdf"));
+        QCOMPARE(pagesServedBy(info.workingCopy, {QString::number(pages)}, out),
+                 std::vector<int>{pages});
+        // The engine reads the file itself too.
+        QCOMPARE(pagesServedBy(path, {QString::number(pages), QStringLiteral("1")}, out),
+                 (std::vector<int>{pages, 1}));
+        QCOMPARE(FileDigest(path), before);
     }
 
     void damagedFileKeepsItsDocumentInformation()

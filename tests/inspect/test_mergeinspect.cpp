@@ -2,6 +2,7 @@
 #include "common/workfolder.h"
 #include "damagedpdfs.h"
 #include "inspect/mergeinspect.h"
+#include "inspect/pdfdocument.h"
 #include "inspect/pdflibrary.h"
 #include "inspect/sizetext.h"
 #include "inspectfixtures.h"
@@ -165,6 +166,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("not a PDF")
             << BadInput::Text << QStringLiteral("Selected file is not PDF file");
+        QTest::newRow("PDF header at byte 1,024")
+            << BadInput::LateHeader << QStringLiteral("Selected file is not PDF file");
         QTest::newRow("missing") << BadInput::Missing
                                  << QStringLiteral("Selected PDF file is not found");
         QTest::newRow("unreadable, also by the engine")
@@ -184,6 +187,9 @@ private slots:
         QCOMPARE(messages.shown().first().kind, MessageKind::Notice);
         QCOMPARE(messages.shown().first().owner, this);
         QVERIFY(prompt.askedFor().isEmpty());
+        // A file that is no PDF is not handed to the engine.
+        if (message != QStringLiteral("Selected PDF file format is not supported by the software."))
+            QVERIFY(m_engine.jobs.isEmpty());
     }
 
     void damagedFileIsListedWithTheEnginesCount_data()
@@ -213,6 +219,42 @@ private slots:
         QCOMPARE(m_engine.jobs[0].output, facts->workingCopy);
         QVERIFY(m_engine.jobs[0].scratchOutput); // a work file, not waited for on disk
         QCOMPARE(ReadPageNumbers(facts->workingCopy).size(), std::size_t(7));
+    }
+
+    // Text before the header, and faults the engine's copy must not keep:
+    // listed with every page, read from a repaired copy that PoDoFo opens.
+    void fileOnlyTheEngineReadsIsListed_data() { AddRowsOnlyTheEngineReads(); }
+
+    void fileOnlyTheEngineReadsIsListed()
+    {
+        QFETCH(PdfDamage, damage);
+        QFETCH(int, pages);
+        PdfFixtureOptions options;
+        options.pages = pages;
+        options.title = QStringLiteral("Listed"); // the information to spoil, for one row
+        const QString path = WriteDamagedPdf(damage, m_dir.path(), options);
+        {
+            LoadedPdf original;
+            const PdfOpenError opened = original.load(path);
+            QVERIFY(opened != PdfOpenError::None || original.pageCount() == 0);
+        }
+        ScriptedMessages messages;
+        ScriptedPasswordPrompt prompt;
+        const std::optional<MergeFileFacts> facts = inspect(path);
+        QVERIFY(facts);
+        QCOMPARE(messages.texts(), QStringList());
+        QVERIFY(prompt.askedFor().isEmpty());
+        QCOMPARE(facts->pageCountText, QString::number(pages));
+        QCOMPARE(facts->sizeText, MergeSizeText(QFileInfo(path).size()));
+        QCOMPARE(facts->password, NoPassword);
+        QCOMPARE(m_engine.jobs.size(), 1);
+        QVERIFY(m_engine.jobs[0].repair);
+        QCOMPARE(m_engine.jobs[0].output, facts->workingCopy);
+
+        LoadedPdf copy;
+        QCOMPARE(copy.load(facts->workingCopy), PdfOpenError::None);
+        QCOMPARE(copy.pageCount(), pages);
+        QCOMPARE(ReadPageNumbers(facts->workingCopy), PageSpan(1, pages));
     }
 
     // PoDoFo takes the password but finds no page; the engine's decrypted
