@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 ScriptedMessages::ScriptedMessages() = default;
 ScriptedMessages::~ScriptedMessages() = default;
@@ -23,6 +24,8 @@ QStringList ScriptedMessages::texts() const
 MessageResult ScriptedMessages::present(QObject* owner, const QString& text, MessageKind kind)
 {
     m_shown.append({text, kind, owner});
+    if (whileOpen)
+        std::exchange(whileOpen, {})();
     if (kind == MessageKind::Question || kind == MessageKind::StopQuestion)
         return m_answers.isEmpty() ? MessageResult::No : m_answers.takeFirst();
     return MessageResult::Ok;
