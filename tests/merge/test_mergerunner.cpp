@@ -1,9 +1,8 @@
-#include "common/texts.h"
 #include "common/workfolder.h"
 #include "engine/finishing.h"
 #include "inspect/pdflibrary.h"
 #include "merge/mergerunner.h"
-#include "merge/mergetexts.h"
+#include "mergemessages.h"
 #include "pdffixtures.h"
 #include "scriptedrun.h"
 #include "testfiles.h"
@@ -123,7 +122,7 @@ private slots:
         const PageJob& finishing = run.runner.jobs[1];
         QVERIFY(finishing == PageJobs::Finishing(join.output, output, std::nullopt, std::nullopt));
         QVERIFY(pdfsInWorkFolder().isEmpty());
-        QCOMPARE(outcome.message(), MergeTexts::Completed(output));
+        QCOMPARE(outcome.message(), Expect::Completed(output));
     }
 
     void descriptionAndPasswordGoToTheFinishingJob()
@@ -235,9 +234,9 @@ private slots:
         const MergeOutcome outcome = MergeRunner(run).run(
             jobOf({item("/in/a.pdf", "All Pages", password), item("/in/b.pdf")}));
         QVERIFY(!outcome.completed());
-        QCOMPARE(run.told, QStringList{Texts::EngineMissing});
+        QCOMPARE(run.told, QStringList{Expect::EngineMissing});
         QCOMPARE(run.runner.jobs.size(), jobs);
-        QCOMPARE(outcome.message(), MergeTexts::Failed);
+        QCOMPARE(outcome.message(), Expect::Failed);
     }
 
     void aFailedJoinNamesTheInputTheEngineCannotRead()
@@ -279,7 +278,7 @@ private slots:
         const MergeOutcome outcome =
             MergeRunner(run).run(jobOf({item("/in/a.pdf"), item("/in/b.pdf")}));
         QVERIFY(!outcome.completed());
-        QCOMPARE(outcome.message(), MergeTexts::Failed);
+        QCOMPARE(outcome.message(), Expect::Failed);
     }
 
     void anOutputThatCannotBeMovedAsideFailsTheRun()
@@ -292,7 +291,7 @@ private slots:
         const MergeOutcome outcome =
             MergeRunner(run).run(jobOf({item("/in/a.pdf"), item("/in/b.pdf")}));
         QVERIFY(!outcome.completed());
-        QCOMPARE(run.told, QStringList{MergeTexts::FileInUse});
+        QCOMPARE(run.told, QStringList{Expect::FileInUse});
         QCOMPARE(run.runner.jobs.size(), 1); // the join, no finishing
         QVERIFY(QFileInfo(output).isDir());
         QVERIFY(QDir(output).removeRecursively());
@@ -308,7 +307,7 @@ private slots:
             jobOf({item("/in/a.pdf"), item(text, "All Pages", MergePassword::OwnerOnly)}));
         QVERIFY(!outcome.completed());
         QVERIFY(run.runner.jobs.isEmpty());
-        QCOMPARE(outcome.message(), MergeTexts::Failed + QLatin1Char('\n') + text);
+        QCOMPARE(outcome.message(), Expect::Failed + QLatin1Char('\n') + text);
     }
 
     // The real page engine from here on.
