@@ -87,8 +87,7 @@ QString NewTempPdfName()
     TempNameSource* source = Current<TempNameSource>();
     for (int attempt = 0; attempt < 100; ++attempt) {
         const quint64 bits = source ? source->next() : QRandomGenerator::global()->generate64();
-        const QString digits =
-            QStringLiteral("%1").arg(bits, 16, 16, QLatin1Char('0')).toUpper();
+        const QString digits = QStringLiteral("%1").arg(bits, 16, 16, QLatin1Char('0')).toUpper();
         const QString stem = folder + QStringLiteral("sPa") + digits;
         const QString reserved = stem + QStringLiteral(".tmp");
         const QString pdf = stem + QStringLiteral(".pdf");

@@ -1,8 +1,8 @@
 #include "merge/mergelist.h"
 #include "merge/mergetexts.h"
-#include "mergemessages.h"
 #include "merge/outputcheck.h"
 #include "merge/pageselection.h"
+#include "mergemessages.h"
 #include "shellrecorder.h"
 
 #include <QDir>
@@ -312,9 +312,8 @@ private slots:
                                           << "a.pdf" << true << "  my pw "
                                           << ""
                                           << "my pw";
-        QTest::newRow("password of blanks")
-            << "DIR"
-            << "a.pdf" << true << "   " << Expect::NoPassword << "";
+        QTest::newRow("password of blanks") << "DIR"
+                                            << "a.pdf" << true << "   " << Expect::NoPassword << "";
         QTest::newRow("password box unticked") << "DIR"
                                                << "a.pdf" << false << "typed"
                                                << ""
@@ -325,9 +324,8 @@ private slots:
         QTest::newRow("127 bytes")
             << "DIR"
             << "a.pdf" << true << QString(127, u'x') << "" << QString(127, u'x');
-        QTest::newRow("128 bytes")
-            << "DIR"
-            << "a.pdf" << true << QString(128, u'x') << tooLong << "";
+        QTest::newRow("128 bytes") << "DIR"
+                                   << "a.pdf" << true << QString(128, u'x') << tooLong << "";
         QTest::newRow("64 letters of two bytes")
             << "DIR"
             << "a.pdf" << true << QString(64, u'é') << tooLong << "";

@@ -475,8 +475,7 @@ private slots:
         Page* page = openPage();
         click(page, Page::RemoveFileId);
         click(page, Page::RemoveAllId);
-        QCOMPARE(messages->texts(),
-                 (QStringList{NothingToRemove, NothingToRemoveAll}));
+        QCOMPARE(messages->texts(), (QStringList{NothingToRemove, NothingToRemoveAll}));
         messages->clear();
 
         page->addFiles({pdf("a.pdf"), pdf("b.pdf"), pdf("c.pdf"), pdf("d.pdf"), pdf("e.pdf")});

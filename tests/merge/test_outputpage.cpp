@@ -217,10 +217,12 @@ private slots:
             labels << label->text();
         QVERIFY(labels.contains(QStringLiteral("Total number of PDF files to merge:")));
         // Every edit can be found by what it is for.
-        const QList<std::pair<int, QString>> edits{
-            {Page::TitleId, "Title:"},     {Page::AuthorId, "Author:"},
-            {Page::SubjectId, "Subject:"}, {Page::KeywordsId, "Keywords:"},
-            {Page::NameId, "Output PDF file name:"}, {Page::PasswordId, "User Password:"}};
+        const QList<std::pair<int, QString>> edits{{Page::TitleId, "Title:"},
+                                                   {Page::AuthorId, "Author:"},
+                                                   {Page::SubjectId, "Subject:"},
+                                                   {Page::KeywordsId, "Keywords:"},
+                                                   {Page::NameId, "Output PDF file name:"},
+                                                   {Page::PasswordId, "User Password:"}};
         for (const auto& [id, caption] : edits) {
             QString labelText;
             for (QLabel* label : p->findChildren<QLabel*>())
@@ -490,9 +492,9 @@ private slots:
         QVERIFY(seen.stopShown && seen.mergeHidden && seen.statusShown && seen.animating);
         QVERIFY(seen.inputsLocked);
         QVERIFY(seen.pressedAgain);
-        QCOMPARE(seen.messages, (QStringList{Expect::WaitForRun, Expect::WaitForRun,
-                                             Expect::WaitForRun, Expect::StopToClose,
-                                             Expect::StopToClose, Expect::StopQuestion}));
+        QCOMPARE(seen.messages,
+                 (QStringList{Expect::WaitForRun, Expect::WaitForRun, Expect::WaitForRun,
+                              Expect::StopToClose, Expect::StopToClose, Expect::StopQuestion}));
         QVERIFY(pickers->asked.isEmpty());
         // Stop answered No: every item was joined.
         QCOMPARE(messages->lastText(), Expect::Completed(output()));

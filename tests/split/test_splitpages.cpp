@@ -427,28 +427,27 @@ private slots:
         auto* group = qobject_cast<QGroupBox*>(control<QRadioButton>(page, 1036)->parentWidget());
         QVERIFY(group);
         QCOMPARE(group->title(), QStringLiteral("Select PDF Split Options"));
-        const std::pair<int, const char*> radios[] = {
-            {1036, "Split PDF file by number of pages"},
-            {1008, "Split PDF file by size(KB)"},
-            {1007, "Split PDF file by page range"},
-            {1037, "Split PDF file by even pages"},
-            {1038, "Split PDF file by odd pages"}};
+        const std::pair<int, const char*> radios[] = {{1036, "Split PDF file by number of pages"},
+                                                      {1008, "Split PDF file by size(KB)"},
+                                                      {1007, "Split PDF file by page range"},
+                                                      {1037, "Split PDF file by even pages"},
+                                                      {1038, "Split PDF file by odd pages"}};
         for (const auto& [id, caption] : radios)
             QCOMPARE(control<QRadioButton>(page, id)->text(), QString::fromLatin1(caption));
 
         // Each information button shows its mode's help, line by line and
         // blank by blank, before and after it is pressed.
         const std::pair<int, QString> infos[] = {
-            {1041, QStringLiteral(
-                       "Select this option to split original PDF file into given number of "
-                       "pages.For example if number of pages entered is 4, then the original "
-                       "PDF file will get split into multiple PDF files in which each output "
-                       "PDF file contain 4 pages.")},
-            {1040, QStringLiteral(
-                       "Select this option to split original PDF file into output PDF files "
-                       "according to given size in KB.For example if  original PDF file size "
-                       "is 200KB and you entered 50KB then 4 PDF files each having size 50KB "
-                       "will be generated as output.")},
+            {1041,
+             QStringLiteral("Select this option to split original PDF file into given number of "
+                            "pages.For example if number of pages entered is 4, then the original "
+                            "PDF file will get split into multiple PDF files in which each output "
+                            "PDF file contain 4 pages.")},
+            {1040,
+             QStringLiteral("Select this option to split original PDF file into output PDF files "
+                            "according to given size in KB.For example if  original PDF file size "
+                            "is 200KB and you entered 50KB then 4 PDF files each having size 50KB "
+                            "will be generated as output.")},
             {1039, QStringLiteral(
                        "Select this option to split original PDF file into different page "
                        "range where semicolon denotes separate output PDF files,comma extracts "
@@ -1102,8 +1101,8 @@ private slots:
             int progressAtStop = -1;
             QStringList refusals;
             bool pressedAgain = false;
-            QStringList askedWhileOpen; // what had been asked when the second press was handled
-            QStringList askedAfterAnswer;  // and once the question was answered
+            QStringList askedWhileOpen;   // what had been asked when the second press was handled
+            QStringList askedAfterAnswer; // and once the question was answered
         } seen;
         EngineHold hold(QStringLiteral(FAKE_ENGINE_DIR));
         RecordingEngineRunner runner;

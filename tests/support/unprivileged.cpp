@@ -62,12 +62,16 @@ UnprivilegedOutcome RunUnprivileged(const std::function<QByteArray()>& work)
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
-        return {false, {}, QStringLiteral("no pipe: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))};
+        return {false,
+                {},
+                QStringLiteral("no pipe: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))};
     const pid_t child = ::fork();
     if (child < 0) {
         ::close(pipeEnds[0]);
         ::close(pipeEnds[1]);
-        return {false, {}, QStringLiteral("no child: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))};
+        return {false,
+                {},
+                QStringLiteral("no child: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))};
     }
     if (child == 0) {
         ::close(pipeEnds[0]);
@@ -96,6 +100,8 @@ UnprivilegedOutcome RunUnprivileged(const std::function<QByteArray()>& work)
         return {true, said, {}};
     if (WIFSIGNALED(status))
         return {false, {}, QStringLiteral("the child ended by signal %1").arg(WTERMSIG(status))};
-    return {false, {}, QStringLiteral("the child could not run the work: %1").arg(QString::fromLocal8Bit(said))};
+    return {
+        false,
+        {},
+        QStringLiteral("the child could not run the work: %1").arg(QString::fromLocal8Bit(said))};
 }
-

@@ -9,8 +9,8 @@
 // user, or why it could not run there.
 struct UnprivilegedOutcome {
     bool ran = false;
-    QByteArray said;  // what the work returned, when it ran
-    QString failure;  // why it did not, when it did not
+    QByteArray said; // what the work returned, when it ran
+    QString failure; // why it did not, when it did not
 };
 
 // Runs work in a forked child that cannot read what its permissions forbid:
@@ -24,4 +24,3 @@ UnprivilegedOutcome RunUnprivileged(const std::function<QByteArray()>& work);
 
 // The user and group the child becomes when the test runs as root.
 constexpr unsigned UnprivilegedId = 65534;
-
