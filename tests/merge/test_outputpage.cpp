@@ -507,8 +507,10 @@ private slots:
     }
 
     // Stop confirmed while the engine makes the decrypted copy of item 2 of 4:
-    // the output holds the items joined before the run ended, in order, with
-    // the description and the password, and never all four.
+    // the run ends after the step in progress. The output holds whole items
+    // from the first on, in order, none after item 2 (whether item 2 itself
+    // is in depends on how the run cuts its work into steps), with the
+    // description and the password.
     void stopWhileTheEngineWorksEndsTheRunEarly()
     {
         const QString third = dir.filePath(QStringLiteral("third.pdf"));
@@ -543,10 +545,8 @@ private slots:
         QCOMPARE(askedAfterYes, QStringList{Expect::StopQuestion});
         QCOMPARE(messages->texts(),
                  (QStringList{Expect::StopQuestion, Expect::Completed(output())}));
-        // Whole items from the first on, fewer than listed.
         const std::vector<int> pages = ReadPageNumbers(output(), "pw");
-        const std::vector<std::vector<int>> earlyEnds{
-            {1, 2}, {1, 2, 21, 22}, {1, 2, 21, 22, 11, 12}};
+        const std::vector<std::vector<int>> earlyEnds{{1, 2}, {1, 2, 21, 22}};
         QVERIFY2(std::find(earlyEnds.begin(), earlyEnds.end(), pages) != earlyEnds.end(),
                  qPrintable(QStringLiteral("%1 pages").arg(pages.size())));
         QCOMPARE(ReadInfoValue(output(), "Title", "pw"), QStringLiteral("Merge PDF Documents"));
