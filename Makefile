@@ -32,6 +32,7 @@ test: build
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory package
 	bash scripts/check-package.sh velumarc_*.deb $(BUILD)/bin
+	bash scripts/skipped-tests.sh $(BUILD) $(ASAN_BUILD)
 
 bench: build
 	$(BUILD)/bin/velumarc_bench

@@ -1,6 +1,7 @@
 #include "workfolder.h"
 
 #include "common/privatefolder.h"
+#include "common/services.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -83,11 +84,10 @@ QString WorkFolder()
 QString NewTempPdfName()
 {
     const QString folder = WorkFolder();
+    TempNameSource* source = Current<TempNameSource>();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString digits =
-            QStringLiteral("%1")
-                .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
-                .toUpper();
+        const quint64 bits = source ? source->next() : QRandomGenerator::global()->generate64();
+        const QString digits = QStringLiteral("%1").arg(bits, 16, 16, QLatin1Char('0')).toUpper();
         const QString stem = folder + QStringLiteral("sPa") + digits;
         const QString reserved = stem + QStringLiteral(".tmp");
         const QString pdf = stem + QStringLiteral(".pdf");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <stdexcept>
 
@@ -31,6 +32,16 @@ QString WorkFolder();
 // A fresh "sPa<hex>.pdf" path in the work folder. Nothing exists under it yet.
 // Throws WorkFolderError, or std::runtime_error when no name can be made.
 QString NewTempPdfName();
+
+// Where the 64 random bits of a temporary name come from, a service
+// (common/services.h): the system's generator unless one is installed. Tests
+// install one to hand out a name that is already in use.
+class TempNameSource
+{
+public:
+    virtual ~TempNameSource() = default;
+    virtual quint64 next() = 0;
+};
 
 // Deletes every "*.pdf" in the work folder (and inside matching subfolders);
 // the folder itself stays.

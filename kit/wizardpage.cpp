@@ -113,6 +113,9 @@ WizardPage::WizardPage(WizardPage* owner, int templateId)
       m_depth(owner ? owner->depth() + 1 : 0)
 {
     setObjectName(QString::number(templateId));
+    // Every page has the same title; its role (X11's WM_WINDOW_ROLE) tells
+    // the window manager, and scripts that look at the screen, which it is.
+    setWindowRole(objectName());
     setFixedSize(660, 490);
     // A page is a window of its own, not a dialog over its owner.
     setWindowModality(Qt::NonModal);

@@ -251,9 +251,14 @@ MergeOutcome CTamberPDFMergePDFOutputPathDlg::runMerge(const MergeOutputTarget& 
 
 void CTamberPDFMergePDFOutputPathDlg::stopClicked()
 {
-    if (!chain().busy() || m_stopRequested)
+    // Asked once: a press that reaches the page while the question is open
+    // (the run serves events meanwhile) does nothing.
+    if (!chain().busy() || m_stopRequested || m_askingToStop)
         return;
-    if (AskYes(this, MergeTexts::StopRunQuestion))
+    m_askingToStop = true;
+    const bool stop = AskYes(this, MergeTexts::StopRunQuestion);
+    m_askingToStop = false;
+    if (stop)
         m_stopRequested = true;
 }
 

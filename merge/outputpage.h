@@ -69,6 +69,7 @@ private:
 
     std::vector<MergeItem> m_items;
     bool m_stopRequested = false;
+    bool m_askingToStop = false;
 
     QLabel* m_fileCount = nullptr;
     DescriptionFields* m_description = nullptr;

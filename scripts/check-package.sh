@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Checks the Debian package that `make package` built: every file where it
-# belongs, the desktop entry and metainfo valid, lintian without errors, and
-# the unpacked program starting and using its own engine library.
+# belongs, the help whole, the desktop entry and metainfo valid, lintian
+# without errors, and the unpacked program opening a file with its own engine
+# library.
 # Usage: scripts/check-package.sh velumarc_<version>_<arch>.deb build/bin
 set -euo pipefail
 
 deb=$(realpath "$1")
 tools=$(realpath "$2") # the build's bin folder, for the fixture writer
+sources=$(realpath "$(dirname "$0")/..")
 id=org.example.tamberlane.Velumarc
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 fail() { echo "package check: $*" >&2; exit 1; }
@@ -40,27 +42,50 @@ cleanup() {
 }
 trap cleanup EXIT
 dpkg -x "$deb" "$scratch/root"
+# The help is the document written for the program, whole.
+cmp -s "$scratch/root/usr/share/velumarc/Velumarc.html" "$sources/resources/Velumarc.html" ||
+  fail "the packaged help is not resources/Velumarc.html"
 desktop-file-validate "$scratch/root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$scratch/root/usr/share/metainfo/$id.metainfo.xml" ||
   appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/$id.metainfo.xml"
 lintian --fail-on error "$deb"
 
 # The unpacked program, given a damaged PDF, opens it through its engine
-# library, which must be the one it was unpacked with.
+# library, which must be the one it was unpacked with, and shows the file's
+# information page: the only window shown is the page with role 196 (every
+# page's title is "Velumarc", and so is every message box's, so the title
+# alone would take a refusal for success).
 "$tools/writefixture" "$scratch/whole.pdf" 3
 perl -0pe 's/\nxref\n.*?(?=trailer)/\n/s' "$scratch/whole.pdf" >"$scratch/damaged.pdf"
 mkdir -m 0700 "$scratch/run"
+cat >"$scratch/show.sh" <<'SHOW'
+root=$1 pdf=$2
+"$root/usr/bin/velumarc" "$pdf" & pid=$!
+# The roles of the program's windows on screen, "none" for a window without
+# one (a message box), sorted.
+shown() {
+  xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Velumarc".*/\1/p' | while read -r w; do
+    xwininfo -id "$w" | grep -q "Map State: IsViewable" || continue
+    role=$(xprop -id "$w" WM_WINDOW_ROLE | sed -n 's/^WM_WINDOW_ROLE(STRING) = "\(.*\)"$/\1/p')
+    echo "${role:-none}"
+  done | sort | tr '\n' ' '
+}
+for i in $(seq 1 100); do
+  if grep -q "$root/usr/lib/.*/velumarc/libTamberlanePDF.so" /proc/$pid/maps 2>/dev/null &&
+     [ "$(shown)" = "196 " ]; then
+    sleep 0.5 # and nothing comes up over it
+    if [ "$(shown)" = "196 " ]; then
+      echo "started: engine from the package, the file's information page shown"
+      kill $pid; exit 0
+    fi
+  fi
+  sleep 0.1
+done
+echo "the unpacked program did not show the file's information page with its own engine library" >&2
+echo "windows shown (by role; none for a message box): $(shown)" >&2
+grep TamberlanePDF /proc/$pid/maps >&2 || true
+kill $pid; exit 1
+SHOW
 XDG_RUNTIME_DIR="$scratch/run" TMPDIR="$scratch/run" QT_QPA_PLATFORM=xcb \
-  xvfb-run -a -s "-screen 0 1280x800x24" sh -c '
-    "$1/usr/bin/velumarc" "$2" & pid=$!
-    for i in $(seq 1 100); do
-      if grep -q "$1/usr/lib/.*/velumarc/libTamberlanePDF.so" /proc/$pid/maps 2>/dev/null &&
-         xwininfo -root -tree | grep -q "\"Velumarc\""; then
-        echo "started: engine from the package, window shown"; kill $pid; exit 0
-      fi
-      sleep 0.1
-    done
-    echo "the unpacked program did not load its own engine library" >&2
-    grep TamberlanePDF /proc/$pid/maps >&2 || true
-    kill $pid; exit 1' check "$scratch/root" "$scratch/damaged.pdf"
+  xvfb-run -a -s "-screen 0 1280x800x24" sh "$scratch/show.sh" "$scratch/root" "$scratch/damaged.pdf"
 echo "package check: $(basename "$deb") is fine"

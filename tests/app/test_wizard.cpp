@@ -1,6 +1,7 @@
 #include "app/aboutdialog.h"
 #include "app/startpage.h"
 #include "common/messagequeue.h"
+#include "common/settings.h"
 #include "common/workfolder.h"
 #include "merge/mergelistpage.h"
 #include "shellrecorder.h"
@@ -359,11 +360,14 @@ private slots:
         CTamberAboutDlg about;
         for (int id : {1004, 1005, 1006})
             QTest::mouseClick(control(&about, id), Qt::LeftButton);
-        QCOMPARE(shell->opened.size(), 3);
-        QCOMPARE(shell->opened[0].scheme(), QStringLiteral("https"));
-        QCOMPARE(shell->opened[1].scheme(), QStringLiteral("mailto"));
-        QCOMPARE(shell->opened[2].scheme(), QStringLiteral("mailto"));
-        QVERIFY(shell->opened[1] != shell->opened[2]);
+        QCOMPARE(shell->opened,
+                 (QList<QUrl>{QUrl(Settings::CompanyWebSite),
+                              QUrl(QStringLiteral("mailto:") + Settings::SupportEmail),
+                              QUrl(QStringLiteral("mailto:") + Settings::SalesEmail)}));
+        // Each address is a site or a mailbox of its own, so a link that opens
+        // another's target cannot pass.
+        QVERIFY(Settings::SupportEmail != Settings::SalesEmail);
+        QVERIFY(QUrl(Settings::CompanyWebSite) != QUrl(Settings::ProductWebPage));
         QCOMPARE(control(&about, 1005)->toolTip(), shell->opened[1].toString());
     }
 
@@ -390,8 +394,8 @@ private slots:
     {
         WizardPage* page = goToSplitSource();
         triggerMenuItem(page, 1009, 32775);
-        QCOMPARE(shell->opened.size(), 1);
-        QCOMPARE(shell->opened[0].scheme(), QStringLiteral("https"));
+        QCOMPARE(shell->opened, QList<QUrl>{QUrl(Settings::ProductWebPage)});
+        QVERIFY(QUrl(Settings::ProductWebPage) != QUrl(Settings::CompanyWebSite));
 
         bool aboutShown = false;
         WhenModalShown([&aboutShown](QWidget* window) {
@@ -401,9 +405,13 @@ private slots:
         QVERIFY(aboutShown);
     }
 
+    // The document the Help menu opens is the one written for the program,
+    // whole.
     void theHelpDocumentShipsNextToTheProgram()
     {
-        QVERIFY(QFileInfo::exists(Shell::helpFilePath()));
+        const QByteArray written = ReadFileBytes(QStringLiteral(VELUMARC_HELP_SOURCE));
+        QVERIFY(written.contains("<title>"));
+        QCOMPARE(ReadFileBytes(Shell::helpFilePath()), written);
     }
 
     // While a page works, the window serves events: every other command of

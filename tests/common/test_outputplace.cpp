@@ -1,6 +1,7 @@
 #include "common/outputplace.h"
 #include "common/pathnames.h"
 #include "testfiles.h"
+#include "unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,10 +10,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <functional>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 // Where outputs may go, and how a replaced output is told from the file it
@@ -40,25 +39,6 @@ private:
 
 namespace
 {
-
-constexpr uid_t Nobody = 65534;
-
-// Runs check in a child process that has given up root for good (the real
-// user too, which access() looks at), and returns its exit status: the
-// rights of an ordinary user bind it. Fails when the child cannot drop them.
-int asOrdinaryUser(const std::function<bool()>& check)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0 || ::getuid() != Nobody)
-            ::_exit(3);
-        ::_exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
 
 bool isRoot()
 {
@@ -114,15 +94,13 @@ void TestOutputPlace::folderWithoutWriteRightIsRefused()
     const QString folder = path(QStringLiteral("locked"));
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
-    const int status = asOrdinaryUser([&folder] {
-        return OutputFolderRefusal(folder) ==
-               QStringLiteral("PDF files cannot be written into the folder %1 (Permission "
-                              "denied). Please choose another folder.")
-                   .arg(folder);
-    });
-    if (!isRoot() && status == 3)
-        QFAIL("this test drops to an ordinary user and needs root for that, as in CI");
-    QCOMPARE(status, 0);
+    const UnprivilegedOutcome outcome = RunUnprivileged(
+        [&folder] { return OutputFolderRefusal(folder).value_or(QString()).toUtf8(); });
+    QVERIFY2(outcome.ran, qPrintable(outcome.failure));
+    QCOMPARE(QString::fromUtf8(outcome.said),
+             QStringLiteral("PDF files cannot be written into the folder %1 (Permission "
+                            "denied). Please choose another folder.")
+                 .arg(folder));
 }
 
 void TestOutputPlace::whatCannotBeReplaced_data()
@@ -170,18 +148,21 @@ void TestOutputPlace::anotherUsersFileInASharedFolder()
     QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
     const QString theirs = shared + QStringLiteral("/theirs.pdf");
     QVERIFY(WriteFileBytes(theirs, "%PDF-1.4\n"));
-    const int status = asOrdinaryUser([&shared, &theirs] {
+    if (!isRoot())
+        QFAIL("someone else's file is made by root, as in CI");
+    const UnprivilegedOutcome outcome = RunUnprivileged([&shared, &theirs] {
         const QString mine = shared + QStringLiteral("/mine.pdf");
         QFile file(mine);
-        return file.open(QIODevice::WriteOnly) && (file.close(), true) &&
-               OutputReplaceRefusal(theirs) ==
-                   QStringLiteral("theirs.pdf belongs to another user and cannot be replaced in "
-                                  "this folder.") &&
-               !OutputReplaceRefusal(mine);
+        if (!file.open(QIODevice::WriteOnly))
+            return QByteArray("cannot make a file of its own");
+        file.close();
+        return OutputReplaceRefusal(theirs).value_or(QString()).toUtf8() + '|' +
+               OutputReplaceRefusal(mine).value_or(QString()).toUtf8();
     });
-    if (!isRoot() && status == 3)
-        QFAIL("this test drops to an ordinary user and needs root for that, as in CI");
-    QCOMPARE(status, 0);
+    QVERIFY2(outcome.ran, qPrintable(outcome.failure));
+    QCOMPARE(QString::fromUtf8(outcome.said),
+             QStringLiteral("theirs.pdf belongs to another user and cannot be replaced in this "
+                            "folder.|"));
 }
 
 // A file written again in place is the same file; one renamed over it is a

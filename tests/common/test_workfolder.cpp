@@ -1,3 +1,4 @@
+#include "common/services.h"
 #include "common/workfolder.h"
 #include "testfiles.h"
 
@@ -29,6 +30,32 @@ QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
                                   QDir::NoDotAndDotDot);
+}
+
+// Hands out the planted values in order, then the last one again and again.
+class PlantedNames : public TempNameSource
+{
+public:
+    explicit PlantedNames(QList<quint64> values) : m_values(std::move(values)) {}
+
+    quint64 next() override
+    {
+        ++taken;
+        return m_values.size() > 1 ? m_values.takeFirst() : m_values.value(0);
+    }
+
+    int taken = 0;
+
+private:
+    QList<quint64> m_values;
+    Installed<TempNameSource> m_installed{this};
+};
+
+// The work folder path of the name the bits stand for, without its ending.
+QString stemOf(quint64 bits)
+{
+    return WorkFolder() + QStringLiteral("sPa") +
+           QStringLiteral("%1").arg(bits, 16, 16, QLatin1Char('0')).toUpper();
 }
 
 } // namespace
@@ -153,6 +180,54 @@ private slots:
         }
         const QStringList leftovers = QDir(WorkFolder()).entryList({QStringLiteral("*.tmp")});
         QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QLatin1Char(' '))));
+    }
+
+    void aNameIsSixteenHexDigitsAfterTheBits()
+    {
+        PlantedNames planted({0xabc});
+        QCOMPARE(NewTempPdfName(), WorkFolder() + QStringLiteral("sPa0000000000000ABC.pdf"));
+        QCOMPARE(planted.taken, 1);
+        QCOMPARE(entries(WorkFolder()), QStringList()); // the reservation is gone again
+    }
+
+    // The next name planted is in use in one way or another: it is passed
+    // over, what is there stays, and the name after it is handed out.
+    void aNameInUseIsPassedOver_data()
+    {
+        QTest::addColumn<QString>("inUse"); // the entry that holds the planted name
+        QTest::newRow("a PDF of that name") << QStringLiteral(".pdf");
+        QTest::newRow("its reservation") << QStringLiteral(".tmp");
+        QTest::newRow("a folder of that name") << QStringLiteral(".pdf/");
+    }
+
+    void aNameInUseIsPassedOver()
+    {
+        QFETCH(QString, inUse);
+        const quint64 taken = 0x0123456789abcdefu;
+        const quint64 free = 0xfedcba9876543210u;
+        const QString occupied = stemOf(taken) + inUse;
+        if (occupied.endsWith(QLatin1Char('/')))
+            QVERIFY(QDir().mkpath(occupied));
+        else
+            QVERIFY(WriteFileBytes(occupied, "in use"));
+
+        PlantedNames planted({taken, free});
+        QCOMPARE(NewTempPdfName(), stemOf(free) + QStringLiteral(".pdf"));
+        QCOMPARE(planted.taken, 2);
+        if (!occupied.endsWith(QLatin1Char('/')))
+            QCOMPARE(ReadFileBytes(occupied), QByteArray("in use"));
+        QVERIFY(QFileInfo(stemOf(taken) + inUse).exists());
+        QVERIFY(!QFileInfo::exists(stemOf(free) + QStringLiteral(".tmp")));
+    }
+
+    void noFreeNameIsAFailure()
+    {
+        const quint64 taken = 42;
+        QVERIFY(WriteFileBytes(stemOf(taken) + QStringLiteral(".pdf"), "in use"));
+        PlantedNames planted({taken});
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, NewTempPdfName());
+        QCOMPARE(planted.taken, 100); // gives up after a bounded number of tries
+        QCOMPARE(entries(WorkFolder()), QStringList{QStringLiteral("sPa000000000000002A.pdf")});
     }
 
     void onlyTheFileNameChangesItsEnding()

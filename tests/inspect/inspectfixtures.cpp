@@ -135,6 +135,21 @@ QByteArray FileDigest(const QString& path)
     return QCryptographicHash::hash(readBytes(path), QCryptographicHash::Sha256);
 }
 
+UnreadableFixture MakeUnreadableFixture(const QString& folder)
+{
+    const auto anyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    const UnreadableFixture made{QDir(folder).filePath(QStringLiteral("readable.pdf")),
+                                 QDir(folder).filePath(QStringLiteral("locked.pdf"))};
+    WriteFixturePdf(made.readable);
+    WriteFixturePdf(made.locked);
+    const bool done = QFile::setPermissions(folder, anyone | QFile::ExeOwner | QFile::ExeGroup |
+                                                        QFile::ExeOther) &&
+                      QFile::setPermissions(made.readable, anyone) &&
+                      QFile::setPermissions(made.locked, {}) && QFileInfo(made.readable).isFile() &&
+                      QFileInfo(made.locked).isFile();
+    return done ? made : UnreadableFixture{};
+}
+
 QStringList FolderEntries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,

@@ -31,6 +31,16 @@ void WriteSingleBytePasswordPdf(const QString& path, const QByteArray& userPassw
 // Throws when that size cannot be reached.
 void WriteFixtureOfSize(const QString& path, qint64 bytes);
 
+// Two copies of a plain fixture in folder, which is opened for anyone to
+// enter: "readable.pdf", which anyone may read, and "locked.pdf", which
+// nobody may. A child run by RunUnprivileged reaches both, so only the file's
+// own permissions keep it from the second. Empty paths when a step failed.
+struct UnreadableFixture {
+    QString readable;
+    QString locked;
+};
+UnreadableFixture MakeUnreadableFixture(const QString& folder);
+
 // The file's bytes hashed, to see that a file was left alone.
 QByteArray FileDigest(const QString& path);
 

@@ -10,6 +10,7 @@
 #include "inspectfixtures.h"
 #include "scriptedrun.h"
 #include "testsupport.h"
+#include "unprivileged.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +19,6 @@
 
 #include <functional>
 #include <stdexcept>
-#include <unistd.h>
 
 // Makes a fixture inside the folder given and returns its path.
 using MakeFixture = std::function<QString(const QString& folder)>;
@@ -214,17 +214,34 @@ private slots:
         QVERIFY(info.path.isEmpty());
     }
 
+    // Root reads any file, so the files are inspected by a child that runs
+    // as an unprivileged user; the readable one beside the locked one shows
+    // that the child reaches the folder.
     void unreadableFileIsNotFound()
     {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not stop root");
-        const QString path = m_dir.filePath(QStringLiteral("locked.pdf"));
-        WriteFixturePdf(path);
-        QFile::setPermissions(path, {});
-        ScriptedMessages messages;
-        PdfFileInfo info;
-        QCOMPARE(InspectPdfFile(path, this, info), InspectResult::FailedMessageShown);
-        QCOMPARE(messages.texts(), QStringList{NotFound});
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const UnreadableFixture files = MakeUnreadableFixture(folder.path());
+        QVERIFY(!files.locked.isEmpty());
+        const UnprivilegedOutcome outcome = RunUnprivileged([this, &files] {
+            QStringList seen;
+            for (const QString& path : {files.readable, files.locked}) {
+                ScriptedMessages messages;
+                PdfFileInfo info;
+                const InspectResult result = InspectPdfFile(path, this, info);
+                seen << QStringLiteral("%1 %2 %3")
+                            .arg(QFileInfo(path).fileName())
+                            .arg(int(result))
+                            .arg(messages.texts().join(u'|'));
+            }
+            return seen.join(u'\n').toUtf8();
+        });
+        QVERIFY2(outcome.ran, qPrintable(outcome.failure));
+        QCOMPARE(QString::fromUtf8(outcome.said).split(u'\n'),
+                 (QStringList{QStringLiteral("readable.pdf %1 ").arg(int(InspectResult::Succeeded)),
+                              QStringLiteral("locked.pdf %1 %2")
+                                  .arg(int(InspectResult::FailedMessageShown))
+                                  .arg(NotFound)}));
     }
 
     void plainFileIsDescribed()

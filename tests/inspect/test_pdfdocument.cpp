@@ -1,13 +1,12 @@
 #include "inspect/pdfdocument.h"
 #include "inspect/pdflibrary.h"
 #include "inspectfixtures.h"
+#include "unprivileged.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <unistd.h>
 
 Q_DECLARE_METATYPE(PdfOpenError)
 Q_DECLARE_METATYPE(PasswordOutcome)
@@ -55,15 +54,26 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(PdfReadError, document.fileSize());
     }
 
+    // Root reads any file, so the files are loaded by a child that runs as an
+    // unprivileged user; the readable one beside the locked one shows that
+    // the child reaches the folder.
     void unreadableFileIsNotFound()
     {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not stop root");
-        const QString path = m_dir.filePath(QStringLiteral("locked.pdf"));
-        WriteFixturePdf(path);
-        QVERIFY(QFile::setPermissions(path, {}));
-        LoadedPdf document;
-        QCOMPARE(document.load(path), PdfOpenError::FileNotFound);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const UnreadableFixture files = MakeUnreadableFixture(folder.path());
+        QVERIFY(!files.locked.isEmpty());
+        const UnprivilegedOutcome outcome = RunUnprivileged([&files] {
+            QByteArray seen;
+            for (const QString& path : {files.readable, files.locked}) {
+                LoadedPdf document;
+                seen += QByteArray::number(int(document.load(path))) + ' ';
+            }
+            return seen;
+        });
+        QVERIFY2(outcome.ran, qPrintable(outcome.failure));
+        QCOMPARE(outcome.said, QByteArray::number(int(PdfOpenError::None)) + ' ' +
+                                   QByteArray::number(int(PdfOpenError::FileNotFound)) + ' ');
     }
 
     void openErrorMessages_data()

@@ -1,8 +1,8 @@
-#include "common/texts.h"
 #include "merge/mergelist.h"
 #include "merge/mergetexts.h"
 #include "merge/outputcheck.h"
 #include "merge/pageselection.h"
+#include "mergemessages.h"
 #include "shellrecorder.h"
 
 #include <QDir>
@@ -269,8 +269,9 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("userPassword");
 
-        const QString folder = Texts::InvalidOutputFolder;
-        const QString invalidName = MergeTexts::InvalidName;
+        const QString folder = Expect::InvalidFolder;
+        const QString invalidName = Expect::InvalidName;
+        const QString tooLong = Expect::PasswordTooLong;
         QTest::newRow("fine") << "DIR"
                               << "Merge.pdf" << false << "x"
                               << ""
@@ -288,7 +289,7 @@ private slots:
         QTest::newRow("folder checked first") << "DIR/none"
                                               << "" << true << "" << folder << "";
         QTest::newRow("empty name") << "DIR"
-                                    << "" << false << "" << MergeTexts::NoName << "";
+                                    << "" << false << "" << Expect::NoName << "";
         QTest::newRow(".PDF") << "DIR"
                               << "OUT.PDF" << false << ""
                               << ""
@@ -311,25 +312,23 @@ private slots:
                                           << "a.pdf" << true << "  my pw "
                                           << ""
                                           << "my pw";
-        QTest::newRow("password of blanks")
-            << "DIR"
-            << "a.pdf" << true << "   " << Texts::NoOutputPassword << "";
+        QTest::newRow("password of blanks") << "DIR"
+                                            << "a.pdf" << true << "   " << Expect::NoPassword << "";
         QTest::newRow("password box unticked") << "DIR"
                                                << "a.pdf" << false << "typed"
                                                << ""
                                                << "";
         QTest::newRow("password with a double quote")
             << "DIR"
-            << "a.pdf" << true << "a\"b" << MergeTexts::PasswordWithQuote << "";
+            << "a.pdf" << true << "a\"b" << Expect::PasswordWithQuote << "";
         QTest::newRow("127 bytes")
             << "DIR"
             << "a.pdf" << true << QString(127, u'x') << "" << QString(127, u'x');
-        QTest::newRow("128 bytes")
-            << "DIR"
-            << "a.pdf" << true << QString(128, u'x') << MergeTexts::PasswordTooLong.arg(127) << "";
+        QTest::newRow("128 bytes") << "DIR"
+                                   << "a.pdf" << true << QString(128, u'x') << tooLong << "";
         QTest::newRow("64 letters of two bytes")
             << "DIR"
-            << "a.pdf" << true << QString(64, u'é') << MergeTexts::PasswordTooLong.arg(127) << "";
+            << "a.pdf" << true << QString(64, u'é') << tooLong << "";
     }
 
     void outputChecks()

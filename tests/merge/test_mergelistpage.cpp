@@ -3,7 +3,6 @@
 #include "inspect/pdflibrary.h"
 #include "inspectfixtures.h"
 #include "merge/mergelistpage.h"
-#include "merge/mergetexts.h"
 #include "merge/outputpage.h"
 #include "merge/settingsdialog.h"
 #include "testsupport.h"
@@ -28,6 +27,19 @@ using Page = CTamberPDFMergeFilesDlg1;
 
 namespace
 {
+
+// The page's messages, as the user reads them.
+const QString Adding = QStringLiteral("Adding PDF file(s) in the list process is running.");
+const QString StopQuestion = QStringLiteral("Do you want to stop the running process.");
+const QString NothingToRemove = QStringLiteral("No PDF file(s) is present in the list to remove.");
+const QString NoneSelectedToRemove = QStringLiteral("No PDF file(s) is selected to remove.");
+const QString NothingToRemoveAll = QStringLiteral("No PDF file is present in the list to remove");
+const QString RemoveAllQuestion =
+    QStringLiteral("Are you sure to remove all the list items from the list?");
+const QString NoCurrentRow =
+    QStringLiteral("Please select list item to set PDF file merge setting.");
+const QString NoFiles = QStringLiteral("Please select valid PDF file(s) to Merge.");
+const QString OneFile = QStringLiteral("Please select atleast two valid PDF file(s) to Merge.");
 
 QTableWidget* table(QWidget* page)
 {
@@ -294,7 +306,7 @@ private slots:
         QVERIFY(counterShown(page));
         QCOMPARE(counterText(page), QStringLiteral("0"));
         click(page, Page::AddFolderId);
-        QCOMPARE(pickers->asked.last(), MergeTexts::FolderPickerTitle);
+        QCOMPARE(pickers->asked.last(), QStringLiteral("Select folder to search PDF file(s)"));
         // The counter stays hidden until the next adding.
         QVERIFY(!counterShown(page));
         pickers->answers << QStringList{dir.filePath("plain.pdf")}; // a file, not a folder
@@ -353,8 +365,8 @@ private slots:
         click(page, Page::AddFolderId);
 
         QVERIFY(seen.stopShown && seen.nextHidden && seen.progressShown && seen.statusShown);
-        QCOMPARE(seen.refusals, QStringList(11, MergeTexts::Adding));
-        QCOMPARE(messages->shown().last().text, MergeTexts::StopQuestion);
+        QCOMPARE(seen.refusals, QStringList(11, Adding));
+        QCOMPARE(messages->shown().last().text, StopQuestion);
         QCOMPARE(messages->shown().last().kind, MessageKind::StopQuestion);
         QCOMPARE(table(page)->rowCount(), rows);
         QVERIFY(page->isVisible());
@@ -451,10 +463,11 @@ private slots:
         Page* page = openPage();
         for (int id : {Page::UpId, Page::DownId, Page::MoveFirstId, Page::MoveLastId})
             click(page, id);
-        QCOMPARE(messages->texts(), (QStringList{MergeTexts::EmptyListForMove(MoveCommand::Up),
-                                                 MergeTexts::EmptyListForMove(MoveCommand::Down),
-                                                 MergeTexts::EmptyListForMove(MoveCommand::First),
-                                                 MergeTexts::EmptyListForMove(MoveCommand::Last)}));
+        QCOMPARE(messages->texts(),
+                 (QStringList{"Add PDF file(s) in the list to do the Move Up operation",
+                              "Add PDF file(s) in the list to do the Move Down operation",
+                              "Add PDF file(s) in the list to do the Move First operation",
+                              "Add PDF file(s) in the list to do the Move Last operation"}));
     }
 
     void removingRows()
@@ -462,13 +475,12 @@ private slots:
         Page* page = openPage();
         click(page, Page::RemoveFileId);
         click(page, Page::RemoveAllId);
-        QCOMPARE(messages->texts(),
-                 (QStringList{MergeTexts::NothingToRemove, MergeTexts::NothingToRemoveAll}));
+        QCOMPARE(messages->texts(), (QStringList{NothingToRemove, NothingToRemoveAll}));
         messages->clear();
 
         page->addFiles({pdf("a.pdf"), pdf("b.pdf"), pdf("c.pdf"), pdf("d.pdf"), pdf("e.pdf")});
         click(page, Page::RemoveFileId);
-        QCOMPARE(messages->texts(), QStringList{MergeTexts::NoneSelectedToRemove});
+        QCOMPARE(messages->texts(), QStringList{NoneSelectedToRemove});
         clickRow(page, 0);
         clickRow(page, 2, Qt::ControlModifier);
         clickRow(page, 3, Qt::ControlModifier);
@@ -479,7 +491,7 @@ private slots:
 
         messages->answer(MessageResult::No);
         click(page, Page::RemoveAllId);
-        QCOMPARE(messages->lastText(), MergeTexts::RemoveAllQuestion);
+        QCOMPARE(messages->lastText(), RemoveAllQuestion);
         QCOMPARE(messages->shown().last().kind, MessageKind::Question);
         QCOMPARE(letters(page), QStringLiteral("BE"));
         messages->answer(MessageResult::Yes);
@@ -493,7 +505,7 @@ private slots:
     {
         Page* page = pageWithFiveRows();
         click(page, Page::PageRangeSettingId);
-        QCOMPARE(messages->texts(), QStringList{MergeTexts::NoCurrentRow});
+        QCOMPARE(messages->texts(), QStringList{NoCurrentRow});
 
         clickRow(page, 1);
         QString shownPath;
@@ -514,7 +526,7 @@ private slots:
         // The current row is gone after the dialog, until a row is chosen again.
         QCOMPARE(page->currentRow(), -1);
         click(page, Page::PageRangeSettingId);
-        QCOMPARE(messages->lastText(), MergeTexts::NoCurrentRow);
+        QCOMPARE(messages->lastText(), NoCurrentRow);
     }
 
     void aSettingForEveryRow()
@@ -569,7 +581,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
         QCoreApplication::processEvents();
-        QCOMPARE(messages->texts(), QStringList{MergeTexts::NoCurrentRow});
+        QCOMPARE(messages->texts(), QStringList{NoCurrentRow});
     }
 
     void theContextMenuOffersThreeCommands()
@@ -602,7 +614,7 @@ private slots:
         menu->findChild<QAction*>(QStringLiteral("32782"))->trigger();
         QCOMPARE(table(page)->rowCount(), 0);
         menu->findChild<QAction*>(QStringLiteral("32780"))->trigger();
-        QCOMPARE(messages->lastText(), MergeTexts::NoCurrentRow);
+        QCOMPARE(messages->lastText(), NoCurrentRow);
     }
 
     void nextNeedsTwoFiles()
@@ -611,7 +623,7 @@ private slots:
         click(page, Page::NextId);
         page->addFiles({pdf("one.pdf")});
         click(page, Page::NextId);
-        QCOMPARE(messages->texts(), (QStringList{MergeTexts::NoFiles, MergeTexts::OneFile}));
+        QCOMPARE(messages->texts(), (QStringList{NoFiles, OneFile}));
         QVERIFY(!page->ownedPage(CTamberPDFMergePDFOutputPathDlg::TemplateId));
 
         page->addFiles({pdf("two.pdf")});

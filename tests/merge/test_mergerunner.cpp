@@ -1,9 +1,8 @@
-#include "common/texts.h"
 #include "common/workfolder.h"
 #include "engine/finishing.h"
 #include "inspect/pdflibrary.h"
 #include "merge/mergerunner.h"
-#include "merge/mergetexts.h"
+#include "mergemessages.h"
 #include "pdffixtures.h"
 #include "scriptedrun.h"
 #include "syncrecorder.h"
@@ -123,7 +122,7 @@ private slots:
         QVERIFY(!join.infoFile && !join.userPassword);
         QVERIFY(!join.scratchOutput); // the user's output
         QVERIFY(pdfsInWorkFolder().isEmpty());
-        QCOMPARE(outcome.message(), MergeTexts::Completed(output));
+        QCOMPARE(outcome.message(), Expect::Completed(output));
     }
 
     void descriptionAndPasswordGoToTheJobThatWritesTheOutput()
@@ -311,9 +310,9 @@ private slots:
         const MergeOutcome outcome = MergeRunner(run).run(
             jobOf({item("/in/a.pdf", "All Pages", password), item("/in/b.pdf")}));
         QVERIFY(!outcome.completed());
-        QCOMPARE(run.told, QStringList{Texts::EngineMissing});
+        QCOMPARE(run.told, QStringList{Expect::EngineMissing});
         QCOMPARE(run.runner.jobs.size(), jobs);
-        QCOMPARE(outcome.message(), MergeTexts::Failed);
+        QCOMPARE(outcome.message(), Expect::Failed);
     }
 
     void aFailedJoinNamesOnlyTheInputTheEngineNames_data()
@@ -424,7 +423,7 @@ private slots:
         const MergeOutcome outcome =
             MergeRunner(run).run(jobOf({item("/in/a.pdf"), item("/in/b.pdf")}));
         QVERIFY(!outcome.completed());
-        QVERIFY(outcome.message().startsWith(MergeTexts::Failed));
+        QVERIFY(outcome.message().startsWith(Expect::Failed));
     }
 
     // Checked at the click; a folder that appears at the output's path
@@ -456,7 +455,7 @@ private slots:
             jobOf({item("/in/a.pdf"), item(text, "All Pages", MergePassword::OwnerOnly)}));
         QVERIFY(!outcome.completed());
         QVERIFY(run.runner.jobs.isEmpty());
-        QCOMPARE(outcome.message(), MergeTexts::Failed + QLatin1Char('\n') + text);
+        QCOMPARE(outcome.message(), Expect::Failed + QLatin1Char('\n') + text);
     }
 
     // The real page engine from here on.
@@ -671,7 +670,7 @@ private slots:
             MergeRunner(run).run(jobOf({item(good), item(text), item(good, "1,")}));
         QVERIFY(!outcome.completed());
         QCOMPARE(outcome.failedInput, text);
-        QCOMPARE(outcome.message(), MergeTexts::Failed + QLatin1Char('\n') + text +
+        QCOMPARE(outcome.message(), Expect::Failed + QLatin1Char('\n') + text +
                                         QStringLiteral(" is not a PDF file or is damaged"));
         QVERIFY(!QFileInfo::exists(output));
         QVERIFY(pdfsInWorkFolder().isEmpty());

@@ -3,9 +3,9 @@
 #include "inspect/pdflibrary.h"
 #include "inspectfixtures.h"
 #include "merge/mergelistpage.h"
-#include "merge/mergetexts.h"
 #include "merge/outputpage.h"
 #include "merge/settingsdialog.h"
+#include "mergemessages.h"
 #include "shellrecorder.h"
 #include "smalldisk.h"
 #include "testfiles.h"
@@ -143,7 +143,7 @@ private slots:
         click(output, OutputPage::MergeId);
 
         const QString joined = dir.filePath("Joined.PDF");
-        QCOMPARE(messages.texts(), QStringList{MergeTexts::Completed(joined)});
+        QCOMPARE(messages.texts(), QStringList{Expect::Completed(joined)});
         QVERIFY(start.isVisible());
         QVERIFY(!output->isVisible() && !list->isVisible());
         QCOMPARE(ReadPageNumbers(joined, "open"),

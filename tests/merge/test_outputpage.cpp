@@ -1,13 +1,12 @@
 #include "app/startpage.h"
 #include "common/messagequeue.h"
-#include "common/texts.h"
 #include "common/workfolder.h"
 #include "engine/enginebridge.h"
 #include "engine/runcontext.h"
 #include "inspect/pdflibrary.h"
 #include "kit/busyanimation.h"
-#include "merge/mergetexts.h"
 #include "merge/outputpage.h"
+#include "mergemessages.h"
 #include "pdffixtures.h"
 #include "scriptedrun.h"
 #include "testfiles.h"
@@ -18,12 +17,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -105,6 +108,17 @@ class TestOutputPage : public QObject
 
     QString output() const { return dir.filePath(QStringLiteral("Merge.pdf")); }
 
+    // Presses Stop once more through the event loop, as the user may while a
+    // question is open, and waits until the press has been handled.
+    static void pressStopAgain(Page* p, bool& pressed)
+    {
+        QTimer::singleShot(0, p, [p, &pressed] {
+            click(p, Page::StopId);
+            pressed = true;
+        });
+        QVERIFY(QTest::qWaitFor([&pressed] { return pressed; }, 5000));
+    }
+
     const QList<PageJob>& jobs() const { return runner->jobs; }
 
 private slots:
@@ -183,13 +197,40 @@ private slots:
             {Page::StopId, "Click Stop to abort the PDF merging process."}};
         for (const auto& [id, tooltip] : tooltips)
             QCOMPARE(control(p, id)->toolTip(), tooltip);
+        const QList<std::pair<int, QString>> captions{
+            {Page::DescriptionId, "PDF File Description"},
+            {Page::BrowseId, "....."},
+            {Page::ProtectId, "User Password (Require a password to open a document)"},
+            {Page::MaskId, "Use ' * ' to mask the password strings"},
+            {Page::HelpId, "Help"},
+            {Page::HomeId, "Home"},
+            {Page::BackId, "Back"},
+            {Page::MergeId, "Merge"},
+            {Page::StopId, "Stop"},
+            {Page::CloseId, "Close"}};
+        for (const auto& [id, caption] : captions)
+            QCOMPARE(control<QAbstractButton>(p, id)->text(), caption);
+        QCOMPARE(control<QGroupBox>(p, Page::OutputGroupId)->title(),
+                 QStringLiteral("Select output directory path to save the output PDF files"));
+        QCOMPARE(control<QLabel>(p, Page::StatusId)->text(),
+                 QStringLiteral("Please wait for the running process.."));
+        QStringList labels;
+        for (QLabel* label : p->findChildren<QLabel*>())
+            labels << label->text();
+        QVERIFY(labels.contains(QStringLiteral("Total number of PDF files to merge:")));
         // Every edit can be found by what it is for.
-        for (int id : {Page::TitleId, Page::AuthorId, Page::SubjectId, Page::KeywordsId,
-                       Page::NameId, Page::PasswordId}) {
-            bool labelled = false;
+        const QList<std::pair<int, QString>> edits{{Page::TitleId, "Title:"},
+                                                   {Page::AuthorId, "Author:"},
+                                                   {Page::SubjectId, "Subject:"},
+                                                   {Page::KeywordsId, "Keywords:"},
+                                                   {Page::NameId, "Output PDF file name:"},
+                                                   {Page::PasswordId, "User Password:"}};
+        for (const auto& [id, caption] : edits) {
+            QString labelText;
             for (QLabel* label : p->findChildren<QLabel*>())
-                labelled = labelled || label->buddy() == control(p, id);
-            QVERIFY2(labelled, qPrintable(QString::number(id)));
+                if (label->buddy() == control(p, id))
+                    labelText = label->text();
+            QCOMPARE(labelText, caption);
         }
         QVERIFY(!control(p, Page::FolderId)->accessibleName().isEmpty());
     }
@@ -223,28 +264,28 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("missing folder") << "DIR/nowhere"
                                         << "Merge.pdf"
-                                        << "" << Texts::InvalidOutputFolder;
+                                        << "" << Expect::InvalidFolder;
         QTest::newRow("a file named as folder") << "DIR/first.pdf"
                                                 << "Merge.pdf"
-                                                << "" << Texts::InvalidOutputFolder;
+                                                << "" << Expect::InvalidFolder;
         QTest::newRow("no name") << "DIR"
                                  << ""
-                                 << "" << MergeTexts::NoName;
+                                 << "" << Expect::NoName;
         QTest::newRow("blank after .pdf") << "DIR"
                                           << "Merge.pdf "
-                                          << "" << MergeTexts::InvalidName;
+                                          << "" << Expect::InvalidName;
         QTest::newRow("pdf") << "DIR"
                              << "pdf"
-                             << "" << MergeTexts::InvalidName;
+                             << "" << Expect::InvalidName;
         QTest::newRow("password of blanks") << "DIR"
                                             << "Merge.pdf"
-                                            << "   " << Texts::NoOutputPassword;
+                                            << "   " << Expect::NoPassword;
         QTest::newRow("password with a double quote") << "DIR"
                                                       << "Merge.pdf"
-                                                      << "a\"b" << MergeTexts::PasswordWithQuote;
+                                                      << "a\"b" << Expect::PasswordWithQuote;
         QTest::newRow("password too long")
             << "DIR"
-            << "Merge.pdf" << QString(128, u'p') << MergeTexts::PasswordTooLong.arg(127);
+            << "Merge.pdf" << QString(128, u'p') << Expect::PasswordTooLong;
     }
 
     void refusalsStartNothing()
@@ -272,7 +313,7 @@ private slots:
         MissingEngine noEngine;
         Page* p = openReady({itemOf(first), itemOf(second)});
         click(p, Page::MergeId);
-        QCOMPARE(messages->texts(), QStringList{Texts::EngineMissing});
+        QCOMPARE(messages->texts(), QStringList{Expect::EngineMissing});
         QVERIFY(jobs().isEmpty());
     }
 
@@ -284,7 +325,7 @@ private slots:
         type(p, Page::KeywordsId, QStringLiteral("quarterly"));
         click(p, Page::MergeId);
 
-        QCOMPARE(messages->texts(), QStringList{MergeTexts::Completed(output())});
+        QCOMPARE(messages->texts(), QStringList{Expect::Completed(output())});
         QCOMPARE(messages->shown().first().kind, MessageKind::Notice);
         QVERIFY(!OpensWithPassword(output(), {}));
         QCOMPARE(ReadPageNumbers(output(), "open me"), (std::vector<int>{1, 2, 12}));
@@ -309,7 +350,7 @@ private slots:
         click(p, Page::ProtectId);
         click(p, Page::DescriptionId);
         click(p, Page::MergeId);
-        QCOMPARE(messages->texts(), QStringList{MergeTexts::Completed(output())});
+        QCOMPARE(messages->texts(), QStringList{Expect::Completed(output())});
         QVERIFY(!IsEncrypted(output()));
         QVERIFY(ReadInfoValue(output(), "Title").isEmpty());
         const PageJob& finishing = jobs().last();
@@ -338,7 +379,7 @@ private slots:
         Page* p = openReady({itemOf(first), itemOf(second)});
         messages->answer(MessageResult::Yes);
         click(p, Page::MergeId);
-        QCOMPARE(messages->lastText(), MergeTexts::Completed(output()));
+        QCOMPARE(messages->lastText(), Expect::Completed(output()));
         QCOMPARE(ReadPageNumbers(output()), (std::vector<int>{1, 2, 11, 12}));
         // The old file was moved aside, and is gone now that the new one exists.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".old"),
@@ -358,7 +399,7 @@ private slots:
         QCOMPARE(messages->texts(),
                  (QStringList{QStringLiteral("own.pdf file already exist,Do you want to "
                                              "overwrite it?"),
-                              MergeTexts::Completed(own)}));
+                              Expect::Completed(own)}));
         QCOMPARE(ReadPageNumbers(own), (std::vector<int>{1, 2, 11, 12}));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".old"),
                  QStringList());
@@ -443,17 +484,23 @@ private slots:
         QVERIFY(p->isVisible());
     }
 
+    // The decrypted copy of item 2 is held in the engine while the test acts:
+    // every button but Stop refuses, and Stop asks once, however often it is
+    // pressed while its question is open.
     void whileBusyOnlyStopActs()
     {
         Page* p = openReady({itemOf(first), itemOf(locked, "pw"), itemOf(second)});
         struct Seen {
             bool stopShown = false, mergeHidden = false, statusShown = false, animating = false;
             bool inputsLocked = true;
+            bool pressedAgain = false;
             QStringList messages;
-            QString folder;
         } seen;
+        EngineHold hold(QStringLiteral(FAKE_ENGINE_DIR));
         runner->play = [&](const PageJob& job) {
-            if (!job.inputs.front().password.isEmpty()) { // the decrypted copy of item 2
+            if (job.inputs.front().password.isEmpty())
+                return PageEngineRunner().run(job);
+            return hold.run(job, [&] {
                 seen.stopShown = control(p, Page::StopId)->isVisible();
                 seen.mergeHidden = !control(p, Page::MergeId)->isVisible();
                 seen.statusShown = control(p, Page::StatusId)->isVisible();
@@ -467,20 +514,23 @@ private slots:
                                Page::TitleCloseId})
                     click(p, id);
                 messages->answer(MessageResult::No);
+                messages->whileOpen = [&] { pressStopAgain(p, seen.pressedAgain); };
                 click(p, Page::StopId);
                 seen.messages = messages->texts();
-            }
-            return PageEngineRunner().run(job);
+            });
         };
         click(p, Page::MergeId);
+        QVERIFY(hold.actedInside);
         QVERIFY(seen.stopShown && seen.mergeHidden && seen.statusShown && seen.animating);
         QVERIFY(seen.inputsLocked);
-        QCOMPARE(seen.messages, (QStringList{MergeTexts::WaitForRun, MergeTexts::WaitForRun,
-                                             MergeTexts::WaitForRun, Texts::StopToClose,
-                                             Texts::StopToClose, MergeTexts::StopRunQuestion}));
+        QVERIFY(seen.pressedAgain);
+        QCOMPARE(seen.messages,
+                 (QStringList{Expect::WaitForRun, Expect::WaitForRun, Expect::WaitForRun,
+                              Expect::StopToClose, Expect::StopToClose, Expect::StopQuestion}));
         QVERIFY(pickers->asked.isEmpty());
         // Stop answered No: every item was joined.
-        QCOMPARE(messages->lastText(), MergeTexts::Completed(output()));
+        QCOMPARE(messages->lastText(), Expect::Completed(output()));
+        QCOMPARE(messages->texts().count(Expect::StopQuestion), 1);
         QCOMPARE(ReadPageNumbers(output()), (std::vector<int>{1, 2, 21, 22, 11, 12}));
         // Idle again: the inputs follow their boxes.
         QVERIFY(control(p, Page::TitleId)->isEnabled());
@@ -488,7 +538,12 @@ private slots:
         QVERIFY(!control(p, Page::StopId)->isVisibleTo(p));
     }
 
-    void stopDuringItemTwoJoinsTheFirstTwo()
+    // Stop confirmed while the engine makes the decrypted copy of item 2 of 4:
+    // the run ends after the step in progress. The output holds whole items
+    // from the first on, in order, none after item 2 (whether item 2 itself
+    // is in depends on how the run cuts its work into steps), with the
+    // description and the password.
+    void stopWhileTheEngineWorksEndsTheRunEarly()
     {
         const QString third = dir.filePath(QStringLiteral("third.pdf"));
         PdfFixtureOptions options;
@@ -498,21 +553,36 @@ private slots:
         Page* p = openReady({itemOf(first), itemOf(locked, "pw"), itemOf(second), itemOf(third)});
         click(p, Page::ProtectId);
         type(p, Page::PasswordId, QStringLiteral("pw"));
-        int stopQuestions = 0;
+        bool pressedAgain = false;
+        QStringList askedWhileOpen, askedAfterYes;
+        EngineHold hold(QStringLiteral(FAKE_ENGINE_DIR));
         runner->play = [&](const PageJob& job) {
-            if (!job.inputs.front().password.isEmpty()) {
+            if (job.inputs.front().password.isEmpty())
+                return PageEngineRunner().run(job);
+            return hold.run(job, [&] {
                 messages->answer(MessageResult::Yes);
+                messages->whileOpen = [&] {
+                    pressStopAgain(p, pressedAgain);
+                    askedWhileOpen = messages->texts();
+                };
                 click(p, Page::StopId);
-                click(p, Page::StopId); // asked once only
-                stopQuestions = messages->texts().count(MergeTexts::StopRunQuestion);
-            }
-            return PageEngineRunner().run(job);
+                click(p, Page::StopId); // the stop is pending: nothing more is asked
+                askedAfterYes = messages->texts();
+            });
         };
         click(p, Page::MergeId);
-        QCOMPARE(stopQuestions, 1);
-        QCOMPARE(messages->lastText(), MergeTexts::Completed(output()));
-        QCOMPARE(ReadPageNumbers(output(), "pw"), (std::vector<int>{1, 2, 21, 22}));
+        QVERIFY(hold.actedInside);
+        QVERIFY(pressedAgain);
+        QCOMPARE(askedWhileOpen, QStringList{Expect::StopQuestion});
+        QCOMPARE(askedAfterYes, QStringList{Expect::StopQuestion});
+        QCOMPARE(messages->texts(),
+                 (QStringList{Expect::StopQuestion, Expect::Completed(output())}));
+        const std::vector<int> pages = ReadPageNumbers(output(), "pw");
+        const std::vector<std::vector<int>> earlyEnds{{1, 2}, {1, 2, 21, 22}};
+        QVERIFY2(std::find(earlyEnds.begin(), earlyEnds.end(), pages) != earlyEnds.end(),
+                 qPrintable(QStringLiteral("%1 pages").arg(pages.size())));
         QCOMPARE(ReadInfoValue(output(), "Title", "pw"), QStringLiteral("Merge PDF Documents"));
+        QVERIFY(!OpensWithPassword(output(), {}));
     }
 
     void stopWhenIdleDoesNothing()
@@ -542,7 +612,7 @@ private slots:
         type(p, Page::FolderId, QStringLiteral("typed"));
         pickers->answers << QStringList{answer.replace(QStringLiteral("DIR"), dir.path())};
         click(p, Page::BrowseId);
-        QCOMPARE(pickers->asked, QStringList{Texts::OutputFolderPickerTitle});
+        QCOMPARE(pickers->asked, QStringList{Expect::FolderPickerTitle});
         QCOMPARE(control<QLineEdit>(p, Page::FolderId)->text(),
                  folder.replace(QStringLiteral("DIR"), dir.path()));
     }

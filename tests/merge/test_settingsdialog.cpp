@@ -1,4 +1,3 @@
-#include "merge/mergetexts.h"
 #include "merge/settingsdialog.h"
 #include "shellrecorder.h"
 #include "testsupport.h"
@@ -18,6 +17,17 @@ using Dlg = CTamberMergeFileSettingsDlg;
 
 namespace
 {
+
+// The dialog's messages, as the user reads them.
+const QString NoRangeToRemove = QStringLiteral("No item present in the list to remove");
+const QString NoRangeSelected = QStringLiteral("No item(s) is selected to remove.");
+const QString NoRanges =
+    QStringLiteral("Please add PDF file page range to continue the PDF Merge process.");
+const QString NoPages =
+    QStringLiteral("Please select PDF file pages to continue the PDF Merge process.");
+const QString ApplyToAllQuestion =
+    QStringLiteral("You are applying this setting to all PDF files in the list,previously all\n"
+                   "settings will be discarded,Do you want to continue it?");
 
 void choose(QWidget* dialog, int comboId, const QString& entry)
 {
@@ -217,7 +227,7 @@ private slots:
         click(d, Dlg::PageRangeId);
         click(d, Dlg::OkId);
         QVERIFY(d->isVisible());
-        QCOMPARE(messages->texts(), QStringList{MergeTexts::NoRanges});
+        QCOMPARE(messages->texts(), QStringList{NoRanges});
         // It stays usable: a range and OK close it.
         addRange(d, "2", "4");
         click(d, Dlg::OkId);
@@ -230,13 +240,13 @@ private slots:
         Dlg* d = open();
         click(d, Dlg::PageRangeId);
         click(d, Dlg::RemoveRangeId);
-        QCOMPARE(messages->lastText(), MergeTexts::NoRangeToRemove);
+        QCOMPARE(messages->lastText(), NoRangeToRemove);
         addRange(d, "1", "1");
         addRange(d, "2", "2");
         addRange(d, "3", "3");
         selectRangeRows(d, {});
         click(d, Dlg::RemoveRangeId);
-        QCOMPARE(messages->lastText(), MergeTexts::NoRangeSelected);
+        QCOMPARE(messages->lastText(), NoRangeSelected);
         selectRangeRows(d, {0, 2});
         click(d, Dlg::RemoveRangeId);
         QCOMPARE(messages->texts().size(), 2);
@@ -294,7 +304,7 @@ private slots:
         QCOMPARE(list->selectedItems().size(), 1);
         click(d, Dlg::OkId);
         QVERIFY(d->isVisible());
-        QCOMPARE(messages->texts(), QStringList{MergeTexts::NoPages});
+        QCOMPARE(messages->texts(), QStringList{NoPages});
     }
 
     void applyingToAllAsksFirst()
@@ -305,7 +315,7 @@ private slots:
         messages->answer(MessageResult::No);
         click(d, Dlg::OkId);
         QVERIFY(d->isVisible());
-        QCOMPARE(messages->texts(), QStringList{MergeTexts::ApplyToAllQuestion});
+        QCOMPARE(messages->texts(), QStringList{ApplyToAllQuestion});
         QCOMPARE(messages->shown().last().kind, MessageKind::Question);
         QVERIFY(control<QRadioButton>(d, Dlg::OddPagesId)->isChecked());
         QVERIFY(control<QCheckBox>(d, Dlg::ApplyToAllId)->isChecked());
@@ -407,6 +417,11 @@ private slots:
             {Dlg::PdfFilePagesId, "Select PDF File Pages"}};
         for (const auto& [id, text] : choices)
             QCOMPARE(control<QAbstractButton>(d, id)->text(), text);
+        QStringList labels;
+        for (QLabel* label : d->findChildren<QLabel*>())
+            labels << label->text();
+        for (const char* label : {"Selected PDF file:", "From:", "To:"})
+            QVERIFY2(labels.contains(QLatin1String(label)), label);
         auto* table = control<QTableWidget>(d, Dlg::RangeListId);
         QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("From Page"));
         QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("To Page"));

@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -425,24 +426,53 @@ private slots:
         for (int id : {1011, 1010, 2, 1034, 1035})
             QVERIFY2(control(page, id), qPrintable(QString::number(id)));
 
-        const std::pair<int, SplitMode> infos[] = {{1041, SplitMode::PageCount},
-                                                   {1040, SplitMode::FileSize},
-                                                   {1039, SplitMode::PageRange},
-                                                   {1042, SplitMode::EvenPages},
-                                                   {1043, SplitMode::OddPages}};
-        for (const auto& [id, mode] : infos) {
+        auto* group = qobject_cast<QGroupBox*>(control<QRadioButton>(page, 1036)->parentWidget());
+        QVERIFY(group);
+        QCOMPARE(group->title(), QStringLiteral("Select PDF Split Options"));
+        const std::pair<int, const char*> radios[] = {{1036, "Split PDF file by number of pages"},
+                                                      {1008, "Split PDF file by size(KB)"},
+                                                      {1007, "Split PDF file by page range"},
+                                                      {1037, "Split PDF file by even pages"},
+                                                      {1038, "Split PDF file by odd pages"}};
+        for (const auto& [id, caption] : radios)
+            QCOMPARE(control<QRadioButton>(page, id)->text(), QString::fromLatin1(caption));
+
+        // Each information button shows its mode's help, line by line and
+        // blank by blank, before and after it is pressed.
+        const std::pair<int, QString> infos[] = {
+            {1041,
+             QStringLiteral("Select this option to split original PDF file into given number of "
+                            "pages.For example if number of pages entered is 4, then the original "
+                            "PDF file will get split into multiple PDF files in which each output "
+                            "PDF file contain 4 pages.")},
+            {1040,
+             QStringLiteral("Select this option to split original PDF file into output PDF files "
+                            "according to given size in KB.For example if  original PDF file size "
+                            "is 200KB and you entered 50KB then 4 PDF files each having size 50KB "
+                            "will be generated as output.")},
+            {1039, QStringLiteral(
+                       "Select this option to split original PDF file into different page "
+                       "range where semicolon denotes separate output PDF files,comma extracts "
+                       "specified pages from the original PDF file,and hyphen denotes a page "
+                       "range.For example:\n"
+                       " 4;8; = Create separate PDF files in which first PDF file contain only "
+                       "page number 4 and second PDF file contain only page number 8.\n"
+                       "5,7; = Create a new PDF file which contains page number 5 and 7 of the "
+                       "original PDF file.\n"
+                       "7; = Create PDF file which contain only page number 7 of the original "
+                       "PDF file.\n"
+                       "1-9; = Create PDF file which contain 9 intial pages of the original PDF "
+                       "file.")},
+            {1042, QStringLiteral("Select this option to create new PDF file which contain only "
+                                  "even pages of the original PDF file.")},
+            {1043, QStringLiteral("Select this option to create new PDF file which contain only "
+                                  "odd pages of the original PDF file.")}};
+        for (const auto& [id, help] : infos) {
             auto* info = control<QToolButton>(page, id);
-            QCOMPARE(plainTooltip(info), CTamberPDFSplitOptionsDlg::helpText(mode));
+            QCOMPARE(plainTooltip(info), help);
             QTest::mouseClick(info, Qt::LeftButton);
-            QCOMPARE(plainTooltip(info), CTamberPDFSplitOptionsDlg::helpText(mode));
+            QCOMPARE(plainTooltip(info), help);
         }
-        QVERIFY(CTamberPDFSplitOptionsDlg::helpText(SplitMode::FileSize)
-                    .contains(QLatin1String("if  original")));
-        QCOMPARE(CTamberPDFSplitOptionsDlg::helpText(SplitMode::PageRange).split(u'\n').size(), 5);
-        QVERIFY(CTamberPDFSplitOptionsDlg::helpText(SplitMode::PageRange)
-                    .split(u'\n')
-                    .at(1)
-                    .startsWith(QLatin1String(" 4;8; = Create")));
     }
 
     void radiosEnableTheirOwnEdit_data()
@@ -1087,7 +1117,8 @@ private slots:
         const ResultListSeen seen = split();
 
         QVERIFY2(seen.shown, qPrintable(m_messages->texts().join(u'|')));
-        QCOMPARE(m_messages->texts(), QStringList{OverwriteQuestion("Split.9.pdf")});
+        QCOMPARE(m_messages->texts(),
+                 QStringList{"Split.9.pdf file already exist,Do you want to overwrite it?"});
         QStringList missing;
         for (int index = 0; index < 10; ++index) {
             const QString path = m_out + QStringLiteral("/Split.%1.pdf").arg(index);
@@ -1124,8 +1155,10 @@ private slots:
             QCOMPARE(missing.size(), 10);
     }
 
-    // While a run goes on: Stop asks, Home, Back and Close refuse, the inputs
-    // are locked; a Yes to Stop ends the run after the output being written.
+    // While the engine works on a job of the run: Stop asks, and a second
+    // press while the question is open asks nothing more; Home, Back and
+    // Close refuse; the inputs are locked. A Yes to Stop ends the run after
+    // the output being written, a No lets it go on.
     void stopDuringARun_data()
     {
         QTest::addColumn<bool>("stop");
@@ -1146,12 +1179,18 @@ private slots:
             bool animationStill = false;
             int progressAtStop = -1;
             QStringList refusals;
+            bool pressedAgain = false;
+            QStringList askedWhileOpen;   // what had been asked when the second press was handled
+            QStringList askedAfterAnswer; // and once the question was answered
         } seen;
+        EngineHold hold(QStringLiteral(FAKE_ENGINE_DIR));
         RecordingEngineRunner runner;
         int pageJobs = 0;
         runner.play = [&](const PageJob& job) {
-            const EngineReport report = PageEngineRunner().run(job);
-            if (!job.inputs.front().pieces.isEmpty() && ++pageJobs == 2) {
+            if (job.inputs.front().pieces.isEmpty() || ++pageJobs != 2)
+                return PageEngineRunner().run(job);
+            // Output 1's pages: everything below happens while the engine holds the job.
+            return hold.run(job, [&] {
                 auto* page = runPage();
                 seen.running = page->isRunning();
                 seen.splitHidden = control(page, 1009)->isHidden();
@@ -1170,12 +1209,21 @@ private slots:
                 seen.refusals = m_messages->texts();
                 m_messages->clear();
                 m_messages->answer(stop ? MessageResult::Yes : MessageResult::No);
+                // While the question is open, the page serves events and Stop is pressed again.
+                m_messages->whileOpen = [&] {
+                    QTimer::singleShot(0, page, [&] {
+                        QTest::mouseClick(control(page, 1010), Qt::LeftButton);
+                        seen.pressedAgain = true;
+                    });
+                    QVERIFY(QTest::qWaitFor([&] { return seen.pressedAgain; }, 5000));
+                    seen.askedWhileOpen = m_messages->texts();
+                };
                 QTest::mouseClick(control(page, 1010), Qt::LeftButton);
-                // A second press while the stop is pending asks nothing more.
+                // A press once the stop is pending asks nothing either.
                 if (stop)
                     QTest::mouseClick(control(page, 1010), Qt::LeftButton);
-            }
-            return report;
+                seen.askedAfterAnswer = m_messages->texts();
+            });
         };
         Installed<EngineRunner> installed(&runner);
 
@@ -1183,6 +1231,7 @@ private slots:
         setFolder(m_out);
         const ResultListSeen result = split();
 
+        QVERIFY(hold.actedInside);
         QVERIFY(seen.running);
         QVERIFY(seen.splitHidden && seen.stopShown && seen.progressShown && seen.waitShown);
         QVERIFY(seen.animationStill);
@@ -1193,13 +1242,19 @@ private slots:
             QStringLiteral("Please stop the running process to close the application.");
         QCOMPARE(seen.refusals, (QStringList{wait, wait, stopFirst, stopFirst}));
         QCOMPARE(m_exits.count, 0);
+        const QStringList askedOnce{
+            QStringLiteral("Do you want to stop the PDF Splitting process?")};
+        QVERIFY(seen.pressedAgain);
+        QCOMPARE(seen.askedWhileOpen, askedOnce);
+        QCOMPARE(seen.askedAfterAnswer, askedOnce);
+        QCOMPARE(m_messages->texts(), askedOnce);
         if (stop) {
-            QCOMPARE(m_messages->texts(),
-                     QStringList{QStringLiteral("Do you want to stop the PDF Splitting process?")});
             // Output 1 was completed; nothing after it began; no result list.
             QVERIFY(!result.shown);
             QCOMPARE(pdfsIn(m_out),
                      (QStringList{QStringLiteral("Split.0.pdf"), QStringLiteral("Split.1.pdf")}));
+            QCOMPARE(ReadPageNumbers(m_out + QStringLiteral("/Split.1.pdf")),
+                     (std::vector<int>{3, 4}));
         } else {
             QVERIFY(result.shown);
             QCOMPARE(result.count, QStringLiteral("5"));

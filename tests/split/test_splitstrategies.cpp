@@ -1,4 +1,3 @@
-#include "common/texts.h"
 #include "common/workfolder.h"
 #include "playedengine.h"
 #include "scriptedrun.h"
@@ -498,7 +497,9 @@ private slots:
     {
         m_engine->finishingReport = EngineReport::LibraryMissing;
         const SplitResult result = run(makeJob(SplitMode::PageRange, QStringLiteral("1;2;")));
-        QCOMPARE(m_context->told, (QStringList{Texts::EngineMissing, Texts::EngineMissing}));
+        const QString missing = QStringLiteral(
+            "A required file is missing to run the software,Please reinstall the software.");
+        QCOMPARE(m_context->told, (QStringList{missing, missing}));
         QCOMPARE(result.outcome, SplitOutcome::Completed);
         QVERIFY(result.outputFiles.isEmpty());
         QCOMPARE(result.missingFiles, (QStringList{out(0), out(1)}));

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -25,6 +26,28 @@ public:
 // engine says so. Failed: nothing was written, and the engine gives reason.
 EngineReport PlayWritten(const PageJob& job, const QByteArray& content = {});
 EngineReport PlayFailed(const QString& reason);
+
+// Holds a page job in the engine until the test has acted, so that the test
+// acts while the bridge waits on the engine and serves events, as it does
+// through a long job. The hold is a call through the bridge into the stand-in
+// engine in standInFolder (tests/engine/fakeengine, verb "hold"): act runs
+// once, from the event loop, as soon as that call is inside the engine, and
+// the call returns only after act has. The job itself then runs in the page
+// engine.
+class EngineHold
+{
+public:
+    explicit EngineHold(const QString& standInFolder) : m_standIn(standInFolder) {}
+
+    EngineReport run(const PageJob& job, const std::function<void()>& act);
+
+    // Whether act ran while the stand-in engine held the call.
+    bool actedInside = false;
+
+private:
+    QString m_standIn;
+    QTemporaryDir m_signals;
+};
 
 // A run context a test scripts: Stop is requested after a given number of
 // looks at it, questions are answered from a list (No when it has run out),

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 ScriptedMessages::ScriptedMessages() = default;
 ScriptedMessages::~ScriptedMessages() = default;
@@ -24,6 +25,8 @@ MessageResult ScriptedMessages::present(QObject* owner, const QString& text, Mes
                                         MessageFormat format)
 {
     m_shown.append({text, kind, owner, format});
+    if (whileOpen)
+        std::exchange(whileOpen, {})();
     if (kind == MessageKind::Question || kind == MessageKind::StopQuestion)
         return m_answers.isEmpty() ? MessageResult::No : m_answers.takeFirst();
     return MessageResult::Ok;

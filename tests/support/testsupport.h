@@ -36,6 +36,10 @@ public:
     QString lastText() const { return m_shown.isEmpty() ? QString() : m_shown.last().text; }
     void clear() { m_shown.clear(); }
 
+    // Runs once, while the next message is shown (after it was recorded and
+    // before it is answered), as a modal box serves events while it is open.
+    std::function<void()> whileOpen;
+
     MessageResult present(QObject* owner, const QString& text, MessageKind kind,
                           MessageFormat format) override;
 

@@ -1,13 +1,16 @@
 // A stand-in page engine for the bridge's tests. Every call appends its
 // argument vector to the file named by FAKE_ENGINE_LOG: arguments separated
-// by 0x1F, calls by 0x1E. "pgePS sleep <ms>" holds the call that long, and
-// "pgePS throw" throws out of the entry. A call that starts while another is
-// still inside records "OVERLAP".
+// by 0x1F, calls by 0x1E. "pgePS sleep <ms>" holds the call that long,
+// "pgePS hold <folder>" makes <folder>/entered and holds the call until
+// <folder>/release exists (a minute at most), and "pgePS throw" throws out of
+// the entry. A call that starts while another is still inside records
+// "OVERLAP".
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -28,6 +31,17 @@ void record(const std::string& entry)
     }
 }
 
+// Says the call is inside, then waits for the test to let it go.
+void hold(const std::filesystem::path& folder)
+{
+    if (std::FILE* entered = std::fopen((folder / "entered").c_str(), "wb"))
+        std::fclose(entered);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!std::filesystem::exists(folder / "release") &&
+           std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
 } // namespace
 
 extern "C" int RunFakeEngine(int argc, char** argv)
@@ -45,6 +59,8 @@ extern "C" int RunFakeEngine(int argc, char** argv)
     const std::string verb = argc > 1 ? argv[1] : "";
     if (verb == "sleep" && argc > 2)
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[2])));
+    if (verb == "hold" && argc > 2)
+        hold(argv[2]);
     record(entry + '\x1e');
     g_inside.fetch_sub(1);
     if (verb == "throw")
