@@ -2,6 +2,7 @@
 
 #include "engineerror.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,7 +12,16 @@ namespace pageengine
 namespace
 {
 
-enum class Verb { None, InputPassword, Cat, UpdateInfo, Output, ScratchOutput, UserPassword };
+enum class Verb {
+    None,
+    InputPassword,
+    Cat,
+    BookmarkTitles,
+    UpdateInfo,
+    Output,
+    ScratchOutput,
+    UserPassword
+};
 
 Verb verbOf(std::string_view word)
 {
@@ -19,6 +29,8 @@ Verb verbOf(std::string_view word)
         return Verb::InputPassword;
     if (word == "cat")
         return Verb::Cat;
+    if (word == "bookmark_titles")
+        return Verb::BookmarkTitles;
     if (word == "update_info")
         return Verb::UpdateInfo;
     if (word == "output")
@@ -37,6 +49,38 @@ std::size_t handleLength(std::string_view word)
     while (letters < word.size() && word[letters] >= 'A' && word[letters] <= 'Z')
         ++letters;
     return letters > 0 && letters < word.size() && word[letters] == '=' ? letters : 0;
+}
+
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// A bookmark title as the command carries it: "%" and two hexadecimal
+// digits stand for one byte.
+std::string decodedTitle(std::string_view word, const std::string& handle)
+{
+    std::string title;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i] != '%') {
+            title += word[i];
+            continue;
+        }
+        const int high = i + 1 < word.size() ? hexDigitValue(word[i + 1]) : -1;
+        const int low = i + 2 < word.size() ? hexDigitValue(word[i + 2]) : -1;
+        if (high < 0 || low < 0)
+            throw EngineError("the bookmark title of the handle " + handle +
+                              " holds a \"%\" without two hexadecimal digits");
+        title += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return title;
 }
 
 // Walks the argument vector once, word by word.
@@ -58,6 +102,9 @@ public:
             case Verb::Cat:
                 readRanges();
                 break;
+            case Verb::BookmarkTitles:
+                readBookmarkTitles();
+                break;
             case Verb::UpdateInfo:
                 setOnce(m_request.infoFile, word);
                 break;
@@ -74,6 +121,8 @@ public:
         }
         if (!m_sawOutput || m_request.output.empty())
             throw EngineError("no output file given");
+        if (m_sawBookmarkTitles && m_request.ranges.empty())
+            throw EngineError("bookmark_titles needs cat");
         if (m_request.userPassword && m_request.userPassword->size() > MaxUserPasswordBytes)
             throw EngineError("the user password is longer than " +
                               std::to_string(MaxUserPasswordBytes) + " bytes");
@@ -154,6 +203,30 @@ private:
         }
     }
 
+    void readBookmarkTitles()
+    {
+        if (m_sawBookmarkTitles)
+            throw EngineError("bookmark_titles given twice");
+        m_sawBookmarkTitles = true;
+        if (m_bareInput)
+            throw EngineError("bookmark_titles needs inputs with handles");
+        while (m_next < m_argc && handleLength(m_argv[m_next]) > 0) {
+            const std::string_view word = m_argv[m_next++];
+            const std::size_t letters = handleLength(word);
+            const std::string handle(word.substr(0, letters));
+            JobInput* input = m_request.findInput(handle);
+            if (!input)
+                throw EngineError("bookmark_titles names the handle " + handle +
+                                  ", which no input has");
+            if (input->bookmarkTitle)
+                throw EngineError("bookmark_titles gives the handle " + handle + " two titles");
+            input->bookmarkTitle = decodedTitle(word.substr(letters + 1), handle);
+        }
+        if (std::none_of(m_request.inputs.begin(), m_request.inputs.end(),
+                         [](const JobInput& input) { return input.bookmarkTitle.has_value(); }))
+            throw EngineError("bookmark_titles names no input");
+    }
+
     void readRanges()
     {
         if (!m_request.ranges.empty())
@@ -186,6 +259,7 @@ private:
     int m_next = 0;
     bool m_bareInput = false;
     bool m_sawInputPassword = false;
+    bool m_sawBookmarkTitles = false;
     bool m_sawOutput = false;
     JobRequest m_request;
 };
