@@ -50,6 +50,15 @@ bool rewriteUnlocked(const QString& path, const QString& password, const QString
 
 } // namespace
 
+QString FileBookmarkTitle(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QLatin1String ending(".pdf");
+    if (name.size() > ending.size() && name.endsWith(ending, Qt::CaseInsensitive))
+        return name.chopped(ending.size());
+    return name;
+}
+
 QString MergeOutcome::message() const
 {
     if (completed())
@@ -105,7 +114,7 @@ MergeOutcome MergeRunner::runItems(const MergeJob& job)
     }
 
     MergeOutcome joinFailure;
-    const QString result = joinedResult(items, joinFailure);
+    const QString result = joinedResult(items, job.bookmarkEachFile, joinFailure);
     removeCopies(copies());
     m_run.drain();
     if (result.isEmpty())
@@ -189,13 +198,20 @@ MergeRunner::Preparation MergeRunner::prepareWithPassword(const MergeItem& item,
     return Preparation::Done;
 }
 
-QString MergeRunner::joinedResult(const std::vector<Prepared>& items, MergeOutcome& failure)
+QString MergeRunner::joinedResult(const std::vector<Prepared>& items, bool bookmarkEachFile,
+                                  MergeOutcome& failure)
 {
     failure = failed();
     PageJob join;
-    for (const Prepared& item : items)
-        if (!item.pieces.isEmpty()) // an item that selects no page adds nothing
-            join.inputs.push_back({item.input(), item.pieces, {}});
+    for (const Prepared& item : items) {
+        if (item.pieces.isEmpty()) // an item that selects no page adds nothing
+            continue;
+        // Named after the file the user chose, not the copy the join reads.
+        std::optional<QString> title;
+        if (bookmarkEachFile)
+            title = FileBookmarkTitle(item.source);
+        join.inputs.push_back({item.input(), item.pieces, {}, title});
+    }
     if (join.inputs.empty())
         return {};
     join.output = NewTempPdfName();

@@ -16,7 +16,14 @@ struct MergeJob {
     QString outputPath;           // outputFolder followed by outputName
     QString userPassword;         // empty: the output is not protected
     QString infoFilePath;         // empty: no description is written
+    // Each file's bookmarks go under one entry named after the file
+    // (FileBookmarkTitle); otherwise they are simply kept in order.
+    bool bookmarkEachFile = false;
 };
+
+// The title of a file's own bookmark: its name without the ".pdf" ending
+// (in any case), or the whole name when nothing else is left.
+QString FileBookmarkTitle(const QString& path);
 
 struct MergeOutcome {
     enum class Kind { Completed, Failed };
@@ -63,7 +70,8 @@ private:
     Preparation prepare(const MergeItem& item, Prepared& prepared);
     Preparation prepareOwnerOnly(const MergeItem& item, Prepared& prepared);
     Preparation prepareWithPassword(const MergeItem& item, Prepared& prepared);
-    QString joinedResult(const std::vector<Prepared>& items, MergeOutcome& failure);
+    QString joinedResult(const std::vector<Prepared>& items, bool bookmarkEachFile,
+                         MergeOutcome& failure);
     bool finish(const QString& result, const MergeJob& job);
     QString unreadableInput(const std::vector<Prepared>& items);
 

@@ -93,6 +93,14 @@ void CTamberPDFMergePDFOutputPathDlg::buildControls()
     descriptionColumn->addWidget(m_description);
     body()->addWidget(descriptionGroup);
 
+    // The files' own bookmarks are kept in any case; this puts each file's
+    // under one entry named after it.
+    m_bookmarkEachFile = new QCheckBox(QStringLiteral("Add a bookmark for each file"), this);
+    m_bookmarkEachFile->setObjectName(idName(BookmarkEachFileId));
+    m_bookmarkEachFile->setToolTip(
+        QStringLiteral("Put the bookmarks of each file under one bookmark named after the file"));
+    body()->addWidget(m_bookmarkEachFile);
+
     body()->addWidget(buildOutputGroup());
 }
 
@@ -235,6 +243,7 @@ MergeOutcome CTamberPDFMergePDFOutputPathDlg::runMerge(const MergeOutputTarget& 
     job.outputPath = target.path;
     job.userPassword = target.userPassword;
     job.infoFilePath = infoFile;
+    job.bookmarkEachFile = m_bookmarkEachFile->isChecked();
     InteractiveRunContext run(this, [this] { return m_stopRequested; }, {});
     const MergeOutcome outcome = MergeRunner(run).run(job);
     setBusyLook(false);
@@ -267,7 +276,8 @@ void CTamberPDFMergePDFOutputPathDlg::setBusyLook(bool busy)
     else
         m_animation->stop();
     for (QWidget* input : {static_cast<QWidget*>(m_folder), static_cast<QWidget*>(m_name),
-                           static_cast<QWidget*>(m_protect)})
+                           static_cast<QWidget*>(m_protect),
+                           static_cast<QWidget*>(m_bookmarkEachFile)})
         input->setEnabled(!busy);
     m_description->setLocked(busy);
     applyPasswordEnabling();
