@@ -25,8 +25,8 @@ struct FixtureBookmark {
     int page = 0; // counted from 1; 0 for a heading that leads nowhere
     FixtureTarget target = FixtureTarget::Explicit;
     bool open = true;
-    std::vector<FixtureBookmark> kids;
-    std::vector<double> colour; // /C, three numbers; empty leaves it out
+    std::vector<FixtureBookmark> kids = {};
+    std::vector<double> colour = {}; // /C, three numbers; empty leaves it out
     int style = 0;              // /F; 0 leaves it out
 };
 
@@ -51,8 +51,8 @@ struct PdfFixtureOptions {
     // (otherwise the empty password would open the file as its owner).
     QString userPassword, ownerPassword;
     // An outline, top level first, and links between pages.
-    std::vector<FixtureBookmark> bookmarks;
-    std::vector<FixtureLink> links;
+    std::vector<FixtureBookmark> bookmarks = {};
+    std::vector<FixtureLink> links = {};
 };
 
 // Writes a small valid PDF whose page n shows the text "Page n" (Helvetica)
