@@ -161,8 +161,10 @@ MergeRunner::Preparation MergeRunner::prepare(const MergeItem& item, Prepared& p
     return prepareWithPassword(item, prepared);
 }
 
-// A file that opens without a password but carries encryption is rewritten
-// by PoDoFo. Only a file PoDoFo cannot load any more fails the run.
+// A file that opens without a password but carries encryption gets an
+// unprotected copy: the engine's, which keeps what PoDoFo's rewrite loses
+// (the named destinations of bookmarks and links), or PoDoFo's when the
+// engine wrote none. Only a file PoDoFo cannot load any more fails the run.
 MergeRunner::Preparation MergeRunner::prepareOwnerOnly(const MergeItem& item, Prepared& prepared)
 {
     LoadedPdf document;
@@ -173,6 +175,13 @@ MergeRunner::Preparation MergeRunner::prepareOwnerOnly(const MergeItem& item, Pr
         return Preparation::Failed;
     }
     prepared.copy = NewTempPdfName();
+    if (m_run.engine().run(PageJobs::WholeCopy(item.path, prepared.copy).withScratchOutput()) ==
+        EngineReport::LibraryMissing) {
+        m_run.tell(Texts::EngineMissing);
+        return Preparation::EngineMissing;
+    }
+    if (QFileInfo::exists(prepared.copy))
+        return Preparation::Done;
     // What was copied is written all the same; the join shows what it lacks.
     UnprotectedPdf::writeWhatCanBeTaken(document, prepared.copy);
     return Preparation::Done;
