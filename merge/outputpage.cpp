@@ -30,6 +30,9 @@ namespace
 {
 
 constexpr int StopImage = 205;
+// How far the description group's content stands in from the group's edge:
+// its frame, its padding and its layout's margin.
+constexpr int GroupContentIndent = 18;
 const QColor AnimationBackground(213, 228, 242);
 
 QString idName(int id)
@@ -94,12 +97,17 @@ void CTamberPDFMergePDFOutputPathDlg::buildControls()
     body()->addWidget(descriptionGroup);
 
     // The files' own bookmarks are kept in any case; this puts each file's
-    // under one entry named after it.
+    // under one entry named after it. In line with the description's check
+    // box, with room kept from the output group's caption below.
     m_bookmarkEachFile = new QCheckBox(QStringLiteral("Add a bookmark for each file"), this);
     m_bookmarkEachFile->setObjectName(idName(BookmarkEachFileId));
     m_bookmarkEachFile->setToolTip(
         QStringLiteral("Put the bookmarks of each file under one bookmark named after the file"));
-    body()->addWidget(m_bookmarkEachFile);
+    auto* bookmarkRow = new QHBoxLayout;
+    bookmarkRow->setContentsMargins(GroupContentIndent, 2, 0, 6);
+    bookmarkRow->addWidget(m_bookmarkEachFile);
+    bookmarkRow->addStretch(1);
+    body()->addLayout(bookmarkRow);
 
     body()->addWidget(buildOutputGroup());
 }
