@@ -31,6 +31,7 @@ private slots:
     void titlesMayHoldAnyText();
     void outputsWithoutBookmarksGetNoOutline();
     void aLoopInTheOutlineNeitherHangsNorFailsTheJob();
+    void oddItemsAndLinksAreReadSafely();
     void refusesBadBookmarkTitles_data();
     void refusesBadBookmarkTitles();
 
@@ -268,6 +269,10 @@ void TestEngineBookmarks::titledInputsGoUnderAnEntryOfTheirOwn()
                                                   "  Part B",
                                                   "    Appendix -> 6"}));
     QCOMPARE(OutlineFaults(out), QStringList());
+    // Asked for, so the outline shows when the file opens.
+    QPDF pdf;
+    pdf.processFile(QFile::encodeName(out).constData());
+    QCOMPARE(pdf.getRoot().getKey("/PageMode").unparse(), std::string("/UseOutlines"));
 
     // A titled input without bookmarks of its own still gets its entry.
     const QString plain = path("plain.pdf");
@@ -361,6 +366,35 @@ void TestEngineBookmarks::aLoopInTheOutlineNeitherHangsNorFailsTheJob()
     QCOMPARE(ReadPageNumbers(out), PageSpan(1, 6));
     QCOMPARE(ReadBookmarkLines(out), QStringList());
     QCOMPARE(ReadInternalLinks(out), BookLinks);
+}
+
+// What other writers leave: an item without a title, a colour of two
+// numbers, a destination naming a page by its number (which within a
+// document is not allowed), a link to a name that is not there.
+void TestEngineBookmarks::oddItemsAndLinksAreReadSafely()
+{
+    const QString odd = path("odd.pdf");
+    {
+        QPDF pdf;
+        pdf.processFile(QFile::encodeName(m_book).constData());
+        QPDFObjectHandle partA = pdf.getRoot().getKey("/Outlines").getKey("/First");
+        partA.replaceKey("/C", QPDFObjectHandle::parse("[1 0]"));
+        QPDFObjectHandle section11 = partA.getKey("/First").getKey("/First");
+        section11.removeKey("/Title");
+        section11.getKey("/Next").replaceKey("/Dest", QPDFObjectHandle::parse("[3 /Fit]"));
+        QPDFObjectHandle page1 = pdf.getAllPages().at(0);
+        page1.getKey("/Annots").getArrayItem(0).replaceKey("/Dest",
+                                                           QPDFObjectHandle::newString("nosuch"));
+        const QByteArray name = QFile::encodeName(odd);
+        QPDFWriter writer(pdf, name.constData());
+        writer.write();
+    }
+    run(PageJobs::Pages(odd, {"1-4"}, path("out.pdf")));
+    QCOMPARE(ReadBookmarkLines(path("out.pdf")),
+             (QStringList{"Part A -> 1", "  Chapter 1 -> 2", "     -> 3"}));
+    QCOMPARE(ReadBookmarkLook(path("out.pdf"), "Part A"), QStringLiteral("C - F 2"));
+    QCOMPARE(ReadInternalLinks(path("out.pdf")), QStringList{"2 -> 3"});
+    QCOMPARE(OutlineFaults(path("out.pdf")), QStringList());
 }
 
 void TestEngineBookmarks::refusesBadBookmarkTitles_data()
