@@ -91,8 +91,8 @@ int runMerge(const QString& dir, int inputs, const QString& resultFile, bool boo
 // ---- the measuring parent ----
 
 struct Figure {
-    std::vector<double> inside; // the run as the program times it
-    std::vector<double> whole;  // the child process, start-up included
+    std::vector<double> inside;    // the run as the program times it
+    std::vector<double> whole;     // the child process, start-up included
     std::vector<double> processor; // processor time of the run, which a busy machine disturbs less
     long peakKilobytes = 0;
     bool ok = true;
@@ -160,8 +160,8 @@ bool bookmarkCost(const QString& dir)
                 "Medians of %d; 'ratio' is the run against the run without bookmarks (goal:\n"
                 "at most 1.2); 'cpu s' the processor time of the run, and its ratio.\n\n",
                 BookmarkedInputs, PagesPerInput, BookmarksPerInput, bookmarks, Rounds);
-    std::printf("%-34s %9s %9s %7s %7s %7s %9s\n", "merge", "run s", "process s", "ratio",
-                "cpu s", "ratio", "peak MB");
+    std::printf("%-34s %9s %9s %7s %7s %7s %9s\n", "merge", "run s", "process s", "ratio", "cpu s",
+                "ratio", "peak MB");
     const double base = Median(plain.inside);
     const double baseProcessor = Median(plain.processor);
     const std::pair<const char*, const Figure*> rows[] = {
@@ -171,8 +171,8 @@ bool bookmarkCost(const QString& dir)
     for (const auto& [name, figure] : rows) {
         const double run = Median(figure->inside);
         const double processor = Median(figure->processor);
-        std::printf("%-34s %9.4f %9.4f %7.2f %7.3f %7.2f %9.1f\n", name, run,
-                    Median(figure->whole), base > 0 ? run / base : 0, processor,
+        std::printf("%-34s %9.4f %9.4f %7.2f %7.3f %7.2f %9.1f\n", name, run, Median(figure->whole),
+                    base > 0 ? run / base : 0, processor,
                     baseProcessor > 0 ? processor / baseProcessor : 0,
                     figure->peakKilobytes / 1024.0);
     }

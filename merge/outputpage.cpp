@@ -283,9 +283,9 @@ void CTamberPDFMergePDFOutputPathDlg::setBusyLook(bool busy)
         m_animation->start();
     else
         m_animation->stop();
-    for (QWidget* input : {static_cast<QWidget*>(m_folder), static_cast<QWidget*>(m_name),
-                           static_cast<QWidget*>(m_protect),
-                           static_cast<QWidget*>(m_bookmarkEachFile)})
+    for (QWidget* input :
+         {static_cast<QWidget*>(m_folder), static_cast<QWidget*>(m_name),
+          static_cast<QWidget*>(m_protect), static_cast<QWidget*>(m_bookmarkEachFile)})
         input->setEnabled(!busy);
     m_description->setLocked(busy);
     applyPasswordEnabling();

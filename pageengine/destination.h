@@ -1,8 +1,8 @@
 #pragma once
 
 #include <qpdf/QPDFNameTreeObjectHelper.hh>
-#include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFObjGen.hh>
 
 #include <memory>
 #include <optional>

@@ -103,7 +103,7 @@ public:
                 readRanges();
                 break;
             case Verb::BookmarkTitles:
-                readBookmarkTitles();
+                readBookmarkTitles(word);
                 break;
             case Verb::UpdateInfo:
                 setOnce(m_request.infoFile, word);
@@ -190,41 +190,43 @@ private:
                 input.password = password;
             return;
         }
-        while (m_next < m_argc && handleLength(m_argv[m_next]) > 0) {
-            const std::string_view word = m_argv[m_next++];
-            const std::size_t letters = handleLength(word);
-            const std::string handle(word.substr(0, letters));
-            JobInput* input = m_request.findInput(handle);
-            if (!input)
-                throw EngineError("input_pw names the handle " + handle + ", which no input has");
-            if (input->password)
-                throw EngineError("input_pw gives the handle " + handle + " two passwords");
-            input->password = std::string(word.substr(letters + 1));
-        }
+        readHandleValues(
+            verb, "passwords", &JobInput::password,
+            [](std::string_view value, const std::string&) { return std::string(value); });
     }
 
-    void readBookmarkTitles()
+    void readBookmarkTitles(std::string_view verb)
     {
         if (m_sawBookmarkTitles)
             throw EngineError("bookmark_titles given twice");
         m_sawBookmarkTitles = true;
         if (m_bareInput)
             throw EngineError("bookmark_titles needs inputs with handles");
+        readHandleValues(verb, "titles", &JobInput::bookmarkTitle, decodedTitle);
+        if (std::none_of(m_request.inputs.begin(), m_request.inputs.end(),
+                         [](const JobInput& input) { return input.bookmarkTitle.has_value(); }))
+            throw EngineError("bookmark_titles names no input");
+    }
+
+    // Reads the "X=value" words that follow verb, each value for the input of
+    // its handle, as decode makes it from the text after "=".
+    template <typename Decode>
+    void readHandleValues(std::string_view verb, const char* values,
+                          std::optional<std::string> JobInput::*slot, Decode decode)
+    {
         while (m_next < m_argc && handleLength(m_argv[m_next]) > 0) {
             const std::string_view word = m_argv[m_next++];
             const std::size_t letters = handleLength(word);
             const std::string handle(word.substr(0, letters));
             JobInput* input = m_request.findInput(handle);
             if (!input)
-                throw EngineError("bookmark_titles names the handle " + handle +
+                throw EngineError(std::string(verb) + " names the handle " + handle +
                                   ", which no input has");
-            if (input->bookmarkTitle)
-                throw EngineError("bookmark_titles gives the handle " + handle + " two titles");
-            input->bookmarkTitle = decodedTitle(word.substr(letters + 1), handle);
+            if (input->*slot)
+                throw EngineError(std::string(verb) + " gives the handle " + handle + " two " +
+                                  values);
+            input->*slot = decode(word.substr(letters + 1), handle);
         }
-        if (std::none_of(m_request.inputs.begin(), m_request.inputs.end(),
-                         [](const JobInput& input) { return input.bookmarkTitle.has_value(); }))
-            throw EngineError("bookmark_titles names no input");
     }
 
     void readRanges()

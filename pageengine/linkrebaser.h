@@ -1,7 +1,7 @@
 #pragma once
 
-#include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFObjGen.hh>
 
 #include <map>
 #include <vector>

@@ -21,8 +21,8 @@ struct OutlineNode {
     std::vector<OutlineNode> kids;
 };
 
-// The bookmarks of bookmarks that stay, with their destinations rebased
-// onto copies.
+// Those of bookmarks that stay, rebased onto copies: a bookmark stays when
+// its page was copied or when a bookmark below it stays.
 std::vector<OutlineNode> carried(const std::vector<SourceBookmark>& bookmarks,
                                  const std::map<QPDFObjGen, QPDFObjectHandle>& copies)
 {

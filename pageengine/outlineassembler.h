@@ -2,8 +2,8 @@
 
 #include "sourceoutline.h"
 
-#include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFObjGen.hh>
 
 #include <cstddef>
 #include <map>

@@ -41,8 +41,8 @@ public:
     void wrapInput(std::size_t input, std::string title);
 
     // The document of the pages added, with their labels, bookmarks and
-    // links; called once, after the last page. Its sources must outlive its writing, which reads their
-    // content streams.
+    // links; called once, after the last page. Its sources must outlive its writing, which reads
+    // their content streams.
     QPDF& finish();
 
     // The highest PDF version among the sources, at least 1.3.

@@ -71,12 +71,11 @@ PdfFixtureOptions bookOptions()
         "Part A", 1, T::Explicit,
         {bookmark("Chapter 1", 2, T::CatalogName,
                   {bookmark("Section 1.1", 3, T::GoTo), bookmark("Section 1.2", 4, T::TreeName)}),
-         bookmark("Chapter 2", 5, T::Explicit, {bookmark("Section 2.1", 6, T::GoToNamed)},
-                  false)});
+         bookmark("Chapter 2", 5, T::Explicit, {bookmark("Section 2.1", 6, T::GoToNamed)}, false)});
     partA.colour = {1, 0, 0.5};
     partA.style = 2;
-    options.bookmarks = {partA,
-                         bookmark("Part B", 0, T::Explicit, {bookmark("Appendix", 6, T::Explicit)})};
+    options.bookmarks = {
+        partA, bookmark("Part B", 0, T::Explicit, {bookmark("Appendix", 6, T::Explicit)})};
     options.links = {{1, 4, T::Explicit},
                      {2, 3, T::TreeName},
                      {3, 6, T::GoTo},
@@ -85,10 +84,14 @@ PdfFixtureOptions bookOptions()
     return options;
 }
 
-const QStringList WholeBook{"Part A -> 1",          "  Chapter 1 -> 2",
-                            "    Section 1.1 -> 3", "    Section 1.2 -> 4",
-                            "  Chapter 2 -> 5 (closed)", "    Section 2.1 -> 6",
-                            "Part B",               "  Appendix -> 6"};
+const QStringList WholeBook{"Part A -> 1",
+                            "  Chapter 1 -> 2",
+                            "    Section 1.1 -> 3",
+                            "    Section 1.2 -> 4",
+                            "  Chapter 2 -> 5 (closed)",
+                            "    Section 2.1 -> 6",
+                            "Part B",
+                            "  Appendix -> 6"};
 const QStringList BookLinks{"1 -> 4", "2 -> 3", "3 -> 6", "5 -> 2", "6 -> 1"};
 
 PageJobInput pagesOf(const QString& path, const QStringList& pieces,
@@ -154,8 +157,8 @@ void TestEngineBookmarks::everyJobKindKeepsTheBookmarksOfItsPages_data()
     const QString out = path("out.pdf");
     const auto book = [this](const QStringList& pieces) { return pagesOf(m_book, pieces); };
 
-    QTest::newRow("whole copy") << PageJobs::WholeCopy(m_book, out) << QString()
-                                << PageSpan(1, 6) << WholeBook << BookLinks;
+    QTest::newRow("whole copy") << PageJobs::WholeCopy(m_book, out) << QString() << PageSpan(1, 6)
+                                << WholeBook << BookLinks;
     QTest::newRow("finishing with information and a user password")
         << PageJobs::Finishing(m_book, out, path("info.txt"), QStringLiteral("pw"))
         << QStringLiteral("pw") << PageSpan(1, 6) << WholeBook << BookLinks;
@@ -190,28 +193,31 @@ void TestEngineBookmarks::everyJobKindKeepsTheBookmarksOfItsPages_data()
                               << QStringList{"1 -> 6", "2 -> 5", "4 -> 1", "5 -> 4", "6 -> 3"};
     QTest::newRow("even pages") << PageJobs::Pages(m_book, {"1-endeven"}, out) << QString()
                                 << std::vector<int>{2, 4, 6}
-                                << QStringList{"Part A", "  Chapter 1 -> 1",
-                                               "    Section 1.2 -> 2", "  Chapter 2 (closed)",
-                                               "    Section 2.1 -> 3", "Part B",
+                                << QStringList{"Part A",
+                                               "  Chapter 1 -> 1",
+                                               "    Section 1.2 -> 2",
+                                               "  Chapter 2 (closed)",
+                                               "    Section 2.1 -> 3",
+                                               "Part B",
                                                "  Appendix -> 3"}
                                 << QStringList{};
     QTest::newRow("odd pages") << PageJobs::Pages(m_book, {"1-endodd"}, out) << QString()
                                << std::vector<int>{1, 3, 5}
-                               << QStringList{"Part A -> 1", "  Chapter 1",
-                                              "    Section 1.1 -> 2", "  Chapter 2 -> 3"}
+                               << QStringList{"Part A -> 1", "  Chapter 1", "    Section 1.1 -> 2",
+                                              "  Chapter 2 -> 3"}
                                << QStringList{};
-    QTest::newRow("two inputs") << join({book({"5-6"}), pagesOf(m_other, {"1-end"})}, out)
-                                << QString() << std::vector<int>{5, 6, 101, 102, 103}
-                                << QStringList{"Part A", "  Chapter 2 -> 1 (closed)",
-                                               "    Section 2.1 -> 2", "Part B",
-                                               "  Appendix -> 2", "Other -> 4"}
-                                << QStringList{};
+    QTest::newRow("two inputs")
+        << join({book({"5-6"}), pagesOf(m_other, {"1-end"})}, out) << QString()
+        << std::vector<int>{5, 6, 101, 102, 103}
+        << QStringList{"Part A", "  Chapter 2 -> 1 (closed)", "    Section 2.1 -> 2",
+                       "Part B", "  Appendix -> 2",           "Other -> 4"}
+        << QStringList{};
     // Each input keeps its own bookmarks on its own pages.
-    QTest::newRow("one file twice") << join({book({"1-2"}), book({"2-3"})}, out) << QString()
-                                    << std::vector<int>{1, 2, 2, 3}
-                                    << QStringList{"Part A -> 1", "  Chapter 1 -> 2", "Part A",
-                                                   "  Chapter 1 -> 3", "    Section 1.1 -> 4"}
-                                    << QStringList{"2 -> 4", "3 -> 4"};
+    QTest::newRow("one file twice")
+        << join({book({"1-2"}), book({"2-3"})}, out) << QString() << std::vector<int>{1, 2, 2, 3}
+        << QStringList{"Part A -> 1", "  Chapter 1 -> 2", "Part A", "  Chapter 1 -> 3",
+                       "    Section 1.1 -> 4"}
+        << QStringList{"2 -> 4", "3 -> 4"};
 }
 
 void TestEngineBookmarks::everyJobKindKeepsTheBookmarksOfItsPages()
@@ -253,21 +259,15 @@ void TestEngineBookmarks::colourStyleAndOpenStateAreKept()
 void TestEngineBookmarks::titledInputsGoUnderAnEntryOfTheirOwn()
 {
     const QString out = path("out.pdf");
-    run(join({pagesOf(m_book, {"2", "1"}, QStringLiteral("Book")),
-              pagesOf(m_other, {"1-end"}), pagesOf(m_book, {"6"}, QStringLiteral("Again"))},
+    run(join({pagesOf(m_book, {"2", "1"}, QStringLiteral("Book")), pagesOf(m_other, {"1-end"}),
+              pagesOf(m_book, {"6"}, QStringLiteral("Again"))},
              out));
     // The entries lead to each input's first page in the output and start
     // closed; an input without a title keeps its bookmarks as they are.
-    QCOMPARE(ReadBookmarkLines(out), (QStringList{"Book -> 1 (closed)",
-                                                  "  Part A -> 2",
-                                                  "    Chapter 1 -> 1",
-                                                  "Other -> 4",
-                                                  "Again -> 6 (closed)",
-                                                  "  Part A",
-                                                  "    Chapter 2 (closed)",
-                                                  "      Section 2.1 -> 6",
-                                                  "  Part B",
-                                                  "    Appendix -> 6"}));
+    QCOMPARE(ReadBookmarkLines(out),
+             (QStringList{"Book -> 1 (closed)", "  Part A -> 2", "    Chapter 1 -> 1", "Other -> 4",
+                          "Again -> 6 (closed)", "  Part A", "    Chapter 2 (closed)",
+                          "      Section 2.1 -> 6", "  Part B", "    Appendix -> 6"}));
     QCOMPARE(OutlineFaults(out), QStringList());
     // Asked for, so the outline shows when the file opens.
     QPDF pdf;
@@ -277,8 +277,7 @@ void TestEngineBookmarks::titledInputsGoUnderAnEntryOfTheirOwn()
     // A titled input without bookmarks of its own still gets its entry.
     const QString plain = path("plain.pdf");
     WriteFixturePdf(plain);
-    run(join({pagesOf(plain, {"2-3"}, QStringLiteral("Plain")), pagesOf(m_other, {"1-end"})},
-             out));
+    run(join({pagesOf(plain, {"2-3"}, QStringLiteral("Plain")), pagesOf(m_other, {"1-end"})}, out));
     QCOMPARE(ReadBookmarkLines(out), (QStringList{"Plain -> 1", "Other -> 4"}));
     QCOMPARE(OutlineFaults(out), QStringList());
 }
@@ -358,9 +357,9 @@ void TestEngineBookmarks::aLoopInTheOutlineNeitherHangsNorFailsTheJob()
         writer.write();
     }
     const QString out = path("out.pdf");
-    const EngineOutcome outcome = RunEngineInChild(
-        QStringLiteral(R"(pgePS "%1" cat 1-end output "%2")").arg(looped, out),
-        ChildJobOptions{-1, false, false, 10000});
+    const EngineOutcome outcome =
+        RunEngineInChild(QStringLiteral(R"(pgePS "%1" cat 1-end output "%2")").arg(looped, out),
+                         ChildJobOptions{-1, false, false, 10000});
     QVERIFY2(outcome.finished, "the job hangs");
     QCOMPARE(outcome.code, 0);
     QCOMPARE(ReadPageNumbers(out), PageSpan(1, 6));
@@ -408,9 +407,8 @@ void TestEngineBookmarks::refusesBadBookmarkTitles_data()
     QTest::newRow("for an unknown handle") << R"(X="{in}" cat X1 bookmark_titles Y=a)"
                                            << "bookmark_titles names the handle Y, which no "
                                               "input has";
-    QTest::newRow("two titles for one input")
-        << R"(X="{in}" cat X1 bookmark_titles X=a X=b)"
-        << "bookmark_titles gives the handle X two titles";
+    QTest::newRow("two titles for one input") << R"(X="{in}" cat X1 bookmark_titles X=a X=b)"
+                                              << "bookmark_titles gives the handle X two titles";
     QTest::newRow("no title at all") << R"(X="{in}" cat X1 bookmark_titles)"
                                      << "bookmark_titles names no input";
     QTest::newRow("given twice") << R"(X="{in}" cat X1 bookmark_titles X=a bookmark_titles X=b)"
@@ -428,8 +426,8 @@ void TestEngineBookmarks::refusesBadBookmarkTitles()
     QFETCH(QString, words);
     QFETCH(QString, message);
     words.replace(QLatin1String("{in}"), m_other);
-    const EngineOutcome outcome = CallEngineDirectly(
-        QStringLiteral("pgePS %1 output \"%2\"").arg(words, path("out.pdf")));
+    const EngineOutcome outcome =
+        CallEngineDirectly(QStringLiteral("pgePS %1 output \"%2\"").arg(words, path("out.pdf")));
     QCOMPARE(outcome.code, 1);
     QCOMPARE(QString::fromUtf8(outcome.errorText), "pgePS: " + message + "\n");
     QVERIFY(!QFileInfo::exists(path("out.pdf")));

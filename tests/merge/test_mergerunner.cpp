@@ -461,8 +461,9 @@ private slots:
 
         const std::optional<QString> info = WriteInfoFile("Report", {}, {}, {});
         QVERIFY(info);
-        MergeJob job = jobOf({item(quoted, "3-1;"), item(ownerOnly, "All Pages", MergePassword::OwnerOnly),
-                              item(locked, "2,3,", "pw"), item(plain)});
+        MergeJob job =
+            jobOf({item(quoted, "3-1;"), item(ownerOnly, "All Pages", MergePassword::OwnerOnly),
+                   item(locked, "2,3,", "pw"), item(plain)});
         job.infoFilePath = *info;
         job.userPassword = QStringLiteral("out");
         job.bookmarkEachFile = bookmarkEachFile;
@@ -473,8 +474,8 @@ private slots:
                  (std::vector<int>{3, 2, 1, 101, 102, 103, 202, 203, 301, 302}));
         const QString ownerOnlyTitle = FileBookmarkTitle(ownerOnly);
         const QString lockedTitle = FileBookmarkTitle(locked);
-        const QStringList kept{"Chapter -> 2", "  Section -> 1", "Chapter -> 5",
-                               "  Section -> 6", "Chapter -> 7", "  Section -> 8"};
+        const QStringList kept{"Chapter -> 2",   "  Section -> 1", "Chapter -> 5",
+                               "  Section -> 6", "Chapter -> 7",   "  Section -> 8"};
         const QStringList wrapped{"the \"first\" -> 1 (closed)",
                                   "  Chapter -> 2",
                                   "    Section -> 1",

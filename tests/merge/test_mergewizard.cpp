@@ -47,6 +47,15 @@ void setPages(QWidget* page, int row, std::function<void(QWidget*)> choose)
     click(page, ListPage::PageRangeSettingId);
 }
 
+// From the start page to the merge list.
+ListPage* openMergeList(CVelumarcProjDlg& start)
+{
+    click(&start, CVelumarcProjDlg::MergeId);
+    click(&start, CVelumarcProjDlg::NextId);
+    auto* list = static_cast<ListPage*>(start.ownedPage(ListPage::TemplateId));
+    return list && list->isVisible() ? list : nullptr;
+}
+
 } // namespace
 
 class TestMergeWizard : public QObject
@@ -92,10 +101,8 @@ private slots:
         CVelumarcProjDlg start;
         start.show();
 
-        click(&start, CVelumarcProjDlg::MergeId);
-        click(&start, CVelumarcProjDlg::NextId);
-        auto* list = static_cast<ListPage*>(start.ownedPage(ListPage::TemplateId));
-        QVERIFY(list && list->isVisible());
+        ListPage* list = openMergeList(start);
+        QVERIFY(list);
 
         prompt.answer(QStringLiteral("secret"));
         pickers.answers << QStringList{plain, ownerOnly, locked, damaged, last};
@@ -178,10 +185,8 @@ private slots:
         ScriptedPickers pickers;
         CVelumarcProjDlg start;
         start.show();
-        click(&start, CVelumarcProjDlg::MergeId);
-        click(&start, CVelumarcProjDlg::NextId);
-        auto* list = static_cast<ListPage*>(start.ownedPage(ListPage::TemplateId));
-        QVERIFY(list && list->isVisible());
+        ListPage* list = openMergeList(start);
+        QVERIFY(list);
         pickers.answers << QStringList{report, figures};
         click(list, ListPage::SelectFilesId);
         QCOMPARE(list->list().size(), 2);
@@ -208,12 +213,9 @@ private slots:
         const QString joined = dir.filePath("Both.pdf");
         QCOMPARE(messages.texts(), QStringList{MergeTexts::Completed(joined)});
         QCOMPARE(ReadPageNumbers(joined), (std::vector<int>{3, 2, 1, 11, 12, 13}));
-        QCOMPARE(ReadBookmarkLines(joined), (QStringList{"Annual report -> 1 (closed)",
-                                                         "  Intro -> 3",
-                                                         "    Details -> 2",
-                                                         "  Summary -> 1",
-                                                         "figures -> 4 (closed)",
-                                                         "  Figures -> 5"}));
+        QCOMPARE(ReadBookmarkLines(joined),
+                 (QStringList{"Annual report -> 1 (closed)", "  Intro -> 3", "    Details -> 2",
+                              "  Summary -> 1", "figures -> 4 (closed)", "  Figures -> 5"}));
         QCOMPARE(OutlineFaults(joined), QStringList());
     }
 };

@@ -477,7 +477,8 @@ private slots:
             {itemOf(first), itemOf(locked, "pw"), itemOf(second, MergePassword::None, "2,")});
         QWidget* box = control(p, Page::BookmarkEachFileId);
         const auto top = [p](QWidget* w) { return w->mapTo(p, QPoint(0, 0)).y(); };
-        QVERIFY(top(box) >= top(control(p, Page::KeywordsId)) + control(p, Page::KeywordsId)->height());
+        QVERIFY(top(box) >=
+                top(control(p, Page::KeywordsId)) + control(p, Page::KeywordsId)->height());
         QVERIFY(top(box) + box->height() <= top(control(p, Page::OutputGroupId)));
         if (ticked)
             click(p, Page::BookmarkEachFileId);
@@ -491,8 +492,7 @@ private slots:
         const QStringList named{"first", FileBookmarkTitle(locked), "second"};
         const QStringList unnamed{"(none)", "(none)", "(none)"};
         QCOMPARE(titles, ticked ? named : unnamed);
-        const QStringList wrapped{"first -> 1", FileBookmarkTitle(locked) + " -> 3",
-                                  "second -> 5"};
+        const QStringList wrapped{"first -> 1", FileBookmarkTitle(locked) + " -> 3", "second -> 5"};
         QCOMPARE(ReadBookmarkLines(output()), ticked ? wrapped : QStringList());
     }
 

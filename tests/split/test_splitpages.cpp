@@ -838,14 +838,13 @@ private slots:
         QTest::addColumn<QList<QStringList>>("bookmarks"); // of each output; none for by size
         QTest::addColumn<bool>("ownerOnly"); // the source opens without a password but is protected
         QTest::newRow("pages 4") << SplitMode::PageCount << QStringLiteral("4")
-                                 << QList<QStringList>{
-                                        {"Part 1 -> 1", "  Chapter 1 -> 2"},
-                                        {"Part 1", "  Chapter 2 -> 1", "Part 2 -> 2",
-                                         "  Chapter 3 -> 3"},
-                                        {"Part 2", "  Chapter 4 -> 2"}}
+                                 << QList<QStringList>{{"Part 1 -> 1", "  Chapter 1 -> 2"},
+                                                       {"Part 1", "  Chapter 2 -> 1", "Part 2 -> 2",
+                                                        "  Chapter 3 -> 3"},
+                                                       {"Part 2", "  Chapter 4 -> 2"}}
                                  << false;
-        QTest::newRow("size") << SplitMode::FileSize << QStringLiteral("1")
-                              << QList<QStringList>{} << false;
+        QTest::newRow("size") << SplitMode::FileSize << QStringLiteral("1") << QList<QStringList>{}
+                              << false;
         QTest::newRow("range 9-3;5,7;")
             << SplitMode::PageRange << QStringLiteral("9-3;5,7;")
             << QList<QStringList>{{"Part 1", "  Chapter 2 -> 5", "Part 2 -> 4", "  Chapter 3 -> 3"},
@@ -857,9 +856,8 @@ private slots:
         QTest::newRow("even, owner-only protected source")
             << SplitMode::EvenPages << QString() << even << true;
         QTest::newRow("odd") << SplitMode::OddPages << QString()
-                             << QList<QStringList>{
-                                    {"Part 1 -> 1", "  Chapter 2 -> 3", "Part 2",
-                                     "  Chapter 3 -> 4"}}
+                             << QList<QStringList>{{"Part 1 -> 1", "  Chapter 2 -> 3", "Part 2",
+                                                    "  Chapter 3 -> 4"}}
                              << false;
     }
 

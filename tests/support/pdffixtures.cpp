@@ -16,8 +16,8 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
-#include <map>
 #include <cstdlib>
+#include <map>
 #include <regex>
 #include <set>
 #include <stdexcept>
@@ -179,10 +179,10 @@ public:
 private:
     QPDFObjectHandle explicitDestination(int page) const
     {
-        return QPDFObjectHandle::newArray(
-            {m_pages.at(page - 1), QPDFObjectHandle::newName("/XYZ"),
-             QPDFObjectHandle::newInteger(72), QPDFObjectHandle::newInteger(700),
-             QPDFObjectHandle::newNull()});
+        return QPDFObjectHandle::newArray({m_pages.at(page - 1), QPDFObjectHandle::newName("/XYZ"),
+                                           QPDFObjectHandle::newInteger(72),
+                                           QPDFObjectHandle::newInteger(700),
+                                           QPDFObjectHandle::newNull()});
     }
 
     static QPDFObjectHandle goTo(QPDFObjectHandle dest)
@@ -442,8 +442,7 @@ QStringList ReadInternalLinks(const QString& path, const QString& password)
                 continue;
             QPDFObjectHandle dest = annotation.getKey("/Dest");
             QPDFObjectHandle action = annotation.getKey("/A");
-            if (dest.isNull() && action.isDictionary() &&
-                action.getKey("/S").unparse() == "/GoTo")
+            if (dest.isNull() && action.isDictionary() && action.getKey("/S").unparse() == "/GoTo")
                 dest = action.getKey("/D");
             if (dest.isNull())
                 continue;

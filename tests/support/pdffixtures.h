@@ -27,7 +27,7 @@ struct FixtureBookmark {
     bool open = true;
     std::vector<FixtureBookmark> kids = {};
     std::vector<double> colour = {}; // /C, three numbers; empty leaves it out
-    int style = 0;              // /F; 0 leaves it out
+    int style = 0;                   // /F; 0 leaves it out
 };
 
 // A /Link annotation on page onPage leading to page toPage (both from 1).
