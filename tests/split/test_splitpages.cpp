@@ -838,25 +838,26 @@ private slots:
         QTest::addColumn<QList<QStringList>>("bookmarks"); // of each output; none for by size
         QTest::addColumn<bool>("ownerOnly"); // the source opens without a password but is protected
         QTest::newRow("pages 4") << SplitMode::PageCount << QStringLiteral("4")
-                                 << QList<QStringList>{{"Part 1 -> 1", "  Chapter 1 -> 2"},
-                                                       {"Part 1", "  Chapter 2 -> 1", "Part 2 -> 2",
-                                                        "  Chapter 3 -> 3"},
-                                                       {"Part 2", "  Chapter 4 -> 2"}}
+                                 << QList<QStringList>{{"Volume 1 -> 1", "  Chapter 1 -> 2"},
+                                                       {"Volume 1", "  Chapter 2 -> 1",
+                                                        "Volume 2 -> 2", "  Chapter 3 -> 3"},
+                                                       {"Volume 2", "  Chapter 4 -> 2"}}
                                  << false;
         QTest::newRow("size") << SplitMode::FileSize << QStringLiteral("1") << QList<QStringList>{}
                               << false;
         QTest::newRow("range 9-3;5,7;")
             << SplitMode::PageRange << QStringLiteral("9-3;5,7;")
-            << QList<QStringList>{{"Part 1", "  Chapter 2 -> 5", "Part 2 -> 4", "  Chapter 3 -> 3"},
-                                  {"Part 1", "  Chapter 2 -> 1", "Part 2", "  Chapter 3 -> 2"}}
+            << QList<QStringList>{{"Volume 1", "  Chapter 2 -> 5", "Volume 2 -> 4",
+                                   "  Chapter 3 -> 3"},
+                                  {"Volume 1", "  Chapter 2 -> 1", "Volume 2", "  Chapter 3 -> 2"}}
             << false;
         const QList<QStringList> even{
-            {"Part 1", "  Chapter 1 -> 1", "Part 2 -> 3", "  Chapter 4 -> 5"}};
+            {"Volume 1", "  Chapter 1 -> 1", "Volume 2 -> 3", "  Chapter 4 -> 5"}};
         QTest::newRow("even") << SplitMode::EvenPages << QString() << even << false;
         QTest::newRow("even, owner-only protected source")
             << SplitMode::EvenPages << QString() << even << true;
         QTest::newRow("odd") << SplitMode::OddPages << QString()
-                             << QList<QStringList>{{"Part 1 -> 1", "  Chapter 2 -> 3", "Part 2",
+                             << QList<QStringList>{{"Volume 1 -> 1", "  Chapter 2 -> 3", "Volume 2",
                                                     "  Chapter 3 -> 4"}}
                              << false;
     }
@@ -873,17 +874,17 @@ private slots:
             // A part of ten pages, each page with a bookmark of its own.
             options.pages = 40;
             for (int part = 0; part < 4; ++part) {
-                FixtureBookmark heading{QStringLiteral("Part %1").arg(part + 1), 0};
+                FixtureBookmark heading{QStringLiteral("Volume %1").arg(part + 1), 0};
                 for (int page = part * 10 + 1; page <= part * 10 + 10; ++page)
                     heading.kids.push_back({QStringLiteral("Page %1").arg(page), page});
                 options.bookmarks.push_back(heading);
             }
         } else {
             options.pages = 10;
-            FixtureBookmark part1{QStringLiteral("Part 1"), 1};
+            FixtureBookmark part1{QStringLiteral("Volume 1"), 1};
             part1.kids = {{QStringLiteral("Chapter 1"), 2, FixtureTarget::CatalogName},
                           {QStringLiteral("Chapter 2"), 5, FixtureTarget::GoTo}};
-            FixtureBookmark part2{QStringLiteral("Part 2"), 6, FixtureTarget::TreeName};
+            FixtureBookmark part2{QStringLiteral("Volume 2"), 6, FixtureTarget::TreeName};
             part2.kids = {{QStringLiteral("Chapter 3"), 7}, {QStringLiteral("Chapter 4"), 10}};
             options.bookmarks = {part1, part2};
         }
@@ -913,7 +914,7 @@ private slots:
                 for (const int page : ReadPageNumbers(path)) {
                     if ((page - 1) / 10 + 1 != part) {
                         part = (page - 1) / 10 + 1;
-                        expected << QStringLiteral("Part %1").arg(part);
+                        expected << QStringLiteral("Volume %1").arg(part);
                     }
                     expected << QStringLiteral("  Page %1 -> %2").arg(page).arg(++position);
                 }
