@@ -4,7 +4,9 @@
 // the work folder's peak size for 20 protected inputs of 10 MB. The merge
 // runs through MergeRunner with the real page engine (preparing, joining in
 // batches, the output written with a description), in a child process of
-// its own so that its peak memory is its own. Prints figures; judges nothing.
+// its own so that its peak memory is its own. Then the cost of bookmarks: 200
+// inputs with 50 bookmarks each against the same inputs without any, kept as
+// they are and under an entry for each file. Prints figures; judges nothing.
 
 #include "benchprocess.h"
 #include "common/workfolder.h"
@@ -42,12 +44,17 @@ constexpr int ProtectedInputs = 20;
 constexpr int ProtectedPages = 10;
 constexpr int ProtectedPageBytes = 1000000; // 10 MB an input
 const QString ProtectedPassword = QStringLiteral("bench");
+constexpr int BookmarkedInputs = 200;
+constexpr int BookmarksPerInput = 50;
 // Engine and qpdf take turns, so a change of load falls on both alike.
 constexpr int Rounds = 5;
 
-QString mergeOutput(const QString& dir, int inputs)
+QString mergeOutput(const QString& dir, int inputs, bool bookmarkEachFile = false)
 {
-    return QStringLiteral("%1/merge-%2.pdf").arg(dir).arg(inputs);
+    return QStringLiteral("%1/merge-%2%3.pdf")
+        .arg(dir)
+        .arg(inputs)
+        .arg(bookmarkEachFile ? QStringLiteral("-each") : QString());
 }
 
 // ---- the merge, run inside a child process ----
@@ -83,8 +90,17 @@ private:
     std::thread m_thread;
 };
 
+// The processor time this process has used so far, its engine thread included.
+double processorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 int runMerge(const QString& dir, int inputs, const QString& resultFile, int pagesEach,
-             const QString& password)
+             const QString& password, bool bookmarkEachFile)
 {
     PreparePdfLibrary();
     MergeJob job;
@@ -95,8 +111,9 @@ int runMerge(const QString& dir, int inputs, const QString& resultFile, int page
                              password.isEmpty() ? MergePassword::None : password,
                              PageSelection()});
     job.outputFolder = dir + QLatin1Char('/');
-    job.outputName = QFileInfo(mergeOutput(dir, inputs)).fileName();
-    job.outputPath = mergeOutput(dir, inputs);
+    job.outputName = QFileInfo(mergeOutput(dir, inputs, bookmarkEachFile)).fileName();
+    job.outputPath = mergeOutput(dir, inputs, bookmarkEachFile);
+    job.bookmarkEachFile = bookmarkEachFile;
     QFile::remove(job.outputPath);
 
     QElapsedTimer clock;
@@ -106,8 +123,10 @@ int runMerge(const QString& dir, int inputs, const QString& resultFile, int page
         WriteInfoFile("Merge PDF Documents", "Tamberlane", "Velumarc", {}).value_or(QString());
     InteractiveRunContext run(nullptr, [] { return false; }, {});
     std::optional<WorkFolderWatch> watch(std::in_place);
+    const double processorAtStart = processorSeconds();
     const MergeOutcome outcome = MergeRunner(run).run(job);
     const double seconds = clock.nsecsElapsed() / 1e9;
+    const double processor = processorSeconds() - processorAtStart;
     const qint64 peakWorkBytes = watch->peak();
     watch.reset();
 
@@ -116,29 +135,32 @@ int runMerge(const QString& dir, int inputs, const QString& resultFile, int page
         std::fprintf(stderr, "%s\n", qPrintable(outcome.message()));
         return 1;
     }
-    result.write(QByteArray::number(seconds, 'g', 9) + ' ' + QByteArray::number(peakWorkBytes));
+    result.write(QByteArray::number(seconds, 'g', 9) + ' ' + QByteArray::number(peakWorkBytes) +
+                 ' ' + QByteArray::number(processor, 'g', 9));
     return 0;
 }
 
 // ---- the measuring parent ----
 
 struct Figure {
-    std::vector<double> inside; // the run as the program times it
-    std::vector<double> whole;  // the child process, start-up included
+    std::vector<double> inside;    // the run as the program times it
+    std::vector<double> whole;     // the child process, start-up included
+    std::vector<double> processor; // processor time of the run, which a busy machine disturbs less
     long peakKilobytes = 0;
     qint64 peakWorkBytes = 0;
     bool ok = true;
 };
 
 void measureMerge(Figure& figure, const QString& dir, int inputs, int pagesEach = PagesPerInput,
-                  const QString& password = {})
+                  const QString& password = {}, bool bookmarkEachFile = false)
 {
     const QString resultFile = dir + QStringLiteral("/result.txt");
     QFile::remove(resultFile);
-    const ProcessCost cost =
-        RunPolled(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--merge"), dir, QString::number(inputs), resultFile,
-                   QString::number(pagesEach), password});
+    QStringList arguments{QStringLiteral("--merge"), dir, QString::number(inputs), resultFile,
+                          QString::number(pagesEach), password};
+    if (bookmarkEachFile)
+        arguments << QStringLiteral("--bookmark-each-file");
+    const ProcessCost cost = RunPolled(QCoreApplication::applicationFilePath(), arguments);
     QFile result(resultFile);
     const bool ok = cost.succeeded && result.open(QIODevice::ReadOnly);
     figure.ok = figure.ok && ok;
@@ -146,6 +168,7 @@ void measureMerge(Figure& figure, const QString& dir, int inputs, int pagesEach 
         const QList<QByteArray> fields = result.readAll().split(' ');
         figure.inside.push_back(fields.value(0).toDouble());
         figure.peakWorkBytes = std::max(figure.peakWorkBytes, fields.value(1).toLongLong());
+        figure.processor.push_back(fields.value(2).toDouble());
     }
     figure.whole.push_back(cost.seconds);
     figure.peakKilobytes = std::max(figure.peakKilobytes, cost.peakKilobytes);
@@ -240,6 +263,58 @@ bool benchmarkProtectedInputs(const QString& parent)
     return right;
 }
 
+// 200 inputs with 50 bookmarks each against the same 200 without any, in
+// alternating rounds of one run.
+bool bookmarkCost(const QString& dir)
+{
+    const QString outlined = dir + QStringLiteral("/outlined");
+    if (!QDir().mkpath(outlined))
+        return false;
+    std::printf("\nMaking %d inputs of %d pages with %d bookmarks each...\n", BookmarkedInputs,
+                PagesPerInput, BookmarksPerInput);
+    WriteJoinInputs(outlined, BookmarkedInputs, PagesPerInput, BookmarksPerInput);
+
+    Figure plain, kept, wrapped;
+    for (int round = 0; round < Rounds; ++round) {
+        measureMerge(plain, dir, BookmarkedInputs);
+        measureMerge(kept, outlined, BookmarkedInputs);
+        measureMerge(wrapped, outlined, BookmarkedInputs, PagesPerInput, {}, true);
+    }
+    const int bookmarks = BookmarkedInputs * BookmarksPerInput;
+    const bool right =
+        plain.ok && kept.ok && wrapped.ok &&
+        ReadBookmarkLines(mergeOutput(outlined, BookmarkedInputs)).size() == bookmarks &&
+        ReadBookmarkLines(mergeOutput(outlined, BookmarkedInputs, true)).size() ==
+            bookmarks + BookmarkedInputs &&
+        ReadPageNumbers(mergeOutput(outlined, BookmarkedInputs)) ==
+            PageSpan(1, BookmarkedInputs * PagesPerInput);
+
+    std::printf("\nBookmarks: the merge of %d inputs of %d pages, each with %d bookmarks (%d in\n"
+                "all), against the same merge of inputs without any, in alternating rounds.\n"
+                "Medians of %d; 'ratio' is the run against the run without bookmarks (goal:\n"
+                "at most 1.2); 'cpu s' the processor time of the run, and its ratio.\n\n",
+                BookmarkedInputs, PagesPerInput, BookmarksPerInput, bookmarks, Rounds);
+    std::printf("%-34s %9s %9s %7s %7s %7s %9s\n", "merge", "run s", "process s", "ratio", "cpu s",
+                "ratio", "peak MB");
+    const double base = Median(plain.inside);
+    const double baseProcessor = Median(plain.processor);
+    const std::pair<const char*, const Figure*> rows[] = {
+        {"no bookmarks", &plain},
+        {"bookmarks kept", &kept},
+        {"bookmarks under one for each file", &wrapped}};
+    for (const auto& [name, figure] : rows) {
+        const double run = Median(figure->inside);
+        const double processor = Median(figure->processor);
+        std::printf("%-34s %9.4f %9.4f %7.2f %7.3f %7.2f %9.1f\n", name, run, Median(figure->whole),
+                    base > 0 ? run / base : 0, processor,
+                    baseProcessor > 0 ? processor / baseProcessor : 0,
+                    figure->peakKilobytes / 1024.0);
+    }
+    std::printf("\nOutputs checked: %s\n",
+                right ? "every bookmark kept, right pages in order" : "WRONG");
+    return right;
+}
+
 int benchmark()
 {
     const QString qpdf = FindQpdfTool();
@@ -286,6 +361,7 @@ int benchmark()
                 allRight ? "right pages in order" : "WRONG");
     allRight = benchmarkManyInputs(qpdf, dir) && allRight;
     allRight = benchmarkProtectedInputs(dir) && allRight;
+    allRight = bookmarkCost(dir) && allRight;
     return allRight ? 0 : 1;
 }
 
@@ -295,8 +371,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() == 7 && arguments[1] == QLatin1String("--merge"))
+    if (arguments.size() >= 7 && arguments[1] == QLatin1String("--merge"))
         return runMerge(arguments[2], arguments[3].toInt(), arguments[4], arguments[5].toInt(),
-                        arguments[6]);
+                        arguments[6], arguments.value(7) == QLatin1String("--bookmark-each-file"));
     return benchmark();
 }

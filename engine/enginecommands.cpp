@@ -49,6 +49,25 @@ EngineCommand& EngineCommand::input(const QString& handle, const QString& path)
     return *this;
 }
 
+EngineCommand& EngineCommand::encoded(const QString& handle, const QString& text)
+{
+    m_refused = m_refused || !isHandle(handle);
+    static const char digits[] = "0123456789ABCDEF";
+    QString word;
+    for (const char c : text.toUtf8()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte > 0x20 && byte < 0x7F && byte != '%' && byte != '"') {
+            word += QLatin1Char(c);
+        } else {
+            word += QLatin1Char('%');
+            word += QLatin1Char(digits[byte >> 4]);
+            word += QLatin1Char(digits[byte & 0x0F]);
+        }
+    }
+    m_text += QLatin1Char(' ') + handle + QLatin1Char('=') + word;
+    return *this;
+}
+
 std::optional<QString> EngineCommand::text() const
 {
     if (m_refused)

@@ -23,6 +23,11 @@ public:
     EngineCommand& value(const QString& value);
     // Appends " X=\"path\"". A handle is one or more capital letters A to Z.
     EngineCommand& input(const QString& handle, const QString& path);
+    // Appends " X=text" with text encoded so that any text goes as one word
+    // (a bookmark title): its UTF-8 bytes, each byte that is not a visible
+    // ASCII character, and each "%" and double quote, written as "%" and
+    // two hexadecimal digits.
+    EngineCommand& encoded(const QString& handle, const QString& text);
 
     // The text, or std::nullopt when any part was refused.
     std::optional<QString> text() const;

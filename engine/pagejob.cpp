@@ -33,7 +33,8 @@ QString valueRefusal(const QString& value, const QString& what)
 
 bool operator==(const PageJobInput& a, const PageJobInput& b)
 {
-    return a.path == b.path && a.pieces == b.pieces && a.password == b.password;
+    return a.path == b.path && a.pieces == b.pieces && a.password == b.password &&
+           a.bookmarkTitle == b.bookmarkTitle;
 }
 
 QString PageJobHandle(int index)
@@ -42,6 +43,14 @@ QString PageJobHandle(int index)
     for (int n = index + 1; n > 0; n = (n - 1) / 26)
         handle.prepend(QChar(u'A' + (n - 1) % 26));
     return handle;
+}
+
+bool PageJob::wrapsBookmarks() const
+{
+    for (const PageJobInput& input : inputs)
+        if (input.bookmarkTitle)
+            return true;
+    return false;
 }
 
 PageJob PageJob::withScratchOutput() const
@@ -77,6 +86,10 @@ QString PageJob::refusal() const
             return QStringLiteral("every input of a job with several inputs needs its pages");
     if (repair && (inputs.size() > 1 || selects))
         return QStringLiteral("a repaired copy takes one whole input");
+    // A title travels encoded, so it may hold any text; but a copy of a
+    // whole document keeps its outline as it is.
+    if (!selects && wrapsBookmarks())
+        return QStringLiteral("a bookmark title needs an input whose pages are selected");
     if (QString why = valueRefusal(output, QStringLiteral("the output path")); !why.isEmpty())
         return why;
     if (infoFile) {
@@ -110,7 +123,8 @@ std::optional<QString> PageJob::commandText() const
         return std::nullopt;
 
     EngineCommand command;
-    const bool single = inputs.size() == 1;
+    // Titles are bound to handles, so a single input gets one too.
+    const bool single = inputs.size() == 1 && !wrapsBookmarks();
     if (single) {
         // One input goes bare, its pieces without handle letters.
         const PageJobInput& input = inputs.front();
@@ -138,6 +152,12 @@ std::optional<QString> PageJob::commandText() const
         for (int i = 0; i < int(inputs.size()); ++i)
             for (const QString& piece : inputs[i].pieces)
                 command.word(PageJobHandle(i) + piece);
+        if (wrapsBookmarks()) {
+            command.word(QStringLiteral("bookmark_titles"));
+            for (int i = 0; i < int(inputs.size()); ++i)
+                if (inputs[i].bookmarkTitle)
+                    command.encoded(PageJobHandle(i), *inputs[i].bookmarkTitle);
+        }
     }
     if (repair)
         command.word(QStringLiteral("repair"));

@@ -10,10 +10,16 @@
 // needs none) and the pieces of pages taken from it, in order: a page "7", a
 // span "2-5" or "9-3", or "1-end", "1-endodd", "1-endeven". No pieces means
 // the whole document.
+//
+// The engine keeps each input's bookmarks that lead to pages it copies. With
+// a bookmark title, they go under one entry of that title leading to the
+// input's first page in the output; an input without one (such as a result
+// joined before, whose entries are there already) keeps its own as they are.
 struct PageJobInput {
     QString path;
     QStringList pieces;
     QString password;
+    std::optional<QString> bookmarkTitle = std::nullopt; // any text; only where pages are selected
 };
 
 // One job for the page engine, described by what it does rather than by its
@@ -41,6 +47,8 @@ struct PageJob {
 
     // This job with its output marked as scratch.
     PageJob withScratchOutput() const;
+    // Whether an input has a bookmark title.
+    bool wrapsBookmarks() const;
     // Why the job cannot be handed to the engine; empty when it can.
     QString refusal() const;
     // "pgePS ...", or std::nullopt when refused.

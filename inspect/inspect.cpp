@@ -1,6 +1,7 @@
 #include "inspect.h"
 
 #include "common/workfolder.h"
+#include "inspect/enginecopy.h"
 #include "inspect/pdfinspection.h"
 #include "inspect/sizetext.h"
 
@@ -80,6 +81,11 @@ std::optional<QString> MakeUnprotectedCopy(const QString& path)
     } catch (...) {
         return std::nullopt;
     }
+    // The engine's copy keeps what PoDoFo's rewrite loses: the named
+    // destinations of bookmarks and links.
+    const EngineCopy engineCopy = CopyWithEngine(path, {});
+    if (!engineCopy.path.isEmpty())
+        return engineCopy.path;
     // The copy is handed back all the same; reading it later shows what it lacks.
     UnprotectedPdf::writeWhatCanBeTaken(document, copy);
     return copy;

@@ -40,6 +40,7 @@ enum class InspectResult {
 InspectResult InspectPdfFile(const QString& path, QObject* owner, PdfFileInfo& info);
 
 // Rewrites a file that opens without a password but carries encryption into
-// an unprotected copy in the work folder. Nothing when the file cannot be
-// opened again; the caller then abandons its step without a message.
+// an unprotected copy in the work folder, through the engine or, when it
+// writes none, PoDoFo. Nothing when PoDoFo cannot open the file again; the
+// caller then abandons its step without a message.
 std::optional<QString> MakeUnprotectedCopy(const QString& path);

@@ -60,6 +60,15 @@ bool rewriteUnlocked(const QString& path, const QString& password, const QString
 
 } // namespace
 
+QString FileBookmarkTitle(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QLatin1String ending(".pdf");
+    if (name.size() > ending.size() && name.endsWith(ending, Qt::CaseInsensitive))
+        return name.chopped(ending.size());
+    return name;
+}
+
 QString MergeOutcome::message() const
 {
     if (completed())
@@ -143,7 +152,7 @@ MergeOutcome MergeRunner::runItems(const MergeJob& job)
         // The batch is full: its pages go into a part of the result, and
         // its copies are no longer needed.
         MergeOutcome failure;
-        const QString part = joinedPart(work.batch, failure);
+        const QString part = joinedPart(work.batch, job.bookmarkEachFile, failure);
         if (part.isEmpty())
             return failure;
         work.parts.push_back(part);
@@ -160,24 +169,33 @@ MergeOutcome MergeRunner::runItems(const MergeJob& job)
     return outcome;
 }
 
-// The inputs of a join: the parts joined so far, whole, then the items not
-// yet joined with their own pages; an item whose choice takes no page adds
-// nothing.
-PageJob MergeRunner::joinOf(const std::vector<QString>& parts, const std::vector<Prepared>& items)
+// The inputs of a join: the parts joined so far, whole, with their
+// bookmarks as they are, then the items not yet joined with their own
+// pages, each under a bookmark of its own when asked (named after the file
+// the user chose, not the copy the join reads); an item whose choice takes
+// no page adds nothing.
+PageJob MergeRunner::joinOf(const std::vector<QString>& parts, const std::vector<Prepared>& items,
+                            bool bookmarkEachFile)
 {
     PageJob join;
     for (const QString& part : parts)
-        join.inputs.push_back({part, {PageSelection().rangeText()}, {}});
-    for (const Prepared& item : items)
-        if (!item.pieces.isEmpty())
-            join.inputs.push_back({item.input(), item.pieces, {}});
+        join.inputs.push_back({part, {PageSelection().rangeText()}, {}, std::nullopt});
+    for (const Prepared& item : items) {
+        if (item.pieces.isEmpty())
+            continue;
+        std::optional<QString> title;
+        if (bookmarkEachFile)
+            title = FileBookmarkTitle(item.source);
+        join.inputs.push_back({item.input(), item.pieces, {}, title});
+    }
     return join;
 }
 
 // Joins a full batch into a part in the work folder; empty when it fails.
-QString MergeRunner::joinedPart(const std::vector<Prepared>& batch, MergeOutcome& failure)
+QString MergeRunner::joinedPart(const std::vector<Prepared>& batch, bool bookmarkEachFile,
+                                MergeOutcome& failure)
 {
-    PageJob join = joinOf({}, batch);
+    PageJob join = joinOf({}, batch, bookmarkEachFile);
     join.output = NewTempPdfName();
     join.scratchOutput = true; // a part; only the finished output must be durable
     const EngineReport report = m_run.engine().run(join);
@@ -195,7 +213,7 @@ QString MergeRunner::joinedPart(const std::vector<Prepared>& batch, MergeOutcome
 MergeOutcome MergeRunner::writeOutput(const std::vector<QString>& parts,
                                       const std::vector<Prepared>& rest, const MergeJob& job)
 {
-    PageJob last = joinOf(parts, rest);
+    PageJob last = joinOf(parts, rest, job.bookmarkEachFile);
     if (last.inputs.empty())
         return failed(); // nothing was joined: Stop before the first item, or no page taken
     last.output = job.outputPath;
@@ -240,8 +258,10 @@ MergeRunner::Preparation MergeRunner::prepare(const MergeItem& item, Prepared& p
     return prepareWithPassword(item, prepared);
 }
 
-// A file that opens without a password but carries encryption is rewritten
-// by PoDoFo. Only a file PoDoFo cannot load any more fails the run.
+// A file that opens without a password but carries encryption gets an
+// unprotected copy: the engine's, which keeps what PoDoFo's rewrite loses
+// (the named destinations of bookmarks and links), or PoDoFo's when the
+// engine wrote none. Only a file PoDoFo cannot load any more fails the run.
 MergeRunner::Preparation MergeRunner::prepareOwnerOnly(const MergeItem& item, Prepared& prepared)
 {
     LoadedPdf document;
@@ -252,6 +272,13 @@ MergeRunner::Preparation MergeRunner::prepareOwnerOnly(const MergeItem& item, Pr
         return Preparation::Failed;
     }
     prepared.copy = NewTempPdfName();
+    if (m_run.engine().run(PageJobs::WholeCopy(item.path, prepared.copy).withScratchOutput()) ==
+        EngineReport::LibraryMissing) {
+        m_run.tell(Texts::EngineMissing);
+        return Preparation::EngineMissing;
+    }
+    if (QFileInfo::exists(prepared.copy))
+        return Preparation::Done;
     // What was copied is written all the same; the join shows what it lacks.
     UnprotectedPdf::writeWhatCanBeTaken(document, prepared.copy);
     return Preparation::Done;

@@ -20,7 +20,14 @@ struct MergeJob {
     QString outputPath;           // outputFolder followed by outputName
     QString userPassword;         // empty: the output is not protected
     QString infoFilePath;         // empty: no description is written
+    // Each file's bookmarks go under one entry named after the file
+    // (FileBookmarkTitle); otherwise they are simply kept in order.
+    bool bookmarkEachFile = false;
 };
+
+// The title of a file's own bookmark: its name without the ".pdf" ending
+// (in any case), or the whole name when nothing else is left.
+QString FileBookmarkTitle(const QString& path);
 
 struct MergeOutcome {
     enum class Kind { Completed, Failed };
@@ -90,8 +97,10 @@ private:
     Preparation prepare(const MergeItem& item, Prepared& prepared);
     Preparation prepareOwnerOnly(const MergeItem& item, Prepared& prepared);
     Preparation prepareWithPassword(const MergeItem& item, Prepared& prepared);
-    static PageJob joinOf(const std::vector<QString>& parts, const std::vector<Prepared>& items);
-    QString joinedPart(const std::vector<Prepared>& batch, MergeOutcome& failure);
+    static PageJob joinOf(const std::vector<QString>& parts, const std::vector<Prepared>& items,
+                          bool bookmarkEachFile);
+    QString joinedPart(const std::vector<Prepared>& batch, bool bookmarkEachFile,
+                       MergeOutcome& failure);
     MergeOutcome writeOutput(const std::vector<QString>& parts, const std::vector<Prepared>& rest,
                              const MergeJob& job);
     MergeOutcome failureOf(const EngineReport& report, const std::vector<Prepared>& items);

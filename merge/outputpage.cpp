@@ -30,6 +30,9 @@ namespace
 {
 
 constexpr int StopImage = 205;
+// How far the description group's content stands in from the group's edge:
+// its frame, its padding and its layout's margin.
+constexpr int GroupContentIndent = 18;
 const QColor AnimationBackground(213, 228, 242);
 
 QString idName(int id)
@@ -92,6 +95,19 @@ void CTamberPDFMergePDFOutputPathDlg::buildControls()
     m_description = new DescriptionFields(TitleId, descriptionGroup);
     descriptionColumn->addWidget(m_description);
     body()->addWidget(descriptionGroup);
+
+    // The files' own bookmarks are kept in any case; this puts each file's
+    // under one entry named after it. In line with the description's check
+    // box, with room kept from the output group's caption below.
+    m_bookmarkEachFile = new QCheckBox(QStringLiteral("Add a bookmark for each file"), this);
+    m_bookmarkEachFile->setObjectName(idName(BookmarkEachFileId));
+    m_bookmarkEachFile->setToolTip(
+        QStringLiteral("Put the bookmarks of each file under one bookmark named after the file"));
+    auto* bookmarkRow = new QHBoxLayout;
+    bookmarkRow->setContentsMargins(GroupContentIndent, 2, 0, 6);
+    bookmarkRow->addWidget(m_bookmarkEachFile);
+    bookmarkRow->addStretch(1);
+    body()->addLayout(bookmarkRow);
 
     body()->addWidget(buildOutputGroup());
 }
@@ -243,6 +259,7 @@ MergeOutcome CTamberPDFMergePDFOutputPathDlg::runMerge(const MergeOutputTarget& 
     job.outputPath = target.path;
     job.userPassword = target.userPassword;
     job.infoFilePath = infoFile;
+    job.bookmarkEachFile = m_bookmarkEachFile->isChecked();
     InteractiveRunContext run(this, [this] { return m_stopRequested; }, {});
     const MergeOutcome outcome = MergeRunner(run).run(job);
     setBusyLook(false);
@@ -279,8 +296,9 @@ void CTamberPDFMergePDFOutputPathDlg::setBusyLook(bool busy)
         m_animation->start();
     else
         m_animation->stop();
-    for (QWidget* input : {static_cast<QWidget*>(m_folder), static_cast<QWidget*>(m_name),
-                           static_cast<QWidget*>(m_protect)})
+    for (QWidget* input :
+         {static_cast<QWidget*>(m_folder), static_cast<QWidget*>(m_name),
+          static_cast<QWidget*>(m_protect), static_cast<QWidget*>(m_bookmarkEachFile)})
         input->setEnabled(!busy);
     m_description->setLocked(busy);
     applyPasswordEnabling();

@@ -15,9 +15,10 @@ class QLineEdit;
 class QPushButton;
 struct MergeOutcome;
 
-// The last page of the merge path (template 221): the description, the
-// output folder and name and an optional password; Merge runs the merge
-// and tells how it went, then the wizard returns to the start page.
+// The last page of the merge path (template 221): the description, whether
+// each file gets a bookmark of its own, the output folder and name and an
+// optional password; Merge runs the merge and tells how it went, then the
+// wizard returns to the start page.
 class CTamberPDFMergePDFOutputPathDlg : public WizardPage
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ public:
         AuthorId = 1106,
         SubjectId = 1107,
         KeywordsId = 1108,
+        BookmarkEachFileId = 1109,
         OutputGroupId = 1092,
         FolderId = 1101,
         BrowseId = 1103,
@@ -73,6 +75,7 @@ private:
 
     QLabel* m_fileCount = nullptr;
     DescriptionFields* m_description = nullptr;
+    QCheckBox* m_bookmarkEachFile = nullptr;
     QLineEdit* m_folder = nullptr;
     QLineEdit* m_name = nullptr;
     QCheckBox* m_protect = nullptr;

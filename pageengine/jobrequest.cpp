@@ -2,6 +2,7 @@
 
 #include "engineerror.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,7 @@ enum class Verb {
     None,
     InputPassword,
     Cat,
+    BookmarkTitles,
     UpdateInfo,
     Output,
     ScratchOutput,
@@ -29,6 +31,8 @@ Verb verbOf(std::string_view word)
         return Verb::InputPassword;
     if (word == "cat")
         return Verb::Cat;
+    if (word == "bookmark_titles")
+        return Verb::BookmarkTitles;
     if (word == "update_info")
         return Verb::UpdateInfo;
     if (word == "output")
@@ -53,6 +57,38 @@ std::size_t handleLength(std::string_view word)
     return letters > 0 && letters < word.size() && word[letters] == '=' ? letters : 0;
 }
 
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// A bookmark title as the command carries it: "%" and two hexadecimal
+// digits stand for one byte.
+std::string decodedTitle(std::string_view word, const std::string& handle)
+{
+    std::string title;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i] != '%') {
+            title += word[i];
+            continue;
+        }
+        const int high = i + 1 < word.size() ? hexDigitValue(word[i + 1]) : -1;
+        const int low = i + 2 < word.size() ? hexDigitValue(word[i + 2]) : -1;
+        if (high < 0 || low < 0)
+            throw EngineError("the bookmark title of the handle " + handle +
+                              " holds a \"%\" without two hexadecimal digits");
+        title += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return title;
+}
+
 // Walks the argument vector once, word by word.
 class RequestReader
 {
@@ -71,6 +107,9 @@ public:
                 break;
             case Verb::Cat:
                 readRanges();
+                break;
+            case Verb::BookmarkTitles:
+                readBookmarkTitles(word);
                 break;
             case Verb::UpdateInfo:
                 setOnce(m_request.infoFile, word);
@@ -96,6 +135,8 @@ public:
             throw EngineError("no output file given");
         if (m_request.repair && (m_request.selectsPages() || m_request.inputs.size() > 1))
             throw EngineError("repair copies one whole input");
+        if (m_sawBookmarkTitles && m_request.ranges.empty())
+            throw EngineError("bookmark_titles needs cat");
         if (m_request.userPassword && m_request.userPassword->size() > MaxUserPasswordBytes)
             throw EngineError("the user password is longer than " +
                               std::to_string(MaxUserPasswordBytes) + " bytes");
@@ -165,16 +206,42 @@ private:
                 input.password = password;
             return;
         }
+        readHandleValues(
+            verb, "passwords", &JobInput::password,
+            [](std::string_view value, const std::string&) { return std::string(value); });
+    }
+
+    void readBookmarkTitles(std::string_view verb)
+    {
+        if (m_sawBookmarkTitles)
+            throw EngineError("bookmark_titles given twice");
+        m_sawBookmarkTitles = true;
+        if (m_bareInput)
+            throw EngineError("bookmark_titles needs inputs with handles");
+        readHandleValues(verb, "titles", &JobInput::bookmarkTitle, decodedTitle);
+        if (std::none_of(m_request.inputs.begin(), m_request.inputs.end(),
+                         [](const JobInput& input) { return input.bookmarkTitle.has_value(); }))
+            throw EngineError("bookmark_titles names no input");
+    }
+
+    // Reads the "X=value" words that follow verb, each value for the input of
+    // its handle, as decode makes it from the text after "=".
+    template <typename Decode>
+    void readHandleValues(std::string_view verb, const char* values,
+                          std::optional<std::string> JobInput::*slot, Decode decode)
+    {
         while (m_next < m_argc && handleLength(m_argv[m_next]) > 0) {
             const std::string_view word = m_argv[m_next++];
             const std::size_t letters = handleLength(word);
             const std::string handle(word.substr(0, letters));
             JobInput* input = m_request.findInput(handle);
             if (!input)
-                throw EngineError("input_pw names the handle " + handle + ", which no input has");
-            if (input->password)
-                throw EngineError("input_pw gives the handle " + handle + " two passwords");
-            input->password = std::string(word.substr(letters + 1));
+                throw EngineError(std::string(verb) + " names the handle " + handle +
+                                  ", which no input has");
+            if (input->*slot)
+                throw EngineError(std::string(verb) + " gives the handle " + handle + " two " +
+                                  values);
+            input->*slot = decode(word.substr(letters + 1), handle);
         }
     }
 
@@ -210,6 +277,7 @@ private:
     int m_next = 0;
     bool m_bareInput = false;
     bool m_sawInputPassword = false;
+    bool m_sawBookmarkTitles = false;
     bool m_sawOutput = false;
     Verb m_outputVerb = Verb::None;
     JobRequest m_request;

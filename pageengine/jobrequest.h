@@ -14,6 +14,9 @@ struct JobInput {
     std::string handle;
     std::string path;
     std::optional<std::string> password;
+    // Given by bookmark_titles: the input's bookmarks go under one entry of
+    // this title (UTF-8) that leads to the input's first page in the output.
+    std::optional<std::string> bookmarkTitle = std::nullopt;
 };
 
 // The longest user password an AES-256 protected output can be opened with.
@@ -47,11 +50,16 @@ struct JobRequest {
 
 // Reads an argument vector: argv[0] is the program name, then the inputs
 // (one bare path, or "X=path" for each handle of capital letters), then the
-// verbs input_pw, cat, update_info, output (or scratch_output or output_via,
-// only one of them) and user_pw with their values, and repair, which takes
-// none. input_pw takes one password for every input, or, with handles, one
-// or more "X=password" words, each for the input of its handle. Throws
-// EngineError when the vector does not make one complete job.
+// verbs input_pw, cat, bookmark_titles, update_info, output (or
+// scratch_output or output_via, only one of them) and user_pw with their
+// values, and repair, which takes none. input_pw takes one password for
+// every input, or, with handles, one or more "X=password" words, each for
+// the input of its handle. bookmark_titles takes one or more "X=title"
+// words for inputs with handles, in a job with cat; the title is UTF-8 with
+// every byte that is not a visible ASCII character, and every "%" and
+// double quote, written as "%" and two hexadecimal digits, so that any text
+// goes as one word. Throws EngineError when the vector does not make one
+// complete job.
 JobRequest ParseJobRequest(int argc, const char* const* argv);
 
 } // namespace pageengine

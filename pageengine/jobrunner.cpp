@@ -141,7 +141,12 @@ void JobRunner::selectPages(const std::vector<InfoEntry>& info) const
     // a page taken through both becomes a second page, not a second copy.
     using SourceKey = std::pair<std::string, std::optional<std::string>>;
     std::map<SourceKey, std::shared_ptr<PageSource>> sources;
-    std::vector<std::pair<PageSource*, int>> pages;
+    struct PageTaken {
+        PageSource* source;
+        int page;
+        std::size_t input;
+    };
+    std::vector<PageTaken> pages;
     // Beyond a few hundred inputs a job would hold more files open than a
     // process may: each is then opened for every read and closed again.
     std::set<SourceKey> inputs;
@@ -155,8 +160,9 @@ void JobRunner::selectPages(const std::vector<InfoEntry>& info) const
         std::shared_ptr<PageSource>& source = sources[{input.path, input.password}];
         if (!source)
             source = sourceFor(input, handling);
+        const auto index = static_cast<std::size_t>(&input - m_request.inputs.data());
         for (const int page : range.pages(source->pageCount()))
-            pages.emplace_back(source.get(), page);
+            pages.push_back({source.get(), page, index});
     }
     if (pages.empty())
         throw EngineError("the page ranges select no page");
@@ -164,14 +170,22 @@ void JobRunner::selectPages(const std::vector<InfoEntry>& info) const
     {
         PageAssembler assembler;
         try {
-            for (const auto& [source, page] : pages)
-                assembler.addPage(*source, page);
+            for (const PageTaken& taken : pages)
+                assembler.addPage(*taken.source, taken.page, taken.input);
+            for (std::size_t i = 0; i < m_request.inputs.size(); ++i)
+                if (const auto& title = m_request.inputs[i].bookmarkTitle)
+                    assembler.wrapInput(i, *title);
         } catch (...) {
             rethrowAsOutputFailure(m_output);
         }
-        QPDF& document = assembler.finish();
-        applyInfo(document, info);
-        write(document, &assembler.minimumVersion());
+        QPDF* document = nullptr;
+        try {
+            document = &assembler.finish();
+        } catch (...) {
+            rethrowAsOutputFailure(m_output);
+        }
+        applyInfo(*document, info);
+        write(*document, &assembler.minimumVersion());
     }
 
     // The output is written and no longer reads the sources: the first

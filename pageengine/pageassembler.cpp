@@ -15,7 +15,7 @@ PageAssembler::PageAssembler()
     m_form.emplace(m_pdf);
 }
 
-void PageAssembler::addPage(PageSource& source, int number)
+void PageAssembler::addPage(PageSource& source, int number, std::size_t input)
 {
     QPDFPageLabelDocumentHelper& labels = source.pageLabels();
     m_anyPageLabels = m_anyPageLabels || labels.hasPageLabels();
@@ -24,6 +24,8 @@ void PageAssembler::addPage(PageSource& source, int number)
     const QPDFObjectHandle original = source.page(number).getObjectHandle();
     const QPDFObjectHandle page = copyOf(source, original);
     QPDFPageDocumentHelper(m_pdf).addPage(QPDFPageObjectHelper(page), false);
+    m_outline.pageCopied(input, source, original, page, static_cast<int>(m_pages.size()));
+    m_pages.push_back({&source, original, page});
     if (QPDFAcroFormDocumentHelper* sourceForm = source.form()) {
         try {
             m_form->fixCopiedAnnotations(page, original, *sourceForm);
@@ -38,15 +40,22 @@ QPDFObjectHandle PageAssembler::copyOf(PageSource& source, const QPDFObjectHandl
 {
     // A page copied before comes back as that copy.
     QPDFObjectHandle copy = m_pdf.copyForeignObject(page);
-    if (!m_copied[source.pdf().getUniqueId()].insert(page.getObjGen()).second)
+    if (!m_copied[source.pdf().getUniqueId()].emplace(page.getObjGen(), copy).second)
         return QPDFPageObjectHelper(copy).shallowCopyPage().getObjectHandle();
     if (source.sharesResources())
         QPDFPageObjectHelper(copy).removeUnreferencedResources();
     return copy;
 }
 
+void PageAssembler::wrapInput(std::size_t input, std::string title)
+{
+    m_outline.wrapInput(input, std::move(title));
+}
+
 QPDF& PageAssembler::finish()
 {
+    m_outline.writeInto(m_pdf);
+    RebaseLinks(m_pdf, m_pages, m_copied);
     if (m_anyPageLabels) {
         QPDFObjectHandle labels = QPDFObjectHandle::newDictionary();
         labels.replaceKey("/Nums", QPDFObjectHandle::newArray(m_pageLabels));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "linkrebaser.h"
+#include "outlineassembler.h"
+
 #include <qpdf/PDFVersion.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
@@ -8,7 +11,7 @@
 
 #include <map>
 #include <optional>
-#include <set>
+#include <string>
 #include <vector>
 
 namespace pageengine
@@ -20,8 +23,9 @@ class PageSource;
 // the way the qpdf tool selects pages: annotations and form fields travel
 // with their pages, a page taken twice becomes two pages, resources that a
 // page does not use stay behind when its source shares them between pages,
-// and page labels follow their pages. The sources are only read; every
-// change is made to the copies.
+// page labels follow their pages, and so do bookmarks and links
+// (OutlineAssembler, RebaseLinks). The sources are only read; every change
+// is made to the copies.
 class PageAssembler
 {
 public:
@@ -29,12 +33,16 @@ public:
     PageAssembler(const PageAssembler&) = delete;
     PageAssembler& operator=(const PageAssembler&) = delete;
 
-    // Appends page number (from 1) of source.
-    void addPage(PageSource& source, int number);
+    // Appends page number (from 1) of source, taken through the job's
+    // input of that index.
+    void addPage(PageSource& source, int number, std::size_t input);
 
-    // The document of the pages added, with their labels; called once, after
-    // the last page. Its sources must outlive its writing, which reads their
-    // content streams.
+    // The input's bookmarks go under one entry titled title (UTF-8).
+    void wrapInput(std::size_t input, std::string title);
+
+    // The document of the pages added, with their labels, bookmarks and
+    // links; called once, after the last page. Its sources must outlive its writing, which reads
+    // their content streams.
     QPDF& finish();
 
     // The highest PDF version among the sources, at least 1.3.
@@ -45,8 +53,10 @@ private:
 
     QPDF m_pdf;
     std::optional<QPDFAcroFormDocumentHelper> m_form;
-    // Pages copied so far, by source.
-    std::map<unsigned long long, std::set<QPDFObjGen>> m_copied;
+    // The first copy of each page copied so far, by source.
+    std::map<unsigned long long, FirstCopies> m_copied;
+    std::vector<CopiedPage> m_pages;
+    OutlineAssembler m_outline;
     std::vector<QPDFObjectHandle> m_pageLabels;
     bool m_anyPageLabels = false;
     int m_pageCount = 0;

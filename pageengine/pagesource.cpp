@@ -109,6 +109,27 @@ bool PageSource::sharesResources()
     return *m_sharesResources;
 }
 
+bool PageSource::hasOutline()
+{
+    if (!m_hasOutline)
+        m_hasOutline = HasOutline(*m_pdf);
+    return *m_hasOutline;
+}
+
+const std::vector<SourceBookmark>& PageSource::outline()
+{
+    if (!m_outline)
+        m_outline = hasOutline() ? ReadSourceOutline(*m_pdf) : std::vector<SourceBookmark>();
+    return *m_outline;
+}
+
+NamedDestinations& PageSource::namedDestinations()
+{
+    if (!m_namedDestinations)
+        m_namedDestinations.emplace(*m_pdf);
+    return *m_namedDestinations;
+}
+
 PageSourceCache& PageSourceCache::instance()
 {
     // Never destroyed: at exit a kept source would be torn down after the

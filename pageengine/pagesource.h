@@ -1,7 +1,9 @@
 #pragma once
 
+#include "destination.h"
 #include "pdfinput.h"
 #include "regularfile.h"
+#include "sourceoutline.h"
 
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFPageLabelDocumentHelper.hh>
@@ -48,6 +50,11 @@ public:
     // Whether pages share resource dictionaries, so that a copied page
     // would carry resources it does not use.
     bool sharesResources();
+    // Whether the document has an outline: a cheap look, made once.
+    bool hasOutline();
+    // The document's outline, read once (empty when damaged).
+    const std::vector<SourceBookmark>& outline();
+    NamedDestinations& namedDestinations();
 
 private:
     std::string m_path;
@@ -58,6 +65,9 @@ private:
     std::optional<QPDFAcroFormDocumentHelper> m_form;
     std::optional<QPDFPageLabelDocumentHelper> m_pageLabels;
     std::optional<bool> m_sharesResources;
+    std::optional<bool> m_hasOutline;
+    std::optional<std::vector<SourceBookmark>> m_outline;
+    std::optional<NamedDestinations> m_namedDestinations;
 };
 
 // Keeps the last page source between calls of the engine, so that a run of

@@ -81,6 +81,23 @@ void TestEngineCommands::buildsCommandTexts_data()
                  {QStringLiteral("/t/c.pdf"), {QStringLiteral("2")}, QStringLiteral("é")}})
         << QStringLiteral(R"(pgePS A="/t/a.pdf" B="/w/in file.pdf" C="/t/c.pdf" input_pw A="p w")"
                           R"( C="é" cat A1 Bend C2 output "/o/Résumé.pdf")");
+    // Any text goes as one word: blanks, quotes, "%" and bytes beyond ASCII
+    // are written as "%" and two hexadecimal digits.
+    QTest::newRow("bookmark titles bound to their inputs")
+        << join({{QStringLiteral("/t/a.pdf"), {QStringLiteral("1-end")}, {}},
+                 {In, {QStringLiteral("2")}, {}, QStringLiteral("Q\"1 100% \u00e9")},
+                 {QStringLiteral("/t/c.pdf"), {QStringLiteral("3")}, {}, QStringLiteral("c")}})
+        << QStringLiteral(
+               R"(pgePS A="/t/a.pdf" B="/w/in file.pdf" C="/t/c.pdf" cat A1-end B2 C3)"
+               R"( bookmark_titles B=Q%221%20100%25%20%C3%A9 C=c output "/o/Résumé.pdf")");
+    QTest::newRow("one input with a bookmark title has a handle")
+        << join({{In, {QStringLiteral("1-end")}, {}, QStringLiteral("Report")}})
+        << QStringLiteral(
+               R"(pgePS A="/w/in file.pdf" cat A1-end bookmark_titles A=Report output "/o/Résumé.pdf")");
+    QTest::newRow("an empty bookmark title")
+        << join({{In, {QStringLiteral("1")}, {}, QString()}})
+        << QStringLiteral(
+               R"(pgePS A="/w/in file.pdf" cat A1 bookmark_titles A= output "/o/Résumé.pdf")");
     // A temporary file of the program's own: the same job, another output verb.
     QTest::newRow("pieces to a scratch output")
         << PageJobs::Pages(In, {QStringLiteral("2-4")}, Out).withScratchOutput()
@@ -194,6 +211,8 @@ void TestEngineCommands::refusesWhatCannotBeCarried_data()
     PageJob repairedJoin = join({{In, {"1"}, {}}, {In, {"2"}, {}}});
     repairedJoin.repair = true;
     QTest::newRow("repair of two inputs") << repairedJoin << false;
+    QTest::newRow("a bookmark title on a whole copy")
+        << join({{In, {}, {}, QStringLiteral("Report")}}) << false;
 }
 
 void TestEngineCommands::refusesWhatCannotBeCarried()

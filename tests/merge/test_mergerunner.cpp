@@ -172,6 +172,53 @@ private slots:
         QVERIFY(pdfsInWorkFolder().isEmpty());
     }
 
+    // Named after the file the user chose, also when the join reads a copy.
+    void eachFileCanGetABookmarkNamedAfterIt()
+    {
+        ScriptedRunContext run;
+        run.runner.play = writesEveryOutput;
+        MergeJob job = jobOf({item("/in/Report 2023.pdf"), item("/in/b.PDF", "2-3;", "secret"),
+                              item("/in/say \"hi\".pdf", "1,")});
+        job.bookmarkEachFile = true;
+        QVERIFY(MergeRunner(run).run(job).completed());
+
+        QCOMPARE(run.runner.jobs.size(), 2); // the copy of b, the job that writes the output
+        const PageJob& join = run.runner.jobs[1];
+        const std::vector<PageJobInput> inputs{
+            {"/in/Report 2023.pdf", {"1-end"}, {}, QStringLiteral("Report 2023")},
+            {run.runner.jobs[0].output, {"2-3"}, {}, QStringLiteral("b")},
+            {"/in/say \"hi\".pdf", {"1"}, {}, QStringLiteral("say \"hi\"")}};
+        QVERIFY(join.inputs == inputs);
+    }
+
+    void fileBookmarkTitles_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/in/a.pdf"
+                               << "a";
+        QTest::newRow("capital ending") << "/in/Report.PDF"
+                                        << "Report";
+        QTest::newRow("only the last ending") << "/in/c.pdf.pdf"
+                                              << "c.pdf";
+        QTest::newRow("nothing but the ending") << "/in/.pdf"
+                                                << ".pdf";
+        QTest::newRow("no ending") << "/in/notes"
+                                   << "notes";
+        QTest::newRow("another ending") << "/in/x.pdfx"
+                                        << "x.pdfx";
+        QTest::newRow("quotes and blanks") << "/in/the \"best\" one.pdf"
+                                           << "the \"best\" one";
+    }
+
+    void fileBookmarkTitles()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(FileBookmarkTitle(path), title);
+    }
+
+
     void stopBeforeItemThreeWritesTheFirstTwo()
     {
         ScriptedRunContext run;
@@ -496,8 +543,11 @@ private slots:
         QCOMPARE(ReadInfoValue(output, "Author", "out pw"), QStringLiteral("Ann"));
         QCOMPARE(ReadInfoValue(output, "Subject", "out pw"), QStringLiteral("Merged"));
         QCOMPARE(ReadInfoValue(output, "Keywords", "out pw"), QStringLiteral("k1 k2"));
-        // One engine copy for the locked file, one job that writes the output.
-        QCOMPARE(run.runner.jobs.size(), 2);
+        // Engine copies of the owner-only and the locked file, one job that
+        // writes the output.
+        QCOMPARE(run.runner.jobs.size(), 3);
+        QVERIFY(run.runner.jobs[0] ==
+                PageJobs::WholeCopy(ownerOnly, run.runner.jobs[0].output).withScratchOutput());
         QVERIFY(pdfsInWorkFolder().isEmpty());
         QVERIFY(!QFileInfo::exists(*info));
     }
@@ -542,6 +592,64 @@ private slots:
         ScriptedRunContext run;
         QVERIFY(MergeRunner(run).run(job).completed());
         QCOMPARE(ReadPageNumbers(job.outputPath), (std::vector<int>{1, 2, 22, 21}));
+    }
+
+    // Each file's bookmarks under one named after it, whichever way the
+    // file was prepared, through the finishing job's description and password.
+    void realEngineBookmarksEachFile_data()
+    {
+        QTest::addColumn<bool>("bookmarkEachFile");
+        QTest::newRow("kept as they are") << false;
+        QTest::newRow("under one for each file") << true;
+    }
+
+    void realEngineBookmarksEachFile()
+    {
+        QFETCH(bool, bookmarkEachFile);
+        PdfFixtureOptions options;
+        FixtureBookmark chapter{QStringLiteral("Chapter"), 2, FixtureTarget::TreeName};
+        chapter.kids = {{QStringLiteral("Section"), 3, FixtureTarget::GoTo}};
+        options.bookmarks = {chapter};
+        const QString quoted = at(QStringLiteral("the \"first\".pdf"));
+        WriteFixturePdf(quoted, options);
+        options.firstPageNumber = 101;
+        const QString ownerOnly =
+            WriteProtectedFixture(dir.path(), FixtureProtection::Aes128, {}, 3, options);
+        options.firstPageNumber = 201;
+        const QString locked =
+            WriteProtectedFixture(dir.path(), FixtureProtection::Aes256, "pw", 3, options);
+        const QString plain = plainFixture(QStringLiteral("plain.pdf"), 2, 301);
+
+        const std::optional<QString> info = WriteInfoFile("Report", {}, {}, {});
+        QVERIFY(info);
+        MergeJob job =
+            jobOf({item(quoted, "3-1;"), item(ownerOnly, "All Pages", MergePassword::OwnerOnly),
+                   item(locked, "2,3,", "pw"), item(plain)});
+        job.infoFilePath = *info;
+        job.userPassword = QStringLiteral("out");
+        job.bookmarkEachFile = bookmarkEachFile;
+        ScriptedRunContext run;
+        QVERIFY(MergeRunner(run).run(job).completed());
+
+        QCOMPARE(ReadPageNumbers(output, "out"),
+                 (std::vector<int>{3, 2, 1, 101, 102, 103, 202, 203, 301, 302}));
+        const QString ownerOnlyTitle = FileBookmarkTitle(ownerOnly);
+        const QString lockedTitle = FileBookmarkTitle(locked);
+        const QStringList kept{"Chapter -> 2",   "  Section -> 1", "Chapter -> 5",
+                               "  Section -> 6", "Chapter -> 7",   "  Section -> 8"};
+        const QStringList wrapped{"the \"first\" -> 1 (closed)",
+                                  "  Chapter -> 2",
+                                  "    Section -> 1",
+                                  ownerOnlyTitle + " -> 4 (closed)",
+                                  "  Chapter -> 5",
+                                  "    Section -> 6",
+                                  lockedTitle + " -> 7 (closed)",
+                                  "  Chapter -> 7",
+                                  "    Section -> 8",
+                                  "plain -> 9"};
+        QCOMPARE(ReadBookmarkLines(output, "out"), bookmarkEachFile ? wrapped : kept);
+        QCOMPARE(OutlineFaults(output, "out"), QStringList());
+        QCOMPARE(ReadInfoValue(output, "Title", "out"), QStringLiteral("Report"));
     }
 
     void aPasswordTheEngineCannotCarryIsCopiedByPoDoFo()

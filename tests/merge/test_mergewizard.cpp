@@ -12,6 +12,7 @@
 #include "testsupport.h"
 #include "widgetdriver.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -46,6 +47,15 @@ void setPages(QWidget* page, int row, std::function<void(QWidget*)> choose)
         },
         QDialog::Rejected);
     click(page, ListPage::PageRangeSettingId);
+}
+
+// From the start page to the merge list.
+ListPage* openMergeList(CVelumarcProjDlg& start)
+{
+    click(&start, CVelumarcProjDlg::MergeId);
+    click(&start, CVelumarcProjDlg::NextId);
+    auto* list = static_cast<ListPage*>(start.ownedPage(ListPage::TemplateId));
+    return list && list->isVisible() ? list : nullptr;
 }
 
 } // namespace
@@ -220,6 +230,63 @@ private slots:
                                                   QDir::NoDotAndDotDot);
         left.sort();
         QCOMPARE(left, (QStringList{QStringLiteral("Keep.pdf"), QStringLiteral("filler")}));
+    }
+
+    // The files' own bookmarks, under one entry for each file when the box
+    // below the description is ticked.
+    void bookmarkEachFileFromTheListToTheOutput()
+    {
+        PdfFixtureOptions options;
+        options.pages = 3;
+        FixtureBookmark intro{QStringLiteral("Intro"), 1, FixtureTarget::Explicit};
+        FixtureBookmark summary{QStringLiteral("Summary"), 3, FixtureTarget::CatalogName};
+        intro.kids = {{QStringLiteral("Details"), 2, FixtureTarget::GoTo}};
+        options.bookmarks = {intro, summary};
+        const QString report = dir.filePath("Annual report.pdf");
+        WriteFixturePdf(report, options);
+        options.firstPageNumber = 11;
+        options.bookmarks = {{QStringLiteral("Figures"), 2, FixtureTarget::TreeName}};
+        const QString figures = dir.filePath("figures.PDF");
+        WriteFixturePdf(figures, options);
+        for (const QString& path : {report, figures})
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+
+        ScriptedMessages messages;
+        ScriptedPickers pickers;
+        CVelumarcProjDlg start;
+        start.show();
+        ListPage* list = openMergeList(start);
+        QVERIFY(list);
+        pickers.answers << QStringList{report, figures};
+        click(list, ListPage::SelectFilesId);
+        QCOMPARE(list->list().size(), 2);
+        // The report's pages backwards.
+        setPages(list, 0, [](QWidget* d) {
+            click(d, Settings::PageRangeId);
+            control<QComboBox>(d, Settings::FromId)->setCurrentIndex(2);
+            control<QComboBox>(d, Settings::ToId)->setCurrentIndex(0);
+            click(d, Settings::AddRangeId);
+        });
+        QCOMPARE(list->list().at(0).pageSelection.text(), QStringLiteral("3-1;"));
+
+        click(list, ListPage::NextId);
+        auto* output = static_cast<OutputPage*>(list->ownedPage(OutputPage::TemplateId));
+        QVERIFY(output && output->isVisible());
+        auto* box = control<QCheckBox>(output, OutputPage::BookmarkEachFileId);
+        QVERIFY(box && !box->isChecked());
+        click(output, OutputPage::BookmarkEachFileId);
+        QVERIFY(box->isChecked());
+        control<QLineEdit>(output, OutputPage::FolderId)->setText(dir.path());
+        control<QLineEdit>(output, OutputPage::NameId)->setText(QStringLiteral("Both.pdf"));
+        click(output, OutputPage::MergeId);
+
+        const QString joined = dir.filePath("Both.pdf");
+        QCOMPARE(messages.texts(), QStringList{Expect::Completed(joined)});
+        QCOMPARE(ReadPageNumbers(joined), (std::vector<int>{3, 2, 1, 11, 12, 13}));
+        QCOMPARE(ReadBookmarkLines(joined),
+                 (QStringList{"Annual report -> 1 (closed)", "  Intro -> 3", "    Details -> 2",
+                              "  Summary -> 1", "figures -> 4 (closed)", "  Figures -> 5"}));
+        QCOMPARE(OutlineFaults(joined), QStringList());
     }
 };
 

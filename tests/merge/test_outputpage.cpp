@@ -5,6 +5,7 @@
 #include "engine/runcontext.h"
 #include "inspect/pdflibrary.h"
 #include "kit/busyanimation.h"
+#include "merge/mergerunner.h"
 #include "merge/outputpage.h"
 #include "mergemessages.h"
 #include "pdffixtures.h"
@@ -179,6 +180,9 @@ private slots:
         QCOMPARE(control<QLineEdit>(p, Page::AuthorId)->text(), QStringLiteral("Tamberlane"));
         QCOMPARE(control<QLineEdit>(p, Page::SubjectId)->text(), QStringLiteral("Velumarc"));
         QVERIFY(control<QLineEdit>(p, Page::KeywordsId)->text().isEmpty());
+        auto* bookmarkEachFile = control<QCheckBox>(p, Page::BookmarkEachFileId);
+        QVERIFY(bookmarkEachFile && !bookmarkEachFile->isChecked());
+        QCOMPARE(bookmarkEachFile->text(), QStringLiteral("Add a bookmark for each file"));
         QVERIFY(control(p, Page::MergeId)->isVisible());
         QVERIFY(!control(p, Page::StopId)->isVisible());
         QVERIFY(!control(p, Page::StatusId)->isVisible());
@@ -507,7 +511,7 @@ private slots:
                 seen.animating = control<BusyAnimation>(p, Page::AnimationId)->isRunning();
                 for (int id : {Page::FolderId, Page::NameId, Page::ProtectId, Page::PasswordId,
                                Page::MaskId, Page::DescriptionId, Page::TitleId, Page::AuthorId,
-                               Page::SubjectId, Page::KeywordsId})
+                               Page::SubjectId, Page::KeywordsId, Page::BookmarkEachFileId})
                     seen.inputsLocked = seen.inputsLocked && !control(p, id)->isEnabled();
                 pickers->answers << QStringList{dir.path() + "/elsewhere"};
                 for (int id : {Page::BackId, Page::HomeId, Page::BrowseId, Page::CloseId,
@@ -534,9 +538,46 @@ private slots:
         QCOMPARE(ReadPageNumbers(output()), (std::vector<int>{1, 2, 21, 22, 11, 12}));
         // Idle again: the inputs follow their boxes.
         QVERIFY(control(p, Page::TitleId)->isEnabled());
+        QVERIFY(control(p, Page::BookmarkEachFileId)->isEnabled());
         QVERIFY(!control(p, Page::PasswordId)->isEnabled());
         QVERIFY(!control(p, Page::StopId)->isVisibleTo(p));
     }
+
+    // Below the description fields, above the output group; ticked, every
+    // file of the join gets a bookmark named after it.
+    void theBookmarkBoxNamesEachFileInTheJoin_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("left off") << false;
+        QTest::newRow("ticked") << true;
+    }
+
+    void theBookmarkBoxNamesEachFileInTheJoin()
+    {
+        QFETCH(bool, ticked);
+        Page* p = openReady(
+            {itemOf(first), itemOf(locked, "pw"), itemOf(second, MergePassword::None, "2,")});
+        QWidget* box = control(p, Page::BookmarkEachFileId);
+        const auto top = [p](QWidget* w) { return w->mapTo(p, QPoint(0, 0)).y(); };
+        QVERIFY(top(box) >=
+                top(control(p, Page::KeywordsId)) + control(p, Page::KeywordsId)->height());
+        QVERIFY(top(box) + box->height() <= top(control(p, Page::OutputGroupId)));
+        if (ticked)
+            click(p, Page::BookmarkEachFileId);
+        click(p, Page::MergeId);
+
+        QCOMPARE(messages->texts(), QStringList{Expect::Completed(output())});
+        QCOMPARE(jobs().size(), 2); // the copy of the locked file, the job that writes the output
+        QStringList titles;
+        for (const PageJobInput& input : jobs().at(1).inputs)
+            titles << input.bookmarkTitle.value_or(QStringLiteral("(none)"));
+        const QStringList named{"first", FileBookmarkTitle(locked), "second"};
+        const QStringList unnamed{"(none)", "(none)", "(none)"};
+        QCOMPARE(titles, ticked ? named : unnamed);
+        const QStringList wrapped{"first -> 1", FileBookmarkTitle(locked) + " -> 3", "second -> 5"};
+        QCOMPARE(ReadBookmarkLines(output()), ticked ? wrapped : QStringList());
+    }
+
 
     // Stop confirmed while the engine makes the decrypted copy of item 2 of 4:
     // the run ends after the step in progress. The output holds whole items

@@ -861,6 +861,104 @@ private slots:
         QVERIFY(!QFileInfo::exists(UserTempFolder() + QStringLiteral("smTmp")));
     }
 
+    // Each output keeps the bookmarks that lead into its own pages, through
+    // the finishing copy with its description, in every mode.
+    void outputsKeepTheBookmarksOfTheirPages_data()
+    {
+        QTest::addColumn<SplitMode>("mode");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QList<QStringList>>("bookmarks"); // of each output; none for by size
+        QTest::addColumn<bool>("ownerOnly"); // the source opens without a password but is protected
+        QTest::newRow("pages 4") << SplitMode::PageCount << QStringLiteral("4")
+                                 << QList<QStringList>{{"Volume 1 -> 1", "  Chapter 1 -> 2"},
+                                                       {"Volume 1", "  Chapter 2 -> 1",
+                                                        "Volume 2 -> 2", "  Chapter 3 -> 3"},
+                                                       {"Volume 2", "  Chapter 4 -> 2"}}
+                                 << false;
+        QTest::newRow("size") << SplitMode::FileSize << QStringLiteral("1") << QList<QStringList>{}
+                              << false;
+        QTest::newRow("range 9-3;5,7;")
+            << SplitMode::PageRange << QStringLiteral("9-3;5,7;")
+            << QList<QStringList>{{"Volume 1", "  Chapter 2 -> 5", "Volume 2 -> 4",
+                                   "  Chapter 3 -> 3"},
+                                  {"Volume 1", "  Chapter 2 -> 1", "Volume 2", "  Chapter 3 -> 2"}}
+            << false;
+        const QList<QStringList> even{
+            {"Volume 1", "  Chapter 1 -> 1", "Volume 2 -> 3", "  Chapter 4 -> 5"}};
+        QTest::newRow("even") << SplitMode::EvenPages << QString() << even << false;
+        QTest::newRow("even, owner-only protected source")
+            << SplitMode::EvenPages << QString() << even << true;
+        QTest::newRow("odd") << SplitMode::OddPages << QString()
+                             << QList<QStringList>{{"Volume 1 -> 1", "  Chapter 2 -> 3", "Volume 2",
+                                                    "  Chapter 3 -> 4"}}
+                             << false;
+    }
+
+    void outputsKeepTheBookmarksOfTheirPages()
+    {
+        QFETCH(SplitMode, mode);
+        QFETCH(QString, parameter);
+        QFETCH(QList<QStringList>, bookmarks);
+        QFETCH(bool, ownerOnly);
+        PdfFixtureOptions options;
+        options.author = QStringLiteral("Ann Author");
+        if (mode == SplitMode::FileSize) {
+            // A part of ten pages, each page with a bookmark of its own.
+            options.pages = 40;
+            for (int part = 0; part < 4; ++part) {
+                FixtureBookmark heading{QStringLiteral("Volume %1").arg(part + 1), 0};
+                for (int page = part * 10 + 1; page <= part * 10 + 10; ++page)
+                    heading.kids.push_back({QStringLiteral("Page %1").arg(page), page});
+                options.bookmarks.push_back(heading);
+            }
+        } else {
+            options.pages = 10;
+            FixtureBookmark part1{QStringLiteral("Volume 1"), 1};
+            part1.kids = {{QStringLiteral("Chapter 1"), 2, FixtureTarget::CatalogName},
+                          {QStringLiteral("Chapter 2"), 5, FixtureTarget::GoTo}};
+            FixtureBookmark part2{QStringLiteral("Volume 2"), 6, FixtureTarget::TreeName};
+            part2.kids = {{QStringLiteral("Chapter 3"), 7}, {QStringLiteral("Chapter 4"), 10}};
+            options.bookmarks = {part1, part2};
+        }
+        QString source = m_dir->filePath(QStringLiteral("outlined.pdf"));
+        if (ownerOnly)
+            source = WriteProtectedFixture(m_dir->path(), FixtureProtection::Aes256, {},
+                                           options.pages, options);
+        else
+            WriteFixturePdf(source, options);
+        QVERIFY(!ReadBookmarkLines(source).isEmpty());
+        QCOMPARE(IsEncrypted(source), ownerOnly);
+
+        openRunPage(source, mode, parameter);
+        setFolder(m_out);
+        const ResultListSeen seen = split();
+        QVERIFY2(seen.shown, qPrintable(m_messages->texts().join(u'|')));
+        if (mode != SplitMode::FileSize) {
+            QCOMPARE(seen.paths.size(), bookmarks.size());
+            for (int i = 0; i < bookmarks.size(); ++i)
+                QCOMPARE(ReadBookmarkLines(seen.paths[i]), bookmarks[i]);
+        } else {
+            QVERIFY(seen.paths.size() >= 2);
+            for (const QString& path : seen.paths) {
+                QStringList expected;
+                int position = 0;
+                int part = 0;
+                for (const int page : ReadPageNumbers(path)) {
+                    if ((page - 1) / 10 + 1 != part) {
+                        part = (page - 1) / 10 + 1;
+                        expected << QStringLiteral("Volume %1").arg(part);
+                    }
+                    expected << QStringLiteral("  Page %1 -> %2").arg(page).arg(++position);
+                }
+                QCOMPARE(ReadBookmarkLines(path), expected);
+            }
+        }
+        for (const QString& path : seen.paths) {
+            QCOMPARE(OutlineFaults(path), QStringList());
+            QCOMPARE(ReadInfoValue(path, QStringLiteral("Author")), QStringLiteral("Ann Author"));
+        }
+    }
+
     void protectedSourceKeepsOrChangesItsPassword_data()
     {
         QTest::addColumn<int>("radio");

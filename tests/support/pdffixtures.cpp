@@ -8,13 +8,19 @@
 #include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFNameTreeObjectHelper.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFOutlineDocumentHelper.hh>
+#include <qpdf/QPDFOutlineObjectHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <regex>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -137,6 +143,225 @@ int pageNumberShownBy(QPDFPageObjectHelper& page)
     return std::stoi(match[1].str());
 }
 
+// Gives bookmarks and links their destinations, the named ones in the
+// catalog's /Dests or in the name tree, each under a name of its own.
+class FixtureDestinations
+{
+public:
+    FixtureDestinations(QPDF& pdf, const std::vector<QPDFObjectHandle>& pages)
+        : m_pdf(pdf), m_pages(pages)
+    {
+    }
+
+    // Puts the destination of page into holder: /Dest, or a GoTo action.
+    void give(QPDFObjectHandle holder, int page, FixtureTarget target)
+    {
+        const std::string name = "dest" + std::to_string(++m_made);
+        switch (target) {
+        case FixtureTarget::Explicit:
+            holder.replaceKey("/Dest", explicitDestination(page));
+            return;
+        case FixtureTarget::CatalogName:
+            m_catalogNames.replaceKey("/" + name, explicitDestination(page));
+            holder.replaceKey("/Dest", QPDFObjectHandle::newName("/" + name));
+            return;
+        case FixtureTarget::TreeName:
+            m_treeNames[name] = explicitDestination(page);
+            holder.replaceKey("/Dest", QPDFObjectHandle::newString(name));
+            return;
+        case FixtureTarget::GoTo:
+            holder.replaceKey("/A", goTo(explicitDestination(page)));
+            return;
+        case FixtureTarget::GoToNamed:
+            // Kept in the tree as a dictionary whose /D holds it, which is allowed too.
+            m_treeNames[name] = QPDFObjectHandle::newDictionary();
+            m_treeNames[name].replaceKey("/D", explicitDestination(page));
+            holder.replaceKey("/A", goTo(QPDFObjectHandle::newString(name)));
+            return;
+        }
+    }
+
+    // Adds the names given out to the catalog.
+    void finish()
+    {
+        if (!m_catalogNames.getKeys().empty())
+            m_pdf.getRoot().replaceKey("/Dests", m_pdf.makeIndirectObject(m_catalogNames));
+        if (m_treeNames.empty())
+            return;
+        std::vector<QPDFObjectHandle> pairs;
+        for (const auto& [name, dest] : m_treeNames) { // std::map: sorted as a name tree must be
+            pairs.push_back(QPDFObjectHandle::newString(name));
+            pairs.push_back(dest);
+        }
+        QPDFObjectHandle tree = QPDFObjectHandle::newDictionary();
+        tree.replaceKey("/Names", QPDFObjectHandle::newArray(pairs));
+        QPDFObjectHandle names = QPDFObjectHandle::newDictionary();
+        names.replaceKey("/Dests", m_pdf.makeIndirectObject(tree));
+        m_pdf.getRoot().replaceKey("/Names", names);
+    }
+
+private:
+    QPDFObjectHandle explicitDestination(int page) const
+    {
+        return QPDFObjectHandle::newArray({m_pages.at(page - 1), QPDFObjectHandle::newName("/XYZ"),
+                                           QPDFObjectHandle::newInteger(72),
+                                           QPDFObjectHandle::newInteger(700),
+                                           QPDFObjectHandle::newNull()});
+    }
+
+    static QPDFObjectHandle goTo(QPDFObjectHandle dest)
+    {
+        QPDFObjectHandle action = QPDFObjectHandle::newDictionary();
+        action.replaceKey("/S", QPDFObjectHandle::newName("/GoTo"));
+        action.replaceKey("/D", dest);
+        return action;
+    }
+
+    QPDF& m_pdf;
+    const std::vector<QPDFObjectHandle>& m_pages;
+    QPDFObjectHandle m_catalogNames = QPDFObjectHandle::newDictionary();
+    std::map<std::string, QPDFObjectHandle> m_treeNames;
+    int m_made = 0;
+};
+
+// Writes bookmarks as the items below parent; returns how many they show.
+int addBookmarks(QPDF& pdf, QPDFObjectHandle parent, const std::vector<FixtureBookmark>& bookmarks,
+                 FixtureDestinations& destinations)
+{
+    int shown = 0;
+    QPDFObjectHandle previous;
+    for (const FixtureBookmark& bookmark : bookmarks) {
+        QPDFObjectHandle item = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        item.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(utf8(bookmark.title)));
+        item.replaceKey("/Parent", parent);
+        if (bookmark.page > 0)
+            destinations.give(item, bookmark.page, bookmark.target);
+        if (!bookmark.colour.empty()) {
+            std::vector<QPDFObjectHandle> components;
+            for (double c : bookmark.colour)
+                components.push_back(QPDFObjectHandle::newReal(c, 2));
+            item.replaceKey("/C", QPDFObjectHandle::newArray(components));
+        }
+        if (bookmark.style)
+            item.replaceKey("/F", QPDFObjectHandle::newInteger(bookmark.style));
+        if (previous.isInitialized()) {
+            previous.replaceKey("/Next", item);
+            item.replaceKey("/Prev", previous);
+        } else {
+            parent.replaceKey("/First", item);
+        }
+        parent.replaceKey("/Last", item);
+        ++shown;
+        if (!bookmark.kids.empty()) {
+            const int below = addBookmarks(pdf, item, bookmark.kids, destinations);
+            item.replaceKey("/Count", QPDFObjectHandle::newInteger(bookmark.open ? below : -below));
+            if (bookmark.open)
+                shown += below;
+        }
+        previous = item;
+    }
+    return shown;
+}
+
+void addOutlineAndLinks(QPDF& pdf, const std::vector<QPDFObjectHandle>& pages,
+                        const PdfFixtureOptions& options)
+{
+    FixtureDestinations destinations(pdf, pages);
+    if (!options.bookmarks.empty()) {
+        QPDFObjectHandle root = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        root.replaceKey("/Type", QPDFObjectHandle::newName("/Outlines"));
+        root.replaceKey("/Count", QPDFObjectHandle::newInteger(
+                                      addBookmarks(pdf, root, options.bookmarks, destinations)));
+        pdf.getRoot().replaceKey("/Outlines", root);
+    }
+    for (const FixtureLink& link : options.links) {
+        QPDFObjectHandle annotation = pdf.makeIndirectObject(QPDFObjectHandle::parse(
+            "<< /Type /Annot /Subtype /Link /Rect [72 72 144 96] /Border [0 0 0] >>"));
+        destinations.give(annotation, link.toPage, link.target);
+        QPDFObjectHandle page = pages.at(link.onPage - 1);
+        if (!page.getKey("/Annots").isArray())
+            page.replaceKey("/Annots", QPDFObjectHandle::newArray());
+        page.getKey("/Annots").appendItem(annotation);
+    }
+    destinations.finish();
+}
+
+// The page number (from 1) of each page object of pdf.
+std::map<QPDFObjGen, int> pageNumbers(QPDF& pdf)
+{
+    std::map<QPDFObjGen, int> numbers;
+    int number = 0;
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
+        numbers[page.getObjectHandle().getObjGen()] = ++number;
+    return numbers;
+}
+
+QString pageText(const std::map<QPDFObjGen, int>& numbers, QPDFObjectHandle dest)
+{
+    if (dest.isDictionary()) // a named destination may be kept as << /D [...] >>
+        dest = dest.getKey("/D");
+    if (!dest.isArray() || dest.getArrayNItems() < 1)
+        return QStringLiteral("?");
+    QPDFObjectHandle page = dest.getArrayItem(0);
+    const auto found = numbers.find(page.getObjGen());
+    return page.isIndirect() && found != numbers.end() ? QString::number(found->second)
+                                                       : QStringLiteral("?");
+}
+
+void bookmarkLines(std::vector<QPDFOutlineObjectHelper> items, int depth,
+                   const std::map<QPDFObjGen, int>& numbers, QStringList& lines)
+{
+    for (QPDFOutlineObjectHelper& item : items) {
+        QString line = QString(2 * depth, u' ') + QString::fromStdString(item.getTitle());
+        QPDFObjectHandle dest = item.getDest();
+        if (!dest.isNull())
+            line += QStringLiteral(" -> ") + pageText(numbers, dest);
+        const std::vector<QPDFOutlineObjectHelper> kids = item.getKids();
+        if (!kids.empty() && item.getCount() <= 0)
+            line += QStringLiteral(" (closed)");
+        lines << line;
+        bookmarkLines(kids, depth + 1, numbers, lines);
+    }
+}
+
+// Checks the items below parent; returns how many they show.
+int checkItems(QPDFObjectHandle parent, const QString& where, QStringList& faults)
+{
+    int shown = 0;
+    QPDFObjectHandle previous;
+    QPDFObjectHandle item = parent.getKey("/First");
+    if (!item.isNull() && !item.isIndirect())
+        faults << where + QStringLiteral(": /First is not an indirect object");
+    for (; item.isDictionary(); item = item.getKey("/Next")) {
+        const QString name =
+            where + u'/' + QString::fromStdString(item.getKey("/Title").getUTF8Value());
+        if (!item.getKey("/Title").isString())
+            faults << name + QStringLiteral(": no /Title string");
+        if (item.getKey("/Parent").getObjGen() != parent.getObjGen())
+            faults << name + QStringLiteral(": /Parent is not its parent");
+        QPDFObjectHandle prev = item.getKey("/Prev");
+        if (previous.isInitialized() ? prev.getObjGen() != previous.getObjGen() : !prev.isNull())
+            faults << name + QStringLiteral(": /Prev is not the item before it");
+        ++shown;
+        const bool hasKids = !item.getKey("/First").isNull();
+        if (hasKids) {
+            const int below = checkItems(item, name, faults);
+            QPDFObjectHandle count = item.getKey("/Count");
+            if (!count.isInteger() || std::abs(count.getIntValue()) != below)
+                faults << name + QStringLiteral(": /Count is not %1 or -%1").arg(below);
+            else if (count.getIntValue() > 0)
+                shown += below;
+        } else if (item.hasKey("/Count") || item.hasKey("/Last")) {
+            faults << name + QStringLiteral(": /Count or /Last without bookmarks below it");
+        }
+        previous = item;
+    }
+    QPDFObjectHandle last = parent.getKey("/Last");
+    if (previous.isInitialized() ? last.getObjGen() != previous.getObjGen() : !last.isNull())
+        faults << where + QStringLiteral(": /Last is not the last item");
+    return shown;
+}
+
 } // namespace
 
 void WriteFixturePdf(const QString& path, const PdfFixtureOptions& options)
@@ -147,6 +372,7 @@ void WriteFixturePdf(const QString& path, const PdfFixtureOptions& options)
     pdf.emptyPDF();
     const QPDFObjectHandle font = helveticaFont(pdf);
     QPDFPageDocumentHelper pages(pdf);
+    std::vector<QPDFObjectHandle> pageObjects;
     for (int n = 0; n < options.pages; ++n) {
         QPDFObjectHandle page = numberedPage(pdf, options.firstPageNumber + n, font);
         const int padding = std::size_t(n) < options.paddingBytesOfPage.size()
@@ -154,9 +380,11 @@ void WriteFixturePdf(const QString& path, const PdfFixtureOptions& options)
                                 : options.paddingBytesPerPage;
         if (padding > 0)
             pad(pdf, page, padding);
+        pageObjects.push_back(page);
         pages.addPage(QPDFPageObjectHelper(page), false);
     }
     addInfo(pdf, options);
+    addOutlineAndLinks(pdf, pageObjects, options);
 
     const std::string target = nativePath(path); // the writer keeps the pointer
     QPDFWriter writer(pdf, target.c_str());
@@ -172,6 +400,97 @@ std::vector<int> ReadPageNumbers(const QString& path, const QString& password)
     for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
         numbers.push_back(pageNumberShownBy(page));
     return numbers;
+}
+
+QStringList ReadBookmarkLines(const QString& path, const QString& password)
+{
+    QPDF pdf;
+    openPdf(pdf, path, password);
+    QPDFOutlineDocumentHelper outline(pdf);
+    QStringList lines;
+    bookmarkLines(outline.getTopLevelOutlines(), 0, pageNumbers(pdf), lines);
+    return lines;
+}
+
+QStringList OutlineFaults(const QString& path, const QString& password)
+{
+    QPDF pdf;
+    openPdf(pdf, path, password);
+    QPDFObjectHandle root = pdf.getRoot().getKey("/Outlines");
+    if (!root.isDictionary())
+        return {};
+    QStringList faults;
+    const int shown = checkItems(root, QStringLiteral("Outlines"), faults);
+    QPDFObjectHandle count = root.getKey("/Count");
+    if (!count.isInteger() || count.getIntValue() != shown)
+        faults << QStringLiteral("Outlines: /Count is not %1").arg(shown);
+    return faults;
+}
+
+QString ReadBookmarkLook(const QString& path, const QString& title)
+{
+    QPDF pdf;
+    openPdf(pdf, path, {});
+    QPDFOutlineDocumentHelper outline(pdf);
+    std::vector<QPDFOutlineObjectHelper> queue = outline.getTopLevelOutlines();
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        for (QPDFOutlineObjectHelper& kid : queue[i].getKids())
+            queue.push_back(kid);
+        if (QString::fromStdString(queue[i].getTitle()) != title)
+            continue;
+        QPDFObjectHandle item = queue[i].getObjectHandle();
+        QString look = QStringLiteral("C");
+        QPDFObjectHandle colour = item.getKey("/C");
+        if (colour.isArray())
+            for (QPDFObjectHandle c : colour.aitems())
+                look += u' ' + QString::number(c.getNumericValue());
+        else
+            look += QStringLiteral(" -");
+        QPDFObjectHandle style = item.getKey("/F");
+        look += QStringLiteral(" F ") +
+                (style.isInteger() ? QString::number(style.getIntValue()) : QStringLiteral("-"));
+        return look;
+    }
+    return {};
+}
+
+QStringList ReadInternalLinks(const QString& path, const QString& password)
+{
+    QPDF pdf;
+    openPdf(pdf, path, password);
+    QPDFOutlineDocumentHelper names(pdf); // looks up named destinations
+    const std::map<QPDFObjGen, int> numbers = pageNumbers(pdf);
+    QStringList links;
+    int number = 0;
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        ++number;
+        QPDFObjectHandle annotations = page.getObjectHandle().getKey("/Annots");
+        if (!annotations.isArray())
+            continue;
+        for (QPDFObjectHandle annotation : annotations.aitems()) {
+            if (!annotation.isDictionary() || annotation.getKey("/Subtype").unparse() != "/Link")
+                continue;
+            QPDFObjectHandle dest = annotation.getKey("/Dest");
+            QPDFObjectHandle action = annotation.getKey("/A");
+            if (dest.isNull() && action.isDictionary() && action.getKey("/S").unparse() == "/GoTo")
+                dest = action.getKey("/D");
+            if (dest.isNull())
+                continue;
+            if (dest.isName() || dest.isString())
+                dest = names.resolveNamedDest(dest);
+            links << QStringLiteral("%1 -> %2").arg(number).arg(pageText(numbers, dest));
+        }
+    }
+    return links;
+}
+
+bool HasNamedDestinations(const QString& path)
+{
+    QPDF pdf;
+    openPdf(pdf, path, {});
+    QPDFObjectHandle root = pdf.getRoot();
+    QPDFObjectHandle names = root.getKey("/Names");
+    return root.hasKey("/Dests") || (names.isDictionary() && names.hasKey("/Dests"));
 }
 
 std::vector<int> PageSpan(int first, int last)

@@ -11,6 +11,32 @@
 
 enum class FixtureProtection { None, Aes256, Aes128, Rc4_128, Rc4_40 };
 
+// How a fixture's bookmark or link gives the page it leads to.
+enum class FixtureTarget {
+    Explicit,    // /Dest [page /XYZ 72 700 null]
+    CatalogName, // /Dest /name, found in the catalog's /Dests
+    TreeName,    // /Dest (string), found in the /Names /Dests name tree
+    GoTo,        // /A << /S /GoTo /D [page /XYZ 72 700 null] >>
+    GoToNamed,   // /A << /S /GoTo /D (string) >>, through the name tree
+};
+
+struct FixtureBookmark {
+    QString title;
+    int page = 0; // counted from 1; 0 for a heading that leads nowhere
+    FixtureTarget target = FixtureTarget::Explicit;
+    bool open = true;
+    std::vector<FixtureBookmark> kids = {};
+    std::vector<double> colour = {}; // /C, three numbers; empty leaves it out
+    int style = 0;                   // /F; 0 leaves it out
+};
+
+// A /Link annotation on page onPage leading to page toPage (both from 1).
+struct FixtureLink {
+    int onPage = 1;
+    int toPage = 1;
+    FixtureTarget target = FixtureTarget::Explicit;
+};
+
 struct PdfFixtureOptions {
     int pages = 3;
     // The number page 1 shows; later pages count on from it. A second input
@@ -29,6 +55,9 @@ struct PdfFixtureOptions {
     int paddingBytesPerPage = 0;
     // The same for each page apart, page n at index n - 1, where given.
     std::vector<int> paddingBytesOfPage{};
+    // An outline, top level first, and links between pages.
+    std::vector<FixtureBookmark> bookmarks = {};
+    std::vector<FixtureLink> links = {};
 };
 
 // Writes a small valid PDF whose page n shows the text "Page n" (Helvetica)
@@ -40,6 +69,31 @@ void WriteFixturePdf(const QString& path, const PdfFixtureOptions& options = {})
 // back from each page's content ("Page n"); 0 for a page without such text.
 // Throws when the file cannot be opened.
 std::vector<int> ReadPageNumbers(const QString& path, const QString& password = {});
+
+// The outline of the PDF at path read back through libqpdf's outline
+// helpers, one line per bookmark in document order: two blanks for each
+// level below the top, the title, then " -> n" for the page it leads to
+// (counted from 1 in that document; "?" when it names no page of the
+// document; nothing for a heading), then " (closed)" for a closed bookmark
+// with bookmarks below it. Throws when the file cannot be opened.
+QStringList ReadBookmarkLines(const QString& path, const QString& password = {});
+
+// What in the outline of the PDF at path breaks the rules of its links and
+// counts (/Parent, /First, /Last, /Prev, /Next, /Count); empty when sound.
+QStringList OutlineFaults(const QString& path, const QString& password = {});
+
+// The colour and style of the bookmark titled title, as "C r g b F n"
+// ("C - F -" where absent); empty when there is no such bookmark.
+QString ReadBookmarkLook(const QString& path, const QString& title);
+
+// The /Link annotations that lead within the PDF at path, as "a -> b" with
+// the pages counted from 1 ("a -> ?" when the target is no page of the
+// document), in page order. Named destinations are looked up.
+QStringList ReadInternalLinks(const QString& path, const QString& password = {});
+
+// Whether the PDF at path keeps any named destination (/Dests in the
+// catalog or a /Names /Dests tree).
+bool HasNamedDestinations(const QString& path);
 
 // The numbers first to last, in order, to compare with ReadPageNumbers
 // (empty when last is before first).
