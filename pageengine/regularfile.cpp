@@ -2,7 +2,7 @@
 
 #include "engineerror.h"
 
-#include <qpdf/FileInputSource.hh>
+#include "positionedinput.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -61,16 +61,13 @@ RegularFile::~RegularFile()
 std::shared_ptr<InputSource> RegularFile::inputSource() const
 {
     const int copy = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
-    std::FILE* file = copy < 0 ? nullptr : ::fdopen(copy, "rb");
-    if (!file) {
-        const int error = errno;
-        if (copy >= 0)
-            ::close(copy);
-        throw EngineError("cannot read " + m_what + " " + m_path + ": " + std::strerror(error));
+    if (copy < 0)
+        throw EngineError("cannot read " + m_what + " " + m_path + ": " + std::strerror(errno));
+    try {
+        return std::make_shared<PositionedFileInput>(copy, m_path);
+    } catch (const std::runtime_error&) {
+        throw EngineError("cannot read " + m_what + " " + m_path);
     }
-    // Reading starts at the beginning whatever an earlier reader left.
-    std::rewind(file);
-    return std::make_shared<FileInputSource>(m_path.c_str(), file, true);
 }
 
 std::string RegularFile::readAll() const
