@@ -1,0 +1,134 @@
+#include "mergelisttable.h"
+
+#include "kit/filedrops.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QPainter>
+
+namespace
+{
+
+// The row a drag carries; -1 when it carries none.
+int draggedRow(const QMimeData* data)
+{
+    if (!data || !data->hasFormat(MergeListTable::RowMimeType))
+        return -1;
+    bool ok = false;
+    const int row = data->data(MergeListTable::RowMimeType).toInt(&ok);
+    return ok ? row : -1;
+}
+
+} // namespace
+
+MergeListTable::MergeListTable(int columns, QWidget* parent) : QTableWidget(0, columns, parent)
+{
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDropIndicatorShown(false); // the line is drawn here
+}
+
+QMimeData* MergeListTable::rowDragData(int row)
+{
+    auto* data = new QMimeData;
+    data->setData(RowMimeType, QByteArray::number(row));
+    return data;
+}
+
+void MergeListTable::startDrag(Qt::DropActions)
+{
+    // The row pressed, which is the current one, moves; others selected stay.
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    const QRect rowRect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(rowDragData(row));
+    drag->setPixmap(viewport()->grab(rowRect));
+    drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - rowRect.topLeft());
+    drag->exec(Qt::MoveAction);
+    showDropLine(-1);
+}
+
+void MergeListTable::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (draggedRow(event->mimeData()) >= 0) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        showDropLine(rowBefore(event->position().toPoint()));
+    } else if (!DroppedPaths(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void MergeListTable::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (draggedRow(event->mimeData()) >= 0) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        showDropLine(rowBefore(event->position().toPoint()));
+    } else if (!DroppedPaths(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void MergeListTable::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    showDropLine(-1);
+    event->accept();
+}
+
+void MergeListTable::dropEvent(QDropEvent* event)
+{
+    showDropLine(-1);
+    const int row = draggedRow(event->mimeData());
+    if (row >= 0) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        emit rowDropped(row, rowBefore(event->position().toPoint()));
+        return;
+    }
+    const QStringList paths = DroppedPaths(event->mimeData());
+    if (paths.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit filesDropped(paths);
+}
+
+int MergeListTable::rowBefore(const QPoint& point) const
+{
+    const int row = rowAt(point.y());
+    if (row < 0)
+        return point.y() < 0 ? 0 : rowCount();
+    const int middle = rowViewportPosition(row) + rowHeight(row) / 2;
+    return point.y() < middle ? row : row + 1;
+}
+
+void MergeListTable::showDropLine(int before)
+{
+    if (before == m_dropBefore)
+        return;
+    m_dropBefore = before;
+    viewport()->update();
+}
+
+void MergeListTable::paintEvent(QPaintEvent* event)
+{
+    QTableWidget::paintEvent(event);
+    if (m_dropBefore < 0 || rowCount() == 0)
+        return;
+    const int y = m_dropBefore < rowCount()
+                      ? rowViewportPosition(m_dropBefore)
+                      : rowViewportPosition(rowCount() - 1) + rowHeight(rowCount() - 1) - 1;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawLine(0, y, viewport()->width(), y);
+}
