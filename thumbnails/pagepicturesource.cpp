@@ -34,7 +34,14 @@ public:
     void request(const QList<Request>& wanted)
     {
         QMutexLocker lock(&m_mutex);
-        m_queue.assign(wanted.cbegin(), wanted.cend());
+        // A picture being drawn, or drawn since the last request, is on its
+        // way: the window's thread had not seen it yet when it asked.
+        m_queue.clear();
+        for (const Request& picture : wanted)
+            if (!m_drawnSinceRequest.contains(picture) &&
+                !(m_drawing && !m_drawing->large && m_drawing->request == picture))
+                m_queue.push_back(picture);
+        m_drawnSinceRequest.clear();
         if (m_drawing && !m_drawing->large && !wanted.contains(m_drawing->request))
             m_giveUp = true;
         m_wake.wakeAll();
@@ -69,12 +76,11 @@ protected:
             QImage picture;
             if (page >= 0 && page < renderer->pageCount())
                 picture = renderer->render(page, job->request.box, giveUp);
-            finished();
+            finished(picture.isNull());
             if (picture.isNull())
                 continue;
-            post([page, picture, large = job->large](PagePictureSource* owner) {
-                emit owner->drawn(page, picture, large);
-            });
+            post([page, picture, box = job->request.box, large = job->large](
+                     PagePictureSource* owner) { emit owner->drawn(page, picture, box, large); });
         }
     }
 
@@ -103,9 +109,11 @@ private:
         return m_drawing;
     }
 
-    void finished()
+    void finished(bool givenUp)
     {
         QMutexLocker lock(&m_mutex);
+        if (!givenUp && !m_drawing->large)
+            m_drawnSinceRequest.append(m_drawing->request);
         m_drawing.reset();
     }
 
@@ -125,6 +133,7 @@ private:
     std::deque<Request> m_queue;
     std::optional<Request> m_large;
     std::optional<Job> m_drawing;
+    QList<Request> m_drawnSinceRequest;
     std::atomic<bool> m_stopping = false;
     std::atomic<bool> m_giveUp = false;
 };

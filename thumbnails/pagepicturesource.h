@@ -43,8 +43,8 @@ signals:
     void opened(const QList<QSizeF>& pageSizes);
     // Poppler cannot open the file, or finds no page in it.
     void unreadable();
-    // A picture asked for, drawn at the size it was asked for (at most).
-    void drawn(int page, const QImage& picture, bool large);
+    // A picture asked for: page drawn to fit box, as the request said.
+    void drawn(int page, const QImage& picture, const QSize& box, bool large);
 
 private:
     class Worker;

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -77,11 +78,12 @@ public:
         painter->setOpacity(taken ? 1.0 : LeftOutOpacity);
         painter->fillRect(page.translated(2, 2), QColor(0, 0, 0, 45));
         painter->fillRect(page, Qt::white);
-        if (const QImage* picture = m_list->m_cache.object(row)) {
+        if (const Kept* kept = m_list->m_cache.object(row)) {
             painter->setRenderHint(QPainter::SmoothPixmapTransform);
-            painter->drawImage(page, *picture);
+            painter->drawImage(page, kept->picture);
         }
         painter->setPen(QColor(140, 140, 140));
+        painter->setBrush(Qt::NoBrush);
         painter->drawRect(page.adjusted(0, 0, -1, -1));
         painter->setOpacity(1.0);
 
@@ -161,6 +163,8 @@ void PageThumbnailList::opened(const QList<QSizeF>& pageSizes)
     setSpacing(0);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The width the rows share never changes with the scroll bar coming and going.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layOutPictures();
     emit picturesShown();
 }
@@ -172,8 +176,15 @@ void PageThumbnailList::layOutPictures()
     const int tick = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
     const int labelWidth = tick + TickGap + metrics.horizontalAdvance(QString::number(count()));
     const int labelHeight = std::max(tick, metrics.height());
-    setGridSize(QSize(std::max(m_pictureBox.width(), labelWidth) + 2 * Padding,
-                      Padding + m_pictureHeight + LabelGap + labelHeight + Padding));
+    // The pages of a row share its width, as a file manager spreads its
+    // icons. A row ends where a page would reach the list's right edge, so
+    // the pages stay a pixel short of it; a list narrower than one page
+    // still shows one page a row, cut at the sides.
+    const int narrowest = std::max(m_pictureBox.width(), labelWidth) + 2 * Padding;
+    const int room = std::max(1, viewport()->width() - 1);
+    const int columns = std::max(1, room / narrowest);
+    setGridSize(
+        QSize(room / columns, Padding + m_pictureHeight + LabelGap + labelHeight + Padding));
     verticalScrollBar()->setSingleStep(gridSize().height() / 4);
     requestSoon();
 }
@@ -227,11 +238,17 @@ QSize PageThumbnailList::pictureSizeOnScreen(int row) const
 
 QImage PageThumbnailList::picture(int row) const
 {
-    const QImage* kept = m_cache.object(row);
-    return kept ? *kept : QImage();
+    const Kept* kept = m_cache.object(row);
+    return kept ? kept->picture : QImage();
 }
 
-void PageThumbnailList::drawn(int page, const QImage& picture, bool large)
+bool PageThumbnailList::keptAtSizeShown(int row) const
+{
+    const Kept* kept = m_cache.object(row);
+    return kept && kept->asked == pictureSizeOnScreen(row);
+}
+
+void PageThumbnailList::drawn(int page, const QImage& picture, const QSize& box, bool large)
 {
     if (large) {
         if (m_preview && m_preview->pageNumber() == page + 1)
@@ -245,12 +262,17 @@ void PageThumbnailList::drawn(int page, const QImage& picture, bool large)
     const qsizetype cost = std::max<qsizetype>(1, picture.sizeInBytes() / 1024);
     qsizetype inViewCost = 0;
     for (const int row : std::as_const(m_inView))
-        if (const QImage* kept = m_cache.object(row); kept && row != page)
-            inViewCost += std::max<qsizetype>(1, kept->sizeInBytes() / 1024);
+        if (const Kept* kept = m_cache.object(row); kept && row != page)
+            inViewCost += std::max<qsizetype>(1, kept->picture.sizeInBytes() / 1024);
     if (!m_inView.contains(page) && inViewCost + cost > m_cache.maxCost())
         return;
-    m_cache.insert(page, new QImage(picture), cost);
+    m_cache.insert(page, new Kept{picture, box}, cost);
     viewport()->update(visualRect(model()->index(page, 0)));
+    // Asked for at another size (the list moved to a screen of another
+    // scale, or the pictures were made larger meanwhile): it stands in
+    // until the picture at the size shown comes.
+    if (box != pictureSizeOnScreen(page))
+        requestSoon();
     emit pictureDrawn(page);
 }
 
@@ -311,12 +333,9 @@ void PageThumbnailList::requestPicturesInView()
     order << rowsAround(height, 2 * height - 1) << rowsAround(-height, -1);
 
     QList<PagePictureSource::Request> wanted;
-    for (const int row : order) {
-        const QSize size = pictureSizeOnScreen(row);
-        const QImage* kept = m_cache.object(row);
-        if (!kept || kept->size() != size)
-            wanted.append({row, size});
-    }
+    for (const int row : order)
+        if (!keptAtSizeShown(row))
+            wanted.append({row, pictureSizeOnScreen(row)});
     m_source->request(wanted);
 }
 
@@ -325,10 +344,8 @@ bool PageThumbnailList::picturesInViewDrawn() const
     if (!m_showsPictures)
         return false;
     const QList<int> inView = rowsAround(0, viewport()->height() - 1);
-    return !inView.isEmpty() && std::all_of(inView.cbegin(), inView.cend(), [this](int row) {
-        const QImage* kept = m_cache.object(row);
-        return kept && kept->size() == pictureSizeOnScreen(row);
-    });
+    return !inView.isEmpty() && std::all_of(inView.cbegin(), inView.cend(),
+                                            [this](int row) { return keptAtSizeShown(row); });
 }
 
 void PageThumbnailList::toggleTick(int row)
@@ -347,8 +364,8 @@ void PageThumbnailList::showLarge(int row)
         m_preview->close();
     auto* preview = new PagePreview(row + 1, count(), pageSize(row), this);
     m_preview = preview;
-    if (const QImage* kept = m_cache.object(row))
-        preview->setPicture(*kept, false);
+    if (const Kept* kept = m_cache.object(row))
+        preview->setPicture(kept->picture, false);
     preview->show();
     m_source->requestLarge({row, preview->pictureBox()});
 }
@@ -468,6 +485,8 @@ void PageThumbnailList::scrollContentsBy(int dx, int dy)
 void PageThumbnailList::resizeEvent(QResizeEvent* event)
 {
     QListWidget::resizeEvent(event);
+    if (m_showsPictures && event->size().width() != event->oldSize().width())
+        layOutPictures();
     requestSoon();
 }
 

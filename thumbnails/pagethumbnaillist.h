@@ -96,7 +96,7 @@ private:
     friend class Delegate;
 
     void opened(const QList<QSizeF>& pageSizes);
-    void drawn(int page, const QImage& picture, bool large);
+    void drawn(int page, const QImage& picture, const QSize& box, bool large);
     void toggleTick(int row);
     void scrollBy(const QWheelEvent* event);
     void layOutPictures();
@@ -117,7 +117,15 @@ private:
     int m_pictureHeight = DefaultPictureHeight;
     QSize m_pictureBox;
     Delegate* m_delegate = nullptr;
-    mutable QCache<int, QImage> m_cache; // costs in KB
+    // A picture kept, with the size it was asked for.
+    struct Kept {
+        QImage picture;
+        QSize asked;
+    };
+    // Whether row has a picture asked for at the size it is shown at now.
+    bool keptAtSizeShown(int row) const;
+
+    mutable QCache<int, Kept> m_cache; // costs in KB
     std::optional<std::vector<bool>> m_marks;
     QTimer m_requestTimer;
     QList<int> m_inView; // what was in view at the last request

@@ -76,9 +76,10 @@ QImage PdfPageRenderer::render(int index, const QSize& box,
     if (points.isEmpty())
         return {};
     const QSize fitted = FittedPageSize(points, box);
-    // Points are 1/72 inch: the resolution that gives the fitted size.
-    const double xres = 72.0 * fitted.width() / points.width();
-    const double yres = 72.0 * fitted.height() / points.height();
+    // Points are 1/72 inch: the resolution that gives the fitted size, a
+    // hair over so that rounding never leaves the picture a pixel short.
+    const double xres = 72.0 * (fitted.width() + 0.25) / points.width();
+    const double yres = 72.0 * (fitted.height() + 0.25) / points.height();
     QImage image = page->renderToImage(xres, yres, 0, 0, fitted.width(), fitted.height(),
                                        Poppler::Page::Rotate0, nullptr, nullptr, askAbandon,
                                        QVariant::fromValue(reinterpret_cast<quintptr>(&abandon)));

@@ -140,6 +140,32 @@ private slots:
         delete messages;
     }
 
+    void theFirstPagesStartTheListWhateverItsWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        for (const int width : {90, 140, 141, 142, 160, 280, 283, 420, 700})
+            QTest::addRow("%d wide", width) << width << 300;
+        QTest::newRow("lower than a page") << 160 << 60;
+    }
+
+    void theFirstPagesStartTheListWhateverItsWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        PageThumbnailList* list = openWithPictures(document, QStringLiteral("400"));
+        QVERIFY(list);
+        list->setFixedSize(width, height);
+        QVERIFY(QTest::qWaitFor([list] { return list->picturesInViewDrawn(); }, DrawTimeout));
+        QCOMPARE(list->rowsInView().first, 0);
+        QCOMPARE(list->visualItemRect(list->item(0)).top(), 0);
+        // The rows are full: as many pages in each as fit.
+        const int perRow = std::max(1, (list->viewport()->width() - 1) / list->gridSize().width());
+        QCOMPARE(list->visualItemRect(list->item(perRow - 1)).top(), 0);
+        QVERIFY(list->visualItemRect(list->item(perRow)).top() > 0);
+        QVERIFY(list->visualItemRect(list->item(perRow - 1)).right() < list->viewport()->width());
+    }
+
     void everyPageShowsItsMarkedCornerTurnedAsTheFileTurnsIt()
     {
         PageThumbnailList* list = openWithPictures(marked, QStringLiteral("12"));
@@ -156,6 +182,12 @@ private slots:
             const QImage picture = drawnPicture(list, row);
             QVERIFY2(!picture.isNull(), qPrintable(QStringLiteral("page %1").arg(row + 1)));
             QCOMPARE(picture.width() > picture.height(), turnedSideways);
+            // Drawn for the screen's scale, a pixel of the screen per pixel of the picture.
+            const QSizeF onScreen = QSizeF(shown) * list->devicePixelRatioF();
+            QVERIFY2(
+                qAbs(picture.width() - onScreen.width()) <= 1 &&
+                    qAbs(picture.height() - onScreen.height()) <= 1,
+                qPrintable(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
             const PageCorner dark = ShownCorner(MarkedCorner(row + 1), rotation);
             for (const PageCorner corner : {PageCorner::TopLeft, PageCorner::TopRight,
                                             PageCorner::BottomRight, PageCorner::BottomLeft}) {
