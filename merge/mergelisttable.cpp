@@ -7,6 +7,8 @@
 #include <QMimeData>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -46,7 +48,16 @@ void MergeListTable::startDrag(Qt::DropActions)
     const QRect rowRect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
     auto* drag = new QDrag(this);
     drag->setMimeData(rowDragData(row));
-    drag->setPixmap(viewport()->grab(rowRect));
+    // The row, faint, follows the mouse; the rows under it stay readable.
+    const QPixmap picture = viewport()->grab(rowRect);
+    QPixmap faint(picture.size());
+    faint.setDevicePixelRatio(picture.devicePixelRatio());
+    faint.fill(Qt::transparent);
+    QPainter painter(&faint);
+    painter.setOpacity(0.6);
+    painter.drawPixmap(0, 0, picture);
+    painter.end();
+    drag->setPixmap(faint);
     drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - rowRect.topLeft());
     drag->exec(Qt::MoveAction);
     showDropLine(-1);
@@ -125,9 +136,11 @@ void MergeListTable::paintEvent(QPaintEvent* event)
     QTableWidget::paintEvent(event);
     if (m_dropBefore < 0 || rowCount() == 0)
         return;
-    const int y = m_dropBefore < rowCount()
-                      ? rowViewportPosition(m_dropBefore)
-                      : rowViewportPosition(rowCount() - 1) + rowHeight(rowCount() - 1) - 1;
+    int y = m_dropBefore < rowCount()
+                ? rowViewportPosition(m_dropBefore)
+                : rowViewportPosition(rowCount() - 1) + rowHeight(rowCount() - 1);
+    // At the ends the whole line stays inside the list.
+    y = std::clamp(y, 1, viewport()->height() - 1);
     QPainter painter(viewport());
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.drawLine(0, y, viewport()->width(), y);
