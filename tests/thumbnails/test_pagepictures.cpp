@@ -79,6 +79,16 @@ QList<int> markedRows(PageThumbnailList* list)
     return rows;
 }
 
+// A double click as the window system brings it: a click, a second press
+// with the double click, and its release.
+void doubleClick(QWidget* viewport, const QPoint& at)
+{
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+}
+
 void sendWheel(QWidget* viewport, const QPoint& at, int angle, Qt::KeyboardModifiers modifiers)
 {
     QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
@@ -319,7 +329,7 @@ private slots:
         PageThumbnailList* list = openWithPictures(marked, QStringLiteral("12"));
         QVERIFY(list);
         click(dialog.get(), Dlg::PdfFilePagesId);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, pageCentre(list, 4));
+        doubleClick(list->viewport(), pageCentre(list, 4));
         QVERIFY(list->largePage());
         QCOMPARE(list->item(4)->checkState(), Qt::Checked); // the tick stays as it was
         QPointer<PagePreview> large = list->largePage();
@@ -381,8 +391,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());
         QCOMPARE(list->item(row)->checkState(), Qt::Checked);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                           list->visualItemRect(list->item(row)).center());
+        doubleClick(list->viewport(), list->visualItemRect(list->item(row)).center());
         QVERIFY(list->largePage() && list->largePage()->pageNumber() == row + 1);
         QCOMPARE(list->item(row)->checkState(), Qt::Checked);
         list->largePage()->close();
@@ -443,13 +452,20 @@ private slots:
         QVERIFY(QTest::qWaitFor([list] { return list->picturesInViewDrawn(); }, DrawTimeout));
         const qint64 screenful = list->keptPictureBytes();
         QVERIFY(screenful > 0);
-        const qint64 cap = screenful * 3;
+        // Room for what is in view and a little more: the pages ahead and
+        // behind, drawn too, compete for the rest.
+        const qint64 cap = screenful * 2;
         list->setPictureCacheLimit(cap);
         QScrollBar* bar = list->verticalScrollBar();
         qint64 most = 0;
         for (int step = 0; step <= 10; ++step) {
             bar->setValue(bar->maximum() * step / 10);
             QVERIFY(QTest::qWaitFor([list] { return list->picturesInViewDrawn(); }, DrawTimeout));
+            // The pages drawn ahead and behind never push out those in view.
+            QSignalSpy drawn(list, &PageThumbnailList::pictureDrawn);
+            while (drawn.wait(400))
+                ;
+            QVERIFY(list->picturesInViewDrawn());
             most = std::max(most, list->keptPictureBytes());
         }
         QVERIFY2(most <= cap, qPrintable(QStringLiteral("%1 > %2").arg(most).arg(cap)));
