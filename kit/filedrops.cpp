@@ -1,6 +1,7 @@
 #include "filedrops.h"
 
 #include <QDir>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 
@@ -12,5 +13,21 @@ QStringList DroppedPaths(const QMimeData* data)
     for (const QUrl& url : data->urls())
         if (url.isLocalFile() && !url.toLocalFile().isEmpty())
             paths << QDir::cleanPath(url.toLocalFile());
+    return paths;
+}
+
+bool AcceptFileDrag(QDragMoveEvent* event)
+{
+    if (DroppedPaths(event->mimeData()).isEmpty())
+        return false;
+    event->acceptProposedAction();
+    return true;
+}
+
+QStringList TakeFileDrop(QDropEvent* event)
+{
+    const QStringList paths = DroppedPaths(event->mimeData());
+    if (!paths.isEmpty())
+        event->acceptProposedAction();
     return paths;
 }

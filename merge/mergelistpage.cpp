@@ -310,24 +310,19 @@ void CTamberPDFMergeFilesDlg1::moveDroppedRow(int row, int before)
 // Files dropped beside the list count as dropped on it.
 void CTamberPDFMergeFilesDlg1::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DroppedPaths(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    AcceptFileDrag(event);
 }
 
 void CTamberPDFMergeFilesDlg1::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!DroppedPaths(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    AcceptFileDrag(event);
 }
 
 void CTamberPDFMergeFilesDlg1::dropEvent(QDropEvent* event)
 {
-    const QStringList paths = DroppedPaths(event->mimeData());
-    if (paths.isEmpty())
-        return;
-    event->acceptProposedAction();
-    QMetaObject::invokeMethod(
-        this, [this, paths] { addDropped(paths); }, Qt::QueuedConnection);
+    if (const QStringList paths = TakeFileDrop(event); !paths.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this, paths] { addDropped(paths); }, Qt::QueuedConnection);
 }
 
 void CTamberPDFMergeFilesDlg1::selectFilesClicked()

@@ -65,26 +65,21 @@ void MergeListTable::startDrag(Qt::DropActions)
 
 void MergeListTable::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (draggedRow(event->mimeData()) >= 0) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-        showDropLine(rowBefore(event->position().toPoint()));
-    } else if (!DroppedPaths(event->mimeData()).isEmpty()) {
-        event->acceptProposedAction();
-    } else {
-        event->ignore();
-    }
+    takeDrag(event);
 }
 
 void MergeListTable::dragMoveEvent(QDragMoveEvent* event)
+{
+    takeDrag(event);
+}
+
+void MergeListTable::takeDrag(QDragMoveEvent* event)
 {
     if (draggedRow(event->mimeData()) >= 0) {
         event->setDropAction(Qt::MoveAction);
         event->accept();
         showDropLine(rowBefore(event->position().toPoint()));
-    } else if (!DroppedPaths(event->mimeData()).isEmpty()) {
-        event->acceptProposedAction();
-    } else {
+    } else if (!AcceptFileDrag(event)) {
         event->ignore();
     }
 }
@@ -105,13 +100,10 @@ void MergeListTable::dropEvent(QDropEvent* event)
         emit rowDropped(row, rowBefore(event->position().toPoint()));
         return;
     }
-    const QStringList paths = DroppedPaths(event->mimeData());
-    if (paths.isEmpty()) {
+    if (const QStringList paths = TakeFileDrop(event); !paths.isEmpty())
+        emit filesDropped(paths);
+    else
         event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    emit filesDropped(paths);
 }
 
 int MergeListTable::rowBefore(const QPoint& point) const

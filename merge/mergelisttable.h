@@ -36,6 +36,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Takes a drag of a row, showing where it would go, or of files.
+    void takeDrag(QDragMoveEvent* event);
     // The row a row dropped at point (in the viewport) goes before.
     int rowBefore(const QPoint& point) const;
     void showDropLine(int before);

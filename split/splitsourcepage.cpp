@@ -100,25 +100,20 @@ void CTamberSelectPDFFileToSplitDlg::takeDropped(const QStringList& paths)
 
 void CTamberSelectPDFFileToSplitDlg::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DroppedPaths(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    AcceptFileDrag(event);
 }
 
 void CTamberSelectPDFFileToSplitDlg::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!DroppedPaths(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    AcceptFileDrag(event);
 }
 
 void CTamberSelectPDFFileToSplitDlg::dropEvent(QDropEvent* event)
 {
-    const QStringList paths = DroppedPaths(event->mimeData());
-    if (paths.isEmpty())
-        return;
-    event->acceptProposedAction();
     // A notice must not hold the file manager's drag open.
-    QMetaObject::invokeMethod(
-        this, [this, paths] { takeDropped(paths); }, Qt::QueuedConnection);
+    if (const QStringList paths = TakeFileDrop(event); !paths.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this, paths] { takeDropped(paths); }, Qt::QueuedConnection);
 }
 
 void CTamberSelectPDFFileToSplitDlg::nextClicked()

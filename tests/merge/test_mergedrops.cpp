@@ -1,4 +1,5 @@
 #include "app/startpage.h"
+#include "drops.h"
 #include "inspect/dialogpasswordprompt.h"
 #include "inspect/pdflibrary.h"
 #include "inspectfixtures.h"
@@ -32,34 +33,10 @@ QTableWidget* table(QWidget* page)
     return control<QTableWidget>(page, Page::ListId);
 }
 
-// Drags data onto target and drops it at point, as a file manager's drag
-// ends there: a drop reaches only a widget that took the drag's entry.
-void drop(QWidget* target, QMimeData* data, const QPoint& at)
-{
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(at, actions, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, actions, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent event(at, actions, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-    delete data;
-}
-
-QMimeData* files(const QStringList& paths)
-{
-    auto* data = new QMimeData;
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls << QUrl::fromLocalFile(path);
-    data->setUrls(urls);
-    return data;
-}
-
 void dropOnList(QWidget* page, const QStringList& paths)
 {
     QWidget* viewport = table(page)->viewport();
-    drop(viewport, files(paths), viewport->rect().center());
+    DragAndDrop(viewport, *FileDragData(paths), viewport->rect().center());
 }
 
 // The drop is handled once the drag is over, that is after the event.
@@ -208,16 +185,16 @@ private slots:
     {
         Page* page = openPage();
         QWidget* heading = control(page, Page::HeadingId);
-        drop(page, files({plain}), heading->geometry().center());
+        DragAndDrop(page, *FileDragData({plain}), heading->geometry().center());
         settle(page);
         QCOMPARE(names(page), QStringList{"plain.pdf"});
         // Text or web links are no files: nothing happens.
-        auto* text = new QMimeData;
-        text->setText(plain);
-        drop(table(page)->viewport(), text, QPoint(10, 10));
-        auto* web = new QMimeData;
-        web->setUrls({QUrl(QStringLiteral("https://example.org/a.pdf"))});
-        drop(table(page)->viewport(), web, QPoint(10, 10));
+        QMimeData text;
+        text.setText(plain);
+        DragAndDrop(table(page)->viewport(), text, QPoint(10, 10));
+        QMimeData web;
+        web.setUrls({QUrl(QStringLiteral("https://example.org/a.pdf"))});
+        DragAndDrop(table(page)->viewport(), web, QPoint(10, 10));
         settle(page);
         QCOMPARE(names(page), QStringList{"plain.pdf"});
         QVERIFY(messages->texts().isEmpty());
@@ -248,7 +225,8 @@ private slots:
         QTableWidget* list = table(page);
         const QRect target = list->visualItemRect(list->item(ontoRow, 1));
         const QPoint at(target.center().x(), upperHalf ? target.top() + 2 : target.bottom() - 2);
-        drop(list->viewport(), MergeListTable::rowDragData(row), at);
+        const std::unique_ptr<QMimeData> dragged(MergeListTable::rowDragData(row));
+        DragAndDrop(list->viewport(), *dragged, at);
         settle(page);
         QString letters;
         for (const QString& name : names(page))
@@ -269,7 +247,8 @@ private slots:
             [&] {
                 dropOnList(page, {plain});
                 QWidget* viewport = table(page)->viewport();
-                drop(viewport, MergeListTable::rowDragData(3), QPoint(5, 2));
+                const std::unique_ptr<QMimeData> dragged(MergeListTable::rowDragData(3));
+                DragAndDrop(viewport, *dragged, QPoint(5, 2));
                 QCoreApplication::processEvents();
                 seen = messages->texts();
             });

@@ -1,4 +1,5 @@
 #include "app/startpage.h"
+#include "drops.h"
 #include "pdffixtures.h"
 #include "split/splitinfopage.h"
 #include "split/splitsourcepage.h"
@@ -20,22 +21,11 @@ using Source = CTamberSelectPDFFileToSplitDlg;
 namespace
 {
 
-// Drags paths onto the page and drops them at point, as a file manager does,
-// and lets the page handle it once the drag is over.
+// Drops paths on the page at point and lets it handle them once the drag
+// is over.
 void dropOn(QWidget* page, const QStringList& paths, const QPoint& at)
 {
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls << QUrl::fromLocalFile(path);
-    data.setUrls(urls);
-    // A drop reaches only a widget that took the drag's entry.
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(page, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(page, &move);
-    QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(page, &event);
+    DragAndDrop(page, *FileDragData(paths), at);
     QCoreApplication::processEvents();
 }
 
