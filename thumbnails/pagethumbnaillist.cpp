@@ -153,6 +153,10 @@ void PageThumbnailList::opened(const QList<QSizeF>& pageSizes)
     m_widestShape = std::clamp(m_widestShape, NarrowestRoom, WidestRoom);
 
     m_showsPictures = true;
+    setAccessibleDescription(QStringLiteral(
+        "Pictures of the pages. A click or Ctrl+Space ticks or unticks a page; a double click "
+        "or Space shows it large; Ctrl with the mouse wheel makes the pictures larger or "
+        "smaller."));
     setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setViewMode(QListView::ListMode);
