@@ -1,6 +1,7 @@
 // Takes the pictures shown in the README and in the package's metainfo from
-// the real program: the start page, the split run page during a run, and
-// the merge list holding several files with their page choices.
+// the real program: the start page, the split run page during a run, the
+// merge list holding several files with their page choices, and the page
+// settings dialog showing a file's pages.
 // Usage: screenshots FOLDER (under a display: make screenshots runs it in Xvfb).
 
 #include "app/startpage.h"
@@ -8,6 +9,7 @@
 #include "common/workfolder.h"
 #include "inspect/pdflibrary.h"
 #include "kit/style.h"
+#include "markedpages.h"
 #include "merge/mergelistpage.h"
 #include "merge/settingsdialog.h"
 #include "pdffixtures.h"
@@ -16,14 +18,17 @@
 #include "split/splitrunpage.h"
 #include "split/splitsourcepage.h"
 #include "testsupport.h"
+#include "thumbnails/pagethumbnaillist.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -164,6 +169,30 @@ int main(int argc, char** argv)
         }
         table->setColumnWidth(CTamberPDFMergeFilesDlg1::FileNameColumn, rest);
         ok &= save(list, out.filePath(QStringLiteral("merge-list.png")));
+    }
+
+    {
+        // A report's pages, some of them left out.
+        const QString report = files.filePath(QStringLiteral("Quarterly report.pdf"));
+        WriteSampleDocumentPdf(report, 24);
+        CTamberMergeFileSettingsDlg dialog(report, QStringLiteral("24"), PageFile{report, {}});
+        dialog.show();
+        // Made larger, as a user does to see more pages at once.
+        dialog.resize(dialog.size() + QSize(300, 190));
+        click(&dialog, CTamberMergeFileSettingsDlg::PdfFilePagesId);
+        auto* pages = control<PageThumbnailList>(&dialog, CTamberMergeFileSettingsDlg::PageListId);
+        for (const int row : {2, 3, 6})
+            pages->item(row)->setCheckState(Qt::Unchecked);
+        pages->setCurrentRow(1);
+        QElapsedTimer waited;
+        waited.start();
+        QTimer wakeUp; // the loop sleeps until the next picture, or this
+        wakeUp.start(50);
+        while (!pages->picturesInViewDrawn() && waited.elapsed() < 30000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!pages->picturesInViewDrawn())
+            std::fprintf(stderr, "the pages were not drawn in time\n");
+        ok &= save(&dialog, out.filePath(QStringLiteral("page-settings.png")));
     }
 
     CleanWorkFolder();

@@ -1,14 +1,27 @@
 #include "busycursor.h"
 
-#include <QCursor>
 #include <QGuiApplication>
 
-BusyCursor::BusyCursor()
+BusyCursor::BusyCursor(Qt::CursorShape shape)
 {
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    QGuiApplication::setOverrideCursor(QCursor(shape));
 }
 
 BusyCursor::~BusyCursor()
 {
     QGuiApplication::restoreOverrideCursor();
+}
+
+BusyCursorPause::BusyCursorPause()
+{
+    while (const QCursor* cursor = QGuiApplication::overrideCursor()) {
+        m_paused.prepend(*cursor);
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+BusyCursorPause::~BusyCursorPause()
+{
+    for (const QCursor& cursor : m_paused)
+        QGuiApplication::setOverrideCursor(cursor);
 }

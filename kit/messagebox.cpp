@@ -1,6 +1,7 @@
 #include "messagebox.h"
 
 #include "common/product.h"
+#include "kit/busycursor.h"
 #include "kit/framelessdialog.h"
 #include "kit/shellactions.h"
 
@@ -69,6 +70,7 @@ MessageResult MessageBoxPresenter::present(QObject* owner, const QString& text, 
                          [&box](const QString& link) { Shell::open(link, &box); });
     }
     InstallEnterEscapeFilter();
+    const BusyCursorPause ordinaryCursor; // the box waits for the user, not the work
     AnswerOnlyFilter answerOnly;
     if (isQuestion(kind)) {
         box.addButton(QMessageBox::Yes);

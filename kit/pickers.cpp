@@ -1,6 +1,7 @@
 #include "pickers.h"
 
 #include "common/services.h"
+#include "kit/busycursor.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,16 +12,20 @@ namespace
 class DialogPickers : public Pickers
 {
 public:
+    // A picker waits for the user: it shows the ordinary cursor.
     QString openFile(QWidget* owner, const QString& filter) override
     {
+        const BusyCursorPause ordinaryCursor;
         return QFileDialog::getOpenFileName(owner, {}, {}, filter);
     }
     QStringList openFiles(QWidget* owner, const QString& filter) override
     {
+        const BusyCursorPause ordinaryCursor;
         return QFileDialog::getOpenFileNames(owner, {}, {}, filter);
     }
     QString folder(QWidget* owner, const QString& title) override
     {
+        const BusyCursorPause ordinaryCursor;
         return QFileDialog::getExistingDirectory(owner, title);
     }
 };

@@ -3,6 +3,8 @@
 #include "engine/runcontext.h"
 #include "merge/pdfsearch.h"
 
+#include <QFileInfo>
+
 MergeFileAdder::MergeFileAdder(MergeList& list, RunContext& run, MergeInspection inspect,
                                std::function<void(int)> appended)
     : m_list(list), m_run(run), m_inspect(std::move(inspect)), m_appended(std::move(appended))
@@ -33,6 +35,28 @@ void MergeFileAdder::addFiles(const QStringList& paths)
 void MergeFileAdder::addFolder(const QString& folder)
 {
     SearchFolderForPdf(folder, m_run, [this](const QString& path) { addFound(path); });
+}
+
+void MergeFileAdder::addDropped(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        if (m_run.stopRequested())
+            break;
+        if (QFileInfo(path).isDir()) {
+            addFolder(path);
+            continue;
+        }
+        try {
+            if (!m_list.contains(path)) {
+                m_run.drain();
+                inspectAndAppend(path);
+            }
+        } catch (...) {
+            // As with chosen files: this one is skipped, the others go on.
+        }
+        m_run.setProgress(m_list.size());
+        m_run.drain();
+    }
 }
 
 void MergeFileAdder::addFound(const QString& path)

@@ -33,6 +33,11 @@ public:
     // number of rows.
     void addFolder(const QString& folder);
 
+    // What was dropped on the list, in its order: a folder is searched as
+    // addFolder searches it, any other path is taken as a chosen file is.
+    // The progress is the number of rows, as in a folder search.
+    void addDropped(const QStringList& paths);
+
 private:
     void addFound(const QString& path);
     void inspectAndAppend(const QString& path);

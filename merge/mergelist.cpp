@@ -1,5 +1,7 @@
 #include "mergelist.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 QString MergePassword::DisplayText(const QString& password)
@@ -7,6 +9,15 @@ QString MergePassword::DisplayText(const QString& password)
     if (password == None || password == OwnerOnly)
         return password;
     return Mask;
+}
+
+PageFile PicturedFile(const MergeItem& item)
+{
+    if (!item.workingCopy.isEmpty() && QFileInfo(item.workingCopy).isFile())
+        return {item.workingCopy, {}};
+    if (item.password == MergePassword::None || item.password == MergePassword::OwnerOnly)
+        return {item.path, {}};
+    return {item.path, item.password};
 }
 
 bool IsFileListed(const std::vector<MergeItem>& items, const QString& path)
@@ -76,4 +87,17 @@ MoveOutcome MergeList::move(MoveCommand command, int current)
     }
     std::swap(m_items[current], m_items[target]);
     return {current, target, target, true};
+}
+
+int MergeList::moveRow(int from, int to)
+{
+    if (from < 0 || from >= size())
+        return -1;
+    to = std::clamp(to, 0, size() - 1);
+    const auto first = m_items.begin();
+    if (to < from)
+        std::rotate(first + to, first + from, first + from + 1);
+    else if (to > from)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    return to;
 }

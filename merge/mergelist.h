@@ -47,6 +47,12 @@ public:
     // current row. With no current row (-1) nothing happens.
     MoveOutcome move(MoveCommand command, int current);
 
+    // Takes the row at from out and puts it back so that it stands at to
+    // (counted in the list as it is afterwards); the rows between close up
+    // and keep their order. Returns where the row stands, -1 when from is
+    // no row (nothing moves); a to beyond the ends means that end.
+    int moveRow(int from, int to);
+
 private:
     std::vector<MergeItem> m_items;
 };

@@ -4,12 +4,16 @@
 #include "engine/runcontext.h"
 #include "inspect/mergeinspect.h"
 #include "kit/artwork.h"
+#include "kit/busycursor.h"
+#include "kit/filedrops.h"
 #include "kit/pickers.h"
 #include "kit/shellactions.h"
+#include "merge/mergelisttable.h"
 #include "merge/mergetexts.h"
 #include "merge/outputpage.h"
 #include "merge/settingsdialog.h"
 
+#include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -143,7 +147,7 @@ void CTamberPDFMergeFilesDlg1::buildControls()
 
 QWidget* CTamberPDFMergeFilesDlg1::buildList()
 {
-    m_table = new QTableWidget(0, 5, this);
+    m_table = new MergeListTable(5, this);
     m_table->setObjectName(idName(ListId));
     m_table->setAccessibleName(QStringLiteral("PDF files to merge"));
     m_table->setHorizontalHeaderLabels({QStringLiteral("File Name"),
@@ -166,6 +170,13 @@ QWidget* CTamberPDFMergeFilesDlg1::buildList()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_table->viewport()->installEventFilter(this);
+
+    // A drop may run long and ask questions: it is handled once the drag is over.
+    connect(m_table, &MergeListTable::filesDropped, this, &CTamberPDFMergeFilesDlg1::addDropped,
+            Qt::QueuedConnection);
+    connect(m_table, &MergeListTable::rowDropped, this, &CTamberPDFMergeFilesDlg1::moveDroppedRow,
+            Qt::QueuedConnection);
+    setAcceptDrops(true);
 
     m_menu = new QMenu(this);
     m_menu->setObjectName(idName(ListMenuId));
@@ -261,6 +272,59 @@ void CTamberPDFMergeFilesDlg1::addFiles(const QStringList& paths)
         MergeTexts::Adding);
 }
 
+void CTamberPDFMergeFilesDlg1::addDropped(const QStringList& paths)
+{
+    handle([this, paths] { addDroppedPaths(paths); }, MergeTexts::Adding);
+}
+
+void CTamberPDFMergeFilesDlg1::addDroppedPaths(const QStringList& paths)
+{
+    hideCounter();
+    const bool folders = std::any_of(paths.cbegin(), paths.cend(),
+                                     [](const QString& path) { return QFileInfo(path).isDir(); });
+    if (!folders) {
+        addChosenFiles(paths);
+        return;
+    }
+    runAdding(FolderProgressRange, [&paths](MergeFileAdder& adder) { adder.addDropped(paths); });
+    showCounter();
+}
+
+void CTamberPDFMergeFilesDlg1::moveDroppedRow(int row, int before)
+{
+    handle(
+        [this, row, before] {
+            const int moved = m_list.moveRow(row, before > row ? before - 1 : before);
+            if (moved < 0)
+                return;
+            showAllRows();
+            m_table->selectionModel()->setCurrentIndex(m_table->model()->index(moved, 0),
+                                                       QItemSelectionModel::ClearAndSelect |
+                                                           QItemSelectionModel::Rows);
+            m_table->scrollToItem(m_table->item(moved, 0));
+            m_table->setFocus();
+        },
+        MergeTexts::Adding);
+}
+
+// Files dropped beside the list count as dropped on it.
+void CTamberPDFMergeFilesDlg1::dragEnterEvent(QDragEnterEvent* event)
+{
+    AcceptFileDrag(event);
+}
+
+void CTamberPDFMergeFilesDlg1::dragMoveEvent(QDragMoveEvent* event)
+{
+    AcceptFileDrag(event);
+}
+
+void CTamberPDFMergeFilesDlg1::dropEvent(QDropEvent* event)
+{
+    if (const QStringList paths = TakeFileDrop(event); !paths.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this, paths] { addDropped(paths); }, Qt::QueuedConnection);
+}
+
 void CTamberPDFMergeFilesDlg1::selectFilesClicked()
 {
     hideCounter();
@@ -292,6 +356,8 @@ void CTamberPDFMergeFilesDlg1::runAdding(int progressMaximum,
 {
     m_stopRequested = false;
     BusyScope busy(this, &m_stopRequested);
+    // The page still takes Stop: the arrow with the busy sign.
+    BusyCursor cursor(Qt::BusyCursor);
     m_progress->setRange(0, progressMaximum);
     m_progress->setValue(0);
     setAddingLook(true);
@@ -311,7 +377,9 @@ MergeInspection CTamberPDFMergeFilesDlg1::inspection(RunContext& run)
             InspectMergeFile(path, this, [&run] { run.drain(); });
         if (!facts)
             return std::nullopt;
-        return MergeItem{path, facts->sizeText, facts->pageCountText, facts->password, {}};
+        MergeItem item{path, facts->sizeText, facts->pageCountText, facts->password, {}};
+        item.workingCopy = facts->workingCopy;
+        return item;
     };
 }
 
@@ -362,7 +430,8 @@ void CTamberPDFMergeFilesDlg1::pageRangeSettingClicked()
         ShowMessage(this, MergeTexts::NoCurrentRow);
         return;
     }
-    CTamberMergeFileSettingsDlg dialog(m_list.at(row).path, m_list.at(row).pageCountText, this);
+    const MergeItem& item = m_list.at(row);
+    CTamberMergeFileSettingsDlg dialog(item.path, item.pageCountText, PicturedFile(item), this);
     if (dialog.exec() == QDialog::Accepted) {
         const MergeFileSettings& settings = dialog.settings();
         if (settings.applyToAll)

@@ -13,13 +13,15 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
+class MergeListTable;
 class RunContext;
 
 // The first page of the merge path (template 200): the user collects the
 // files to merge, one by one or by searching a folder, sees each file's
 // size, page count and password state, chooses each file's pages, orders
-// and removes rows, and goes on with Next.
+// and removes rows, and goes on with Next. Files and folders dropped on the
+// page are added as Select File(s) and Add Folder add them; a row dragged
+// inside the list moves there.
 class CTamberPDFMergeFilesDlg1 : public WizardPage
 {
     Q_OBJECT
@@ -64,6 +66,14 @@ public:
     // the files chosen in its picker. Refused, with the notice, while files
     // are being added.
     void addFiles(const QStringList& paths);
+    // What a drop of files and folders from a file manager does: files are
+    // added as Select File(s) adds them, folders searched as Add Folder
+    // searches them. Refused, with the notice, while files are being added.
+    void addDropped(const QStringList& paths);
+    // What dropping the row dragged before the row before does (rowCount
+    // for after the last): the row moves there and becomes the current
+    // one. Refused, with the notice, while files are being added.
+    void moveDroppedRow(int row, int before);
 
     const MergeList& list() const { return m_list; }
     // The row commands act on, -1 for none.
@@ -72,6 +82,9 @@ public:
 protected:
     void nextClicked() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildControls();
@@ -81,6 +94,7 @@ private:
 
     void selectFilesClicked();
     void addFolderClicked();
+    void addDroppedPaths(const QStringList& paths);
     void addChosenFiles(const QStringList& paths);
     void runAdding(int progressMaximum, const std::function<void(MergeFileAdder&)>& add);
     MergeInspection inspection(RunContext& run);
@@ -104,7 +118,7 @@ private:
     MergeList m_list;
     bool m_stopRequested = false;
 
-    QTableWidget* m_table = nullptr;
+    MergeListTable* m_table = nullptr;
     const QIcon m_rowIcon; // every row's, drawn once
     QMenu* m_menu = nullptr;
     QProgressBar* m_progress = nullptr;

@@ -2,6 +2,8 @@
 
 #include "common/ctoken.h"
 
+#include <algorithm>
+
 PageSelection PageSelection::rangeList(const QList<Span>& spans)
 {
     QString text;
@@ -48,4 +50,31 @@ QStringList PageSelection::pieces() const
             result << piece;
     }
     return result;
+}
+
+std::vector<bool> PageSelection::pagesTaken(int pageCount) const
+{
+    std::vector<bool> taken(std::size_t(std::max(pageCount, 0)), false);
+    const auto take = [&taken, pageCount](int first, int last) {
+        if (first > last)
+            std::swap(first, last);
+        for (int page = std::max(first, 1); page <= std::min(last, pageCount); ++page)
+            taken[std::size_t(page - 1)] = true;
+    };
+    if (m_text == AllPages || m_text == OddPages || m_text == EvenPages) {
+        const int step = m_text == AllPages ? 1 : 2;
+        for (int page = m_text == EvenPages ? 2 : 1; page <= pageCount; page += step)
+            take(page, page);
+        return taken;
+    }
+    for (const QString& piece : pieces()) {
+        const QStringList ends = piece.split(QLatin1Char('-'));
+        bool firstOk = false;
+        bool lastOk = false;
+        const int first = ends.first().toInt(&firstOk);
+        const int last = ends.last().toInt(&lastOk);
+        if (ends.size() <= 2 && firstOk && lastOk)
+            take(first, last);
+    }
+    return taken;
 }

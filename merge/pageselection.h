@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // Which pages of one file go into a merge, held as the text the list shows:
 // "All Pages", "All Even Pages", "All Odd Pages", a range list such as
 // "1-3;7-9;" or a page list such as "2,4,5,".
@@ -39,6 +41,11 @@ public:
     // ";" when there is one (a piece may then still hold a ","), else at
     // every ","; empty pieces are dropped.
     QStringList pieces() const;
+
+    // Which of the pages 1 ... pageCount the selection takes (element 0 for
+    // page 1): every page a range runs over, upwards or downwards, and every
+    // page listed; numbers outside the file are left out.
+    std::vector<bool> pagesTaken(int pageCount) const;
 
     bool operator==(const PageSelection&) const = default;
 

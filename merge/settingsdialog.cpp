@@ -4,6 +4,7 @@
 #include "kit/linklabel.h"
 #include "kit/shellactions.h"
 #include "merge/mergetexts.h"
+#include "thumbnails/pagethumbnaillist.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSizeGrip>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -71,6 +73,13 @@ PageSelection MergeFileSettings::selection() const
 CTamberMergeFileSettingsDlg::CTamberMergeFileSettingsDlg(const QString& path,
                                                          const QString& pageCountText,
                                                          QWidget* parent)
+    : CTamberMergeFileSettingsDlg(path, pageCountText, PageFile{path, {}}, parent)
+{
+}
+
+CTamberMergeFileSettingsDlg::CTamberMergeFileSettingsDlg(const QString& path,
+                                                         const QString& pageCountText,
+                                                         const PageFile& pictured, QWidget* parent)
     : FramelessDialog(parent), m_path(path)
 {
     setObjectName(QString::number(TemplateId));
@@ -81,6 +90,13 @@ CTamberMergeFileSettingsDlg::CTamberMergeFileSettingsDlg(const QString& path,
     fill(leadingNumber(pageCountText));
     m_allPages->setChecked(true);
     applyEnabling();
+    if (m_pageCount > 0)
+        m_pages->showPicturesOf(pictured.path, pictured.password);
+
+    // A larger dialog gives the page list more room.
+    setSizeGripEnabled(true);
+    if (auto* grip = findChild<QSizeGrip*>())
+        grip->setObjectName(QString::number(SizeGripId));
 }
 
 void CTamberMergeFileSettingsDlg::buildControls()
@@ -184,13 +200,14 @@ QWidget* CTamberMergeFileSettingsDlg::buildListChoices()
     rangeButtons->addWidget(m_removeRange);
     rangeButtons->addStretch(1);
     ranges->addLayout(rangeButtons);
-    columns->addLayout(ranges, 1);
+    // The page list takes the width the dialog gains.
+    columns->addLayout(ranges, 0);
 
     // Single pages ticked in a list.
     auto* pages = new QVBoxLayout;
     pages->addWidget(
         makeChoice(frame, m_choices, PdfFilePagesId, QStringLiteral("Select PDF File Pages")));
-    m_pages = new QListWidget(frame);
+    m_pages = new PageThumbnailList(frame);
     m_pages->setObjectName(QString::number(PageListId));
     m_pages->setViewMode(QListView::ListMode);
     m_pages->setFlow(QListView::TopToBottom);
@@ -198,6 +215,7 @@ QWidget* CTamberMergeFileSettingsDlg::buildListChoices()
     m_pages->setResizeMode(QListView::Adjust);
     m_pages->setUniformItemSizes(true);
     m_pages->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_pages->setAccessibleName(QStringLiteral("Pages"));
     pages->addWidget(m_pages, 1);
     m_invert = MakeButton(frame, InvertId, QStringLiteral("Invert Selection"),
                           QStringLiteral("Invert pages selection in the list"));
@@ -216,6 +234,7 @@ QWidget* CTamberMergeFileSettingsDlg::buildListChoices()
 
 void CTamberMergeFileSettingsDlg::fill(int pageCount)
 {
+    m_pageCount = pageCount;
     for (int page = 1; page <= pageCount; ++page) {
         const QString number = QString::number(page);
         m_from->addItem(number);
@@ -260,6 +279,28 @@ void CTamberMergeFileSettingsDlg::applyEnabling()
     for (QWidget* control : {static_cast<QWidget*>(m_pages), static_cast<QWidget*>(m_invert),
                              static_cast<QWidget*>(m_deselectAll)})
         control->setEnabled(pages);
+    showMarks();
+}
+
+// The page list marks the pages the choice takes: the ticked ones when
+// pages are picked one by one.
+void CTamberMergeFileSettingsDlg::showMarks()
+{
+    const QString chosen = choice();
+    if (chosen == PdfFilePagesKind)
+        m_pages->setMarks(std::nullopt);
+    else if (chosen == PageRangeKind)
+        m_pages->setMarks(PageSelection::rangeList(ranges()).pagesTaken(m_pageCount));
+    else
+        m_pages->setMarks(PageSelection(chosen).pagesTaken(m_pageCount));
+}
+
+QList<PageSelection::Span> CTamberMergeFileSettingsDlg::ranges() const
+{
+    QList<PageSelection::Span> spans;
+    for (int row = 0; row < m_ranges->rowCount(); ++row)
+        spans.append({m_ranges->item(row, 0)->text(), m_ranges->item(row, 1)->text()});
+    return spans;
 }
 
 void CTamberMergeFileSettingsDlg::addRange()
@@ -272,6 +313,7 @@ void CTamberMergeFileSettingsDlg::addRange()
     m_ranges->insertRow(row);
     m_ranges->setItem(row, 0, new QTableWidgetItem(from));
     m_ranges->setItem(row, 1, new QTableWidgetItem(to));
+    showMarks();
 }
 
 void CTamberMergeFileSettingsDlg::removeRanges()
@@ -291,6 +333,7 @@ void CTamberMergeFileSettingsDlg::removeRanges()
     for (const int row : rows)
         m_ranges->removeRow(row);
     m_ranges->setCurrentIndex(QModelIndex());
+    showMarks();
 }
 
 void CTamberMergeFileSettingsDlg::invertPages()
@@ -313,10 +356,7 @@ void CTamberMergeFileSettingsDlg::okClicked()
     settings.selectionKind = choice();
     settings.applyToAll = m_applyToAll->isChecked();
     if (settings.selectionKind == PageRangeKind) {
-        QList<PageSelection::Span> spans;
-        for (int row = 0; row < m_ranges->rowCount(); ++row)
-            spans.append({m_ranges->item(row, 0)->text(), m_ranges->item(row, 1)->text()});
-        settings.rangeListText = PageSelection::rangeList(spans).text();
+        settings.rangeListText = PageSelection::rangeList(ranges()).text();
         if (settings.rangeListText.isEmpty()) {
             ShowMessage(this, MergeTexts::NoRanges);
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/framelessdialog.h"
+#include "merge/mergeitem.h"
 #include "merge/pageselection.h"
 
 #include <QString>
@@ -8,7 +9,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QListWidget;
+class PageThumbnailList;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -28,6 +29,9 @@ struct MergeFileSettings {
 // Chooses which pages of one file of the merge list go into the merge
 // (template 209): all, the even or the odd ones, a list of ranges, or single
 // pages ticked in a list. Every opening starts afresh from All Pages.
+// The page list shows the pages as pictures when they can be drawn; with
+// the other choices it marks the pages the choice takes. The dialog can be
+// made larger, and the page list takes the room.
 class CTamberMergeFileSettingsDlg : public FramelessDialog
 {
     Q_OBJECT
@@ -53,6 +57,7 @@ public:
         OkId = 1,
         CancelId = 2,
         CloseId = 1002,
+        SizeGripId = 1117,
     };
 
     static inline const QString PageRangeKind = QStringLiteral("Page Range");
@@ -60,8 +65,12 @@ public:
 
     // pageCountText: the row's page count; its leading digits give the
     // number of pages offered (none when it has no digits).
+    // The pictures are drawn from path itself.
     CTamberMergeFileSettingsDlg(const QString& path, const QString& pageCountText,
                                 QWidget* parent = nullptr);
+    // The pictures are drawn from pictured (see PicturedFile).
+    CTamberMergeFileSettingsDlg(const QString& path, const QString& pageCountText,
+                                const PageFile& pictured, QWidget* parent = nullptr);
 
     // After OK.
     const MergeFileSettings& settings() const { return m_settings; }
@@ -78,6 +87,8 @@ private:
     void invertPages();
     void deselectAllPages();
     void okClicked();
+    QList<PageSelection::Span> ranges() const;
+    void showMarks();
 
     QString m_path;
     MergeFileSettings m_settings;
@@ -89,7 +100,8 @@ private:
     QTableWidget* m_ranges = nullptr;
     QPushButton* m_addRange = nullptr;
     QPushButton* m_removeRange = nullptr;
-    QListWidget* m_pages = nullptr;
+    PageThumbnailList* m_pages = nullptr;
+    int m_pageCount = 0;
     QPushButton* m_invert = nullptr;
     QPushButton* m_deselectAll = nullptr;
 };

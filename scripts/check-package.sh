@@ -33,7 +33,11 @@ done
 if grep -E "^\./usr/lib/($multiarch/)?lib[^/]*$" <<<"$contents"; then
   fail "a library on the system's library path"
 fi
-dpkg-deb -f "$deb" Depends | grep -q libqpdf || fail "Depends lacks libqpdf: $(dpkg-deb -f "$deb" Depends)"
+# The libraries loaded at run time come with the package's dependencies.
+for library in libqpdf libpoppler-qt6; do
+  dpkg-deb -f "$deb" Depends | grep -q "$library" ||
+    fail "Depends lacks $library: $(dpkg-deb -f "$deb" Depends)"
+done
 
 scratch=$(mktemp -d)
 cleanup() {

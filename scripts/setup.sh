@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libpodofo-dev libssl-dev
   libqpdf-dev qpdf
+  libpoppler-qt6-dev
   xvfb xauth x11-utils
   dpkg-dev librsvg2-bin desktop-file-utils appstream lintian
 )

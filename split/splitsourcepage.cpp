@@ -4,9 +4,11 @@
 #include "common/workfolder.h"
 #include "inspect/pdfdocument.h"
 #include "kit/busycursor.h"
+#include "kit/filedrops.h"
 #include "kit/pickers.h"
 #include "split/splitinfopage.h"
 
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +20,7 @@ namespace
 
 const QString NoValidFile =
     QStringLiteral("Please select valid PDF file to continue the split process.");
+const QString OneFileToDrop = QStringLiteral("Please drop only one PDF file to split.");
 
 // Only the last three letters count; a dot before them is not required.
 bool endsInPdf(const QString& path)
@@ -39,6 +42,9 @@ CTamberSelectPDFFileToSplitDlg::CTamberSelectPDFFileToSplitDlg(WizardPage* owner
     m_pathEdit->setObjectName(QString::number(PathEditId));
     // The group's title is the edit's label.
     m_pathEdit->setAccessibleName(group->title());
+    // A file dropped on the edit box is taken as dropped on the page.
+    m_pathEdit->setAcceptDrops(false);
+    setAcceptDrops(true);
     QPushButton* select =
         MakeButton(group, SelectFileId, QStringLiteral("Select File"),
                    QStringLiteral("Select PDF file to split into multiple PDF files"), 153);
@@ -74,6 +80,40 @@ void CTamberSelectPDFFileToSplitDlg::selectFile()
     const QString chosen = CurrentPickers().openFile(this, QStringLiteral(".PDF Files (*.pdf)"));
     if (!chosen.isEmpty())
         m_pathEdit->setText(chosen);
+}
+
+void CTamberSelectPDFFileToSplitDlg::takeDropped(const QStringList& paths)
+{
+    handle([this, paths] {
+        if (paths.size() > 1) {
+            ShowMessage(this, OneFileToDrop);
+            return;
+        }
+        const QString path = paths.value(0);
+        if (!QFileInfo(path).isFile() || !endsInPdf(path)) {
+            ShowMessage(this, NoValidFile);
+            return;
+        }
+        m_pathEdit->setText(path);
+    });
+}
+
+void CTamberSelectPDFFileToSplitDlg::dragEnterEvent(QDragEnterEvent* event)
+{
+    AcceptFileDrag(event);
+}
+
+void CTamberSelectPDFFileToSplitDlg::dragMoveEvent(QDragMoveEvent* event)
+{
+    AcceptFileDrag(event);
+}
+
+void CTamberSelectPDFFileToSplitDlg::dropEvent(QDropEvent* event)
+{
+    // A notice must not hold the file manager's drag open.
+    if (const QStringList paths = TakeFileDrop(event); !paths.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this, paths] { takeDropped(paths); }, Qt::QueuedConnection);
 }
 
 void CTamberSelectPDFFileToSplitDlg::nextClicked()

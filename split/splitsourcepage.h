@@ -31,6 +31,10 @@ public:
     // Next, for a program opened with a file to split.
     void continueWithFile(const QString& path);
 
+    // What a drop of paths from a file manager does: one PDF file fills in
+    // the path; anything else is refused with a notice.
+    void takeDropped(const QStringList& paths);
+
     QString pathText() const;
     const PdfFileInfo& fileInfo() const { return m_info; }
 
@@ -38,6 +42,9 @@ protected:
     void nextClicked() override;
     void reset() override;
     void clearOnClose() override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void selectFile();

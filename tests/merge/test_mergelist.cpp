@@ -102,6 +102,37 @@ private slots:
         QCOMPARE(lettersOf(list), QStringLiteral("ABC"));
     }
 
+    void aRowMovesToAnotherPlace_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("expectedRows");
+        QTest::addColumn<int>("movedTo");
+        QTest::newRow("4 of 5 to the top") << "ABCDE" << 3 << 0 << "DABCE" << 0;
+        QTest::newRow("first to the end") << "ABCDE" << 0 << 4 << "BCDEA" << 4;
+        QTest::newRow("down by two") << "ABCDE" << 1 << 3 << "ACDBE" << 3;
+        QTest::newRow("up by one") << "ABCDE" << 2 << 1 << "ACBDE" << 1;
+        QTest::newRow("onto itself") << "ABCDE" << 2 << 2 << "ABCDE" << 2;
+        QTest::newRow("past the end: the end") << "ABC" << 0 << 9 << "BCA" << 2;
+        QTest::newRow("before the start: the start") << "ABC" << 2 << -4 << "CAB" << 0;
+        QTest::newRow("no such row") << "ABC" << 3 << 0 << "ABC" << -1;
+        QTest::newRow("no row at all") << "ABC" << -1 << 0 << "ABC" << -1;
+        QTest::newRow("empty list") << "" << 0 << 0 << "" << -1;
+    }
+
+    void aRowMovesToAnotherPlace()
+    {
+        QFETCH(QString, rows);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, expectedRows);
+        QFETCH(int, movedTo);
+        MergeList list = listOf(rows);
+        QCOMPARE(list.moveRow(from, to), movedTo);
+        QCOMPARE(lettersOf(list), expectedRows);
+    }
+
     void movesCarryTheWholeRow()
     {
         MergeList list;
@@ -246,6 +277,36 @@ private slots:
         QFETCH(QStringList, pieces);
         QCOMPARE(PageSelection(selection).rangeText(), rangeText);
         QCOMPARE(PageSelection(selection).pieces(), pieces);
+    }
+
+    void pagesASelectionTakes_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<int>("pageCount");
+        QTest::addColumn<QString>("taken"); // one letter per page: x taken, . not
+        QTest::newRow("all") << "All Pages" << 5 << "xxxxx";
+        QTest::newRow("odd") << "All Odd Pages" << 5 << "x.x.x";
+        QTest::newRow("even") << "All Even Pages" << 5 << ".x.x.";
+        QTest::newRow("even of one page") << "All Even Pages" << 1 << ".";
+        QTest::newRow("ranges") << "1-3;7-9;" << 10 << "xxx...xxx.";
+        QTest::newRow("a range downwards") << "5-3;" << 6 << "..xxx.";
+        QTest::newRow("ranges repeated and overlapping") << "2-4;3-5;2-4;" << 6 << ".xxxx.";
+        QTest::newRow("a range past the end") << "4-9;" << 5 << "...xx";
+        QTest::newRow("pages") << "2,4,5," << 6 << ".x.xx.";
+        QTest::newRow("a page past the end") << "1,8," << 3 << "x..";
+        QTest::newRow("nothing") << "" << 3 << "...";
+        QTest::newRow("no pages") << "All Pages" << 0 << "";
+    }
+
+    void pagesASelectionTakes()
+    {
+        QFETCH(QString, selection);
+        QFETCH(int, pageCount);
+        QFETCH(QString, taken);
+        QString shown;
+        for (const bool page : PageSelection(selection).pagesTaken(pageCount))
+            shown += page ? QLatin1Char('x') : QLatin1Char('.');
+        QCOMPARE(shown, taken);
     }
 
     void emptyListMessagesOfTheMoves()

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QTableWidget>
+
+class QMimeData;
+
+// The table of the merge list. A row dragged inside it is dropped between
+// two others (a line shows where), and files dragged in from a file manager
+// are handed on; what becomes of either is the page's business.
+class MergeListTable : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    // What a dragged row carries: its row number as text.
+    static inline const QString RowMimeType = QStringLiteral("application/x-velumarc-merge-row");
+
+    MergeListTable(int columns, QWidget* parent);
+
+    // The data a drag of row carries.
+    static QMimeData* rowDragData(int row);
+
+signals:
+    // Files or folders dropped on the table, in the drag's order.
+    void filesDropped(const QStringList& paths);
+    // The row dragged, dropped before the row before (rowCount() for after
+    // the last), both counted before the move.
+    void rowDropped(int row, int before);
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Takes a drag of a row, showing where it would go, or of files.
+    void takeDrag(QDragMoveEvent* event);
+    // The row a row dropped at point (in the viewport) goes before.
+    int rowBefore(const QPoint& point) const;
+    void showDropLine(int before);
+
+    int m_dropBefore = -1; // where the line is drawn; -1 for no line
+};
