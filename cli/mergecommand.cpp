@@ -16,6 +16,7 @@
 #include "merge/outputcheck.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 
 namespace
@@ -83,11 +84,10 @@ private:
     {
         if (m_failed || Interrupt::Requested())
             return std::nullopt;
-        for (const MergeItem& seen : m_inspected)
-            if (seen.path == path)
-                return seen;
-        ++m_count;
-        m_shell.console.status(QStringLiteral("Reading %1: %2").arg(m_count).arg(path));
+        if (const auto seen = m_inspected.constFind(path); seen != m_inspected.constEnd())
+            return *seen;
+        m_shell.console.status(
+            QStringLiteral("Reading file %1: %2").arg(m_inspected.size() + 1).arg(path));
         m_shell.console.note(QStringLiteral("reading %1").arg(path));
         m_shell.messages.take();
         std::optional<MergeFileFacts> facts;
@@ -106,7 +106,7 @@ private:
             return std::nullopt;
         }
         MergeItem item{path, facts->sizeText, facts->pageCountText, facts->password, {}};
-        m_inspected.push_back(item);
+        m_inspected.insert(path, item);
         return item;
     }
 
@@ -145,8 +145,7 @@ private:
     }
 
     Shell& m_shell;
-    std::vector<MergeItem> m_inspected;
-    int m_count = 0;
+    QHash<QString, MergeItem> m_inspected; // by path
     bool m_failed = false;
     bool m_usage = false;
 };
