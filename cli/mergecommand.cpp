@@ -199,7 +199,9 @@ int RunMergeCommand(const MergeRequest& request, Shell& shell)
                                newPassword.has_value(), newPassword.value_or(QString())};
     const MergeOutputCheck check = CheckMergeOutputForm(form);
     if (!check.refusal.isEmpty()) {
-        console.failure(Command, check.refusal);
+        console.failure(OutputRefusalSubject(check.refusal, form.folder, form.name,
+                                             request.passwordFile.value_or(QString())),
+                        check.refusal);
         return ExitStatus::Usage;
     }
     if (!EngineLibraryAvailable()) {

@@ -1,6 +1,8 @@
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "cli/shellservices.h"
+#include "common/outputplace.h"
+#include "common/texts.h"
 
 #include <QFileInfo>
 
@@ -58,6 +60,17 @@ std::optional<QString> ReadOutputPassword(const QString& path, Console& console,
         return std::nullopt;
     }
     return lines->value(0);
+}
+
+QString OutputRefusalSubject(const QString& refusal, const QString& folder, const QString& name,
+                             const QString& passwordSource)
+{
+    if (refusal == Texts::InvalidOutputFolder || refusal == OutputFolderRefusal(folder))
+        return folder;
+    if (refusal.contains(QLatin1String("password"), Qt::CaseInsensitive))
+        return passwordSource == QLatin1String("-") ? QStringLiteral("standard input")
+                                                    : passwordSource;
+    return name;
 }
 
 QString AbsolutePath(const QString& path)

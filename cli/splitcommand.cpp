@@ -134,7 +134,11 @@ bool settingsPass(const SplitRequest& request, const PdfFileInfo& file,
         return false;
     }
     if (const QString refusal = CheckSplitOutputSettings(settings); !refusal.isEmpty()) {
-        console.failure(Command, refusal);
+        const QString passwordSource =
+            request.passwordFile ? *request.passwordFile : file.path; // else the one kept
+        console.failure(OutputRefusalSubject(refusal, settings.folderText, settings.fileName,
+                                             passwordSource),
+                        refusal);
         return false;
     }
     return true;

@@ -488,13 +488,14 @@ private slots:
             "velumarc-cli: <ten>: --ranges: Page range format is invalid,page number cannot be "
             "less than one.");
         row("no folder", {"split", "<ten>", "--even", "-o", "<dir>/nowhere"},
-            "velumarc-cli: split: Please enter valid folder path to save the output PDF files");
+            "velumarc-cli: <dir>/nowhere: Please enter valid folder path to save the output PDF "
+            "files");
         row("a file as folder", {"split", "<ten>", "--even", "-o", "<ten>"},
-            "velumarc-cli: split: Please enter valid folder path to save the output PDF files");
+            "velumarc-cli: <ten>: Please enter valid folder path to save the output PDF files");
         row("not a PDF name", {"split", "<ten>", "--even", "--name", "out.txt"},
-            "velumarc-cli: split: Please enter valid PDF file name");
+            "velumarc-cli: out.txt: Please enter valid PDF file name");
         row("keep without a password", {"split", "<ten>", "--even", "--keep-password"},
-            "velumarc-cli: split: No password is applied in the input PDF file.");
+            "velumarc-cli: <ten>: No password is applied in the input PDF file.");
         row("one file to merge", {"merge", "<ten>"},
             "velumarc-cli: merge: Please select atleast two valid PDF file(s) to Merge.");
         row("merge page beyond", {"merge", "<ten>:3-12;", "<four>"},
@@ -503,7 +504,10 @@ private slots:
         row("merge mixed list", {"merge", "<ten>:1-2,4;", "<four>"},
             "velumarc-cli: <ten>: Page range format is invalid,see help for more details.");
         row("merge name", {"merge", "<ten>", "<four>", "-o", "<out>/x.txt"},
-            "velumarc-cli: merge: Please enter valid PDF file name.");
+            "velumarc-cli: x.txt: Please enter valid PDF file name.");
+        row("merge into no folder", {"merge", "<ten>", "<four>", "-o", "<dir>/nowhere/M.pdf"},
+            "velumarc-cli: <dir>/nowhere: Please enter valid folder path to save the output PDF "
+            "files");
         row("merge no page", {"merge", "<one>:even", "<four>"},
             "velumarc-cli: <one>: the pages chosen take none of the file's pages");
     }
@@ -548,7 +552,7 @@ private slots:
                 : QStringList{"merge", m_ten, m_four, "--password-file", "-"};
         const CliRun run = RunCli(arguments, m_out, password);
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.err.startsWith(QStringLiteral("velumarc-cli: %1: %2").arg(command, message)),
+        QVERIFY2(run.err.startsWith(QStringLiteral("velumarc-cli: standard input: %1").arg(message)),
                  qPrintable(run.err));
         QCOMPARE(EntriesOf(m_out), QStringList());
     }
