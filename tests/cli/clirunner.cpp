@@ -1,8 +1,10 @@
 #include "clirunner.h"
 
 #include "common/workfolder.h"
+#include "pdffixtures.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 
 QString CliRun::describe() const
@@ -39,6 +41,22 @@ CliRun RunCli(const QStringList& arguments, const QString& folder, const QByteAr
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+QString WriteDescribedFixture(const QString& path, int pages, int first, int padding,
+                              const QString& keywords)
+{
+    PdfFixtureOptions options;
+    options.pages = pages;
+    options.firstPageNumber = first;
+    options.paddingBytesPerPage = padding;
+    options.title = QStringLiteral("Quarterly");
+    options.author = QStringLiteral("Ann Author");
+    options.keywords = keywords;
+    WriteFixturePdf(path, options);
+    if (!QFileInfo::exists(path))
+        qFatal("fixture %s not made", qPrintable(path));
+    return path;
 }
 
 QStringList EntriesOf(const QString& folder)

@@ -26,6 +26,12 @@ QString CliProgram();
 CliRun RunCli(const QStringList& arguments, const QString& folder = {},
               const QByteArray& input = {});
 
+// Writes a fixture at path whose pages show first, first + 1 and so on,
+// each carrying padding bytes of noise, described as "Quarterly" by "Ann
+// Author" with keywords. Ends the test program when it cannot be made.
+QString WriteDescribedFixture(const QString& path, int pages, int first, int padding = 0,
+                              const QString& keywords = {});
+
 // The names in folder (files, folders and links, hidden ones too), sorted.
 QStringList EntriesOf(const QString& folder);
 

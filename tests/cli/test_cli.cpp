@@ -83,17 +83,7 @@ class TestCli : public QObject
 
     QString fixture(const QString& name, int pages, int first, int padding = 0)
     {
-        PdfFixtureOptions options;
-        options.pages = pages;
-        options.firstPageNumber = first;
-        options.paddingBytesPerPage = padding;
-        options.title = QStringLiteral("Quarterly");
-        options.author = QStringLiteral("Ann Author");
-        const QString path = m_dir.filePath(name);
-        WriteFixturePdf(path, options);
-        if (!QFileInfo::exists(path))
-            qFatal("fixture %s not made", qPrintable(path));
-        return path;
+        return WriteDescribedFixture(m_dir.filePath(name), pages, first, padding);
     }
 
     QString out(const QString& name) const { return m_out + u'/' + name; }

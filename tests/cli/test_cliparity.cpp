@@ -84,18 +84,8 @@ class TestCliParity : public QObject
 
     QString fixture(const QString& name, int pages, int first, int padding)
     {
-        PdfFixtureOptions options;
-        options.pages = pages;
-        options.firstPageNumber = first;
-        options.paddingBytesPerPage = padding;
-        options.title = QStringLiteral("Quarterly");
-        options.author = QStringLiteral("Ann Author");
-        options.keywords = QStringLiteral("plans, \u00e9t\u00e9");
-        const QString path = m_dir.filePath(name);
-        WriteFixturePdf(path, options);
-        if (!QFileInfo::exists(path))
-            qFatal("fixture %s not made", qPrintable(path));
-        return path;
+        return WriteDescribedFixture(m_dir.filePath(name), pages, first, padding,
+                                     QStringLiteral("plans, \u00e9t\u00e9"));
     }
 
     QString folder(const QString& name)
