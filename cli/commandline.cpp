@@ -304,8 +304,8 @@ private:
                 return fail(QStringLiteral("choose how to split: --pages N, --size KB, "
                                            "--ranges TEXT, --even or --odd"));
             if (split.keepPassword && split.passwordFile)
-                return fail(QStringLiteral(
-                    "--keep-password and --password-file cannot be given together"));
+                return fail(
+                    QStringLiteral("--keep-password and --password-file cannot be given together"));
             finishOutputs(split.description, split.passwordFile);
             break;
         }

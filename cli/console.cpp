@@ -185,9 +185,9 @@ void Console::progress(const QString& caption, qint64 done, qint64 total, const 
     const qint64 shownTotal = std::max<qint64>(total, 1);
     const qint64 shownDone = std::clamp<qint64>(done, 0, shownTotal);
     const int filled = int(shownDone * BarWidth / shownTotal);
-    const QString bar =
-        QString(filled, u'#') + QString(BarWidth - filled, u'-');
-    QString line = QStringLiteral("%1 [%2] %3/%4 %5").arg(caption, bar).arg(shownDone).arg(total).arg(unit);
+    const QString bar = QString(filled, u'#') + QString(BarWidth - filled, u'-');
+    QString line =
+        QStringLiteral("%1 [%2] %3/%4 %5").arg(caption, bar).arg(shownDone).arg(total).arg(unit);
     if (!file.isEmpty())
         line += QStringLiteral("  ") + printable(file);
     drawLine(line);

@@ -100,15 +100,13 @@ QString unknownOr(qint64 value, const QString& text)
 QString asText(const FileFacts& facts)
 {
     const auto line = [](const QString& key, const QString& value) {
-        return QStringLiteral("%1:").arg(key).leftJustified(12) + Console::printable(value) +
-               u'\n';
+        return QStringLiteral("%1:").arg(key).leftJustified(12) + Console::printable(value) + u'\n';
     };
     QString text = line(QStringLiteral("File"), facts.path);
     text += line(QStringLiteral("Pages"), unknownOr(facts.pages, QString::number(facts.pages)));
     text += line(QStringLiteral("Size"),
-                 unknownOr(facts.bytes, QStringLiteral("%1 (%2 bytes)")
-                                            .arg(facts.sizeText)
-                                            .arg(facts.bytes)));
+                 unknownOr(facts.bytes,
+                           QStringLiteral("%1 (%2 bytes)").arg(facts.sizeText).arg(facts.bytes)));
     text += line(QStringLiteral("Encryption"), protectionText(facts.protection));
     for (int i = 0; i < DescriptionKeys.size(); ++i)
         text += line(DescriptionKeys[i], facts.description[i]);

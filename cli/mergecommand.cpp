@@ -16,8 +16,8 @@
 #include "merge/outputcheck.h"
 
 #include <QDir>
-#include <QHash>
 #include <QFileInfo>
+#include <QHash>
 
 namespace
 {
@@ -122,7 +122,8 @@ private:
             if (const QString refusal =
                     PageSelection::checkListText(choice, item->pageCountText.toInt());
                 !refusal.isEmpty()) {
-                m_shell.console.failure(path, QStringLiteral("%1 (pages \"%2\")").arg(refusal, choice));
+                m_shell.console.failure(path,
+                                        QStringLiteral("%1 (pages \"%2\")").arg(refusal, choice));
                 m_failed = true;
                 m_usage = true;
                 return;
@@ -139,8 +140,8 @@ private:
             return;
         }
         m_shell.console.note(QStringLiteral("searching %1").arg(folder));
-        MergeFileAdder adder(
-            list, context, [this](const QString& path) { return inspect(path); }, {});
+        MergeFileAdder adder(list, context, [this](const QString& path) { return inspect(path); },
+                             {});
         adder.addFolder(folder);
     }
 
@@ -192,10 +193,10 @@ int RunMergeCommand(const MergeRequest& request, Shell& shell)
         return ExitStatus::Usage;
     }
 
-    const QFileInfo output(AbsolutePath(request.output.isEmpty() ? MergeTexts::DefaultOutputName
-                                                                 : request.output));
-    const MergeOutputForm form{output.path(), request.output.endsWith(u'/') ? QString()
-                                                                            : output.fileName(),
+    const QFileInfo output(
+        AbsolutePath(request.output.isEmpty() ? MergeTexts::DefaultOutputName : request.output));
+    const MergeOutputForm form{output.path(),
+                               request.output.endsWith(u'/') ? QString() : output.fileName(),
                                newPassword.has_value(), newPassword.value_or(QString())};
     const MergeOutputCheck check = CheckMergeOutputForm(form);
     if (!check.refusal.isEmpty()) {

@@ -24,8 +24,7 @@ QString shownOutput(const PageJob& job)
 
 } // namespace
 
-MessageResult KeptMessages::present(QObject*, const QString& text, MessageKind kind,
-                                    MessageFormat)
+MessageResult KeptMessages::present(QObject*, const QString& text, MessageKind kind, MessageFormat)
 {
     m_kept << text;
     const bool asks = kind == MessageKind::Question || kind == MessageKind::StopQuestion;
@@ -68,15 +67,14 @@ std::optional<PasswordAnswer> ShellPasswordPrompt::ask(const QString& path, QObj
             : QStringLiteral("none of the passwords in %1 opens it").arg(m_passwordFile);
     if (!m_console.canAsk()) {
         m_refusals[path] =
-            given.isEmpty()
-                ? QStringLiteral("the file needs a password; give it with "
-                                 "--input-password-file PATH (no terminal to ask on)")
-                : given;
+            given.isEmpty() ? QStringLiteral("the file needs a password; give it with "
+                                             "--input-password-file PATH (no terminal to ask on)")
+                            : given;
         return std::nullopt;
     }
     for (int attempt = 0; attempt < TerminalAttempts; ++attempt) {
-        const std::optional<QString> typed = m_console.askHidden(
-            QStringLiteral("Password for %1: ").arg(Console::printable(path)));
+        const std::optional<QString> typed =
+            m_console.askHidden(QStringLiteral("Password for %1: ").arg(Console::printable(path)));
         if (!typed || typed->isEmpty())
             break;
         const PasswordVerdict verdict = JudgePassword(path, *typed);
@@ -104,8 +102,7 @@ EngineReport ObservedEngineRunner::run(const PageJob& job)
     return CurrentEngineRunner().run(job);
 }
 
-ShellRunContext::ShellRunContext(Console& console, QString caption, int totalPages,
-                                 bool overwrite)
+ShellRunContext::ShellRunContext(Console& console, QString caption, int totalPages, bool overwrite)
     : m_console(console), m_caption(std::move(caption)), m_total(totalPages),
       m_overwrite(overwrite), m_engine([this](const PageJob& job) { showJob(job); })
 {
@@ -158,7 +155,8 @@ void ShellRunContext::showJob(const PageJob& job)
         m_file.clear();
         m_console.note(QStringLiteral("joining %1 files").arg(job.inputs.size()));
         if (m_total <= 0)
-            m_console.status(QStringLiteral("%1: joining %2 files").arg(m_caption).arg(job.inputs.size()));
+            m_console.status(
+                QStringLiteral("%1: joining %2 files").arg(m_caption).arg(job.inputs.size()));
         return;
     }
     redraw(true);

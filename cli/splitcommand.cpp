@@ -104,8 +104,9 @@ bool outputsMayBeWritten(const SplitJob& job, bool overwrite, Console& console)
         }
     }
     const auto others = [](const QStringList& paths, const QString& what) {
-        return paths.size() > 1 ? QStringLiteral(" (and %1 more %2)").arg(paths.size() - 1).arg(what)
-                                : QString();
+        return paths.size() > 1
+                   ? QStringLiteral(" (and %1 more %2)").arg(paths.size() - 1).arg(what)
+                   : QString();
     };
     if (!refused.isEmpty()) {
         console.failure(refused.first(), refusal + others(refused, QStringLiteral("such")));
@@ -129,16 +130,16 @@ bool settingsPass(const SplitRequest& request, const PdfFileInfo& file,
     if (const QString refusal =
             CheckSplitOptions(request.mode, request.parameter, file.pageCountText, file.sizeInKb);
         !refusal.isEmpty()) {
-        console.failure(file.path, QStringLiteral("%1: %2").arg(modeParameterName(request.mode),
-                                                                refusal));
+        console.failure(file.path,
+                        QStringLiteral("%1: %2").arg(modeParameterName(request.mode), refusal));
         return false;
     }
     if (const QString refusal = CheckSplitOutputSettings(settings); !refusal.isEmpty()) {
         const QString passwordSource =
             request.passwordFile ? *request.passwordFile : file.path; // else the one kept
-        console.failure(OutputRefusalSubject(refusal, settings.folderText, settings.fileName,
-                                             passwordSource),
-                        refusal);
+        console.failure(
+            OutputRefusalSubject(refusal, settings.folderText, settings.fileName, passwordSource),
+            refusal);
         return false;
     }
     return true;
@@ -170,7 +171,8 @@ int report(const SplitJob& job, const SplitResult& result, const ShellRunContext
     if (!failure.isEmpty())
         console.failure(job.chosenPath, SplitCannotGoOn(failure));
     if (Interrupt::Requested()) {
-        console.notice(QStringLiteral("stopped: %1 output(s) written").arg(result.outputFiles.size()));
+        console.notice(
+            QStringLiteral("stopped: %1 output(s) written").arg(result.outputFiles.size()));
         return Interrupt::ExitStatus();
     }
     console.note(QStringLiteral("%1 output(s) written").arg(result.outputFiles.size()));
@@ -207,8 +209,8 @@ int RunSplitCommand(const SplitRequest& request, Shell& shell)
     console.note(QStringLiteral("%1: %2 pages, %3").arg(source, file.pageCountText, file.sizeText));
 
     SplitOutputSettings settings;
-    settings.folderText = request.folder.isEmpty() ? QDir::currentPath()
-                                                   : AbsolutePath(request.folder);
+    settings.folderText =
+        request.folder.isEmpty() ? QDir::currentPath() : AbsolutePath(request.folder);
     settings.fileName = request.name;
     settings.passwordChoice = request.keepPassword ? PasswordChoice::KeepSourcePassword
                               : newPassword        ? PasswordChoice::NewPassword

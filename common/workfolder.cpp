@@ -98,8 +98,7 @@ QString MakeOwnWorkFolder()
             return folder;
         }
     }
-    throw WorkFolderError(
-        QStringLiteral("No temporary folder can be created in %1.").arg(parent));
+    throw WorkFolderError(QStringLiteral("No temporary folder can be created in %1.").arg(parent));
 }
 
 void RemoveOwnWorkFolder(const QString& folder)

@@ -11,7 +11,8 @@ QString CliRun::describe() const
 {
     return QStringLiteral("exit %1 (%2)\n--- stdout\n%3--- stderr\n%4")
         .arg(exitCode)
-        .arg(exitStatus == QProcess::NormalExit ? QStringLiteral("normal") : QStringLiteral("crash"))
+        .arg(exitStatus == QProcess::NormalExit ? QStringLiteral("normal")
+                                                : QStringLiteral("crash"))
         .arg(out, err);
 }
 
@@ -61,9 +62,8 @@ QString WriteDescribedFixture(const QString& path, int pages, int first, int pad
 
 QStringList EntriesOf(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                      QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QStringList LeftWorkFolders()

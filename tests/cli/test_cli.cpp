@@ -72,14 +72,14 @@ class TestCli : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QString m_ten;      // pages 1..10, titled, about 3 KB a page
-    QString m_four;     // pages 201..204
-    QString m_one;      // page 401 alone
-    QString m_locked;   // pages 101..104, user password "secret"
-    QString m_damaged;  // pages 301..305, no cross-reference table
+    QString m_ten;            // pages 1..10, titled, about 3 KB a page
+    QString m_four;           // pages 201..204
+    QString m_one;            // page 401 alone
+    QString m_locked;         // pages 101..104, user password "secret"
+    QString m_damaged;        // pages 301..305, no cross-reference table
     QString m_passwords;      // a wrong one, then "secret"
     QString m_wrongPasswords; // none opens the locked file
-    QString m_out; // an empty folder of the case's own
+    QString m_out;            // an empty folder of the case's own
 
     QString fixture(const QString& name, int pages, int first, int padding = 0)
     {
@@ -174,14 +174,14 @@ private slots:
                        {"Split.2.pdf", {203}},
                        {"Split.3.pdf", {204}}};
         QTest::newRow("ranges") << QStringList{"split", "<ten>", "--ranges", "1-3;5,7;9-8;",
-                                               "-o", "<out>", "--name", "Part.PDF"}
+                                               "-o",    "<out>", "--name",   "Part.PDF"}
                                 << Outputs{{"Part.0.pdf", span(1, 3)},
                                            {"Part.1.pdf", {5, 7}},
                                            {"Part.2.pdf", {9, 8}}};
         QTest::newRow("even") << QStringList{"split", "<ten>", "--even", "-o", "<out>"}
                               << Outputs{{"Split.pdf", {2, 4, 6, 8, 10}}};
-        QTest::newRow("odd") << QStringList{"split", "<ten>", "--odd", "-o", "<out>", "--name",
-                                            "Odd.pdf"}
+        QTest::newRow("odd") << QStringList{"split", "<ten>",  "--odd",  "-o",
+                                            "<out>", "--name", "Odd.pdf"}
                              << Outputs{{"Odd.pdf", {1, 3, 5, 7, 9}}};
         QTest::newRow("damaged input")
             << QStringList{"split", "<damaged>", "--pages", "2", "-o", "<out>"}
@@ -189,8 +189,9 @@ private slots:
                        {"Split.1.pdf", {303, 304}},
                        {"Split.2.pdf", {305}}};
         QTest::newRow("protected input")
-            << QStringList{"split", "<locked>", "--even", "-o", "<out>",
-                           "--input-password-file", "<passwords>"}
+            << QStringList{"split",      "<locked>", "--even",
+                           "-o",         "<out>",    "--input-password-file",
+                           "<passwords>"}
             << Outputs{{"Split.pdf", {102, 104}}};
     }
 
@@ -239,9 +240,9 @@ private slots:
         QCOMPARE(ReadInfoValue(out("Split.pdf"), "Author"), QStringLiteral("Bea"));
 
         // A new password from standard input.
-        run = RunCli({"split", m_ten, "--even", "-o", m_out, "--name", "New.pdf",
-                      "--password-file", "-"},
-                     {}, "fresh pw\n");
+        run = RunCli(
+            {"split", m_ten, "--even", "-o", m_out, "--name", "New.pdf", "--password-file", "-"},
+            {}, "fresh pw\n");
         QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
         QVERIFY(OpensWithPassword(out("New.pdf"), QStringLiteral("fresh pw")));
         QVERIFY(!OpensWithPassword(out("New.pdf"), {}));
@@ -254,8 +255,8 @@ private slots:
         QVERIFY(!OpensWithPassword(out("Kept.pdf"), {}));
 
         // No description at all: the outputs take none from the source.
-        run = RunCli({"split", m_ten, "--odd", "-o", m_out, "--name", "Bare.pdf",
-                      "--no-description"});
+        run = RunCli(
+            {"split", m_ten, "--odd", "-o", m_out, "--name", "Bare.pdf", "--no-description"});
         QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
         QCOMPARE(ReadInfoValue(out("Bare.pdf"), "Author"), QString());
     }
@@ -272,15 +273,15 @@ private slots:
         QTest::newRow("range list")
             << QStringList{"merge", "-o", "<out>/M.pdf", "<ten>:9-7;1-2;", "<four>:4-4;"}
             << Pages{9, 8, 7, 1, 2, 204};
-        QTest::newRow("page list") << QStringList{"merge", "-o", "<out>/M.pdf", "<four>:2,4,",
-                                                  "<ten>:10,1,"}
-                                   << Pages{202, 204, 10, 1};
+        QTest::newRow("page list")
+            << QStringList{"merge", "-o", "<out>/M.pdf", "<four>:2,4,", "<ten>:10,1,"}
+            << Pages{202, 204, 10, 1};
         QTest::newRow("a file twice")
             << QStringList{"merge", "-o", "<out>/M.pdf", "<ten>:1", "<four>", "<ten>:2"}
             << join({{1}, span(201, 204), {2}});
         QTest::newRow("protected and damaged")
-            << QStringList{"merge",         "-o",        "<out>/M.pdf",
-                           "<locked>:odd",  "<damaged>", "--input-password-file",
+            << QStringList{"merge",        "-o",        "<out>/M.pdf",
+                           "<locked>:odd", "<damaged>", "--input-password-file",
                            "<passwords>"}
             << join({{101, 103}, span(301, 305)});
     }
@@ -322,15 +323,14 @@ private slots:
 
     void info()
     {
-        const CliRun run = RunCli({"info", m_ten, m_locked, m_damaged, "--input-password-file",
-                                   m_passwords});
+        const CliRun run =
+            RunCli({"info", m_ten, m_locked, m_damaged, "--input-password-file", m_passwords});
         QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
         const QStringList blocks = run.out.split(QStringLiteral("\n\n"));
         QCOMPARE(blocks.size(), 3);
         QVERIFY2(blocks[0].startsWith("File:       " + m_ten + "\nPages:      10\nSize:       "),
                  qPrintable(blocks[0]));
-        QVERIFY(blocks[0].contains(
-            QStringLiteral("(%1 bytes)\n").arg(QFileInfo(m_ten).size())));
+        QVERIFY(blocks[0].contains(QStringLiteral("(%1 bytes)\n").arg(QFileInfo(m_ten).size())));
         QVERIFY2(blocks[0].contains("\nEncryption: none\nTitle:      Quarterly\n"
                                     "Author:     Ann Author\nSubject:    \nKeywords:   \n"
                                     "Repaired:   no"),
@@ -338,13 +338,14 @@ private slots:
         QVERIFY(blocks[1].contains("\nPages:      4\n"));
         QVERIFY(blocks[1].contains("\nEncryption: protected by a user password\n"));
         QVERIFY(blocks[2].contains("\nPages:      5\n"));
-        QVERIFY2(blocks[2].contains("\nRepaired:   yes: the file is damaged"), qPrintable(blocks[2]));
+        QVERIFY2(blocks[2].contains("\nRepaired:   yes: the file is damaged"),
+                 qPrintable(blocks[2]));
     }
 
     void infoAsJson()
     {
-        const CliRun run = RunCli({"info", "--json", m_ten, m_damaged,
-                                   m_dir.filePath("missing.pdf")});
+        const CliRun run =
+            RunCli({"info", "--json", m_ten, m_damaged, m_dir.filePath("missing.pdf")});
         QCOMPARE(run.exitCode, 1);
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
@@ -373,8 +374,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("existing");
-        QTest::newRow("numbered") << QStringList{"split", "<ten>", "--pages", "4"}
-                                  << "Split.2.pdf";
+        QTest::newRow("numbered") << QStringList{"split", "<ten>", "--pages", "4"} << "Split.2.pdf";
         // A split by size may make any number of outputs up to the page count.
         QTest::newRow("by size, beyond its count")
             << QStringList{"split", "<ten>", "--size", "12"} << "Split.9.pdf";
@@ -401,7 +401,8 @@ private slots:
         run = RunCli(resolve(arguments) << "--overwrite", m_out);
         QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
         if (!run.out.split(u'\n').contains(out(existing)))
-            QCOMPARE(ReadFileBytes(out(existing)), QByteArray("the user's own")); // not an output this time
+            QCOMPARE(ReadFileBytes(out(existing)),
+                     QByteArray("the user's own")); // not an output this time
         else
             QVERIFY(!ReadPageNumbers(out(existing)).empty());
     }
@@ -419,9 +420,10 @@ private slots:
             << QStringList{"merge", "<ten>", "<four>", "--overwrite"} << "Merge.pdf"
             << "Merge.pdf is a folder; an output PDF file cannot replace it.";
         QTest::newRow("the source")
-            << QStringList{"split", "<out>/Source.pdf", "--odd", "--name", "Source.pdf",
-                           "--overwrite"}
-            << "Source.pdf" << "Source.pdf is the PDF file being split; it cannot be replaced";
+            << QStringList{"split",  "<out>/Source.pdf", "--odd",
+                           "--name", "Source.pdf",       "--overwrite"}
+            << "Source.pdf"
+            << "Source.pdf is the PDF file being split; it cannot be replaced";
     }
 
     void whatNoOutputReplaces()
@@ -436,8 +438,9 @@ private slots:
         const QStringList before = EntriesOf(m_out);
         const CliRun run = RunCli(resolve(arguments), m_out);
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.startsWith(QStringLiteral("velumarc-cli: %1: %2").arg(out(blocked), reason)),
-                 qPrintable(run.err));
+        QVERIFY2(
+            run.err.startsWith(QStringLiteral("velumarc-cli: %1: %2").arg(out(blocked), reason)),
+            qPrintable(run.err));
         QCOMPARE(EntriesOf(m_out), before);
     }
 
@@ -519,8 +522,8 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QByteArray>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("split, blank") << "split" << QByteArray("  \n")
-                                      << "Please enter password for the output PDF file.";
+        QTest::newRow("split, blank")
+            << "split" << QByteArray("  \n") << "Please enter password for the output PDF file.";
         QTest::newRow("split, quote")
             << "split" << QByteArray("a\"b\n")
             << "Please enter a password without double quotes (\") for the output PDF file.";
@@ -542,8 +545,9 @@ private slots:
                 : QStringList{"merge", m_ten, m_four, "--password-file", "-"};
         const CliRun run = RunCli(arguments, m_out, password);
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.err.startsWith(QStringLiteral("velumarc-cli: standard input: %1").arg(message)),
-                 qPrintable(run.err));
+        QVERIFY2(
+            run.err.startsWith(QStringLiteral("velumarc-cli: standard input: %1").arg(message)),
+            qPrintable(run.err));
         QCOMPARE(EntriesOf(m_out), QStringList());
     }
 
@@ -566,8 +570,8 @@ private slots:
         row("no terminal to ask on", {"split", "<locked>", "--even"},
             "velumarc-cli: <locked>: the file needs a password; give it with "
             "--input-password-file PATH (no terminal to ask on)");
-        row("no password opens it", {"merge", "<ten>", "<locked>", "--input-password-file",
-                                     "<wrong>"},
+        row("no password opens it",
+            {"merge", "<ten>", "<locked>", "--input-password-file", "<wrong>"},
             "velumarc-cli: <locked>: none of the passwords in <wrong> opens it");
         row("password file missing", {"info", "<ten>", "--input-password-file", "<dir>/nothing"},
             "velumarc-cli: <dir>/nothing: the password file cannot be read");
@@ -628,9 +632,8 @@ private slots:
         MakeFile(wizardFile, "the wizard's own");
         SingleInstanceLock wizard(Product::InstanceName);
         QVERIFY(wizard.held());
-        const CliRun run = RunCli({"merge", m_locked, m_damaged, "--input-password-file",
-                                   m_passwords},
-                                  m_out);
+        const CliRun run =
+            RunCli({"merge", m_locked, m_damaged, "--input-password-file", m_passwords}, m_out);
         QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
         QCOMPARE(ReadFileBytes(wizardFile), QByteArray("the wizard's own"));
         QVERIFY(QFile::remove(wizardFile));

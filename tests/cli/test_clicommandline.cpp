@@ -32,8 +32,7 @@ private slots:
         QTest::newRow("even") << "split a.pdf --even" << SplitMode::EvenPages << "";
         QTest::newRow("odd") << "split a.pdf --odd" << SplitMode::OddPages << "";
         // Values go on as typed; the wizard's checks judge them.
-        QTest::newRow("as typed") << "split a.pdf --pages 5abc" << SplitMode::PageCount
-                                  << "5abc";
+        QTest::newRow("as typed") << "split a.pdf --pages 5abc" << SplitMode::PageCount << "5abc";
     }
 
     void splitModes()
@@ -85,9 +84,9 @@ private slots:
 
     void mergeItemsInOrder()
     {
-        const ParsedCommandLine parsed = ParseCommandLine(
-            {"merge", "-o", "Out.pdf", "a.pdf", "--folder", "dir", "b.pdf:even", "c.pdf:1-3;9-7",
-             "d.pdf:2,4,5,", "e.pdf:7", "--password-file", "-"});
+        const ParsedCommandLine parsed =
+            ParseCommandLine({"merge", "-o", "Out.pdf", "a.pdf", "--folder", "dir", "b.pdf:even",
+                              "c.pdf:1-3;9-7", "d.pdf:2,4,5,", "e.pdf:7", "--password-file", "-"});
         QCOMPARE(parsed.usageError, QString());
         QCOMPARE(parsed.command, CliCommand::Merge);
         QCOMPARE(parsed.merge.output, QStringLiteral("Out.pdf"));
@@ -110,18 +109,38 @@ private slots:
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("choice");
-        QTest::newRow("plain") << "a.pdf" << "a.pdf" << "All Pages";
-        QTest::newRow("all") << "a.pdf:all" << "a.pdf" << "All Pages";
-        QTest::newRow("odd, any case") << "a.pdf:ODD" << "a.pdf" << "All Odd Pages";
-        QTest::newRow("range list") << "a.pdf:1-3;7-9;" << "a.pdf" << "1-3;7-9;";
-        QTest::newRow("one range") << "a.pdf:4-2" << "a.pdf" << "4-2;";
-        QTest::newRow("page list") << "a.pdf:2,4,5," << "a.pdf" << "2,4,5,";
-        QTest::newRow("page list unended") << "a.pdf:2,4" << "a.pdf" << "2,4,";
+        QTest::newRow("plain") << "a.pdf"
+                               << "a.pdf"
+                               << "All Pages";
+        QTest::newRow("all") << "a.pdf:all"
+                             << "a.pdf"
+                             << "All Pages";
+        QTest::newRow("odd, any case") << "a.pdf:ODD"
+                                       << "a.pdf"
+                                       << "All Odd Pages";
+        QTest::newRow("range list") << "a.pdf:1-3;7-9;"
+                                    << "a.pdf"
+                                    << "1-3;7-9;";
+        QTest::newRow("one range") << "a.pdf:4-2"
+                                   << "a.pdf"
+                                   << "4-2;";
+        QTest::newRow("page list") << "a.pdf:2,4,5,"
+                                   << "a.pdf"
+                                   << "2,4,5,";
+        QTest::newRow("page list unended") << "a.pdf:2,4"
+                                           << "a.pdf"
+                                           << "2,4,";
         // Not a page choice: the whole argument is the file (and reading it tells).
-        QTest::newRow("colon in a name") << "dir:x/a.pdf" << "dir:x/a.pdf" << "All Pages";
-        QTest::newRow("word") << "a.pdf:first" << "a.pdf:first" << "All Pages";
+        QTest::newRow("colon in a name") << "dir:x/a.pdf"
+                                         << "dir:x/a.pdf"
+                                         << "All Pages";
+        QTest::newRow("word") << "a.pdf:first"
+                              << "a.pdf:first"
+                              << "All Pages";
         // Checked against the file's pages later, with the wizard's notices.
-        QTest::newRow("malformed list") << "a.pdf:1-;" << "a.pdf" << "1-;";
+        QTest::newRow("malformed list") << "a.pdf:1-;"
+                                        << "a.pdf"
+                                        << "1-;";
     }
 
     void mergeItemForms()
@@ -271,11 +290,10 @@ private slots:
         for (const char* command : {"info FILE", "split FILE", "merge ITEM"})
             QVERIFY2(program.contains(QLatin1String(command)), command);
         const QString split = HelpText(CliCommand::Split);
-        for (const char* option : {"--pages", "--size", "--ranges", "--even", "--odd",
-                                   "--output-folder", "--name", "--keep-password",
-                                   "--password-file", "--overwrite", "--title", "--author",
-                                   "--subject", "--keywords", "--input-password-file", "--quiet",
-                                   "--verbose"})
+        for (const char* option :
+             {"--pages", "--size", "--ranges", "--even", "--odd", "--output-folder", "--name",
+              "--keep-password", "--password-file", "--overwrite", "--title", "--author",
+              "--subject", "--keywords", "--input-password-file", "--quiet", "--verbose"})
             QVERIFY2(split.contains(QLatin1String(option)), option);
         const QString merge = HelpText(CliCommand::Merge);
         for (const char* option : {"--folder", "--output", "--password-file", "--overwrite",

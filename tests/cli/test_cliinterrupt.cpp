@@ -91,7 +91,8 @@ private slots:
 
         // The outputs finished are whole, numbered from 0 without a gap, and listed.
         const QStringList names = EntriesOf(out);
-        QVERIFY2(names.size() >= 40 && names.size() < 3000, qPrintable(QString::number(names.size())));
+        QVERIFY2(names.size() >= 40 && names.size() < 3000,
+                 qPrintable(QString::number(names.size())));
         QStringList expected;
         for (int index = 0; index < names.size(); ++index) {
             const QString path = out + QStringLiteral("/Split.%1.pdf").arg(index);
@@ -100,10 +101,12 @@ private slots:
             expected << path;
         }
         QCOMPARE(listed.split(u'\n', Qt::SkipEmptyParts), expected);
-        QVERIFY2(err.contains(QStringLiteral("stopping after the step in progress")), qPrintable(err));
-        QVERIFY2(err.endsWith(QStringLiteral("velumarc-cli: stopped: %1 output(s) written\n")
-                                  .arg(names.size())),
+        QVERIFY2(err.contains(QStringLiteral("stopping after the step in progress")),
                  qPrintable(err));
+        QVERIFY2(
+            err.endsWith(
+                QStringLiteral("velumarc-cli: stopped: %1 output(s) written\n").arg(names.size())),
+            qPrintable(err));
     }
 
     // A second Ctrl+C while the engine is inside a long job ends the program
@@ -165,9 +168,10 @@ private slots:
 
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 130);
-        QVERIFY2(err.endsWith(QStringLiteral("velumarc-cli: stopped: %1/Merge.pdf was not written\n")
-                                  .arg(out)),
-                 qPrintable(err));
+        QVERIFY2(
+            err.endsWith(
+                QStringLiteral("velumarc-cli: stopped: %1/Merge.pdf was not written\n").arg(out)),
+            qPrintable(err));
         QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), QString());
         QCOMPARE(EntriesOf(out), QStringList());
         QCOMPARE(LeftWorkFolders(), QStringList());

@@ -167,13 +167,18 @@ private slots:
         QTest::addColumn<SplitMode>("mode");
         QTest::addColumn<QString>("parameter");
         QTest::addColumn<QString>("option");
-        QTest::newRow("pages") << "plain" << SplitMode::PageCount << "3" << "--pages";
-        QTest::newRow("size") << "plain" << SplitMode::FileSize << "12" << "--size";
+        QTest::newRow("pages") << "plain" << SplitMode::PageCount << "3"
+                               << "--pages";
+        QTest::newRow("size") << "plain" << SplitMode::FileSize << "12"
+                              << "--size";
         QTest::newRow("ranges") << "plain" << SplitMode::PageRange << "1-3;5,7;9-8;"
                                 << "--ranges";
-        QTest::newRow("even") << "plain" << SplitMode::EvenPages << "" << "--even";
-        QTest::newRow("odd") << "plain" << SplitMode::OddPages << "" << "--odd";
-        QTest::newRow("damaged, pages") << "damaged" << SplitMode::PageCount << "2" << "--pages";
+        QTest::newRow("even") << "plain" << SplitMode::EvenPages << ""
+                              << "--even";
+        QTest::newRow("odd") << "plain" << SplitMode::OddPages << ""
+                             << "--odd";
+        QTest::newRow("damaged, pages") << "damaged" << SplitMode::PageCount << "2"
+                                        << "--pages";
         QTest::newRow("protected, ranges") << "locked" << SplitMode::PageRange << "4-1;2;"
                                            << "--ranges";
     }
@@ -195,8 +200,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        QStringList arguments{"split", path, "-o", byShell, "--input-password-file",
-                              m_dir.filePath("passwords.txt")};
+        QStringList arguments{
+            "split", path, "-o", byShell, "--input-password-file", m_dir.filePath("passwords.txt")};
         arguments << (parameter.isEmpty() ? QStringList{option} : QStringList{option, parameter});
         const CliRun run = RunCli(arguments);
         QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
@@ -257,10 +262,10 @@ private slots:
         }
         CleanWorkFolder();
 
-        const CliRun run = RunCli({"merge", "-o", byShell + "/All.pdf", "--keywords", "k",
-                                   m_plain + ":even", m_locked + ":4-2;1-1;", m_damaged + ":odd",
-                                   m_four + ":2,3,", "--input-password-file",
-                                   m_dir.filePath("passwords.txt")});
+        const CliRun run =
+            RunCli({"merge", "-o", byShell + "/All.pdf", "--keywords", "k", m_plain + ":even",
+                    m_locked + ":4-2;1-1;", m_damaged + ":odd", m_four + ":2,3,",
+                    "--input-password-file", m_dir.filePath("passwords.txt")});
         QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
         const std::map<QString, QByteArray> wizard = filesOf(byWizard);
         QCOMPARE(wizard.size(), std::size_t(1));

@@ -68,7 +68,8 @@ private slots:
         }
         // The shared folder was never touched, and is the work folder again.
         QCOMPARE(WorkFolder(), shared);
-        QCOMPARE(ReadFileBytes(shared + QStringLiteral("sPaSHARED.pdf")), QByteArray("the wizard's"));
+        QCOMPARE(ReadFileBytes(shared + QStringLiteral("sPaSHARED.pdf")),
+                 QByteArray("the wizard's"));
         QVERIFY(QFile::remove(shared + QStringLiteral("sPaSHARED.pdf")));
         RemoveOwnWorkFolder(own);
         QVERIFY(!QFileInfo::exists(own));
@@ -81,7 +82,8 @@ private slots:
         QVERIFY(QDir().mkpath(outside));
         QVERIFY(WriteFileBytes(outside + QStringLiteral("/precious.pdf"), "x"));
         QVERIFY(QFile::link(outside, own + QStringLiteral("/link")));
-        QVERIFY(QFile::link(outside + QStringLiteral("/precious.pdf"), own + QStringLiteral("/file.pdf")));
+        QVERIFY(QFile::link(outside + QStringLiteral("/precious.pdf"),
+                            own + QStringLiteral("/file.pdf")));
         QVERIFY(QDir().mkdir(own + QStringLiteral("/inner")));
         QVERIFY(WriteFileBytes(own + QStringLiteral("/inner/.pgePS-1"), "x"));
         RemoveOwnWorkFolder(own);

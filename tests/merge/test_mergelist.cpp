@@ -253,7 +253,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        const QString format = QStringLiteral("Page range format is invalid,see help for more details.");
+        const QString format =
+            QStringLiteral("Page range format is invalid,see help for more details.");
         const QString below =
             QStringLiteral("Page range format is invalid,page number cannot be less than one.");
         const QString above = QStringLiteral("Page range format is invalid,page number cannot be "
