@@ -3,6 +3,7 @@
 #include "common/privatefolder.h"
 #include "common/services.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -76,9 +77,36 @@ QString UserTempFolder()
 
 QString WorkFolder()
 {
-    const QString folder = UserTempFolder() + WorkFolderName;
+    const WorkFolderLocation* installed = Current<WorkFolderLocation>();
+    const QString folder = installed ? installed->folder : UserTempFolder() + WorkFolderName;
     ensurePrivateFolder(folder);
     return withSeparator(folder);
+}
+
+QString MakeOwnWorkFolder()
+{
+    const QString parent = UserTempFolder();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString folder =
+            parent + WorkFolderName +
+            QStringLiteral("-%1-%2")
+                .arg(QCoreApplication::applicationPid())
+                .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+        // Made here, never found: a folder someone else made under the name is not taken.
+        if (QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+            ensurePrivateFolder(folder);
+            return folder;
+        }
+    }
+    throw WorkFolderError(QStringLiteral("No temporary folder can be created in %1.").arg(parent));
+}
+
+void RemoveOwnWorkFolder(const QString& folder)
+{
+    // QDir removes a link inside as a link; the folder itself is checked
+    // first, so a link planted in its place is never followed.
+    if (!folder.isEmpty() && IsPrivateFolder(folder))
+        QDir(folder).removeRecursively();
 }
 
 QString NewTempPdfName()

@@ -24,10 +24,30 @@ inline const QString InfoFileName = QStringLiteral("adv.txt");
 // others, it is closed and emptied first (common/privatefolder.h).
 QString UserTempFolder();
 
-// The folder "smTmp" inside the user's temporary folder, where every
-// intermediate file lives. Created on demand and checked like the user's
-// temporary folder; the path ends in a separator. Throws WorkFolderError.
+// Where the work folder lies, a service (common/services.h). Without one
+// installed it is "smTmp" in the user's temporary folder, which every copy
+// of the wizard of one user shares: only one copy runs at a time, and each
+// cleans the folder at its steps. A program that may run beside the wizard,
+// or beside another copy of itself, installs a folder of its own
+// (MakeOwnWorkFolder), so that nobody else's cleaning takes its files away.
+struct WorkFolderLocation {
+    QString folder; // a folder only the current user may enter; made again when missing
+};
+
+// The folder where every intermediate file lives: "smTmp" inside the user's
+// temporary folder, or the installed WorkFolderLocation. Created on demand
+// and checked like the user's temporary folder; the path ends in a
+// separator. Throws WorkFolderError.
 QString WorkFolder();
+
+// A new folder for one process alone inside the user's temporary folder,
+// "smTmp-<process id>-<random digits>", made owner-only. The path does not
+// end in a separator. Throws WorkFolderError.
+QString MakeOwnWorkFolder();
+
+// Removes a folder made by MakeOwnWorkFolder with everything in it; links
+// inside are removed, never followed. Never throws.
+void RemoveOwnWorkFolder(const QString& folder);
 
 // A fresh "sPa<hex>.pdf" path in the work folder. Nothing exists under it yet.
 // Throws WorkFolderError, or std::runtime_error when no name can be made.

@@ -1,8 +1,25 @@
 #include "pageselection.h"
 
 #include "common/ctoken.h"
+#include "split/splitoptions.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
+
+namespace
+{
+
+PageRangeCheck checkPage(const QString& digits, int pageCount)
+{
+    bool fits = false;
+    const qlonglong page = digits.toLongLong(&fits);
+    if (!fits || page > pageCount)
+        return PageRangeCheck::AboveTotal;
+    return page < 1 ? PageRangeCheck::BelowOne : PageRangeCheck::Valid;
+}
+
+} // namespace
 
 PageSelection PageSelection::rangeList(const QList<Span>& spans)
 {
@@ -77,4 +94,18 @@ std::vector<bool> PageSelection::pagesTaken(int pageCount) const
             take(first, last);
     }
     return taken;
+}
+
+QString PageSelection::checkListText(const QString& text, int pageCount)
+{
+    static const QRegularExpression rangeList(QStringLiteral("^(?:[0-9]+-[0-9]+;)+$"));
+    static const QRegularExpression pageList(QStringLiteral("^(?:[0-9]+,)+$"));
+    if (!rangeList.match(text).hasMatch() && !pageList.match(text).hasMatch())
+        return PageRangeMessage(PageRangeCheck::BadFormat);
+    static const QRegularExpression number(QStringLiteral("[0-9]+"));
+    for (const QRegularExpressionMatch& found : number.globalMatch(text))
+        if (const PageRangeCheck check = checkPage(found.captured(), pageCount);
+            check != PageRangeCheck::Valid)
+            return PageRangeMessage(check);
+    return {};
 }

@@ -49,6 +49,13 @@ public:
 
     bool operator==(const PageSelection&) const = default;
 
+    // Checks a range list or a page list written as text for a file of
+    // pageCount pages, the way the list holds them: one or more "from-to;"
+    // (a range may go down, "9-3;"), or one or more "n,". Every number must
+    // name a page of the file. Returns the notice for the first fault (the
+    // page-range notices of the split), empty when the text is sound.
+    static QString checkListText(const QString& text, int pageCount);
+
 private:
     QString m_text = AllPages;
 };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian package that `make package` built: every file where it
 # belongs, the help whole, the desktop entry and metainfo valid, lintian
-# without errors, and the unpacked program opening a file with its own engine
-# library.
+# without errors, the unpacked program opening a file with its own engine
+# library, and the unpacked shell program running without a display.
 # Usage: scripts/check-package.sh velumarc_<version>_<arch>.deb build/bin
 set -euo pipefail
 
@@ -16,6 +16,7 @@ fail() { echo "package check: $*" >&2; exit 1; }
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in \
   ./usr/bin/velumarc \
+  ./usr/bin/velumarc-cli \
   "./usr/lib/$multiarch/velumarc/libTamberlanePDF.so" \
   ./usr/share/velumarc/Velumarc.html \
   "./usr/share/applications/$id.desktop" \
@@ -26,7 +27,8 @@ for path in \
   "./usr/share/icons/hicolor/256x256/apps/$id.png" \
   ./usr/share/doc/velumarc/copyright \
   ./usr/share/doc/velumarc/changelog.gz \
-  ./usr/share/man/man1/velumarc.1.gz; do
+  ./usr/share/man/man1/velumarc.1.gz \
+  ./usr/share/man/man1/velumarc-cli.1.gz; do
   grep -qxF "$path" <<<"$contents" || fail "missing $path"
 done
 # The engine is private: nothing of ours on the system's library path.
@@ -92,4 +94,22 @@ kill $pid; exit 1
 SHOW
 XDG_RUNTIME_DIR="$scratch/run" TMPDIR="$scratch/run" QT_QPA_PLATFORM=xcb \
   xvfb-run -a -s "-screen 0 1280x800x24" sh "$scratch/show.sh" "$scratch/root" "$scratch/damaged.pdf"
+
+# The unpacked shell program runs without a display: it reads the damaged
+# file through its engine library's repaired copy and splits it.
+mkdir "$scratch/split"
+if ldd "$scratch/root/usr/bin/velumarc-cli" | grep -E 'libQt6(Gui|Widgets|DBus)'; then
+  fail "velumarc-cli links a GUI library"
+fi
+(cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch/run" TMPDIR="$scratch/run" \
+  "$scratch/root/usr/bin/velumarc-cli" info --json "$scratch/damaged.pdf") >"$scratch/info.json" ||
+  fail "velumarc-cli info failed"
+grep -q '"repaired": true' "$scratch/info.json" || fail "velumarc-cli did not read the damaged file: $(cat "$scratch/info.json")"
+env -u DISPLAY -u WAYLAND_DISPLAY TMPDIR="$scratch/run" \
+  "$scratch/root/usr/bin/velumarc-cli" split "$scratch/damaged.pdf" --pages 1 -o "$scratch/split" -q ||
+  fail "velumarc-cli split failed"
+[ "$(ls "$scratch/split")" = "$(printf 'Split.0.pdf\nSplit.1.pdf\nSplit.2.pdf')" ] ||
+  fail "velumarc-cli split wrote: $(ls "$scratch/split")"
+"$scratch/root/usr/bin/velumarc-cli" --help | grep -q "merge ITEM" || fail "velumarc-cli --help lists no commands"
+echo "velumarc-cli: runs without a display on the package's engine"
 echo "package check: $(basename "$deb") is fine"

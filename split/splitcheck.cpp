@@ -83,3 +83,19 @@ std::optional<QString> OutputPassword(const SplitOutputSettings& settings)
     }
     return std::nullopt;
 }
+
+SplitJob MakeSplitJob(const PdfFileInfo& file, SplitMode mode, const SplitParameters& parameters,
+                      const SplitOutputSettings& settings)
+{
+    SplitJob job;
+    job.mode = mode;
+    job.sourcePath = file.workingCopy.isEmpty() ? file.path : file.workingCopy;
+    job.chosenPath = file.path;
+    job.folder = OutputFolder(settings.folderText);
+    job.fileName = settings.fileName;
+    job.outputPath = job.folder + job.fileName;
+    job.totalPagesText = file.pageCountText;
+    job.parameters = parameters;
+    job.userPassword = OutputPassword(settings);
+    return job;
+}

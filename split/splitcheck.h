@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/pathnames.h"
+#include "inspect/inspect.h"
+#include "split/splitjob.h"
 
 #include <QString>
 
@@ -28,3 +30,10 @@ QString CheckSplitOutputSettings(const SplitOutputSettings& settings);
 
 // The user password the outputs get, std::nullopt for none.
 std::optional<QString> OutputPassword(const SplitOutputSettings& settings);
+
+// The job of a split whose settings passed the check: the file's working
+// copy is read when it has one, the outputs go where the settings say with
+// the password they choose. The caller adds the description and the
+// temporary name.
+SplitJob MakeSplitJob(const PdfFileInfo& file, SplitMode mode, const SplitParameters& parameters,
+                      const SplitOutputSettings& settings);

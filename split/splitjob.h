@@ -2,6 +2,7 @@
 
 #include "split/splitmode.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,8 @@ struct SplitResult {
     SplitOutcome outcome = SplitOutcome::Completed;
     QStringList outputFiles;  // written and found on disk, in the order planned
     QStringList missingFiles; // planned, but not on disk after their job
+    // Why a missing file is missing, by its path, where the engine said why.
+    QHash<QString, QString> missingReasons;
 };
 
 // The path of output index (counted from 0) of a numbered split: the name

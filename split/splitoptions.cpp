@@ -61,22 +61,6 @@ PageRangeCheck checkPiece(const QString& piece, int pageCount)
     return PageRangeCheck::Valid;
 }
 
-QString pageRangeMessage(PageRangeCheck check)
-{
-    switch (check) {
-    case PageRangeCheck::Valid:
-        return {};
-    case PageRangeCheck::BadFormat:
-        return QStringLiteral("Page range format is invalid,see help for more details.");
-    case PageRangeCheck::BelowOne:
-        return QStringLiteral("Page range format is invalid,page number cannot be less than one.");
-    case PageRangeCheck::AboveTotal:
-        return QStringLiteral("Page range format is invalid,page number cannot be greater than "
-                              "total pages of the PDF file.");
-    }
-    return {};
-}
-
 QString checkPageCount(const QString& parameter, int pageCount)
 {
     if (parameter.isEmpty())
@@ -107,7 +91,7 @@ QString checkPageRange(const QString& parameter, int pageCount)
 {
     if (parameter.isEmpty())
         return QStringLiteral("Please enter page range to split the PDF file");
-    return pageRangeMessage(CheckPageRangeText(parameter, pageCount));
+    return PageRangeMessage(CheckPageRangeText(parameter, pageCount));
 }
 
 } // namespace
@@ -126,6 +110,22 @@ PageRangeCheck CheckPageRangeText(const QString& text, int pageCount)
                 return check;
     }
     return PageRangeCheck::Valid;
+}
+
+QString PageRangeMessage(PageRangeCheck check)
+{
+    switch (check) {
+    case PageRangeCheck::Valid:
+        return {};
+    case PageRangeCheck::BadFormat:
+        return QStringLiteral("Page range format is invalid,see help for more details.");
+    case PageRangeCheck::BelowOne:
+        return QStringLiteral("Page range format is invalid,page number cannot be less than one.");
+    case PageRangeCheck::AboveTotal:
+        return QStringLiteral("Page range format is invalid,page number cannot be greater than "
+                              "total pages of the PDF file.");
+    }
+    return {};
 }
 
 QList<QStringList> PageRangeGroups(const QString& text)

@@ -78,20 +78,24 @@ SplitOutputs::SplitOutputs(const SplitJob& job, RunContext& context)
 {
 }
 
+std::optional<QString> SplitOutputReplaceRefusal(const SplitJob& job, const QString& path)
+{
+    if (!SomethingAt(path))
+        return std::nullopt;
+    if (isSplitSource(job, path))
+        return sourceNotReplacedText(QFileInfo(path).fileName());
+    return OutputReplaceRefusal(path);
+}
+
 bool SplitOutputs::mayWrite(const QString& path)
 {
     if (!SomethingAt(path))
         return true;
-    const QString name = QFileInfo(path).fileName();
-    if (isSplitSource(m_job, path)) {
-        m_context.tell(sourceNotReplacedText(name));
-        return false;
-    }
-    if (const std::optional<QString> refusal = OutputReplaceRefusal(path)) {
+    if (const std::optional<QString> refusal = SplitOutputReplaceRefusal(m_job, path)) {
         m_context.tell(*refusal);
         return false;
     }
-    return m_context.ask(OverwriteQuestion(name));
+    return m_context.ask(OverwriteQuestion(QFileInfo(path).fileName()));
 }
 
 void SplitOutputs::write(TempPdf& temp, const QString& path)
@@ -100,18 +104,28 @@ void SplitOutputs::write(TempPdf& temp, const QString& path)
         m_context.engine(), temp.path(), path, m_job.infoFile, m_job.userPassword);
     if (finished.report == EngineReport::LibraryMissing)
         m_context.tell(Texts::EngineMissing);
-    (finished.written ? m_result.outputFiles : m_result.missingFiles) << path;
+    if (finished.written)
+        m_result.outputFiles << path;
+    else
+        markMissing(path, finished.report.reason);
     temp.clear();
 }
 
 void SplitOutputs::write(const EngineReport& report, TempPdf& temp, const QString& path)
 {
     if (report == EngineReport::Loaded && !report.succeeded()) {
-        markMissing(path);
+        markMissing(path, report.reason);
         temp.clear();
         return;
     }
     write(temp, path);
+}
+
+void SplitOutputs::markMissing(const QString& path, const QString& reason)
+{
+    m_result.missingFiles << path;
+    if (!reason.isEmpty())
+        m_result.missingReasons.insert(path, reason);
 }
 
 SplitResult SplitOutputs::finish(SplitOutcome outcome)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class RunContext;
 
 // A temporary PDF in the work folder that jobs write to. Nothing is left
@@ -34,6 +36,12 @@ private:
 // The notice that ends a run which cannot go on, with the reason.
 QString SplitCannotGoOn(const QString& reason);
 
+// Why the file at path may not be replaced by an output of job, as the
+// notice told instead of the overwrite question: it is the file being split
+// (under any name that leads to it), a folder, or another user's file in a
+// shared folder. Nothing when nothing stands there or it may be replaced.
+std::optional<QString> SplitOutputReplaceRefusal(const SplitJob& job, const QString& path);
+
 // The outputs of one split run: asks before an existing file is replaced,
 // finishes each output from its temporary file with the job's description
 // and password, and records which outputs reached the disk.
@@ -54,7 +62,7 @@ public:
     void write(const EngineReport& report, TempPdf& temp, const QString& path);
 
     // An output that was planned but cannot be written.
-    void markMissing(const QString& path) { m_result.missingFiles << path; }
+    void markMissing(const QString& path, const QString& reason = {});
 
     // The result of the run, once the outputs written have reached the disk.
     SplitResult finish(SplitOutcome outcome);

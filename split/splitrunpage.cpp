@@ -209,16 +209,7 @@ void CTamberFinalPDFSplitDlg::splitClicked()
         return;
     }
 
-    SplitJob job;
-    job.mode = m_mode;
-    job.sourcePath = m_file.workingCopy.isEmpty() ? m_file.path : m_file.workingCopy;
-    job.chosenPath = m_file.path;
-    job.folder = OutputFolder(settings.folderText);
-    job.fileName = settings.fileName;
-    job.outputPath = job.folder + job.fileName;
-    job.totalPagesText = m_file.pageCountText;
-    job.parameters = m_parameters;
-    job.userPassword = OutputPassword(settings);
+    SplitJob job = MakeSplitJob(m_file, m_mode, m_parameters, settings);
 
     // The numbered modes ask for each output as they come to it.
     if (hasOneOutput(m_mode)) {

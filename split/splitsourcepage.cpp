@@ -2,11 +2,11 @@
 
 #include "common/messages.h"
 #include "common/workfolder.h"
-#include "inspect/pdfdocument.h"
 #include "kit/busycursor.h"
 #include "kit/filedrops.h"
 #include "kit/pickers.h"
 #include "split/splitinfopage.h"
+#include "split/splitsource.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
@@ -18,16 +18,7 @@
 namespace
 {
 
-const QString NoValidFile =
-    QStringLiteral("Please select valid PDF file to continue the split process.");
 const QString OneFileToDrop = QStringLiteral("Please drop only one PDF file to split.");
-
-// Only the last three letters count; a dot before them is not required.
-bool endsInPdf(const QString& path)
-{
-    return path.size() >= 3 &&
-           path.right(3).compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -90,8 +81,8 @@ void CTamberSelectPDFFileToSplitDlg::takeDropped(const QStringList& paths)
             return;
         }
         const QString path = paths.value(0);
-        if (!QFileInfo(path).isFile() || !endsInPdf(path)) {
-            ShowMessage(this, NoValidFile);
+        if (!QFileInfo(path).isFile() || !IsSplitSourceCandidate(path)) {
+            ShowMessage(this, NoValidSplitSource);
             return;
         }
         m_pathEdit->setText(path);
@@ -120,36 +111,21 @@ void CTamberSelectPDFFileToSplitDlg::nextClicked()
 {
     BusyCursor cursor;
     const QString path = m_pathEdit->text();
-    if (!QFileInfo::exists(path) || !endsInPdf(path)) {
+    if (!IsSplitSourceCandidate(path)) {
         // The inspection starts afresh the same way.
         m_info.reset();
         CleanWorkFolder();
-        ShowMessage(this, NoValidFile);
+        ShowMessage(this, NoValidSplitSource);
         return;
     }
 
-    InspectResult inspected = InspectResult::FailedWithoutMessage;
+    SplitSourceResult opened = SplitSourceResult::MessageShown;
     {
         BusyScope busy(this);
-        inspected = InspectPdfFile(path, this, m_info);
-        if (inspected == InspectResult::Succeeded && !m_info.unreadable && m_info.encrypted) {
-            // Opens without a password yet carries encryption: the split reads a plain copy.
-            const std::optional<QString> copy = MakeUnprotectedCopy(path);
-            if (!copy)
-                return;
-            m_info.workingCopy = *copy;
-        }
+        opened = OpenSplitSource(path, this, m_info);
     }
-    if (inspected == InspectResult::FailedMessageShown)
+    if (opened != SplitSourceResult::Opened)
         return;
-    if (inspected == InspectResult::FailedWithoutMessage) {
-        ShowMessage(this, QStringLiteral("Please select valid PDF file to Split."));
-        return;
-    }
-    if (m_info.unreadable) {
-        ShowMessage(this, OpenErrorMessage(PdfOpenError::Unsupported));
-        return;
-    }
 
     const PdfFileInfo handedOver = m_info;
     openNextPage(CTamberPDFFileSplitInfoDlg::TemplateId, [handedOver](WizardPage* owner) {

@@ -77,8 +77,7 @@ public:
         QList<QStringList> pieces;
         // One page per output names its page alone; "5-5" means the same to the engine.
         const bool singlePages = m_job.parameters.pagesPerOutput == QLatin1String("1");
-        // The options page lets no count below one through.
-        const int count = per < 1 || total < 1 ? 0 : total / per + (total % per > 0 ? 1 : 0);
+        const int count = outputCount(m_job);
         for (int index = 0; index < count; ++index) {
             const int first = index * per + 1;
             const int last = std::min(first + (per - 1), total);
@@ -88,6 +87,15 @@ public:
         // The bar stands at the pages of the outputs before this one.
         return writeNumberedOutputs(m_job, context, pieces,
                                     [per](int index) { return index * per; });
+    }
+
+    // How many outputs the job's pages make; the options page lets no count
+    // below one through.
+    static int outputCount(const SplitJob& job)
+    {
+        const int total = LeadingInteger(job.totalPagesText);
+        const int per = LeadingInteger(job.parameters.pagesPerOutput);
+        return per < 1 || total < 1 ? 0 : total / per + (total % per > 0 ? 1 : 0);
     }
 
 private:
@@ -323,6 +331,31 @@ std::unique_ptr<SplitStrategy> MakeSplitStrategy(const SplitJob& job)
         return std::make_unique<ParitySplit>(job);
     }
     return nullptr;
+}
+
+QStringList PossibleOutputPaths(const SplitJob& job)
+{
+    int count = 0;
+    switch (job.mode) {
+    case SplitMode::PageCount:
+        count = PageCountSplit::outputCount(job);
+        break;
+    case SplitMode::FileSize:
+        // The first output is asked about before the pages are counted.
+        count = std::max(1, LeadingInteger(job.totalPagesText));
+        break;
+    case SplitMode::PageRange:
+        count = int(PageRangeGroups(job.parameters.range).size());
+        break;
+    case SplitMode::EvenPages:
+    case SplitMode::OddPages:
+        return {job.outputPath};
+    }
+    QStringList paths;
+    paths.reserve(count);
+    for (int index = 0; index < count; ++index)
+        paths << NumberedOutputPath(job.folder, job.fileName, index);
+    return paths;
 }
 
 SplitResult RunSplit(const SplitJob& job, RunContext& context)

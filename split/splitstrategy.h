@@ -20,5 +20,11 @@ public:
 // The strategy of the job's mode, working on a copy of job.
 std::unique_ptr<SplitStrategy> MakeSplitStrategy(const SplitJob& job);
 
+// Every path an output of job may be written to, in order: the numbered
+// outputs of its mode (a split by size learns how many it makes only as it
+// runs, so every index up to the page count is one), or the one output of
+// the even or odd pages.
+QStringList PossibleOutputPaths(const SplitJob& job);
+
 // Runs the job's strategy.
 SplitResult RunSplit(const SplitJob& job, RunContext& context);

@@ -309,6 +309,44 @@ private slots:
         QCOMPARE(shown, taken);
     }
 
+    // A range list or a page list written as text, for a file of 10 pages.
+    void listTextChecks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString format =
+            QStringLiteral("Page range format is invalid,see help for more details.");
+        const QString below =
+            QStringLiteral("Page range format is invalid,page number cannot be less than one.");
+        const QString above = QStringLiteral("Page range format is invalid,page number cannot be "
+                                             "greater than total pages of the PDF file.");
+        QTest::newRow("range list") << "1-3;7-9;" << QString();
+        QTest::newRow("going down") << "10-1;" << QString();
+        QTest::newRow("one range") << "4-4;" << QString();
+        QTest::newRow("page list") << "2,4,10," << QString();
+        QTest::newRow("one page") << "7," << QString();
+        QTest::newRow("unended range") << "1-3" << format;
+        QTest::newRow("unended page") << "7" << format;
+        QTest::newRow("a page in a range list") << "1-3;5;" << format;
+        QTest::newRow("both separators") << "1-3,5;" << format;
+        QTest::newRow("empty group") << "1-3;;" << format;
+        QTest::newRow("open range") << "3-;" << format;
+        QTest::newRow("three ends") << "1-2-3;" << format;
+        QTest::newRow("blank") << "1, 2," << format;
+        QTest::newRow("nothing") << "" << format;
+        QTest::newRow("zero") << "0-3;" << below;
+        QTest::newRow("zero page") << "3,0," << below;
+        QTest::newRow("beyond") << "3-11;" << above;
+        QTest::newRow("far beyond") << "99999999999999999999," << above;
+    }
+
+    void listTextChecks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QCOMPARE(PageSelection::checkListText(text, 10), message);
+    }
+
     void emptyListMessagesOfTheMoves()
     {
         QCOMPARE(MergeTexts::EmptyListForMove(MoveCommand::Up),

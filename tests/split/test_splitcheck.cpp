@@ -150,6 +150,46 @@ private slots:
         QCOMPARE(OutputPassword(settings), std::optional<QString>(QStringLiteral(" old ")));
     }
 
+    void theJobOfTheSettings_data()
+    {
+        QTest::addColumn<QString>("workingCopy");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("the file itself") << QString() << QStringLiteral("/in/a.pdf");
+        QTest::newRow("its working copy") << QStringLiteral("/work/sPa1.pdf")
+                                          << QStringLiteral("/work/sPa1.pdf");
+    }
+
+    void theJobOfTheSettings()
+    {
+        QFETCH(QString, workingCopy);
+        QFETCH(QString, read);
+        PdfFileInfo file;
+        file.path = QStringLiteral("/in/a.pdf");
+        file.workingCopy = workingCopy;
+        file.pageCountText = QStringLiteral("12");
+        file.password = QStringLiteral("opened with");
+        SplitOutputSettings settings;
+        settings.folderText = QStringLiteral("/data/out");
+        settings.fileName = QStringLiteral("Part.PDF");
+        settings.passwordChoice = PasswordChoice::KeepSourcePassword;
+        settings.sourcePassword = file.password;
+        const SplitParameters parameters{QStringLiteral("3"), {}, {}};
+
+        const SplitJob job = MakeSplitJob(file, SplitMode::PageCount, parameters, settings);
+        QCOMPARE(job.mode, SplitMode::PageCount);
+        QCOMPARE(job.sourcePath, read);
+        QCOMPARE(job.chosenPath, file.path);
+        QCOMPARE(job.folder, QStringLiteral("/data/out/"));
+        QCOMPARE(job.fileName, QStringLiteral("Part.PDF"));
+        QCOMPARE(job.outputPath, QStringLiteral("/data/out/Part.PDF"));
+        QCOMPARE(job.totalPagesText, QStringLiteral("12"));
+        QCOMPARE(job.parameters, parameters);
+        QCOMPARE(job.userPassword, std::optional<QString>(QStringLiteral("opened with")));
+        // The caller adds these.
+        QCOMPARE(job.infoFile, std::nullopt);
+        QCOMPARE(job.tempPath, QString());
+    }
+
     void outputFolderEndsInASeparator()
     {
         QCOMPARE(OutputFolder(QStringLiteral("/data/out")), QStringLiteral("/data/out/"));

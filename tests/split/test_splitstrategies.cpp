@@ -491,6 +491,59 @@ private slots:
         QCOMPARE(result.outcome, SplitOutcome::Completed);
         QCOMPARE(result.outputFiles, QStringList{out(1)});
         QCOMPARE(result.missingFiles, (QStringList{out(0), out(2)}));
+        // With the engine's reason for each.
+        QCOMPARE(result.missingReasons.size(), 2);
+        QCOMPARE(result.missingReasons.value(out(0)), QStringLiteral("cannot write ") + out(0));
+        QCOMPARE(result.missingReasons.value(out(2)), QStringLiteral("cannot write ") + out(2));
+    }
+
+    void aFailedPageJobGivesItsReasonToItsOutput()
+    {
+        m_engine->pageJobsFailFrom = 1;
+        const SplitResult result = run(makeJob(SplitMode::PageRange, QStringLiteral("1;2;")));
+        QCOMPARE(result.outputFiles, QStringList{out(0)});
+        QCOMPARE(result.missingFiles, QStringList{out(1)});
+        const QString reason = result.missingReasons.value(out(1));
+        QVERIFY2(reason.endsWith(QStringLiteral(": No space left on device")), qPrintable(reason));
+    }
+
+    void possibleOutputPaths_data()
+    {
+        QTest::addColumn<SplitMode>("mode");
+        QTest::addColumn<int>("pageCount");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QStringList>("names");
+        const auto numbered = [](int count) {
+            QStringList names;
+            for (int index = 0; index < count; ++index)
+                names << QStringLiteral("Split.%1.pdf").arg(index);
+            return names;
+        };
+        QTest::newRow("10 by 4") << SplitMode::PageCount << 10 << "4" << numbered(3);
+        QTest::newRow("10 by 5abc") << SplitMode::PageCount << 10 << "5abc" << numbered(2);
+        QTest::newRow("by size: one a page") << SplitMode::FileSize << 7 << "50" << numbered(7);
+        QTest::newRow("by size, no pages") << SplitMode::FileSize << 0 << "50" << numbered(1);
+        QTest::newRow("ranges") << SplitMode::PageRange << 10 << "1;;2-3,10;" << numbered(2);
+        QTest::newRow("even") << SplitMode::EvenPages << 10 << "" << QStringList{"Split.pdf"};
+        QTest::newRow("odd") << SplitMode::OddPages << 10 << "" << QStringList{"Split.pdf"};
+    }
+
+    // Every output a run may write, as the outputs the run writes are named.
+    void possibleOutputPaths()
+    {
+        QFETCH(SplitMode, mode);
+        QFETCH(int, pageCount);
+        QFETCH(QString, parameter);
+        QFETCH(QStringList, names);
+        m_engine.emplace(std::max(pageCount, 1));
+        SplitJob job = makeJob(mode, parameter);
+        job.totalPagesText = QString::number(pageCount);
+        QStringList expected;
+        for (const QString& name : names)
+            expected << outPath(name);
+        QCOMPARE(PossibleOutputPaths(job), expected);
+        if (pageCount > 0 && mode != SplitMode::FileSize)
+            QCOMPARE(run(job).outputFiles, expected);
     }
 
     void aMissingEngineIsToldForEachOutput()

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "cli/commandline.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Console;
+class KeptMessages;
+class ShellPasswordPrompt;
+
+// The exit statuses of velumarc-cli; a stop by a signal exits with 128 plus
+// its number (Interrupt::ExitStatus).
+namespace ExitStatus
+{
+inline constexpr int Done = 0;
+inline constexpr int Failed = 1; // the work failed
+inline constexpr int Usage = 2;  // the command line, or a value on it, is refused
+} // namespace ExitStatus
+
+// What a command works with: where it reports, the messages the core
+// showed, and the password prompt (to learn why a protected file did not open).
+struct Shell {
+    Console& console;
+    KeptMessages& messages;
+    ShellPasswordPrompt& prompt;
+
+    // Reports the messages the core showed about subject, one line each
+    // (a message that starts with the subject's path on a line of its own
+    // is shown without it); returns the reasons reported.
+    QStringList reportMessages(const QString& subject);
+    // Why the file at path was not opened: the password prompt's reason,
+    // else the messages shown, else fallback. Reports it and returns it.
+    QString reportNotOpened(const QString& path, const QString& fallback);
+};
+
+// The commands; each returns the exit status.
+int RunInfoCommand(const InfoRequest& request, Shell& shell);
+int RunSplitCommand(const SplitRequest& request, Shell& shell);
+int RunMergeCommand(const MergeRequest& request, Shell& shell);
+
+// The new user password for the outputs from --password-file: the first
+// line of the file, or, for "-" on a terminal, typed twice without echo.
+// std::nullopt when it cannot be read; the console was told why.
+std::optional<QString> ReadOutputPassword(const QString& path, Console& console,
+                                          const QString& command);
+
+// What a refusal of the output settings is about, for its line: the folder
+// when it names the folder's fault, the password's source when it is about
+// a password, else the output name.
+QString OutputRefusalSubject(const QString& refusal, const QString& folder, const QString& name,
+                             const QString& passwordSource);
+
+// An absolute form of a path given on the command line.
+QString AbsolutePath(const QString& path);

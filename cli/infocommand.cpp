@@ -1,0 +1,169 @@
+#include "cli/commands.h"
+#include "cli/console.h"
+#include "cli/interrupt.h"
+#include "cli/shellservices.h"
+#include "common/messagequeue.h"
+#include "common/workfolder.h"
+#include "inspect/pdfinspection.h"
+#include "inspect/sizetext.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace
+{
+
+// What info tells of one file.
+struct FileFacts {
+    QString path;
+    int pages = -1; // -1: unknown
+    qint64 bytes = -1;
+    QString sizeText;
+    enum class Protection { None, OwnerOnly, UserPassword } protection = Protection::None;
+    QStringList description; // Title, Author, Subject, Keywords
+    bool repaired = false;   // read through the page engine's repaired copy
+};
+
+QString protectionWord(FileFacts::Protection protection)
+{
+    switch (protection) {
+    case FileFacts::Protection::None:
+        return QStringLiteral("none");
+    case FileFacts::Protection::OwnerOnly:
+        return QStringLiteral("owner-password-only");
+    case FileFacts::Protection::UserPassword:
+        return QStringLiteral("user-password");
+    }
+    return {};
+}
+
+QString protectionText(FileFacts::Protection protection)
+{
+    switch (protection) {
+    case FileFacts::Protection::None:
+        return QStringLiteral("none");
+    case FileFacts::Protection::OwnerOnly:
+        return QStringLiteral("encrypted, opens without a password");
+    case FileFacts::Protection::UserPassword:
+        return QStringLiteral("protected by a user password");
+    }
+    return {};
+}
+
+const QStringList DescriptionKeys = {QStringLiteral("Title"), QStringLiteral("Author"),
+                                     QStringLiteral("Subject"), QStringLiteral("Keywords")};
+
+// Opens path as the merge list does (a protected file in place with its
+// password, a damaged one through the engine's repaired copy) and reads
+// its facts; nothing when it did not open: the console was told why, and
+// so is failure.
+std::optional<FileFacts> readFacts(const QString& path, Shell& shell, QString& failure)
+{
+    shell.messages.take();
+    PdfInspection inspection(path, nullptr, InspectionPurpose::MergeItem,
+                             [] { DrainMessageQueue(); });
+    if (inspection.open() != PdfInspection::Opened) {
+        failure = shell.reportNotOpened(path, QStringLiteral("the file cannot be opened"));
+        return std::nullopt;
+    }
+    FileFacts facts;
+    facts.path = path;
+    try {
+        facts.bytes = qint64(inspection.fileSize());
+        facts.sizeText = MakeFileSizeText(quint64(facts.bytes)).text;
+    } catch (const std::exception&) {
+    }
+    try {
+        facts.pages = inspection.document().pageCount();
+    } catch (const std::exception&) {
+    }
+    try {
+        facts.description = inspection.document().documentInformation();
+    } catch (const std::exception&) {
+    }
+    while (facts.description.size() < DescriptionKeys.size())
+        facts.description << QString();
+    if (inspection.passwordAsked())
+        facts.protection = FileFacts::Protection::UserPassword;
+    else if (inspection.encrypted())
+        facts.protection = FileFacts::Protection::OwnerOnly;
+    facts.repaired = !inspection.workingCopy().isEmpty();
+    return facts;
+}
+
+QString unknownOr(qint64 value, const QString& text)
+{
+    return value < 0 ? QStringLiteral("unknown") : text;
+}
+
+QString asText(const FileFacts& facts)
+{
+    const auto line = [](const QString& key, const QString& value) {
+        return QStringLiteral("%1:").arg(key).leftJustified(12) + Console::printable(value) + u'\n';
+    };
+    QString text = line(QStringLiteral("File"), facts.path);
+    text += line(QStringLiteral("Pages"), unknownOr(facts.pages, QString::number(facts.pages)));
+    text += line(QStringLiteral("Size"),
+                 unknownOr(facts.bytes,
+                           QStringLiteral("%1 (%2 bytes)").arg(facts.sizeText).arg(facts.bytes)));
+    text += line(QStringLiteral("Encryption"), protectionText(facts.protection));
+    for (int i = 0; i < DescriptionKeys.size(); ++i)
+        text += line(DescriptionKeys[i], facts.description[i]);
+    text += line(QStringLiteral("Repaired"),
+                 facts.repaired ? QStringLiteral("yes: the file is damaged, and was read "
+                                                 "through the copy the page engine repaired")
+                                : QStringLiteral("no"));
+    return text;
+}
+
+QJsonObject asJson(const FileFacts& facts)
+{
+    QJsonObject object;
+    object[QStringLiteral("file")] = facts.path;
+    object[QStringLiteral("pages")] = facts.pages < 0 ? QJsonValue() : QJsonValue(facts.pages);
+    object[QStringLiteral("bytes")] =
+        facts.bytes < 0 ? QJsonValue() : QJsonValue(double(facts.bytes));
+    object[QStringLiteral("size")] = facts.sizeText;
+    object[QStringLiteral("encryption")] = protectionWord(facts.protection);
+    for (int i = 0; i < DescriptionKeys.size(); ++i)
+        object[DescriptionKeys[i].toLower()] = facts.description[i];
+    object[QStringLiteral("repaired")] = facts.repaired;
+    return object;
+}
+
+} // namespace
+
+int RunInfoCommand(const InfoRequest& request, Shell& shell)
+{
+    int status = ExitStatus::Done;
+    QJsonArray files;
+    QStringList texts;
+    for (const QString& given : request.files) {
+        if (Interrupt::Requested())
+            break;
+        const QString path = AbsolutePath(given);
+        shell.console.status(QStringLiteral("Reading %1").arg(path));
+        shell.console.note(QStringLiteral("reading %1").arg(path));
+        QString failure;
+        const std::optional<FileFacts> facts = readFacts(path, shell, failure);
+        // Whatever the inspection copied is of no use once the facts are read.
+        CleanWorkFolder();
+        if (!facts) {
+            status = ExitStatus::Failed;
+            files.append(QJsonObject{{QStringLiteral("file"), path},
+                                     {QStringLiteral("error"), failure.simplified()}});
+            continue;
+        }
+        if (request.json)
+            files.append(asJson(*facts));
+        else
+            texts << asText(*facts);
+    }
+    shell.console.clearProgress();
+    if (request.json)
+        shell.console.answer(QString::fromUtf8(QJsonDocument(files).toJson()));
+    else
+        shell.console.answer(texts.join(u'\n'));
+    return Interrupt::Requested() ? Interrupt::ExitStatus() : status;
+}

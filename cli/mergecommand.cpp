@@ -1,0 +1,261 @@
+#include "cli/commands.h"
+#include "cli/console.h"
+#include "cli/interrupt.h"
+#include "cli/shellservices.h"
+#include "common/messagequeue.h"
+#include "common/outputplace.h"
+#include "common/pathnames.h"
+#include "common/texts.h"
+#include "common/workfolder.h"
+#include "engine/enginebridge.h"
+#include "engine/finishing.h"
+#include "merge/fileadding.h"
+#include "merge/mergelist.h"
+#include "merge/mergerunner.h"
+#include "merge/mergetexts.h"
+#include "merge/outputcheck.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+namespace
+{
+
+const QString Command = QStringLiteral("merge");
+
+// What the merge output page's description fields hold when it opens.
+const QStringList DefaultDescription = {QStringLiteral("Merge PDF Documents"),
+                                        QStringLiteral("Tamberlane"), QStringLiteral("Velumarc"),
+                                        QString()};
+
+// Builds the merge list as the list page does, from files and folders in
+// the order given, every file inspected as it is added. The first file
+// that is refused stops the building; it is reported, and so are page
+// choices that do not fit their file.
+class ListBuilder
+{
+public:
+    explicit ListBuilder(Shell& shell) : m_shell(shell) {}
+
+    // The exit status when the list cannot be built, else nothing.
+    std::optional<int> build(const QList<MergeSource>& sources, MergeList& list)
+    {
+        ShellRunContext adding(m_shell.console, QStringLiteral("Reading"), 0, false);
+        StopWhenFailed context(adding, m_failed);
+        for (const MergeSource& source : sources) {
+            if (context.stopRequested())
+                break;
+            const QString path = AbsolutePath(source.path);
+            if (source.kind == MergeSource::Folder)
+                addFolder(path, list, context);
+            else
+                addFile(path, source.choice, list);
+        }
+        m_shell.console.clearProgress();
+        if (Interrupt::Requested())
+            return Interrupt::ExitStatus();
+        if (m_failed)
+            return m_usage ? ExitStatus::Usage : ExitStatus::Failed;
+        return std::nullopt;
+    }
+
+private:
+    // The adding's run context, which also ends a folder search at the first
+    // file refused.
+    class StopWhenFailed : public RunContext
+    {
+    public:
+        StopWhenFailed(RunContext& run, const bool& failed) : m_run(run), m_failed(failed) {}
+        bool stopRequested() const override { return m_failed || m_run.stopRequested(); }
+        void setProgress(int position) override { m_run.setProgress(position); }
+        bool ask(const QString& question) override { return m_run.ask(question); }
+        void tell(const QString& message) override { m_run.tell(message); }
+        void drain() override { m_run.drain(); }
+        EngineRunner& engine() override { return m_run.engine(); }
+
+    private:
+        RunContext& m_run;
+        const bool& m_failed;
+    };
+
+    // The row for path, from an earlier inspection when the file was given before.
+    std::optional<MergeItem> inspect(const QString& path)
+    {
+        if (m_failed || Interrupt::Requested())
+            return std::nullopt;
+        if (const auto seen = m_inspected.constFind(path); seen != m_inspected.constEnd())
+            return *seen;
+        m_shell.console.status(
+            QStringLiteral("Reading file %1: %2").arg(m_inspected.size() + 1).arg(path));
+        m_shell.console.note(QStringLiteral("reading %1").arg(path));
+        m_shell.messages.take();
+        std::optional<MergeFileFacts> facts;
+        try {
+            facts = InspectMergeFile(path, nullptr, [] { DrainMessageQueue(); });
+        } catch (const std::exception& error) {
+            m_shell.console.failure(path, QString::fromUtf8(error.what()));
+            m_failed = true;
+            return std::nullopt;
+        }
+        if (!facts) {
+            if (!Interrupt::Requested()) {
+                m_shell.reportNotOpened(path, QStringLiteral("the file cannot be opened"));
+                m_failed = true;
+            }
+            return std::nullopt;
+        }
+        MergeItem item{path, facts->sizeText, facts->pageCountText, facts->password, {}};
+        m_inspected.insert(path, item);
+        return item;
+    }
+
+    void addFile(const QString& path, const QString& choice, MergeList& list)
+    {
+        std::optional<MergeItem> item = inspect(path);
+        if (!item)
+            return;
+        item->pageSelection = PageSelection(choice);
+        const bool fixed = choice == PageSelection::AllPages ||
+                           choice == PageSelection::EvenPages || choice == PageSelection::OddPages;
+        if (!fixed) {
+            if (const QString refusal =
+                    PageSelection::checkListText(choice, item->pageCountText.toInt());
+                !refusal.isEmpty()) {
+                m_shell.console.failure(path,
+                                        QStringLiteral("%1 (pages \"%2\")").arg(refusal, choice));
+                m_failed = true;
+                m_usage = true;
+                return;
+            }
+        }
+        list.append(*item);
+    }
+
+    void addFolder(const QString& folder, MergeList& list, RunContext& context)
+    {
+        if (!QFileInfo(folder).isDir()) {
+            m_shell.console.failure(folder, QStringLiteral("no folder of that name to search"));
+            m_failed = true;
+            return;
+        }
+        m_shell.console.note(QStringLiteral("searching %1").arg(folder));
+        MergeFileAdder adder(list, context, [this](const QString& path) { return inspect(path); },
+                             {});
+        adder.addFolder(folder);
+    }
+
+    Shell& m_shell;
+    QHash<QString, MergeItem> m_inspected; // by path
+    bool m_failed = false;
+    bool m_usage = false;
+};
+
+// Stops the merge before anything is written when the output stands in the
+// way: always when it cannot be replaced, without --overwrite when it exists.
+bool outputMayBeWritten(const QString& path, bool overwrite, Console& console)
+{
+    if (!SomethingAt(path))
+        return true;
+    if (const std::optional<QString> refusal = OutputReplaceRefusal(path)) {
+        console.failure(path, *refusal);
+        return false;
+    }
+    if (!overwrite) {
+        console.failure(path, QStringLiteral("the output exists already; nothing was written "
+                                             "(give --overwrite to replace it)"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int RunMergeCommand(const MergeRequest& request, Shell& shell)
+{
+    Console& console = shell.console;
+    std::optional<QString> newPassword;
+    if (request.passwordFile) {
+        newPassword = ReadOutputPassword(*request.passwordFile, console, Command);
+        if (!newPassword)
+            return Interrupt::Requested() ? Interrupt::ExitStatus() : ExitStatus::Usage;
+    }
+
+    MergeList list;
+    if (const std::optional<int> status = ListBuilder(shell).build(request.sources, list)) {
+        CleanWorkFolder();
+        return *status;
+    }
+    // The inspections' copies are not read by the merge.
+    CleanWorkFolder();
+    if (list.size() < 2) {
+        console.failure(Command, list.isEmpty() ? MergeTexts::NoFiles : MergeTexts::OneFile);
+        return ExitStatus::Usage;
+    }
+
+    const QFileInfo output(
+        AbsolutePath(request.output.isEmpty() ? MergeTexts::DefaultOutputName : request.output));
+    const MergeOutputForm form{output.path(),
+                               request.output.endsWith(u'/') ? QString() : output.fileName(),
+                               newPassword.has_value(), newPassword.value_or(QString())};
+    const MergeOutputCheck check = CheckMergeOutputForm(form);
+    if (!check.refusal.isEmpty()) {
+        console.failure(OutputRefusalSubject(check.refusal, form.folder, form.name,
+                                             request.passwordFile.value_or(QString())),
+                        check.refusal);
+        return ExitStatus::Usage;
+    }
+    if (!EngineLibraryAvailable()) {
+        console.failure(EngineLibraryFolder(), Texts::EngineMissing);
+        return ExitStatus::Failed;
+    }
+    if (const QStringList empty = ItemsSelectingNoPage(list.items()); !empty.isEmpty()) {
+        for (const QString& path : empty)
+            console.failure(path, QStringLiteral("the pages chosen take none of the file's pages "
+                                                 "(for example, the even pages of a one-page "
+                                                 "file)"));
+        return ExitStatus::Usage;
+    }
+    if (!outputMayBeWritten(check.target.path, request.overwrite, console))
+        return ExitStatus::Failed;
+
+    MergeJob job;
+    job.items = list.items();
+    job.outputFolder = check.target.folder;
+    job.outputName = check.target.name;
+    job.outputPath = check.target.path;
+    job.userPassword = check.target.userPassword;
+    job.bookmarkEachFile = request.bookmarkEachFile;
+    if (!request.description.none) {
+        const std::optional<QString> written =
+            WriteInfoFile(request.description.valuesOver(DefaultDescription));
+        if (!written) {
+            console.failure(Command, QStringLiteral("the description cannot be written into the "
+                                                    "work folder"));
+            return ExitStatus::Failed;
+        }
+        job.infoFilePath = *written;
+    }
+
+    ShellRunContext run(console, QStringLiteral("Merging"), 0, request.overwrite);
+    // A stopped merge writes nothing: the files not yet read would be missing from it.
+    run.observedEngine().setStopsJobsOnStop(true);
+    console.status(QStringLiteral("Merging %1 files").arg(job.items.size()));
+    const MergeOutcome outcome = MergeRunner(run).run(job);
+    console.clearProgress();
+
+    if (outcome.completed())
+        console.result(outcome.outputPath);
+    if (Interrupt::Requested()) {
+        if (!outcome.completed())
+            console.notice(QStringLiteral("stopped: %1 was not written").arg(job.outputPath));
+        return Interrupt::ExitStatus();
+    }
+    if (outcome.completed())
+        return ExitStatus::Done;
+    for (const QString& told : run.told())
+        console.failure(job.outputPath, told);
+    const QString subject = outcome.failedInput.isEmpty() ? job.outputPath : outcome.failedInput;
+    console.failure(subject, outcome.reason.isEmpty() ? MergeTexts::Failed : outcome.reason);
+    return ExitStatus::Failed;
+}

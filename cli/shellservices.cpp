@@ -1,0 +1,172 @@
+#include "shellservices.h"
+
+#include "cli/console.h"
+#include "cli/interrupt.h"
+#include "common/messagequeue.h"
+#include "inspect/passwordcheck.h"
+
+#include <QFileInfo>
+
+namespace
+{
+
+constexpr int TerminalAttempts = 3;
+
+// The path the user knows a job's output by: a name the engine's language
+// cannot carry reaches it through a link in the work folder.
+QString shownOutput(const PageJob& job)
+{
+    if (job.outputViaLink)
+        if (const QString target = QFileInfo(job.output).symLinkTarget(); !target.isEmpty())
+            return target;
+    return job.output;
+}
+
+} // namespace
+
+MessageResult KeptMessages::present(QObject*, const QString& text, MessageKind kind, MessageFormat)
+{
+    m_kept << text;
+    const bool asks = kind == MessageKind::Question || kind == MessageKind::StopQuestion;
+    return asks ? MessageResult::No : MessageResult::Ok;
+}
+
+QStringList KeptMessages::take()
+{
+    return std::exchange(m_kept, {});
+}
+
+ShellPasswordPrompt::ShellPasswordPrompt(Console& console, QStringList passwords,
+                                         QString passwordFile)
+    : m_console(console), m_passwords(std::move(passwords)), m_passwordFile(std::move(passwordFile))
+{
+    m_passwords.removeAll(QString());
+}
+
+std::optional<PasswordAnswer> ShellPasswordPrompt::tryKnown(const QString& path)
+{
+    for (const QStringList* list : {&m_passwords, &m_typed})
+        for (const QString& password : *list) {
+            const PasswordVerdict verdict = JudgePassword(path, password);
+            if (verdict.kind == PasswordVerdict::Accepted)
+                return PasswordAnswer{password, verdict.unlockedCopy};
+        }
+    return std::nullopt;
+}
+
+std::optional<PasswordAnswer> ShellPasswordPrompt::ask(const QString& path, QObject*)
+{
+    m_refusals.remove(path);
+    if (std::optional<PasswordAnswer> known = tryKnown(path)) {
+        m_console.note(QStringLiteral("%1: opened with a password given before").arg(path));
+        return known;
+    }
+    const QString given =
+        m_passwordFile.isEmpty()
+            ? QString()
+            : QStringLiteral("none of the passwords in %1 opens it").arg(m_passwordFile);
+    if (!m_console.canAsk()) {
+        m_refusals[path] =
+            given.isEmpty() ? QStringLiteral("the file needs a password; give it with "
+                                             "--input-password-file PATH (no terminal to ask on)")
+                            : given;
+        return std::nullopt;
+    }
+    for (int attempt = 0; attempt < TerminalAttempts; ++attempt) {
+        const std::optional<QString> typed =
+            m_console.askHidden(QStringLiteral("Password for %1: ").arg(Console::printable(path)));
+        if (!typed || typed->isEmpty())
+            break;
+        const PasswordVerdict verdict = JudgePassword(path, *typed);
+        if (verdict.kind == PasswordVerdict::Accepted) {
+            m_typed << *typed;
+            return PasswordAnswer{*typed, verdict.unlockedCopy};
+        }
+        m_console.notice(verdict.kind == PasswordVerdict::Wrong
+                             ? QStringLiteral("that password does not open the file")
+                             : QStringLiteral("the password could not be tried on the file"));
+    }
+    m_refusals[path] = Interrupt::Requested()
+                           ? QStringLiteral("stopped while asking for its password")
+                           : QStringLiteral("the file needs a password; none was given that "
+                                            "opens it");
+    return std::nullopt;
+}
+
+EngineReport ObservedEngineRunner::run(const PageJob& job)
+{
+    if (m_stopsJobs && Interrupt::Requested())
+        return EngineReport::NotRun;
+    if (m_starting)
+        m_starting(job);
+    return CurrentEngineRunner().run(job);
+}
+
+ShellRunContext::ShellRunContext(Console& console, QString caption, int totalPages, bool overwrite)
+    : m_console(console), m_caption(std::move(caption)), m_total(totalPages),
+      m_overwrite(overwrite), m_engine([this](const PageJob& job) { showJob(job); })
+{
+}
+
+bool ShellRunContext::stopRequested() const
+{
+    return Interrupt::Requested();
+}
+
+void ShellRunContext::setProgress(int position)
+{
+    m_position = position;
+    redraw(position >= m_total);
+}
+
+bool ShellRunContext::ask(const QString& question)
+{
+    // The only question of a run is whether an existing output may be
+    // replaced; the command checked them all before the run, so only a
+    // file that appeared meanwhile is asked about here.
+    if (m_overwrite)
+        return true;
+    const QString ending = OverwriteQuestion(QString());
+    m_notReplaced << (question.endsWith(ending) ? question.chopped(ending.size()) : question);
+    return false;
+}
+
+void ShellRunContext::tell(const QString& message)
+{
+    m_told << message;
+}
+
+void ShellRunContext::drain()
+{
+    DrainMessageQueue();
+}
+
+void ShellRunContext::showJob(const PageJob& job)
+{
+    if (!job.scratchOutput) {
+        m_file = shownOutput(job);
+        if (const qsizetype index = m_planned.indexOf(m_file); index >= 0)
+            m_lastWritten = index;
+        m_console.note(QStringLiteral("writing %1").arg(m_file));
+    } else if (job.inputs.size() == 1 && m_lastWritten + 1 < m_planned.size()) {
+        // The pages of the next output.
+        m_file = m_planned[m_lastWritten + 1];
+    } else if (job.inputs.size() > 1) {
+        m_file.clear();
+        m_console.note(QStringLiteral("joining %1 files").arg(job.inputs.size()));
+        if (m_total <= 0)
+            m_console.status(
+                QStringLiteral("%1: joining %2 files").arg(m_caption).arg(job.inputs.size()));
+        return;
+    }
+    redraw(true);
+}
+
+void ShellRunContext::redraw(bool force)
+{
+    const QString file = m_file.isEmpty() ? QString() : QFileInfo(m_file).fileName();
+    if (m_total > 0)
+        m_console.progress(m_caption, m_position, m_total, QStringLiteral("pages"), file, force);
+    else if (!file.isEmpty())
+        m_console.status(QStringLiteral("%1: writing %2").arg(m_caption, file));
+}

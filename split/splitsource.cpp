@@ -1,0 +1,35 @@
+#include "splitsource.h"
+
+#include "common/messages.h"
+#include "inspect/pdfdocument.h"
+
+#include <QFileInfo>
+
+bool IsSplitSourceCandidate(const QString& path)
+{
+    return QFileInfo::exists(path) && path.size() >= 3 &&
+           path.right(3).compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+}
+
+SplitSourceResult OpenSplitSource(const QString& path, QObject* owner, PdfFileInfo& info)
+{
+    const InspectResult inspected = InspectPdfFile(path, owner, info);
+    if (inspected == InspectResult::FailedMessageShown)
+        return SplitSourceResult::MessageShown;
+    if (inspected == InspectResult::FailedWithoutMessage) {
+        ShowMessage(owner, QStringLiteral("Please select valid PDF file to Split."));
+        return SplitSourceResult::MessageShown;
+    }
+    if (info.unreadable) {
+        ShowMessage(owner, OpenErrorMessage(PdfOpenError::Unsupported));
+        return SplitSourceResult::MessageShown;
+    }
+    if (info.encrypted) {
+        // Opens without a password yet carries encryption: the split reads a plain copy.
+        const std::optional<QString> copy = MakeUnprotectedCopy(path);
+        if (!copy)
+            return SplitSourceResult::NoUnprotectedCopy;
+        info.workingCopy = *copy;
+    }
+    return SplitSourceResult::Opened;
+}

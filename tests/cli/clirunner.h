@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Runs the built velumarc-cli as a shell does, and keeps what it said.
+struct CliRun {
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QString out;
+    QString err;
+
+    bool finished() const { return exitStatus == QProcess::NormalExit; }
+    // The run, for a failed check's message.
+    QString describe() const;
+};
+
+// The executable under test.
+QString CliProgram();
+
+// Runs velumarc-cli with arguments in folder (the current one when empty),
+// writing input to its standard input and closing it. Standard error and
+// output are pipes, never a terminal, as in a script.
+CliRun RunCli(const QStringList& arguments, const QString& folder = {},
+              const QByteArray& input = {});
+
+// Writes a fixture at path whose pages show first, first + 1 and so on,
+// each carrying padding bytes of noise, described as "Quarterly" by "Ann
+// Author" with keywords. Ends the test program when it cannot be made.
+QString WriteDescribedFixture(const QString& path, int pages, int first, int padding = 0,
+                              const QString& keywords = {});
+
+// The names in folder (files, folders and links, hidden ones too), sorted.
+QStringList EntriesOf(const QString& folder);
+
+// The work folders of velumarc-cli runs left in the user's temporary folder.
+QStringList LeftWorkFolders();

@@ -1,0 +1,192 @@
+#include "clirunner.h"
+#include "common/workfolder.h"
+#include "pdffixtures.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+
+namespace
+{
+
+// Waits until ready() holds or the process ends; whether it held.
+bool waitFor(QProcess& process, const std::function<bool()>& ready, int timeoutMs = 120000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        if (ready())
+            return true;
+        if (process.state() == QProcess::NotRunning)
+            return false;
+        process.waitForFinished(5);
+    }
+    return false;
+}
+
+QStringList engineTemporaryFiles(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".pgePS-*")},
+                                  QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
+// Whether the engine is writing a file in the work folder of a shell run.
+bool engineWritingInWorkFolder()
+{
+    for (const QString& folder : LeftWorkFolders())
+        if (!engineTemporaryFiles(UserTempFolder() + folder).isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Ctrl+C during a run: the run ends after the step in progress with what
+// was finished, or, at a second Ctrl+C, at once; either way nothing
+// half-written is left, and the exit status is 130.
+class TestCliInterrupt : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_long; // 3,000 pages, each showing its number and carrying some weight
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        PdfFixtureOptions options;
+        options.pages = 3000;
+        options.paddingBytesPerPage = 1000;
+        m_long = m_dir.filePath(QStringLiteral("long.pdf"));
+        WriteFixturePdf(m_long, options);
+        QVERIFY(QFileInfo::exists(m_long));
+    }
+
+    void ctrlCEndsTheSplitAfterTheStepInProgress()
+    {
+        const QString out = m_dir.filePath(QStringLiteral("stopped"));
+        QVERIFY(QDir().mkpath(out));
+        QProcess process;
+        process.start(CliProgram(), {"split", m_long, "--pages", "1", "-o", out});
+        QVERIFY(process.waitForStarted());
+        // Well into the run: some outputs are finished, most are not.
+        QVERIFY(waitFor(process, [&out] { return EntriesOf(out).size() >= 40; }));
+        QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+        QVERIFY(process.waitForFinished(120000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        const QString listed = QString::fromUtf8(process.readAllStandardOutput());
+
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        QCOMPARE(engineTemporaryFiles(out), QStringList());
+        QCOMPARE(LeftWorkFolders(), QStringList());
+
+        // The outputs finished are whole, numbered from 0 without a gap, and listed.
+        const QStringList names = EntriesOf(out);
+        QVERIFY2(names.size() >= 40 && names.size() < 3000,
+                 qPrintable(QString::number(names.size())));
+        QStringList expected;
+        for (int index = 0; index < names.size(); ++index) {
+            const QString path = out + QStringLiteral("/Split.%1.pdf").arg(index);
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+            QCOMPARE(ReadPageNumbers(path), std::vector<int>{index + 1});
+            expected << path;
+        }
+        QCOMPARE(listed.split(u'\n', Qt::SkipEmptyParts), expected);
+        QVERIFY2(err.contains(QStringLiteral("stopping after the step in progress")),
+                 qPrintable(err));
+        QVERIFY2(
+            err.endsWith(
+                QStringLiteral("velumarc-cli: stopped: %1 output(s) written\n").arg(names.size())),
+            qPrintable(err));
+    }
+
+    // A second Ctrl+C while the engine is inside a long job ends the program
+    // at once: the job's files are removed, and no output appears. The job
+    // writes either into the work folder (the pages taken) or beside the
+    // output (the output finished with its description).
+    void aSecondCtrlCStopsAtOnce_data()
+    {
+        QTest::addColumn<bool>("besideTheOutput");
+        QTest::newRow("while the pages are taken") << false;
+        QTest::newRow("while the output is written") << true;
+    }
+
+    void aSecondCtrlCStopsAtOnce()
+    {
+        QFETCH(bool, besideTheOutput);
+        const QString out = m_dir.filePath(QStringLiteral("at-once-%1").arg(besideTheOutput));
+        QVERIFY(QDir().mkpath(out));
+        QProcess process;
+        // Taking half the pages of a large file, and finishing them, are long steps.
+        process.start(CliProgram(), {"split", m_long, "--even", "-o", out});
+        QVERIFY(process.waitForStarted());
+        if (besideTheOutput)
+            QVERIFY(waitFor(process, [&out] { return !engineTemporaryFiles(out).isEmpty(); }));
+        else
+            QVERIFY(waitFor(process, engineWritingInWorkFolder));
+        QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+        // Signals of one kind do not queue: the second press comes once the first was seen.
+        QString err;
+        QVERIFY(waitFor(process, [&process, &err] {
+            err += QString::fromUtf8(process.readAllStandardError());
+            return err.contains(QStringLiteral("stopping after the step in progress"));
+        }));
+        QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+        QVERIFY(process.waitForFinished(120000));
+        err += QString::fromUtf8(process.readAllStandardError());
+
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        QVERIFY2(err.contains(QStringLiteral("stopped at once")), qPrintable(err));
+        QCOMPARE(EntriesOf(out), QStringList());
+        QCOMPARE(LeftWorkFolders(), QStringList());
+    }
+
+    // A merge stopped writes nothing: an output that lacks the files not yet
+    // joined would pass for a whole one. A long list is joined in batches in
+    // the work folder before the output is written; Ctrl+C comes during the
+    // first batch.
+    void ctrlCDuringAMergeWritesNoOutput()
+    {
+        PdfFixtureOptions options;
+        options.pages = 30;
+        options.paddingBytesPerPage = 1000;
+        const QString chapter = m_dir.filePath(QStringLiteral("chapter.pdf"));
+        WriteFixturePdf(chapter, options);
+        QVERIFY(QFileInfo::exists(chapter));
+        const QString out = m_dir.filePath(QStringLiteral("merge-stopped"));
+        QVERIFY(QDir().mkpath(out));
+        QStringList arguments{"merge", "-o", out + "/Merge.pdf"};
+        for (int i = 0; i < 250; ++i)
+            arguments << chapter;
+        QProcess process;
+        process.start(CliProgram(), arguments);
+        QVERIFY(process.waitForStarted());
+        QVERIFY(waitFor(process, engineWritingInWorkFolder));
+        QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+        QVERIFY(process.waitForFinished(120000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        QVERIFY2(
+            err.endsWith(
+                QStringLiteral("velumarc-cli: stopped: %1/Merge.pdf was not written\n").arg(out)),
+            qPrintable(err));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), QString());
+        QCOMPARE(EntriesOf(out), QStringList());
+        QCOMPARE(LeftWorkFolders(), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliInterrupt)
+#include "test_cliinterrupt.moc"

@@ -1,0 +1,279 @@
+#include "app/startpage.h"
+#include "clirunner.h"
+#include "common/workfolder.h"
+#include "damagedpdfs.h"
+#include "inspect/pdflibrary.h"
+#include "inspectfixtures.h"
+#include "merge/mergelistpage.h"
+#include "merge/mergetexts.h"
+#include "merge/outputpage.h"
+#include "merge/settingsdialog.h"
+#include "pdffixtures.h"
+#include "shellrecorder.h"
+#include "split/splitinfopage.h"
+#include "split/splitoptionspage.h"
+#include "split/splitrunpage.h"
+#include "split/splitsourcepage.h"
+#include "testfiles.h"
+#include "testsupport.h"
+#include "widgetdriver.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+Q_DECLARE_METATYPE(SplitMode)
+
+using ListPage = CTamberPDFMergeFilesDlg1;
+using OutputPage = CTamberPDFMergePDFOutputPathDlg;
+using Settings = CTamberMergeFileSettingsDlg;
+
+namespace
+{
+
+// Every file of folder with its bytes, document IDs blanked.
+std::map<QString, QByteArray> filesOf(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QString& name : EntriesOf(folder))
+        files[name] = WithoutDocumentId(ReadFileBytes(folder + u'/' + name));
+    return files;
+}
+
+void clickRow(QWidget* page, int row)
+{
+    auto* list = control<QTableWidget>(page, ListPage::ListId);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row, 1)).center());
+}
+
+// Opens the page settings of a row and lets choose() work the dialog.
+void setPages(QWidget* page, int row, std::function<void(QWidget*)> choose)
+{
+    clickRow(page, row);
+    WhenModalShown(
+        [choose](QWidget* dialog) {
+            choose(dialog);
+            click(dialog, Settings::OkId);
+        },
+        QDialog::Rejected);
+    click(page, ListPage::PageRangeSettingId);
+}
+
+} // namespace
+
+// The same choices made in the wizard's pages and given to velumarc-cli
+// write the same files, byte for byte but for their document IDs.
+class TestCliParity : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_plain;   // pages 1..10, about 3 KB a page, titled
+    QString m_four;    // pages 201..204
+    QString m_locked;  // pages 101..104, user password "secret"
+    QString m_damaged; // pages 301..305, no cross-reference table
+
+    QString fixture(const QString& name, int pages, int first, int padding)
+    {
+        return WriteDescribedFixture(m_dir.filePath(name), pages, first, padding,
+                                     QStringLiteral("plans, \u00e9t\u00e9"));
+    }
+
+    QString folder(const QString& name)
+    {
+        const QString path = m_dir.filePath(name);
+        QDir(path).removeRecursively();
+        if (!QDir().mkpath(path))
+            qFatal("cannot make %s", qPrintable(path));
+        return path;
+    }
+
+    // Walks the split path of the wizard from its start page and presses Split.
+    // A protected source is opened with password; the outputs get none.
+    void splitInTheWizard(const QString& source, SplitMode mode, const QString& parameter,
+                          const QString& outputFolder, const QString& password)
+    {
+        ScriptedMessages messages;
+        ScriptedPickers pickers;
+        ScriptedPasswordPrompt prompt;
+        prompt.answer(password);
+        ShellRecorder shell;
+        CVelumarcProjDlg start;
+        start.show();
+        click(&start, CVelumarcProjDlg::NextId);
+        auto* sourcePage = static_cast<CTamberSelectPDFFileToSplitDlg*>(
+            start.ownedPage(CTamberSelectPDFFileToSplitDlg::TemplateId));
+        QVERIFY(sourcePage);
+        pickers.answers << QStringList{source};
+        click(sourcePage, CTamberSelectPDFFileToSplitDlg::SelectFileId);
+        click(sourcePage, CTamberSelectPDFFileToSplitDlg::NextId);
+        auto* infoPage = sourcePage->ownedPage(CTamberPDFFileSplitInfoDlg::TemplateId);
+        QVERIFY2(infoPage, qPrintable(messages.texts().join(u'|')));
+        click(infoPage, CTamberPDFFileSplitInfoDlg::NextId);
+        auto* optionsPage = infoPage->ownedPage(CTamberPDFSplitOptionsDlg::TemplateId);
+        QVERIFY(optionsPage);
+        static const std::map<SplitMode, std::pair<int, int>> ids{
+            {SplitMode::PageCount, {1036, 1014}},
+            {SplitMode::FileSize, {1008, 1013}},
+            {SplitMode::PageRange, {1007, 1012}},
+            {SplitMode::EvenPages, {1037, 0}},
+            {SplitMode::OddPages, {1038, 0}}};
+        const auto [radio, edit] = ids.at(mode);
+        click(optionsPage, radio);
+        if (edit)
+            type(optionsPage, edit, parameter);
+        click(optionsPage, CTamberPDFSplitOptionsDlg::NextId);
+        auto* runPage = optionsPage->ownedPage(CTamberFinalPDFSplitDlg::TemplateId);
+        QVERIFY2(runPage, qPrintable(messages.texts().join(u'|')));
+        type(runPage, CTamberFinalPDFSplitDlg::FolderEditId, outputFolder);
+        click(runPage, CTamberFinalPDFSplitDlg::NoPasswordId);
+        WhenModalShown([](QWidget*) {}, QDialog::Accepted); // the list of outputs
+        click(runPage, CTamberFinalPDFSplitDlg::SplitId);
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(u'|')));
+        CleanWorkFolder();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PreparePdfLibrary();
+        QVERIFY(m_dir.isValid());
+        m_plain = fixture(QStringLiteral("plain.pdf"), 10, 1, 3000);
+        m_four = fixture(QStringLiteral("four.pdf"), 4, 201, 0);
+        PdfFixtureOptions lockedPages;
+        lockedPages.firstPageNumber = 101;
+        lockedPages.title = QStringLiteral("Locked");
+        m_locked = WriteProtectedFixture(m_dir.path(), FixtureProtection::Aes128,
+                                         QStringLiteral("secret"), 4, lockedPages);
+        PdfFixtureOptions damagedPages;
+        damagedPages.pages = 5;
+        damagedPages.firstPageNumber = 301;
+        m_damaged = WriteDamagedPdf(PdfDamage::MissingXref, m_dir.path(), damagedPages);
+        MakeFile(m_dir.filePath("passwords.txt"), "secret\n");
+    }
+
+    void split_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<SplitMode>("mode");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("pages") << "plain" << SplitMode::PageCount << "3"
+                               << "--pages";
+        QTest::newRow("size") << "plain" << SplitMode::FileSize << "12"
+                              << "--size";
+        QTest::newRow("ranges") << "plain" << SplitMode::PageRange << "1-3;5,7;9-8;"
+                                << "--ranges";
+        QTest::newRow("even") << "plain" << SplitMode::EvenPages << ""
+                              << "--even";
+        QTest::newRow("odd") << "plain" << SplitMode::OddPages << ""
+                             << "--odd";
+        QTest::newRow("damaged, pages") << "damaged" << SplitMode::PageCount << "2"
+                                        << "--pages";
+        QTest::newRow("protected, ranges") << "locked" << SplitMode::PageRange << "4-1;2;"
+                                           << "--ranges";
+    }
+
+    void split()
+    {
+        QFETCH(QString, source);
+        QFETCH(SplitMode, mode);
+        QFETCH(QString, parameter);
+        QFETCH(QString, option);
+        const QString path = source == QLatin1String("plain")     ? m_plain
+                             : source == QLatin1String("damaged") ? m_damaged
+                                                                  : m_locked;
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+        const QString byWizard = folder("wizard-split-" + tag);
+        const QString byShell = folder("shell-split-" + tag);
+
+        splitInTheWizard(path, mode, parameter, byWizard, QStringLiteral("secret"));
+        if (QTest::currentTestFailed())
+            return;
+
+        QStringList arguments{
+            "split", path, "-o", byShell, "--input-password-file", m_dir.filePath("passwords.txt")};
+        arguments << (parameter.isEmpty() ? QStringList{option} : QStringList{option, parameter});
+        const CliRun run = RunCli(arguments);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
+
+        const std::map<QString, QByteArray> wizard = filesOf(byWizard);
+        QVERIFY(!wizard.empty());
+        QCOMPARE(filesOf(byShell), wizard);
+    }
+
+    // Every kind of input and page choice, from the merge list to the output.
+    void merge()
+    {
+        const QString byWizard = folder("wizard-merge");
+        const QString byShell = folder("shell-merge");
+        {
+            ScriptedMessages messages;
+            ScriptedPickers pickers;
+            ScriptedPasswordPrompt prompt;
+            ShellRecorder shell;
+            CVelumarcProjDlg start;
+            start.show();
+            click(&start, CVelumarcProjDlg::MergeId);
+            click(&start, CVelumarcProjDlg::NextId);
+            auto* list = static_cast<ListPage*>(start.ownedPage(ListPage::TemplateId));
+            QVERIFY(list);
+            prompt.answer(QStringLiteral("secret"));
+            pickers.answers << QStringList{m_plain, m_locked, m_damaged, m_four};
+            click(list, ListPage::SelectFilesId);
+            QCOMPARE(list->list().size(), 4);
+            setPages(list, 0, [](QWidget* d) { click(d, Settings::EvenPagesId); });
+            setPages(list, 1, [](QWidget* d) {
+                click(d, Settings::PageRangeId);
+                control<QComboBox>(d, Settings::FromId)->setCurrentIndex(3);
+                control<QComboBox>(d, Settings::ToId)->setCurrentIndex(1);
+                click(d, Settings::AddRangeId);
+                control<QComboBox>(d, Settings::FromId)->setCurrentIndex(0);
+                control<QComboBox>(d, Settings::ToId)->setCurrentIndex(0);
+                click(d, Settings::AddRangeId);
+            });
+            setPages(list, 2, [](QWidget* d) { click(d, Settings::OddPagesId); });
+            setPages(list, 3, [](QWidget* d) {
+                click(d, Settings::PdfFilePagesId);
+                click(d, Settings::DeselectAllId);
+                auto* pages = control<QListWidget>(d, Settings::PageListId);
+                pages->item(1)->setCheckState(Qt::Checked);
+                pages->item(2)->setCheckState(Qt::Checked);
+            });
+            QCOMPARE(list->list().at(1).pageSelection.text(), QStringLiteral("4-2;1-1;"));
+            QCOMPARE(list->list().at(3).pageSelection.text(), QStringLiteral("2,3,"));
+            click(list, ListPage::NextId);
+            auto* output = static_cast<OutputPage*>(list->ownedPage(OutputPage::TemplateId));
+            QVERIFY(output);
+            control<QLineEdit>(output, OutputPage::FolderId)->setText(byWizard);
+            control<QLineEdit>(output, OutputPage::NameId)->setText(QStringLiteral("All.pdf"));
+            control<QLineEdit>(output, OutputPage::KeywordsId)->setText(QStringLiteral("k"));
+            click(output, OutputPage::MergeId);
+            QCOMPARE(messages.texts(), QStringList{MergeTexts::Completed(byWizard + "/All.pdf")});
+        }
+        CleanWorkFolder();
+
+        const CliRun run =
+            RunCli({"merge", "-o", byShell + "/All.pdf", "--keywords", "k", m_plain + ":even",
+                    m_locked + ":4-2;1-1;", m_damaged + ":odd", m_four + ":2,3,",
+                    "--input-password-file", m_dir.filePath("passwords.txt")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
+        const std::map<QString, QByteArray> wizard = filesOf(byWizard);
+        QCOMPARE(wizard.size(), std::size_t(1));
+        QCOMPARE(filesOf(byShell), wizard);
+        QCOMPARE(ReadPageNumbers(byShell + "/All.pdf"),
+                 (std::vector<int>{2, 4, 6, 8, 10, 104, 103, 102, 101, 301, 303, 305, 202, 203}));
+    }
+};
+
+QTEST_MAIN(TestCliParity)
+#include "test_cliparity.moc"
