@@ -100,8 +100,8 @@ bool SplitOutputs::mayWrite(const QString& path)
 
 void SplitOutputs::write(TempPdf& temp, const QString& path)
 {
-    const FinishedOutput finished = FinishOutputConfirmed(
-        m_context.engine(), temp.path(), path, m_job.infoFile, m_job.userPassword);
+    const FinishedOutput finished = FinishOutputConfirmed(m_context.engine(), temp.path(), path,
+                                                          m_job.infoFile, m_job.userPassword);
     if (finished.report == EngineReport::LibraryMissing)
         m_context.tell(Texts::EngineMissing);
     if (finished.written)
@@ -111,14 +111,18 @@ void SplitOutputs::write(TempPdf& temp, const QString& path)
     temp.clear();
 }
 
-void SplitOutputs::write(const EngineReport& report, TempPdf& temp, const QString& path)
+void SplitOutputs::writePages(const QStringList& pieces, const QString& path)
 {
-    if (report == EngineReport::Loaded && !report.succeeded()) {
-        markMissing(path, report.reason);
-        temp.clear();
-        return;
-    }
-    write(temp, path);
+    PageJob job = PageJobs::Pages(m_job.sourcePath, pieces, path);
+    job.infoFile = m_job.infoFile;
+    job.userPassword = m_job.userPassword;
+    const FinishedOutput finished = RunOutputJob(m_context.engine(), job);
+    if (finished.report == EngineReport::LibraryMissing)
+        m_context.tell(Texts::EngineMissing);
+    if (finished.written)
+        m_result.outputFiles << path;
+    else
+        markMissing(path, finished.report.reason);
 }
 
 void SplitOutputs::markMissing(const QString& path, const QString& reason)

@@ -57,9 +57,11 @@ public:
     // Finishes temp into path. A file already at path stays as it was until
     // the engine renames the complete new one over it. temp is cleared after.
     void write(TempPdf& temp, const QString& path);
-    // The same for a temp the page job of report wrote; when that job failed
-    // there is nothing to finish, and path is missing.
-    void write(const EngineReport& report, TempPdf& temp, const QString& path);
+    // Writes the pieces of the file being split into path in one job, with
+    // the description and protection: nothing passes through the work
+    // folder. A file already at path stays as it was until the engine
+    // renames the complete new one over it.
+    void writePages(const QStringList& pieces, const QString& path);
 
     // An output that was planned but cannot be written.
     void markMissing(const QString& path, const QString& reason = {});

@@ -22,8 +22,8 @@ namespace
 const QString CandidateNotWritten =
     QStringLiteral("a part of the PDF file could not be written in the work folder");
 
-// Every page job of a split writes a temporary file in the work folder; only
-// the finished outputs need to reach the disk.
+// A candidate of a split by size is a temporary file in the work folder;
+// only the finished outputs need to reach the disk.
 PageJob scratchPages(const QString& source, const QStringList& pieces, const QString& temp)
 {
     return PageJobs::Pages(source, pieces, temp).withScratchOutput();
@@ -38,7 +38,6 @@ SplitResult writeNumberedOutputs(const SplitJob& job, RunContext& context,
 {
     SplitOutputs outputs(job, context);
     const int total = LeadingInteger(job.totalPagesText);
-    TempPdf temp(job.tempPath);
     for (int index = 0; index < pieces.size(); ++index) {
         context.setProgress(progressAt(index));
         if (context.stopRequested()) {
@@ -56,9 +55,7 @@ SplitResult writeNumberedOutputs(const SplitJob& job, RunContext& context,
             outputs.markMissing(path);
             continue;
         }
-        const EngineReport pages =
-            context.engine().run(scratchPages(job.sourcePath, pieces[index], temp.path()));
-        outputs.write(pages, temp, path);
+        outputs.writePages(pieces[index], path);
         context.drain();
     }
     return outputs.finish(SplitOutcome::Completed);
@@ -304,10 +301,7 @@ public:
         SplitOutputs outputs(m_job, context);
         const QString pages = m_job.mode == SplitMode::EvenPages ? QStringLiteral("1-endeven")
                                                                  : QStringLiteral("1-endodd");
-        TempPdf temp(m_job.tempPath);
-        const EngineReport written =
-            context.engine().run(scratchPages(m_job.sourcePath, {pages}, temp.path()));
-        outputs.write(written, temp, m_job.outputPath);
+        outputs.writePages({pages}, m_job.outputPath);
         return outputs.finish(SplitOutcome::Completed);
     }
 

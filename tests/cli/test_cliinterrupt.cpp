@@ -111,12 +111,12 @@ private slots:
 
     // A second Ctrl+C while the engine is inside a long job ends the program
     // at once: the job's files are removed, and no output appears. The job
-    // writes either into the work folder (the pages taken) or beside the
-    // output (the output finished with its description).
+    // writes either into the work folder (a candidate of a split by size) or
+    // beside the output (the output itself).
     void aSecondCtrlCStopsAtOnce_data()
     {
         QTest::addColumn<bool>("besideTheOutput");
-        QTest::newRow("while the pages are taken") << false;
+        QTest::newRow("while a candidate is written") << false;
         QTest::newRow("while the output is written") << true;
     }
 
@@ -126,8 +126,13 @@ private slots:
         const QString out = m_dir.filePath(QStringLiteral("at-once-%1").arg(besideTheOutput));
         QVERIFY(QDir().mkpath(out));
         QProcess process;
-        // Taking half the pages of a large file, and finishing them, are long steps.
-        process.start(CliProgram(), {"split", m_long, "--even", "-o", out});
+        // Writing half the pages of a large file is a long step either way.
+        if (besideTheOutput)
+            process.start(CliProgram(), {"split", m_long, "--even", "-o", out});
+        else
+            process.start(CliProgram(),
+                          {"split", m_long, "--size",
+                           QString::number(QFileInfo(m_long).size() / 2048), "-o", out});
         QVERIFY(process.waitForStarted());
         if (besideTheOutput)
             QVERIFY(waitFor(process, [&out] { return !engineTemporaryFiles(out).isEmpty(); }));

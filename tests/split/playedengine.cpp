@@ -40,7 +40,7 @@ EngineReport PlayedEngine::operator()(const PageJob& job)
 {
     const PageJobInput& input = job.inputs.front();
     const bool finishing = input.pieces.isEmpty();
-    EngineReport report = finishing ? finishingReport : EngineReport::Loaded;
+    EngineReport report = job.scratchOutput ? EngineReport(EngineReport::Loaded) : outputReport;
     const bool diskFull = !finishing && pageJobsFailFrom >= 0 && m_pageJobs++ >= pageJobsFailFrom;
     const bool writes = report == EngineReport::Loaded && !diskFull &&
                         !failing.contains(QFileInfo(job.output).fileName()) &&
@@ -98,8 +98,13 @@ QStringList DescribeJobs(const QList<PageJob>& jobs)
     QStringList lines;
     for (const PageJob& job : jobs) {
         const QStringList pieces = job.inputs.front().pieces;
-        lines << (pieces.isEmpty() ? QStringLiteral("finish ") + QFileInfo(job.output).fileName()
-                                   : QStringLiteral("cat ") + pieces.join(u','));
+        const QString name = QFileInfo(job.output).fileName();
+        if (pieces.isEmpty())
+            lines << QStringLiteral("finish ") + name;
+        else if (job.scratchOutput) // a file of the work folder
+            lines << QStringLiteral("cat ") + pieces.join(u',');
+        else
+            lines << QStringLiteral("cat %1 > %2").arg(pieces.join(u','), name);
     }
     return lines;
 }

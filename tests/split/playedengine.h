@@ -29,8 +29,9 @@ public:
     // Page jobs from this one on (counted from 0) write nothing, as on a
     // full disk; -1 for none.
     int pageJobsFailFrom = -1;
-    // What finishing jobs report (LibraryMissing writes nothing either).
-    EngineReport finishingReport = EngineReport::Loaded;
+    // What jobs writing an output (not a file of the work folder) report;
+    // LibraryMissing writes nothing either.
+    EngineReport outputReport = EngineReport::Loaded;
     // Runs after each job, for tests that act in the middle of a run.
     std::function<void(const PageJob&)> afterJob;
 

@@ -862,7 +862,7 @@ private slots:
     }
 
     // Each output keeps the bookmarks that lead into its own pages, through
-    // the finishing copy with its description, in every mode.
+    // outputs written with their description, in every mode.
     void outputsKeepTheBookmarksOfTheirPages_data()
     {
         QTest::addColumn<SplitMode>("mode");

@@ -147,58 +147,56 @@ private slots:
         QTest::addColumn<QList<int>>("progress"); // pages done as each output begins
         const auto pages = SplitMode::PageCount;
         const auto range = SplitMode::PageRange;
-        const QString f0 = QStringLiteral("finish Split.0.pdf");
-        const QString f1 = QStringLiteral("finish Split.1.pdf");
-        const QString f2 = QStringLiteral("finish Split.2.pdf");
 
         QTest::newRow("10 by 4") << pages << 10 << QStringLiteral("4")
-                                 << QStringList{QStringLiteral("cat 1-4"),  f0,
-                                                QStringLiteral("cat 5-8"),  f1,
-                                                QStringLiteral("cat 9-10"), f2}
+                                 << QStringList{QStringLiteral("cat 1-4 > Split.0.pdf"),
+                                                QStringLiteral("cat 5-8 > Split.1.pdf"),
+                                                QStringLiteral("cat 9-10 > Split.2.pdf")}
                                  << QList<Pages>{span(1, 4), span(5, 8), span(9, 10)}
                                  << QList<int>{0, 4, 8};
         QTest::newRow("8 by 4") << pages << 8 << QStringLiteral("4")
-                                << QStringList{QStringLiteral("cat 1-4"), f0,
-                                               QStringLiteral("cat 5-8"), f1}
+                                << QStringList{QStringLiteral("cat 1-4 > Split.0.pdf"),
+                                               QStringLiteral("cat 5-8 > Split.1.pdf")}
                                 << QList<Pages>{span(1, 4), span(5, 8)} << QList<int>{0, 4};
         QTest::newRow("9 by 4, one page left")
             << pages << 9 << QStringLiteral("4")
-            << QStringList{QStringLiteral("cat 1-4"), f0, QStringLiteral("cat 5-8"), f1,
-                           QStringLiteral("cat 9-9"), f2}
+            << QStringList{QStringLiteral("cat 1-4 > Split.0.pdf"),
+                           QStringLiteral("cat 5-8 > Split.1.pdf"),
+                           QStringLiteral("cat 9-9 > Split.2.pdf")}
             << QList<Pages>{span(1, 4), span(5, 8), {9}} << QList<int>{0, 4, 8};
         QTest::newRow("3 by 1") << pages << 3 << QStringLiteral("1")
-                                << QStringList{QStringLiteral("cat 1"), f0,
-                                               QStringLiteral("cat 2"), f1,
-                                               QStringLiteral("cat 3"), f2}
+                                << QStringList{QStringLiteral("cat 1 > Split.0.pdf"),
+                                               QStringLiteral("cat 2 > Split.1.pdf"),
+                                               QStringLiteral("cat 3 > Split.2.pdf")}
                                 << QList<Pages>{{1}, {2}, {3}} << QList<int>{0, 1, 2};
-        QTest::newRow("per = page count")
-            << pages << 10 << QStringLiteral("10") << QStringList{QStringLiteral("cat 1-10"), f0}
-            << QList<Pages>{span(1, 10)} << QList<int>{0};
-        QTest::newRow("5abc is 5")
-            << pages << 10 << QStringLiteral("5abc")
-            << QStringList{QStringLiteral("cat 1-5"), f0, QStringLiteral("cat 6-10"), f1}
-            << QList<Pages>{span(1, 5), span(6, 10)} << QList<int>{0, 5};
+        QTest::newRow("per = page count") << pages << 10 << QStringLiteral("10")
+                                          << QStringList{QStringLiteral("cat 1-10 > Split.0.pdf")}
+                                          << QList<Pages>{span(1, 10)} << QList<int>{0};
+        QTest::newRow("5abc is 5") << pages << 10 << QStringLiteral("5abc")
+                                   << QStringList{QStringLiteral("cat 1-5 > Split.0.pdf"),
+                                                  QStringLiteral("cat 6-10 > Split.1.pdf")}
+                                   << QList<Pages>{span(1, 5), span(6, 10)} << QList<int>{0, 5};
         QTest::newRow("4;8;") << range << 10 << QStringLiteral("4;8;")
-                              << QStringList{QStringLiteral("cat 4"), f0, QStringLiteral("cat 8"),
-                                             f1}
+                              << QStringList{QStringLiteral("cat 4 > Split.0.pdf"),
+                                             QStringLiteral("cat 8 > Split.1.pdf")}
                               << QList<Pages>{{4}, {8}} << QList<int>{0, 5};
         QTest::newRow("5,7;") << range << 10 << QStringLiteral("5,7;")
-                              << QStringList{QStringLiteral("cat 5,7"), f0} << QList<Pages>{{5, 7}}
-                              << QList<int>{0};
+                              << QStringList{QStringLiteral("cat 5,7 > Split.0.pdf")}
+                              << QList<Pages>{{5, 7}} << QList<int>{0};
         QTest::newRow("1-9;") << range << 10 << QStringLiteral("1-9;")
-                              << QStringList{QStringLiteral("cat 1-9"), f0}
+                              << QStringList{QStringLiteral("cat 1-9 > Split.0.pdf")}
                               << QList<Pages>{span(1, 9)} << QList<int>{0};
         QTest::newRow("9-3;") << range << 10 << QStringLiteral("9-3;")
-                              << QStringList{QStringLiteral("cat 9-3"), f0}
+                              << QStringList{QStringLiteral("cat 9-3 > Split.0.pdf")}
                               << QList<Pages>{{9, 8, 7, 6, 5, 4, 3}} << QList<int>{0};
-        QTest::newRow("1;;2-3,10;")
-            << range << 10 << QStringLiteral("1;;2-3,10;")
-            << QStringList{QStringLiteral("cat 1"), f0, QStringLiteral("cat 2-3,10"), f1}
-            << QList<Pages>{{1}, {2, 3, 10}} << QList<int>{0, 5};
+        QTest::newRow("1;;2-3,10;") << range << 10 << QStringLiteral("1;;2-3,10;")
+                                    << QStringList{QStringLiteral("cat 1 > Split.0.pdf"),
+                                                   QStringLiteral("cat 2-3,10 > Split.1.pdf")}
+                                    << QList<Pages>{{1}, {2, 3, 10}} << QList<int>{0, 5};
         QTest::newRow("1;2;3;") << range << 10 << QStringLiteral("1;2;3;")
-                                << QStringList{QStringLiteral("cat 1"), f0,
-                                               QStringLiteral("cat 2"), f1,
-                                               QStringLiteral("cat 3"), f2}
+                                << QStringList{QStringLiteral("cat 1 > Split.0.pdf"),
+                                               QStringLiteral("cat 2 > Split.1.pdf"),
+                                               QStringLiteral("cat 3 > Split.2.pdf")}
                                 << QList<Pages>{{1}, {2}, {3}} << QList<int>{0, 3, 6};
     }
 
@@ -223,29 +221,29 @@ private slots:
         QVERIFY(result.missingFiles.isEmpty());
         QVERIFY(m_context->asked.isEmpty());
         QCOMPARE(m_context->drains, int(outputs.size()));
-        // Temporary files are scratch; only the outputs wait for the disk.
+        // Each output is written straight from the source, nothing in the work folder.
         for (const PageJob& job : m_context->runner.jobs)
-            QCOMPARE(job.scratchOutput, !job.inputs.front().pieces.isEmpty());
+            QVERIFY(!job.scratchOutput);
         // The bar counts pages: it shows the output about to be written.
         QCOMPARE(m_context->progress, progress);
         QVERIFY2(workFolderPdfs().isEmpty(), qPrintable(workFolderPdfs().join(u' ')));
     }
 
-    void jobsReadTheSourceAndFinishWithDescriptionAndPassword()
+    void eachOutputIsOneJobWithDescriptionAndPassword()
     {
         SplitJob job = makeJob(SplitMode::PageCount, QStringLiteral("6"));
         job.infoFile = QStringLiteral("/work/adv.txt");
         job.userPassword = QStringLiteral("pass word");
         run(job);
-        // The temporary file is scratch; only the outputs wait for the disk.
-        const QList<PageJob> expected{
-            PageJobs::Pages(job.sourcePath, {QStringLiteral("1-6")}, job.tempPath)
-                .withScratchOutput(),
-            PageJobs::Finishing(job.tempPath, out(0), job.infoFile, job.userPassword),
-            PageJobs::Pages(job.sourcePath, {QStringLiteral("7-10")}, job.tempPath)
-                .withScratchOutput(),
-            PageJobs::Finishing(job.tempPath, out(1), job.infoFile, job.userPassword),
+        // One job an output: its pages, description and password at once.
+        const auto output = [&job](const QString& pages, const QString& path) {
+            PageJob expected = PageJobs::Pages(job.sourcePath, {pages}, path);
+            expected.infoFile = job.infoFile;
+            expected.userPassword = job.userPassword;
+            return expected;
         };
+        const QList<PageJob> expected{output(QStringLiteral("1-6"), out(0)),
+                                      output(QStringLiteral("7-10"), out(1))};
         QCOMPARE(m_context->runner.jobs, expected);
     }
 
@@ -271,11 +269,8 @@ private slots:
 
         const SplitJob job = makeJob(mode);
         const SplitResult result = run(job);
-        QCOMPARE(
-            m_context->runner.jobs,
-            (QList<PageJob>{
-                PageJobs::Pages(job.sourcePath, {piece}, job.tempPath).withScratchOutput(),
-                PageJobs::Finishing(job.tempPath, job.outputPath, std::nullopt, std::nullopt)}));
+        QCOMPARE(m_context->runner.jobs,
+                 QList<PageJob>{PageJobs::Pages(job.sourcePath, {piece}, job.outputPath)});
         QCOMPARE(result.outcome, SplitOutcome::Completed);
         QCOMPARE(result.outputFiles, QStringList{outPath(QStringLiteral("Split.pdf"))});
         QCOMPARE(PlayedPages(job.outputPath), pages);
@@ -309,7 +304,8 @@ private slots:
         QCOMPARE(pageLists(result.outputFiles), (QList<Pages>{span(1, 4), span(9, 10)}));
         QCOMPARE(ReadFileBytes(out(1)), QByteArray("old"));
         QCOMPARE(DescribeJobs(m_context->runner.jobs).filter(QStringLiteral("cat")),
-                 (QStringList{QStringLiteral("cat 1-4"), QStringLiteral("cat 9-10")}));
+                 (QStringList{QStringLiteral("cat 1-4 > Split.0.pdf"),
+                              QStringLiteral("cat 9-10 > Split.2.pdf")}));
     }
 
     void noOnTheLastOutputStops_data() { noOnAMiddleOutputSkipsIt_data(); }
@@ -443,9 +439,9 @@ private slots:
         m_context->answers = {true, true, true};
         const SplitResult result = run(makeJob(mode, parameter));
         QCOMPARE(result.outcome, SplitOutcome::Completed);
-        QCOMPARE(m_context->told, QStringList{QStringLiteral(
-                                      "Split.1.pdf is a folder; an output PDF file cannot "
-                                      "replace it.")});
+        QCOMPARE(m_context->told,
+                 QStringList{QStringLiteral("Split.1.pdf is a folder; an output PDF file cannot "
+                                            "replace it.")});
         QVERIFY(m_context->asked.isEmpty());
         QCOMPARE(result.outputFiles, (QStringList{out(0), out(2)}));
         QCOMPARE(ReadFileBytes(out(1) + QStringLiteral("/inside.pdf")), QByteArray("kept"));
@@ -481,7 +477,8 @@ private slots:
 
     void missingOutputsAreReported()
     {
-        // A page job that writes nothing, and one finishing job that writes nothing.
+        // A job that says it wrote its output but left no new file there,
+        // and one that fails with its reason.
         m_engine->afterJob = [this](const PageJob& job) {
             if (job.inputs.front().pieces == QStringList{QStringLiteral("1-4")})
                 QFile::remove(job.output);
@@ -491,9 +488,8 @@ private slots:
         QCOMPARE(result.outcome, SplitOutcome::Completed);
         QCOMPARE(result.outputFiles, QStringList{out(1)});
         QCOMPARE(result.missingFiles, (QStringList{out(0), out(2)}));
-        // With the engine's reason for each.
-        QCOMPARE(result.missingReasons.size(), 2);
-        QCOMPARE(result.missingReasons.value(out(0)), QStringLiteral("cannot write ") + out(0));
+        // With the engine's reason where it gave one.
+        QCOMPARE(result.missingReasons.size(), 1);
         QCOMPARE(result.missingReasons.value(out(2)), QStringLiteral("cannot write ") + out(2));
     }
 
@@ -548,7 +544,7 @@ private slots:
 
     void aMissingEngineIsToldForEachOutput()
     {
-        m_engine->finishingReport = EngineReport::LibraryMissing;
+        m_engine->outputReport = EngineReport::LibraryMissing;
         const SplitResult result = run(makeJob(SplitMode::PageRange, QStringLiteral("1;2;")));
         const QString missing = QStringLiteral(
             "A required file is missing to run the software,Please reinstall the software.");
@@ -568,10 +564,11 @@ private slots:
 
         const SplitResult result = run(makeJob(mode, parameter));
         QCOMPARE(result.outcome, SplitOutcome::Stopped);
-        // Output 1 is completed and finished; output 2 is not begun.
+        // Output 1 is completed; output 2 is not begun.
         QCOMPARE(pageLists(result.outputFiles), (QList<Pages>{span(1, 4), span(5, 8)}));
         QVERIFY(!QFileInfo::exists(out(2)));
-        QCOMPARE(DescribeJobs(m_context->runner.jobs).last(), QStringLiteral("finish Split.1.pdf"));
+        QCOMPARE(DescribeJobs(m_context->runner.jobs).last(),
+                 QStringLiteral("cat 5-8 > Split.1.pdf"));
         QCOMPARE(m_context->progress.last(), 10);
         QVERIFY(workFolderPdfs().isEmpty());
     }
