@@ -123,11 +123,3 @@ FinishedOutput RunOutputJob(EngineRunner& engine, const PageJob& job)
     finished.written = finished.report.succeeded() && NewFileAt(job.output, before);
     return finished;
 }
-
-FinishedOutput FinishOutputConfirmed(EngineRunner& engine, const QString& input,
-                                     const QString& output,
-                                     const std::optional<QString>& infoFile,
-                                     const std::optional<QString>& userPassword)
-{
-    return RunOutputJob(engine, PageJobs::Finishing(input, output, infoFile, userPassword));
-}

@@ -43,9 +43,3 @@ struct FinishedOutput {
 // Runs a job that writes a user's output, judged by the engine's answer and
 // by the file on disk.
 FinishedOutput RunOutputJob(EngineRunner& engine, const PageJob& job);
-
-// FinishOutput, judged the same way.
-FinishedOutput FinishOutputConfirmed(EngineRunner& engine, const QString& input,
-                                     const QString& output,
-                                     const std::optional<QString>& infoFile,
-                                     const std::optional<QString>& userPassword);

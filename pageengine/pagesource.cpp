@@ -109,6 +109,13 @@ bool PageSource::sharesResources()
     return *m_sharesResources;
 }
 
+const PDFVersion& PageSource::version()
+{
+    if (!m_version)
+        m_version = m_pdf->getVersionAsPDFVersion();
+    return *m_version;
+}
+
 bool PageSource::hasOutline()
 {
     if (!m_hasOutline)

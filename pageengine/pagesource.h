@@ -5,6 +5,7 @@
 #include "regularfile.h"
 #include "sourceoutline.h"
 
+#include <qpdf/PDFVersion.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFPageLabelDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -50,6 +51,9 @@ public:
     // Whether pages share resource dictionaries, so that a copied page
     // would carry resources it does not use.
     bool sharesResources();
+    // The document's PDF version, read once: libqpdf reads it with a
+    // regular expression built anew on every call.
+    const PDFVersion& version();
     // Whether the document has an outline: a cheap look, made once.
     bool hasOutline();
     // The document's outline, read once (empty when damaged).
@@ -65,6 +69,7 @@ private:
     std::optional<QPDFAcroFormDocumentHelper> m_form;
     std::optional<QPDFPageLabelDocumentHelper> m_pageLabels;
     std::optional<bool> m_sharesResources;
+    std::optional<PDFVersion> m_version;
     std::optional<bool> m_hasOutline;
     std::optional<std::vector<SourceBookmark>> m_outline;
     std::optional<NamedDestinations> m_namedDestinations;

@@ -98,19 +98,6 @@ bool SplitOutputs::mayWrite(const QString& path)
     return m_context.ask(OverwriteQuestion(QFileInfo(path).fileName()));
 }
 
-void SplitOutputs::write(TempPdf& temp, const QString& path)
-{
-    const FinishedOutput finished = FinishOutputConfirmed(m_context.engine(), temp.path(), path,
-                                                          m_job.infoFile, m_job.userPassword);
-    if (finished.report == EngineReport::LibraryMissing)
-        m_context.tell(Texts::EngineMissing);
-    if (finished.written)
-        m_result.outputFiles << path;
-    else
-        markMissing(path, finished.report.reason);
-    temp.clear();
-}
-
 void SplitOutputs::writePages(const QStringList& pieces, const QString& path)
 {
     PageJob job = PageJobs::Pages(m_job.sourcePath, pieces, path);

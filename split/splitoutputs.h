@@ -54,9 +54,6 @@ public:
     // file being split is never offered for replacing.
     bool mayWrite(const QString& path);
 
-    // Finishes temp into path. A file already at path stays as it was until
-    // the engine renames the complete new one over it. temp is cleared after.
-    void write(TempPdf& temp, const QString& path);
     // Writes the pieces of the file being split into path in one job, with
     // the description and protection: nothing passes through the work
     // folder. A file already at path stays as it was until the engine

@@ -157,8 +157,10 @@ public:
                 context.setProgress(m_total);
                 return outputs.finish(SplitOutcome::Stopped);
             }
+            // The output is written from the file being split, like the
+            // candidates: it stays the one file the engine holds parsed.
             if (end.file)
-                outputs.write(*end.file, path);
+                outputs.writePages({pagesText(first, end.last)}, path);
             if (end.stopped) {
                 context.setProgress(m_total);
                 return outputs.finish(SplitOutcome::Stopped);

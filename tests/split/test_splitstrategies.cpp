@@ -100,12 +100,12 @@ private:
 
     SplitResult run(const SplitJob& job) { return RunSplit(job, *m_context); }
 
-    // The page jobs only.
-    QList<PageJob> pageJobs() const
+    // The candidates a split by size weighs: page jobs writing into the work folder.
+    QList<PageJob> candidateJobs() const
     {
         QList<PageJob> jobs;
         for (const PageJob& job : m_context->runner.jobs)
-            if (!job.inputs.front().pieces.isEmpty())
+            if (job.scratchOutput)
                 jobs << job;
         return jobs;
     }
@@ -624,7 +624,7 @@ private slots:
         QCOMPARE(pageLists(result.outputFiles), outputs);
         QVERIFY(result.missingFiles.isEmpty());
         // Stop is read before every page job, and only then.
-        QCOMPARE(m_context->looks, int(pageJobs().size()));
+        QCOMPARE(m_context->looks, int(candidateJobs().size()));
         QVERIFY2(workFolderPdfs().isEmpty(), qPrintable(workFolderPdfs().join(u' ')));
     }
 
@@ -650,9 +650,9 @@ private slots:
             qsizetype bound = 0;
             for (const Pages& output : expected)
                 bound += 2 * qsizetype(std::ceil(std::log2(output.size() + 1))) + 1;
-            QVERIFY2(pageJobs().size() <= bound,
+            QVERIFY2(candidateJobs().size() <= bound,
                      qPrintable(QStringLiteral("%1 jobs for %2 pages in %3 outputs")
-                                    .arg(pageJobs().size())
+                                    .arg(candidateJobs().size())
                                     .arg(pageCount)
                                     .arg(expected.size())));
             for (const QString& file : result.outputFiles)
@@ -666,18 +666,19 @@ private slots:
         const SplitJob job = makeJob(SplitMode::FileSize, QStringLiteral("5"));
         run(job);
         QVERIFY2(m_context->told.isEmpty(), qPrintable(m_context->told.join(u'|')));
-        const QList<PageJob> jobs = pageJobs();
+        const QList<PageJob> jobs = candidateJobs();
         QVERIFY(!jobs.isEmpty());
         for (const PageJob& pageJob : jobs) {
             QCOMPARE(pageJob.inputs.size(), std::size_t(1));
             QCOMPARE(pageJob.inputs.front().path, job.sourcePath);
             QVERIFY(pageJob.scratchOutput);
         }
-        // The first output: 1, 1-2, 1-4 beyond, then 1-3 beyond: it ends at 3.
+        // The first output: 1, 1-2, 1-4 beyond, then 1-3 beyond: it ends at
+        // 3, and is written from the source too.
         QCOMPARE(DescribeJobs(m_context->runner.jobs).mid(0, 5),
                  (QStringList{QStringLiteral("cat 1"), QStringLiteral("cat 1-2"),
                               QStringLiteral("cat 1-4"), QStringLiteral("cat 1-3"),
-                              QStringLiteral("finish Split.0.pdf")}));
+                              QStringLiteral("cat 1-3 > Split.0.pdf")}));
         // Progress counts the pages known to be placed, and never goes back.
         QCOMPARE(m_context->progress.mid(0, 4), (QList<int>{0, 1, 2, 2}));
         QVERIFY(std::is_sorted(m_context->progress.begin(), m_context->progress.end()));
@@ -731,7 +732,7 @@ private slots:
 
         const SplitResult result = run(makeJob(SplitMode::FileSize, QStringLiteral("5")));
         QCOMPARE(result.outcome, SplitOutcome::Stopped);
-        QCOMPARE(pageJobs().size(), qsizetype(stopAfterLooks));
+        QCOMPARE(candidateJobs().size(), qsizetype(stopAfterLooks));
         QCOMPARE(pageLists(result.outputFiles), outputs);
         QVERIFY(result.missingFiles.isEmpty());
         QCOMPARE(m_context->progress.last(), 10);
@@ -745,7 +746,8 @@ private slots:
     void bySizeACandidateThatCannotBeWrittenEndsTheRun()
     {
         m_engine->pageBytes = QList<int>(10, 2048);
-        m_engine->pageJobsFailFrom = 4; // output 0 takes 1, 1-2, 1-4, 1-3; then 4 fails
+        // Output 0 weighs 1, 1-2, 1-4, 1-3 and is written; then candidate 4 fails.
+        m_engine->pageJobsFailFrom = 5;
         const SplitResult result = run(makeJob(SplitMode::FileSize, QStringLiteral("5")));
         QCOMPARE(result.outcome, SplitOutcome::Stopped);
         QCOMPARE(pageLists(result.outputFiles), QList<Pages>{span(1, 3)});
