@@ -32,19 +32,19 @@ class PageObjects
 public:
     explicit PageObjects(const PdfVecObjects& objects) : m_objects(objects) {}
 
-    std::vector<PageWeights::Used> of(const PdfPage& page)
+    // resources: what the page inherits from the page tree, if anything.
+    std::vector<PageWeights::Used> of(const PdfObject& page, const PdfObject* inherited)
     {
         m_used.clear();
         m_visited.clear();
-        const PdfObject* own = page.GetObject();
-        if (own->Reference().IsIndirect()) {
-            m_visited.insert(keyOf(own->Reference()));
-            m_used.push_back({keyOf(own->Reference()), ObjectBytes});
+        if (page.Reference().IsIndirect()) {
+            m_visited.insert(keyOf(page.Reference()));
+            m_used.push_back({keyOf(page.Reference()), ObjectBytes});
         }
-        visitValues(*own);
+        visitValues(page);
         // Resources a page inherits from the page tree are its own as well.
-        if (const PdfObject* resources = page.GetResources())
-            visit(*resources);
+        if (inherited)
+            visit(*inherited);
         return m_used;
     }
 
@@ -106,6 +106,68 @@ private:
     std::unordered_set<unsigned long long> m_visited;
 };
 
+// The page dictionaries of a page tree in order, each with the resources it
+// inherits, found in one walk: asking PoDoFo for page n walks the tree's
+// kids from the start each time, which costs the square of the page count.
+class PageTreeWalk
+{
+public:
+    explicit PageTreeWalk(const PdfVecObjects& objects) : m_objects(objects) {}
+
+    struct Page {
+        const PdfObject* object;
+        const PdfObject* inheritedResources;
+    };
+
+    // False when the tree is not one a reader can follow (a loop, a kid
+    // that is neither a page nor a node).
+    bool walk(const PdfObject& node, const PdfObject* resources, int depth = 0)
+    {
+        static const PdfName kids("Kids");
+        static const PdfName pagesType("Pages");
+        static const PdfName pageType("Page");
+        if (depth > 64 || !node.IsDictionary())
+            return false;
+        if (node.Reference().IsIndirect() && !m_nodes.insert(keyOf(node.Reference())).second)
+            return false; // a loop
+        const PdfDictionary& dictionary = node.GetDictionary();
+        const PdfObject* type = resolve(dictionary.GetKey(PdfName::KeyType));
+        const bool typed = type && type->IsName();
+        // A reader takes an untyped dictionary by whether it has kids.
+        const bool isNode = typed ? type->GetName() == pagesType : dictionary.HasKey(kids);
+        if (!isNode) {
+            if (typed && type->GetName() != pageType)
+                return false;
+            pages.push_back({&node, dictionary.HasKey(PdfName("Resources")) ? nullptr : resources});
+            return true;
+        }
+        if (const PdfObject* own = resolve(dictionary.GetKey(PdfName("Resources"))))
+            resources = own;
+        const PdfObject* list = resolve(dictionary.GetKey(kids));
+        if (!list || !list->IsArray())
+            return false;
+        for (const PdfObject& kid : list->GetArray()) {
+            const PdfObject* child = resolve(&kid);
+            if (!child || !walk(*child, resources, depth + 1))
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<Page> pages;
+
+private:
+    const PdfObject* resolve(const PdfObject* value) const
+    {
+        if (value && value->IsReference())
+            return m_objects.GetObject(value->GetReference());
+        return value;
+    }
+
+    const PdfVecObjects& m_objects;
+    std::unordered_set<unsigned long long> m_nodes;
+};
+
 } // namespace
 
 std::optional<PageWeights> PageWeights::read(const QString& path)
@@ -115,16 +177,16 @@ std::optional<PageWeights> PageWeights::read(const QString& path)
         if (loaded.load(path) != PdfOpenError::None)
             return std::nullopt;
         const PdfMemDocument& document = *loaded.m_document;
+        const PdfObject* catalog = document.GetCatalog();
+        const PdfObject* root = catalog ? catalog->GetIndirectKey(PdfName("Pages")) : nullptr;
+        PageTreeWalk tree(document.GetObjects());
+        if (!root || !tree.walk(*root, nullptr))
+            return std::nullopt; // no estimate; the split measures every guess instead
         PageObjects collect(document.GetObjects());
         std::vector<std::vector<Used>> pages;
-        const int count = document.GetPageCount();
-        pages.reserve(std::size_t(count));
-        for (int index = 0; index < count; ++index) {
-            const PdfPage* page = document.GetPage(index);
-            if (!page)
-                return std::nullopt;
-            pages.push_back(collect.of(*page));
-        }
+        pages.reserve(tree.pages.size());
+        for (const PageTreeWalk::Page& page : tree.pages)
+            pages.push_back(collect.of(*page.object, page.inheritedResources));
         return PageWeights(std::move(pages));
     } catch (...) {
         return std::nullopt; // no estimate; the split measures every guess instead
