@@ -60,6 +60,13 @@ PageJob PageJob::withScratchOutput() const
     return job;
 }
 
+PageJob PageJob::withSizeOnlyOutput() const
+{
+    PageJob job = withScratchOutput();
+    job.sizeOnly = true;
+    return job;
+}
+
 QString PageJob::refusal() const
 {
     if (inputs.empty())
@@ -112,8 +119,11 @@ QString PageJob::refusal() const
 
 QString PageJob::outputVerb() const
 {
+    // Through a link the output is written whole; its size is the same.
     if (outputViaLink)
         return QStringLiteral("output_via");
+    if (sizeOnly)
+        return QStringLiteral("size_output");
     return scratchOutput ? QStringLiteral("scratch_output") : QStringLiteral("output");
 }
 

@@ -45,8 +45,14 @@ struct PageJob {
     // the program reads itself, never for a user's output. Takes one whole input.
     bool repair = false;
 
+    // The output is only weighed: the engine leaves a file whose length is
+    // the output's size and which holds none of its data. Implies scratch.
+    bool sizeOnly = false;
+
     // This job with its output marked as scratch.
     PageJob withScratchOutput() const;
+    // This job with its output weighed, not kept.
+    PageJob withSizeOnlyOutput() const;
     // Whether an input has a bookmark title.
     bool wrapsBookmarks() const;
     // Why the job cannot be handed to the engine; empty when it can.

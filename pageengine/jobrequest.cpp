@@ -21,6 +21,7 @@ enum class Verb {
     Output,
     ScratchOutput,
     OutputVia,
+    SizeOutput,
     UserPassword,
     Repair
 };
@@ -41,6 +42,8 @@ Verb verbOf(std::string_view word)
         return Verb::ScratchOutput;
     if (word == "output_via")
         return Verb::OutputVia;
+    if (word == "size_output")
+        return Verb::SizeOutput;
     if (word == "user_pw")
         return Verb::UserPassword;
     if (word == "repair")
@@ -117,6 +120,7 @@ public:
             case Verb::Output:
             case Verb::ScratchOutput:
             case Verb::OutputVia:
+            case Verb::SizeOutput:
                 readOutput(word, verb);
                 break;
             case Verb::UserPassword:
@@ -185,12 +189,14 @@ private:
     void readOutput(std::string_view word, Verb verb)
     {
         if (m_sawOutput && m_outputVerb != verb)
-            throw EngineError("output, scratch_output and output_via cannot be given together");
+            throw EngineError(
+                "output, scratch_output, output_via and size_output cannot be given together");
         if (m_sawOutput)
             throw EngineError(std::string(word) + " given twice");
         m_request.output = value(word);
         m_request.scratchOutput = verb == Verb::ScratchOutput;
         m_request.outputViaLink = verb == Verb::OutputVia;
+        m_request.sizeOnly = verb == Verb::SizeOutput;
         m_outputVerb = verb;
         m_sawOutput = true;
     }

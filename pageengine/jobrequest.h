@@ -35,6 +35,11 @@ struct JobRequest {
     // output's path, for a path the command line cannot carry (one holding
     // a double quote). The link itself is only read.
     bool outputViaLink = false;
+    // Given by size_output: the output is weighed, not kept. A file is left
+    // at output whose length is the output's size in bytes and whose content
+    // is not the output's (it holds no data at all); for a caller that only
+    // needs to know how large the output would be.
+    bool sizeOnly = false;
     std::optional<std::string> userPassword;
     // Given by repair: the whole input is copied with the structure a simpler
     // reader needs rebuilt (a copy the program reads itself). Never with cat.
@@ -51,7 +56,7 @@ struct JobRequest {
 // Reads an argument vector: argv[0] is the program name, then the inputs
 // (one bare path, or "X=path" for each handle of capital letters), then the
 // verbs input_pw, cat, bookmark_titles, update_info, output (or
-// scratch_output or output_via, only one of them) and user_pw with their
+// scratch_output, output_via or size_output, only one of them) and user_pw with their
 // values, and repair, which takes none. input_pw takes one password for
 // every input, or, with handles, one or more "X=password" words, each for
 // the input of its handle. bookmark_titles takes one or more "X=title"

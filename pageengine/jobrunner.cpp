@@ -8,6 +8,8 @@
 #include "regularfile.h"
 #include "structurerepair.h"
 
+#include <qpdf/Pl_Count.hh>
+#include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -17,6 +19,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <set>
 #include <unistd.h>
@@ -89,6 +92,23 @@ std::string linkTarget(const std::string& link)
 }
 
 // What went wrong inside libqpdf while the output was made, in our words.
+// A file at path of size bytes that holds no data: the measure a weighed
+// output leaves. It takes no room on the disk, so weighing never fails for
+// want of space.
+void leaveFileOfSize(const std::string& path, long long size)
+{
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        throw EngineError("cannot write " + path + ": " + std::strerror(errno));
+    const bool sized = ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+    const int error = errno;
+    if (::close(fd) != 0 && sized)
+        throw EngineError("cannot write " + path + ": " + std::strerror(errno));
+    if (!sized)
+        throw EngineError("cannot write " + path + ": " + std::strerror(error));
+}
+
 [[noreturn]] void rethrowAsOutputFailure(const std::string& output)
 {
     try {
@@ -197,8 +217,7 @@ void JobRunner::selectPages(const std::vector<InfoEntry>& info) const
         }
 }
 
-std::shared_ptr<PageSource> JobRunner::sourceFor(const JobInput& input,
-                                                 FileHandling handling) const
+std::shared_ptr<PageSource> JobRunner::sourceFor(const JobInput& input, FileHandling handling) const
 {
     const RegularFile file(input.path, "the input");
     if (std::shared_ptr<PageSource> kept = PageSourceCache::instance().take(file, input.password))
@@ -208,13 +227,27 @@ std::shared_ptr<PageSource> JobRunner::sourceFor(const JobInput& input,
 
 void JobRunner::write(QPDF& pdf, const PDFVersion* minimumVersion) const
 {
+    if (m_request.sizeOnly) {
+        // Counted on the way to nowhere: no data reaches a disk.
+        Pl_Discard nowhere;
+        Pl_Count counted("size", &nowhere);
+        serialize(pdf, minimumVersion, counted);
+        leaveFileOfSize(m_output, counted.getCount());
+        return;
+    }
     using Durability = AtomicOutputFile::Durability;
     AtomicOutputFile output(m_output,
                             m_request.scratchOutput ? Durability::Scratch : Durability::Synced);
+    serialize(pdf, minimumVersion, output.pipeline());
+    output.commit();
+}
+
+void JobRunner::serialize(QPDF& pdf, const PDFVersion* minimumVersion, Pipeline& pipeline) const
+{
     try {
         giveIdentifierIfMissing(pdf);
         QPDFWriter writer(pdf);
-        writer.setOutputPipeline(&output.pipeline());
+        writer.setOutputPipeline(&pipeline);
         if (minimumVersion)
             writer.setMinimumPDFVersion(*minimumVersion);
         if (m_request.userPassword) {
@@ -228,7 +261,6 @@ void JobRunner::write(QPDF& pdf, const PDFVersion* minimumVersion) const
     } catch (...) {
         rethrowAsOutputFailure(m_output);
     }
-    output.commit();
 }
 
 } // namespace pageengine

@@ -9,6 +9,7 @@
 #include <vector>
 
 class PDFVersion;
+class Pipeline;
 class QPDF;
 
 namespace pageengine
@@ -42,6 +43,7 @@ private:
     void selectPages(const std::vector<InfoEntry>& info) const;
     std::shared_ptr<PageSource> sourceFor(const JobInput& input, FileHandling handling) const;
     void write(QPDF& pdf, const PDFVersion* minimumVersion) const;
+    void serialize(QPDF& pdf, const PDFVersion* minimumVersion, Pipeline& pipeline) const;
 
     const JobRequest& m_request;
     std::string m_output; // the output's path, read from its link when given through one

@@ -27,7 +27,6 @@ public:
     qint64 sizeKb() const;
     // Its size in bytes, 0 when there is no file.
     qint64 bytes() const;
-    void swap(TempPdf& other) noexcept { m_path.swap(other.m_path); }
 
 private:
     QString m_path;

@@ -22,11 +22,11 @@ namespace
 const QString CandidateNotWritten =
     QStringLiteral("a part of the PDF file could not be written in the work folder");
 
-// A candidate of a split by size is a temporary file in the work folder;
-// only the finished outputs need to reach the disk.
-PageJob scratchPages(const QString& source, const QStringList& pieces, const QString& temp)
+// A candidate of a split by size is only weighed: the engine leaves a file
+// of its size in the work folder, which holds none of its data.
+PageJob candidatePages(const QString& source, const QStringList& pieces, const QString& temp)
 {
-    return PageJobs::Pages(source, pieces, temp).withScratchOutput();
+    return PageJobs::Pages(source, pieces, temp).withSizeOnlyOutput();
 }
 
 // Writes output k of the numbered outputs from pieces[k]. Before each the
@@ -127,12 +127,7 @@ public:
           m_total(LeadingInteger(m_job.totalPagesText))
     {
     }
-    ~FileSizeSplit() override
-    {
-        // Candidates that did not become outputs.
-        for (const TempPdf* candidate : {&m_trial, &m_within, &m_beyond})
-            QFile::remove(candidate->path());
-    }
+    ~FileSizeSplit() override { QFile::remove(m_trial.path()); }
 
     SplitResult run(RunContext& context) override
     {
@@ -157,9 +152,9 @@ public:
                 context.setProgress(m_total);
                 return outputs.finish(SplitOutcome::Stopped);
             }
-            // The output is written from the file being split, like the
-            // candidates: it stays the one file the engine holds parsed.
-            if (end.file)
+            // Written from the file being split, which the engine keeps
+            // parsed from one candidate to the next.
+            if (end.last >= first)
                 outputs.writePages({pagesText(first, end.last)}, path);
             if (end.stopped) {
                 context.setProgress(m_total);
@@ -180,8 +175,7 @@ public:
 
 private:
     struct OutputEnd {
-        int last = 0;
-        TempPdf* file = nullptr; // the pages first..last; none when nothing was written
+        int last = 0; // the output's last page; below its first when it has none
         bool stopped = false;
         QString failure; // why a candidate could not be written, when one could not
     };
@@ -194,7 +188,7 @@ private:
         int guesses = 0;
         for (;;) {
             if (beyond == within + 1)
-                return {beyond, &m_beyond, false, {}};
+                return {beyond, false, {}};
             int last = 0;
             if (m_weights && guesses < GuessesAtMost) {
                 ++guesses;
@@ -211,26 +205,21 @@ private:
             context.setProgress(within);
             if (context.stopRequested()) {
                 // The output being filled keeps what is known to belong to it.
-                if (within >= first)
-                    return {within, &m_within, true, {}};
-                return {0, nullptr, true, {}};
+                return {within, true, {}};
             }
             m_trial.clear();
             const EngineReport report = context.engine().run(
-                scratchPages(m_job.sourcePath, {pagesText(first, last)}, m_trial.path()));
+                candidatePages(m_job.sourcePath, {pagesText(first, last)}, m_trial.path()));
             if (!report.succeeded())
-                return {0, nullptr, false,
-                        report.reason.isEmpty() ? CandidateNotWritten : report.reason};
+                return {0, false, report.reason.isEmpty() ? CandidateNotWritten : report.reason};
             if (m_weights)
                 m_scale = m_trial.bytes() / m_weights->bytes(first, last);
             if (m_trial.sizeKb() > m_limit) {
                 beyond = last;
-                m_beyond.swap(m_trial);
             } else {
                 within = last;
-                m_within.swap(m_trial);
                 if (last == m_total)
-                    return {last, &m_within, false, {}};
+                    return {last, false, {}};
             }
         }
     }
@@ -258,9 +247,7 @@ private:
     static constexpr int GuessesAtMost = 4;
 
     SplitJob m_job;
-    TempPdf m_trial;
-    TempPdf m_within;
-    TempPdf m_beyond;
+    TempPdf m_trial; // the candidate being weighed
     float m_limit;
     int m_total;
     std::optional<PageWeights> m_weights;

@@ -111,12 +111,12 @@ private slots:
 
     // A second Ctrl+C while the engine is inside a long job ends the program
     // at once: the job's files are removed, and no output appears. The job
-    // writes either into the work folder (a candidate of a split by size) or
-    // beside the output (the output itself).
+    // writes either into the work folder (a part of a long merge) or beside
+    // the output (the output itself).
     void aSecondCtrlCStopsAtOnce_data()
     {
         QTest::addColumn<bool>("besideTheOutput");
-        QTest::newRow("while a candidate is written") << false;
+        QTest::newRow("while a part of a merge is written") << false;
         QTest::newRow("while the output is written") << true;
     }
 
@@ -126,13 +126,16 @@ private slots:
         const QString out = m_dir.filePath(QStringLiteral("at-once-%1").arg(besideTheOutput));
         QVERIFY(QDir().mkpath(out));
         QProcess process;
-        // Writing half the pages of a large file is a long step either way.
-        if (besideTheOutput)
+        // Writing half the pages of a large file is a long step, and so is
+        // joining a batch of large files.
+        if (besideTheOutput) {
             process.start(CliProgram(), {"split", m_long, "--even", "-o", out});
-        else
-            process.start(CliProgram(),
-                          {"split", m_long, "--size",
-                           QString::number(QFileInfo(m_long).size() / 2048), "-o", out});
+        } else {
+            QStringList merge{"merge", "-o", out + QStringLiteral("/Merge.pdf")};
+            for (int i = 0; i < 25; ++i)
+                merge << m_long;
+            process.start(CliProgram(), merge);
+        }
         QVERIFY(process.waitForStarted());
         if (besideTheOutput)
             QVERIFY(waitFor(process, [&out] { return !engineTemporaryFiles(out).isEmpty(); }));

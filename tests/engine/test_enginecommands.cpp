@@ -102,6 +102,10 @@ void TestEngineCommands::buildsCommandTexts_data()
     QTest::newRow("pieces to a scratch output")
         << PageJobs::Pages(In, {QStringLiteral("2-4")}, Out).withScratchOutput()
         << QStringLiteral(R"(pgePS "/w/in file.pdf" cat 2-4 scratch_output "/o/Résumé.pdf")");
+    // Only weighed: the same job again, another output verb.
+    QTest::newRow("pieces weighed")
+        << PageJobs::Pages(In, {QStringLiteral("2-4")}, Out).withSizeOnlyOutput()
+        << QStringLiteral(R"(pgePS "/w/in file.pdf" cat 2-4 size_output "/o/Résumé.pdf")");
     QTest::newRow("decrypted copy to a scratch output")
         << PageJobs::DecryptedCopy(In, QStringLiteral("pw"), Out).withScratchOutput()
         << QStringLiteral(R"(pgePS "/w/in file.pdf" input_pw "pw" scratch_output "/o/Résumé.pdf")");
@@ -167,12 +171,12 @@ void TestEngineCommands::handlesFollowTheInputs()
 // the job is.
 void TestEngineCommands::outputThroughALinkHasItsOwnVerb()
 {
-    PageJob job = PageJobs::Finishing(In, QStringLiteral("/w/lnk1.pdf"), std::nullopt,
-                                      QStringLiteral("pw"));
+    PageJob job =
+        PageJobs::Finishing(In, QStringLiteral("/w/lnk1.pdf"), std::nullopt, QStringLiteral("pw"));
     job.outputViaLink = true;
-    QCOMPARE(job.commandText(),
-             std::optional<QString>(QStringLiteral(R"(pgePS "/w/in file.pdf" output_via "/w/lnk1.pdf")"
-                                                   R"( user_pw "pw")")));
+    QCOMPARE(job.commandText(), std::optional<QString>(QStringLiteral(
+                                    R"(pgePS "/w/in file.pdf" output_via "/w/lnk1.pdf")"
+                                    R"( user_pw "pw")")));
     job.scratchOutput = true; // the link's verb wins: it is always durable
     QVERIFY(job.commandText()->contains(QStringLiteral(R"( output_via "/w/lnk1.pdf")")));
 }

@@ -4,6 +4,7 @@
 #include "engine/enginerunner.h"
 #include "pageenginetestsupport.h"
 #include "pdffixtures.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,8 @@ private slots:
     void bindsPasswordsToHandles();
     void limitsTheUserPasswordLength_data();
     void limitsTheUserPasswordLength();
+    void weighsAnOutputWithoutWritingIt_data();
+    void weighsAnOutputWithoutWritingIt();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -591,7 +594,10 @@ void TestPageEngine::refusesInItsOwnWords_data()
         << "{dir}/locked.pdf needs a password";
     QTest::newRow("output and scratch_output together")
         << R"(pgePS "{dir}/in.pdf" cat 1 scratch_output "{dir}/other.pdf")" + out
-        << "output, scratch_output and output_via cannot be given together";
+        << "output, scratch_output, output_via and size_output cannot be given together";
+    QTest::newRow("size_output and output together")
+        << R"(pgePS "{dir}/in.pdf" cat 1 size_output "{dir}/other.pdf")" + out
+        << "output, scratch_output, output_via and size_output cannot be given together";
     QTest::newRow("scratch_output given twice")
         << R"(pgePS "{dir}/in.pdf" scratch_output "{dir}/a.pdf" scratch_output "{dir}/b.pdf")"
         << "scratch_output given twice";
@@ -819,6 +825,41 @@ void TestPageEngine::limitsTheUserPasswordLength()
     QVERIFY(OpensWithPassword(path("out.pdf"), password));
     QVERIFY(!OpensWithPassword(path("out.pdf"), password.chopped(1)));
     QCOMPARE(ReadPageNumbers(path("out.pdf"), password), PageSpan(1, 2));
+}
+
+// size_output leaves a file exactly as long as the output the same job
+// writes, holding none of its data.
+void TestPageEngine::weighsAnOutputWithoutWritingIt_data()
+{
+    QTest::addColumn<QString>("job"); // the command without its output
+    QTest::newRow("some pages") << R"(pgePS "{dir}/in.pdf" cat 2-5)";
+    QTest::newRow("pages going down") << R"(pgePS "{dir}/in.pdf" cat end-1odd)";
+    QTest::newRow("two inputs") << R"(pgePS X="{dir}/in.pdf" Y="{dir}/padded.pdf" cat X1-3 Y2-1)";
+    QTest::newRow("protected") << R"(pgePS "{dir}/padded.pdf" cat 1 user_pw "secret")";
+}
+
+void TestPageEngine::weighsAnOutputWithoutWritingIt()
+{
+    QFETCH(QString, job);
+    fixture(QStringLiteral("in.pdf"), 7, 1);
+    PdfFixtureOptions padded;
+    padded.pages = 2;
+    padded.paddingBytesOfPage = {30000, 70000};
+    WriteFixturePdf(path(QStringLiteral("padded.pdf")), padded);
+    // What stood at the weighed file's name before is not kept.
+    writeText(QStringLiteral("weighed.pdf"), QByteArray(200000, 'x'));
+
+    run(expand(job + R"( scratch_output "{dir}/written.pdf")"));
+    run(expand(job + R"( size_output "{dir}/weighed.pdf")"));
+    const QFileInfo written(path(QStringLiteral("written.pdf")));
+    QVERIFY(written.size() > 1000);
+    QCOMPARE(QFileInfo(path(QStringLiteral("weighed.pdf"))).size(), written.size());
+    struct stat weighed {
+    };
+    QCOMPARE(::stat(QFile::encodeName(path(QStringLiteral("weighed.pdf"))).constData(), &weighed),
+             0);
+    QCOMPARE(weighed.st_blocks, blkcnt_t(0));
+    QCOMPARE(ReadFileBytes(path(QStringLiteral("weighed.pdf"))), QByteArray(written.size(), '\0'));
 }
 
 QTEST_GUILESS_MAIN(TestPageEngine)
