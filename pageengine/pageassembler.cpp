@@ -33,7 +33,7 @@ void PageAssembler::addPage(PageSource& source, int number, std::size_t input)
             // As with the qpdf tool: the page goes without its fields.
         }
     }
-    m_version.updateIfGreater(source.pdf().getVersionAsPDFVersion());
+    m_version.updateIfGreater(source.version());
 }
 
 QPDFObjectHandle PageAssembler::copyOf(PageSource& source, const QPDFObjectHandle& page)

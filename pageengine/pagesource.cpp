@@ -72,6 +72,7 @@ PageSource::PageSource(const RegularFile& file, std::optional<std::string> passw
         // source is in the same state for every job that takes pages.
         m_pdf->pushInheritedAttributesToPage();
         m_pages = QPDFPageDocumentHelper(*m_pdf).getAllPages();
+        m_version = m_pdf->getVersionAsPDFVersion();
     } catch (const std::exception&) {
         throw EngineError(m_path + " is not a PDF file or is damaged");
     }
@@ -119,7 +120,7 @@ bool PageSource::hasOutline()
 const std::vector<SourceBookmark>& PageSource::outline()
 {
     if (!m_outline)
-        m_outline = hasOutline() ? ReadSourceOutline(*m_pdf) : std::vector<SourceBookmark>();
+        m_outline = hasOutline() ? ReadSourceOutline(*m_pdf, namedDestinations()) : std::vector<SourceBookmark>();
     return *m_outline;
 }
 

@@ -5,6 +5,7 @@
 #include "regularfile.h"
 #include "sourceoutline.h"
 
+#include <qpdf/PDFVersion.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFPageLabelDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -39,6 +40,9 @@ public:
     bool isParsedFrom(const RegularFile& file, const std::optional<std::string>& password) const;
 
     QPDF& pdf() { return *m_pdf; }
+    // The document's PDF version, read once: libqpdf works it out anew
+    // (through a regular expression) every time it is asked.
+    const PDFVersion& version() const { return m_version; }
     const std::string& path() const { return m_path; }
     int pageCount() const { return static_cast<int>(m_pages.size()); }
     // The page with that number, counted from 1.
@@ -62,6 +66,7 @@ private:
     std::optional<std::string> m_password;
     std::shared_ptr<QPDF> m_pdf;
     std::vector<QPDFPageObjectHelper> m_pages;
+    PDFVersion m_version;
     std::optional<QPDFAcroFormDocumentHelper> m_form;
     std::optional<QPDFPageLabelDocumentHelper> m_pageLabels;
     std::optional<bool> m_sharesResources;
