@@ -11,36 +11,31 @@ namespace pageengine
 namespace
 {
 
-// One item of the new outline, before it is written.
+// One item of the new outline, before it is written: a bookmark of a
+// source that stays, or an input's own entry.
 struct OutlineNode {
-    QPDFObjectHandle title;       // a string
-    QPDFObjectHandle destination; // an array; uninitialized for a heading
-    std::vector<QPDFObjectHandle> colour;
-    std::optional<int> style;
-    bool open = false;
+    const SourceBookmark* bookmark = nullptr; // none for an input's entry
+    std::string entryTitle;                    // an input's entry's, UTF-8
+    const QPDFObjectHandle* page = nullptr;    // the copy it leads to; none for a heading
     std::vector<OutlineNode> kids;
 };
 
-// Those of bookmarks that stay, rebased onto copies: a bookmark stays when
-// its page was copied or when a bookmark below it stays.
+// Those of bookmarks that stay, with the copies they lead to: a bookmark
+// stays when its page was copied or when a bookmark below it stays.
 std::vector<OutlineNode> carried(const std::vector<SourceBookmark>& bookmarks,
                                  const std::map<QPDFObjGen, QPDFObjectHandle>& copies)
 {
     std::vector<OutlineNode> nodes;
     for (const SourceBookmark& bookmark : bookmarks) {
         OutlineNode node;
+        node.bookmark = &bookmark;
         node.kids = carried(bookmark.kids, copies);
         if (bookmark.destination) {
             if (const auto copy = copies.find(bookmark.destination->page); copy != copies.end())
-                node.destination = DestinationArray(copy->second, bookmark.destination->view);
+                node.page = &copy->second;
         }
-        if (!node.destination.isInitialized() && node.kids.empty())
-            continue;
-        node.title = QPDFObjectHandle::newString(bookmark.title);
-        node.colour = bookmark.colour;
-        node.style = bookmark.style;
-        node.open = bookmark.open;
-        nodes.push_back(std::move(node));
+        if (node.page || !node.kids.empty())
+            nodes.push_back(std::move(node));
     }
     return nodes;
 }
@@ -53,14 +48,24 @@ int writeItems(QPDF& pdf, QPDFObjectHandle parent, const std::vector<OutlineNode
     QPDFObjectHandle previous;
     for (const OutlineNode& node : nodes) {
         QPDFObjectHandle item = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-        item.replaceKey("/Title", node.title);
+        bool open = false;
+        if (const SourceBookmark* bookmark = node.bookmark) {
+            item.replaceKey("/Title", QPDFObjectHandle::newString(bookmark->title));
+            if (node.page)
+                item.replaceKey("/Dest",
+                                DestinationArray(*node.page, bookmark->destination->view));
+            if (!bookmark->colour.empty())
+                item.replaceKey("/C", ArrayOf(bookmark->colour));
+            if (bookmark->style)
+                item.replaceKey("/F", QPDFObjectHandle::newInteger(*bookmark->style));
+            open = bookmark->open;
+        } else {
+            // Closed, so that the outline opens as a list of the files.
+            item.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(node.entryTitle));
+            item.replaceKey("/Dest",
+                            QPDFObjectHandle::newArray({*node.page, QPDFObjectHandle::newName("/Fit")}));
+        }
         item.replaceKey("/Parent", parent);
-        if (node.destination.isInitialized())
-            item.replaceKey("/Dest", node.destination);
-        if (!node.colour.empty())
-            item.replaceKey("/C", QPDFObjectHandle::newArray(node.colour));
-        if (node.style)
-            item.replaceKey("/F", QPDFObjectHandle::newInteger(*node.style));
         if (previous.isInitialized()) {
             previous.replaceKey("/Next", item);
             item.replaceKey("/Prev", previous);
@@ -71,8 +76,8 @@ int writeItems(QPDF& pdf, QPDFObjectHandle parent, const std::vector<OutlineNode
         ++shown;
         if (!node.kids.empty()) {
             const int below = writeItems(pdf, item, node.kids);
-            item.replaceKey("/Count", QPDFObjectHandle::newInteger(node.open ? below : -below));
-            if (node.open)
+            item.replaceKey("/Count", QPDFObjectHandle::newInteger(open ? below : -below));
+            if (open)
                 shown += below;
         }
         previous = item;
@@ -132,10 +137,9 @@ void OutlineAssembler::writeInto(QPDF& pdf)
             std::move(kept.begin(), kept.end(), std::back_inserter(nodes));
             continue;
         }
-        // Closed, so that the outline opens as a list of the files.
         OutlineNode entry;
-        entry.title = QPDFObjectHandle::newUnicodeString(*pages->title);
-        entry.destination = DestinationArray(pages->firstCopy, {QPDFObjectHandle::newName("/Fit")});
+        entry.entryTitle = *pages->title;
+        entry.page = &pages->firstCopy;
         entry.kids = std::move(kept);
         nodes.push_back(std::move(entry));
         useOutlines = true;
