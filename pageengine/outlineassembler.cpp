@@ -40,41 +40,48 @@ std::vector<OutlineNode> carried(const std::vector<SourceBookmark>& bookmarks,
     return nodes;
 }
 
+// The keys of node's item that do not depend on its place in the outline.
+std::map<std::string, QPDFObjectHandle> itemKeys(const OutlineNode& node)
+{
+    std::map<std::string, QPDFObjectHandle> keys;
+    if (const SourceBookmark* bookmark = node.bookmark) {
+        keys["/Title"] = QPDFObjectHandle::newString(bookmark->title);
+        if (node.page)
+            keys["/Dest"] = DestinationArray(*node.page, bookmark->destination->view);
+        if (!bookmark->colour.empty())
+            keys["/C"] = ArrayOf(bookmark->colour);
+        if (bookmark->style)
+            keys["/F"] = QPDFObjectHandle::newInteger(*bookmark->style);
+    } else {
+        keys["/Title"] = QPDFObjectHandle::newUnicodeString(node.entryTitle);
+        keys["/Dest"] = QPDFObjectHandle::newArray({*node.page, QPDFObjectHandle::newName("/Fit")});
+    }
+    return keys;
+}
+
 // Writes nodes as the items below parent and returns how many items they
-// show at all levels: each, and what an open one shows below it.
+// show at all levels: each, and what an open one shows below it. Each item
+// is made whole at once; only the links to an item not yet made (the next
+// one, the count of those below) are put in afterwards.
 int writeItems(QPDF& pdf, QPDFObjectHandle parent, const std::vector<OutlineNode>& nodes)
 {
     int shown = 0;
     QPDFObjectHandle previous;
     for (const OutlineNode& node : nodes) {
-        QPDFObjectHandle item = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-        bool open = false;
-        if (const SourceBookmark* bookmark = node.bookmark) {
-            item.replaceKey("/Title", QPDFObjectHandle::newString(bookmark->title));
-            if (node.page)
-                item.replaceKey("/Dest",
-                                DestinationArray(*node.page, bookmark->destination->view));
-            if (!bookmark->colour.empty())
-                item.replaceKey("/C", ArrayOf(bookmark->colour));
-            if (bookmark->style)
-                item.replaceKey("/F", QPDFObjectHandle::newInteger(*bookmark->style));
-            open = bookmark->open;
-        } else {
-            // Closed, so that the outline opens as a list of the files.
-            item.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(node.entryTitle));
-            item.replaceKey("/Dest",
-                            QPDFObjectHandle::newArray({*node.page, QPDFObjectHandle::newName("/Fit")}));
-        }
-        item.replaceKey("/Parent", parent);
-        if (previous.isInitialized()) {
+        std::map<std::string, QPDFObjectHandle> keys = itemKeys(node);
+        keys["/Parent"] = parent;
+        if (previous.isInitialized())
+            keys["/Prev"] = previous;
+        QPDFObjectHandle item = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary(keys));
+        if (previous.isInitialized())
             previous.replaceKey("/Next", item);
-            item.replaceKey("/Prev", previous);
-        } else {
+        else
             parent.replaceKey("/First", item);
-        }
-        parent.replaceKey("/Last", item);
         ++shown;
         if (!node.kids.empty()) {
+            // An input's own entry stays closed, so that the outline opens
+            // as a list of the files.
+            const bool open = node.bookmark && node.bookmark->open;
             const int below = writeItems(pdf, item, node.kids);
             item.replaceKey("/Count", QPDFObjectHandle::newInteger(open ? below : -below));
             if (open)
@@ -82,6 +89,8 @@ int writeItems(QPDF& pdf, QPDFObjectHandle parent, const std::vector<OutlineNode
         }
         previous = item;
     }
+    if (previous.isInitialized())
+        parent.replaceKey("/Last", previous);
     return shown;
 }
 
