@@ -15,8 +15,8 @@ namespace
 // source that stays, or an input's own entry.
 struct OutlineNode {
     const SourceBookmark* bookmark = nullptr; // none for an input's entry
-    std::string entryTitle;                    // an input's entry's, UTF-8
-    const QPDFObjectHandle* page = nullptr;    // the copy it leads to; none for a heading
+    std::string entryTitle;                   // an input's entry's, UTF-8
+    const QPDFObjectHandle* page = nullptr;   // the copy it leads to; none for a heading
     std::vector<OutlineNode> kids;
 };
 

@@ -119,8 +119,15 @@ bool PageSource::hasOutline()
 
 const std::vector<SourceBookmark>& PageSource::outline()
 {
-    if (!m_outline)
-        m_outline = hasOutline() ? ReadSourceOutline(*m_pdf, namedDestinations()) : std::vector<SourceBookmark>();
+    if (!m_outline) {
+        m_outline.emplace();
+        try {
+            if (hasOutline())
+                *m_outline = ReadSourceOutline(*m_pdf, namedDestinations());
+        } catch (const std::exception&) {
+            // A catalog too damaged to look for names in: no outline.
+        }
+    }
     return *m_outline;
 }
 

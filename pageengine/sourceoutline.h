@@ -21,8 +21,8 @@ struct SourceBookmark {
     // for a heading or an item that leads to no page of the source.
     std::optional<SourceDestination> destination;
     std::vector<PlainValue> colour; // /C: three numbers, or none
-    std::optional<int> style;             // /F: italic 1, bold 2
-    bool open = false;                    // shows its bookmarks (/Count above 0)
+    std::optional<int> style;       // /F: italic 1, bold 2
+    bool open = false;              // shows its bookmarks (/Count above 0)
     std::vector<SourceBookmark> kids;
 };
 
