@@ -34,9 +34,9 @@ bool HasOutline(QPDF& pdf);
 // item once; names are looked up in names, pdf's named destinations. An
 // outline that reaches an item twice (a loop) is taken as damaged. A
 // damaged or unreadable outline reads as none: the pages are still copied.
-// libqpdf's outline helpers are not used: they read the tree through
-// objects of their own that are never freed, and do not stop at a loop
-// among an item's bookmarks.
+// libqpdf's outline helpers are not used: they build a helper object for
+// every item (each holding a copy of its parent), and do not stop at a loop
+// among an item's bookmarks, so they needed a walk of their own beforehand.
 std::vector<SourceBookmark> ReadSourceOutline(QPDF& pdf, NamedDestinations& names);
 
 } // namespace pageengine
