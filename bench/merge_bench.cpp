@@ -6,7 +6,8 @@
 // batches, the output written with a description), in a child process of
 // its own so that its peak memory is its own. Then the cost of bookmarks: 200
 // inputs with 50 bookmarks each against the same inputs without any, kept as
-// they are and under an entry for each file. Prints figures; judges nothing.
+// they are and under an entry for each file (--bookmarks: that part alone).
+// Prints figures; judges nothing.
 
 #include "benchprocess.h"
 #include "common/workfolder.h"
@@ -315,6 +316,19 @@ bool bookmarkCost(const QString& dir)
     return right;
 }
 
+// Only the cost of bookmarks (--bookmarks), for work on that alone.
+int benchmarkBookmarks()
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return 1;
+    const QString dir = scratch.path();
+    qputenv("TMPDIR", QFile::encodeName(dir));
+    std::printf("Making %d inputs of %d pages...\n", BookmarkedInputs, PagesPerInput);
+    WriteJoinInputs(dir, BookmarkedInputs, PagesPerInput);
+    return bookmarkCost(dir) ? 0 : 1;
+}
+
 int benchmark()
 {
     const QString qpdf = FindQpdfTool();
@@ -374,5 +388,7 @@ int main(int argc, char** argv)
     if (arguments.size() >= 7 && arguments[1] == QLatin1String("--merge"))
         return runMerge(arguments[2], arguments[3].toInt(), arguments[4], arguments[5].toInt(),
                         arguments[6], arguments.value(7) == QLatin1String("--bookmark-each-file"));
+    if (arguments.value(1) == QLatin1String("--bookmarks"))
+        return benchmarkBookmarks();
     return benchmark();
 }

@@ -16,16 +16,30 @@ QPDFObjectHandle unwrapped(QPDFObjectHandle dest)
 
 } // namespace
 
-QPDFObjectHandle DetachedScalar(QPDFObjectHandle value)
+PlainValue PlainValue::of(QPDFObjectHandle value)
 {
+    PlainValue plain;
     if (value.isInteger())
-        return QPDFObjectHandle::newInteger(value.getIntValue());
-    if (value.isReal())
-        return QPDFObjectHandle::newReal(value.getRealValue());
-    if (value.isName())
-        return QPDFObjectHandle::newName(value.getName());
-    if (value.isBool())
-        return QPDFObjectHandle::newBool(value.getBoolValue());
+        plain.m_value = value.getIntValue();
+    else if (value.isReal())
+        plain.m_value = Real{value.getRealValue()};
+    else if (value.isName())
+        plain.m_value = Name{value.getName()};
+    else if (value.isBool())
+        plain.m_value = value.getBoolValue();
+    return plain;
+}
+
+QPDFObjectHandle PlainValue::object() const
+{
+    if (const auto* integer = std::get_if<long long>(&m_value))
+        return QPDFObjectHandle::newInteger(*integer);
+    if (const auto* real = std::get_if<Real>(&m_value))
+        return QPDFObjectHandle::newReal(real->text);
+    if (const auto* name = std::get_if<Name>(&m_value))
+        return QPDFObjectHandle::newName(name->name);
+    if (const auto* boolean = std::get_if<bool>(&m_value))
+        return QPDFObjectHandle::newBool(*boolean);
     return QPDFObjectHandle::newNull();
 }
 
@@ -40,16 +54,26 @@ std::optional<SourceDestination> ReadExplicitDestination(QPDFObjectHandle dest)
     SourceDestination result{page.getObjGen(), {}};
     const int size = dest.getArrayNItems();
     for (int i = 1; i < size; ++i)
-        result.view.push_back(DetachedScalar(dest.getArrayItem(i)));
+        result.view.push_back(PlainValue::of(dest.getArrayItem(i)));
     return result;
 }
 
-QPDFObjectHandle DestinationArray(const QPDFObjectHandle& page,
-                                  const std::vector<QPDFObjectHandle>& view)
+QPDFObjectHandle DestinationArray(const QPDFObjectHandle& page, const std::vector<PlainValue>& view)
 {
-    std::vector<QPDFObjectHandle> items{page};
-    for (const QPDFObjectHandle& value : view)
-        items.push_back(DetachedScalar(value));
+    std::vector<QPDFObjectHandle> items;
+    items.reserve(view.size() + 1);
+    items.push_back(page);
+    for (const PlainValue& value : view)
+        items.push_back(value.object());
+    return QPDFObjectHandle::newArray(items);
+}
+
+QPDFObjectHandle ArrayOf(const std::vector<PlainValue>& values)
+{
+    std::vector<QPDFObjectHandle> items;
+    items.reserve(values.size());
+    for (const PlainValue& value : values)
+        items.push_back(value.object());
     return QPDFObjectHandle::newArray(items);
 }
 

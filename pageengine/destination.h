@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <variant>
 #include <vector>
 
 class QPDF;
@@ -13,13 +15,38 @@ class QPDF;
 namespace pageengine
 {
 
+// A number, name, boolean or null read out of a source and held as a plain
+// value, owned by no document: it costs no object of libqpdf until it is
+// written, and can go into any number of outputs.
+class PlainValue
+{
+public:
+    // value's copy; null for anything but a number, name or boolean.
+    static PlainValue of(QPDFObjectHandle value);
+
+    bool isNumber() const
+    {
+        return std::holds_alternative<long long>(m_value) || std::holds_alternative<Real>(m_value);
+    }
+    // A fresh direct object of this value.
+    QPDFObjectHandle object() const;
+
+private:
+    struct Real {
+        std::string text; // as written, so that it is written back alike
+    };
+    struct Name {
+        std::string name;
+    };
+    std::variant<std::monostate, long long, Real, bool, Name> m_value;
+};
+
 // Where a destination of a source leads, read out of the source's objects:
 // the page object and how the page is shown there (/XYZ left top zoom,
-// /Fit, ...). The view holds direct values owned by no document, so one
-// read destination can go into any number of outputs.
+// /Fit, ...).
 struct SourceDestination {
     QPDFObjGen page;
-    std::vector<QPDFObjectHandle> view;
+    std::vector<PlainValue> view;
 };
 
 // The explicit destination array dest (or the /D of a dictionary, as a
@@ -28,13 +55,12 @@ struct SourceDestination {
 std::optional<SourceDestination> ReadExplicitDestination(QPDFObjectHandle dest);
 
 // A fresh destination array in an output: page (a page of that output)
-// followed by a copy of view.
+// followed by view.
 QPDFObjectHandle DestinationArray(const QPDFObjectHandle& page,
-                                  const std::vector<QPDFObjectHandle>& view);
+                                  const std::vector<PlainValue>& view);
 
-// A direct copy of a number, name, boolean or null, owned by no document;
-// null for anything else.
-QPDFObjectHandle DetachedScalar(QPDFObjectHandle value);
+// A fresh array of values.
+QPDFObjectHandle ArrayOf(const std::vector<PlainValue>& values);
 
 // The named destinations of a source: the catalog's /Dests dictionary (for
 // names) and the /Dests name tree of its /Names dictionary (for strings).

@@ -11,72 +11,86 @@ namespace pageengine
 namespace
 {
 
-// One item of the new outline, before it is written.
+// One item of the new outline, before it is written: a bookmark of a
+// source that stays, or an input's own entry.
 struct OutlineNode {
-    QPDFObjectHandle title;       // a string
-    QPDFObjectHandle destination; // an array; uninitialized for a heading
-    std::vector<QPDFObjectHandle> colour;
-    std::optional<int> style;
-    bool open = false;
+    const SourceBookmark* bookmark = nullptr; // none for an input's entry
+    std::string entryTitle;                   // an input's entry's, UTF-8
+    const QPDFObjectHandle* page = nullptr;   // the copy it leads to; none for a heading
     std::vector<OutlineNode> kids;
 };
 
-// Those of bookmarks that stay, rebased onto copies: a bookmark stays when
-// its page was copied or when a bookmark below it stays.
+// Those of bookmarks that stay, with the copies they lead to: a bookmark
+// stays when its page was copied or when a bookmark below it stays.
 std::vector<OutlineNode> carried(const std::vector<SourceBookmark>& bookmarks,
                                  const std::map<QPDFObjGen, QPDFObjectHandle>& copies)
 {
     std::vector<OutlineNode> nodes;
     for (const SourceBookmark& bookmark : bookmarks) {
         OutlineNode node;
+        node.bookmark = &bookmark;
         node.kids = carried(bookmark.kids, copies);
         if (bookmark.destination) {
             if (const auto copy = copies.find(bookmark.destination->page); copy != copies.end())
-                node.destination = DestinationArray(copy->second, bookmark.destination->view);
+                node.page = &copy->second;
         }
-        if (!node.destination.isInitialized() && node.kids.empty())
-            continue;
-        node.title = QPDFObjectHandle::newString(bookmark.title);
-        node.colour = bookmark.colour;
-        node.style = bookmark.style;
-        node.open = bookmark.open;
-        nodes.push_back(std::move(node));
+        if (node.page || !node.kids.empty())
+            nodes.push_back(std::move(node));
     }
     return nodes;
 }
 
+// The keys of node's item that do not depend on its place in the outline.
+std::map<std::string, QPDFObjectHandle> itemKeys(const OutlineNode& node)
+{
+    std::map<std::string, QPDFObjectHandle> keys;
+    if (const SourceBookmark* bookmark = node.bookmark) {
+        keys["/Title"] = QPDFObjectHandle::newString(bookmark->title);
+        if (node.page)
+            keys["/Dest"] = DestinationArray(*node.page, bookmark->destination->view);
+        if (!bookmark->colour.empty())
+            keys["/C"] = ArrayOf(bookmark->colour);
+        if (bookmark->style)
+            keys["/F"] = QPDFObjectHandle::newInteger(*bookmark->style);
+    } else {
+        keys["/Title"] = QPDFObjectHandle::newUnicodeString(node.entryTitle);
+        keys["/Dest"] = QPDFObjectHandle::newArray({*node.page, QPDFObjectHandle::newName("/Fit")});
+    }
+    return keys;
+}
+
 // Writes nodes as the items below parent and returns how many items they
-// show at all levels: each, and what an open one shows below it.
+// show at all levels: each, and what an open one shows below it. Each item
+// is made whole at once; only the links to an item not yet made (the next
+// one, the count of those below) are put in afterwards.
 int writeItems(QPDF& pdf, QPDFObjectHandle parent, const std::vector<OutlineNode>& nodes)
 {
     int shown = 0;
     QPDFObjectHandle previous;
     for (const OutlineNode& node : nodes) {
-        QPDFObjectHandle item = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-        item.replaceKey("/Title", node.title);
-        item.replaceKey("/Parent", parent);
-        if (node.destination.isInitialized())
-            item.replaceKey("/Dest", node.destination);
-        if (!node.colour.empty())
-            item.replaceKey("/C", QPDFObjectHandle::newArray(node.colour));
-        if (node.style)
-            item.replaceKey("/F", QPDFObjectHandle::newInteger(*node.style));
-        if (previous.isInitialized()) {
+        std::map<std::string, QPDFObjectHandle> keys = itemKeys(node);
+        keys["/Parent"] = parent;
+        if (previous.isInitialized())
+            keys["/Prev"] = previous;
+        QPDFObjectHandle item = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary(keys));
+        if (previous.isInitialized())
             previous.replaceKey("/Next", item);
-            item.replaceKey("/Prev", previous);
-        } else {
+        else
             parent.replaceKey("/First", item);
-        }
-        parent.replaceKey("/Last", item);
         ++shown;
         if (!node.kids.empty()) {
+            // An input's own entry stays closed, so that the outline opens
+            // as a list of the files.
+            const bool open = node.bookmark && node.bookmark->open;
             const int below = writeItems(pdf, item, node.kids);
-            item.replaceKey("/Count", QPDFObjectHandle::newInteger(node.open ? below : -below));
-            if (node.open)
+            item.replaceKey("/Count", QPDFObjectHandle::newInteger(open ? below : -below));
+            if (open)
                 shown += below;
         }
         previous = item;
     }
+    if (previous.isInitialized())
+        parent.replaceKey("/Last", previous);
     return shown;
 }
 
@@ -132,10 +146,9 @@ void OutlineAssembler::writeInto(QPDF& pdf)
             std::move(kept.begin(), kept.end(), std::back_inserter(nodes));
             continue;
         }
-        // Closed, so that the outline opens as a list of the files.
         OutlineNode entry;
-        entry.title = QPDFObjectHandle::newUnicodeString(*pages->title);
-        entry.destination = DestinationArray(pages->firstCopy, {QPDFObjectHandle::newName("/Fit")});
+        entry.entryTitle = *pages->title;
+        entry.page = &pages->firstCopy;
         entry.kids = std::move(kept);
         nodes.push_back(std::move(entry));
         useOutlines = true;

@@ -72,6 +72,7 @@ PageSource::PageSource(const RegularFile& file, std::optional<std::string> passw
         // source is in the same state for every job that takes pages.
         m_pdf->pushInheritedAttributesToPage();
         m_pages = QPDFPageDocumentHelper(*m_pdf).getAllPages();
+        m_version = m_pdf->getVersionAsPDFVersion();
     } catch (const std::exception&) {
         throw EngineError(m_path + " is not a PDF file or is damaged");
     }
@@ -109,13 +110,6 @@ bool PageSource::sharesResources()
     return *m_sharesResources;
 }
 
-const PDFVersion& PageSource::version()
-{
-    if (!m_version)
-        m_version = m_pdf->getVersionAsPDFVersion();
-    return *m_version;
-}
-
 bool PageSource::hasOutline()
 {
     if (!m_hasOutline)
@@ -125,8 +119,15 @@ bool PageSource::hasOutline()
 
 const std::vector<SourceBookmark>& PageSource::outline()
 {
-    if (!m_outline)
-        m_outline = hasOutline() ? ReadSourceOutline(*m_pdf) : std::vector<SourceBookmark>();
+    if (!m_outline) {
+        m_outline.emplace();
+        try {
+            if (hasOutline())
+                *m_outline = ReadSourceOutline(*m_pdf, namedDestinations());
+        } catch (const std::exception&) {
+            // A catalog too damaged to look for names in: no outline.
+        }
+    }
     return *m_outline;
 }
 

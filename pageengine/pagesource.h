@@ -40,6 +40,9 @@ public:
     bool isParsedFrom(const RegularFile& file, const std::optional<std::string>& password) const;
 
     QPDF& pdf() { return *m_pdf; }
+    // The document's PDF version, read once: libqpdf works it out anew
+    // (through a regular expression) every time it is asked.
+    const PDFVersion& version() const { return m_version; }
     const std::string& path() const { return m_path; }
     int pageCount() const { return static_cast<int>(m_pages.size()); }
     // The page with that number, counted from 1.
@@ -51,9 +54,6 @@ public:
     // Whether pages share resource dictionaries, so that a copied page
     // would carry resources it does not use.
     bool sharesResources();
-    // The document's PDF version, read once: libqpdf reads it with a
-    // regular expression built anew on every call.
-    const PDFVersion& version();
     // Whether the document has an outline: a cheap look, made once.
     bool hasOutline();
     // The document's outline, read once (empty when damaged).
@@ -66,10 +66,10 @@ private:
     std::optional<std::string> m_password;
     std::shared_ptr<QPDF> m_pdf;
     std::vector<QPDFPageObjectHelper> m_pages;
+    PDFVersion m_version;
     std::optional<QPDFAcroFormDocumentHelper> m_form;
     std::optional<QPDFPageLabelDocumentHelper> m_pageLabels;
     std::optional<bool> m_sharesResources;
-    std::optional<PDFVersion> m_version;
     std::optional<bool> m_hasOutline;
     std::optional<std::vector<SourceBookmark>> m_outline;
     std::optional<NamedDestinations> m_namedDestinations;

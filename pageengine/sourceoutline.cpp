@@ -1,8 +1,6 @@
 #include "sourceoutline.h"
 
 #include <qpdf/QPDF.hh>
-#include <qpdf/QPDFOutlineDocumentHelper.hh>
-#include <qpdf/QPDFOutlineObjectHelper.hh>
 
 #include <set>
 
@@ -11,8 +9,9 @@ namespace pageengine
 namespace
 {
 
-// The outline helpers read the bookmarks of items down to this depth.
-constexpr int HelperDepthLimit = 50;
+// Items are read down to this depth; the bookmarks of an item deeper than
+// that are left out, as libqpdf's outline helpers do.
+constexpr int DepthLimit = 50;
 
 // The first top-level item, or null.
 QPDFObjectHandle firstItem(QPDF& pdf)
@@ -24,61 +23,85 @@ QPDFObjectHandle firstItem(QPDF& pdf)
     return first.isDictionary() ? first : QPDFObjectHandle::newNull();
 }
 
-// Walks the items as the helpers do, down the same chains of /First and
-// /Next, and tells whether each is reached once only.
-class OutlineShape
+bool isName(QPDFObjectHandle value, const char* name)
 {
-public:
-    bool isTree(QPDFObjectHandle first) { return walk(first, 1); }
+    return value.isName() && value.getName() == name;
+}
 
-private:
-    bool walk(QPDFObjectHandle item, int depth)
-    {
-        for (; item.isDictionary(); item = item.getKey("/Next")) {
-            if (item.isIndirect() && !m_seen.insert(item.getObjGen()).second)
-                return false;
-            if (depth <= HelperDepthLimit && !walk(item.getKey("/First"), depth + 1))
-                return false;
-        }
-        // Anything else but null ends a chain for the helpers as well.
-        return true;
-    }
-
-    std::set<QPDFObjGen> m_seen;
-};
-
-std::vector<QPDFObjectHandle> colourOf(QPDFObjectHandle item)
+std::vector<PlainValue> colourOf(QPDFObjectHandle item)
 {
     QPDFObjectHandle colour = item.getKey("/C");
     if (!colour.isArray() || colour.getArrayNItems() != 3)
         return {};
-    std::vector<QPDFObjectHandle> components;
+    std::vector<PlainValue> components;
     for (int i = 0; i < 3; ++i) {
-        QPDFObjectHandle component = colour.getArrayItem(i);
+        PlainValue component = PlainValue::of(colour.getArrayItem(i));
         if (!component.isNumber())
             return {};
-        components.push_back(DetachedScalar(component));
+        components.push_back(std::move(component));
     }
     return components;
 }
 
-SourceBookmark read(QPDFOutlineObjectHelper& helper)
+// Reads the items in one pass down the chains of /First and /Next, each
+// object once, and stops at an item reached twice: the outline is then
+// taken as damaged.
+class OutlineReader
 {
-    QPDFObjectHandle item = helper.getObjectHandle();
-    SourceBookmark bookmark;
-    if (!item.isDictionary())
-        return bookmark; // leads nowhere, so it goes
-    if (QPDFObjectHandle title = item.getKey("/Title"); title.isString())
-        bookmark.title = title.getStringValue();
-    bookmark.destination = ReadExplicitDestination(helper.getDest());
-    bookmark.colour = colourOf(item);
-    if (QPDFObjectHandle style = item.getKey("/F"); style.isInteger())
-        bookmark.style = style.getIntValueAsInt();
-    bookmark.open = helper.getCount() > 0;
-    for (QPDFOutlineObjectHelper& kid : helper.getKids())
-        bookmark.kids.push_back(read(kid));
-    return bookmark;
-}
+public:
+    explicit OutlineReader(NamedDestinations& names) : m_names(names) {}
+
+    // Reads the chain that starts at item into bookmarks; false when it
+    // reaches an item read before.
+    bool readChain(QPDFObjectHandle item, int depth, std::vector<SourceBookmark>& bookmarks)
+    {
+        // Anything but a dictionary ends a chain.
+        for (; item.isDictionary(); item = item.getKey("/Next")) {
+            if (item.isIndirect() && !m_seen.insert(item.getObjGen()).second)
+                return false;
+            SourceBookmark& bookmark = bookmarks.emplace_back();
+            read(item, bookmark);
+            if (depth <= DepthLimit && !readChain(item.getKey("/First"), depth + 1, bookmark.kids))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    void read(QPDFObjectHandle item, SourceBookmark& bookmark)
+    {
+        if (QPDFObjectHandle title = item.getKey("/Title"); title.isString())
+            bookmark.title = title.getStringValue();
+        bookmark.destination = destinationOf(item);
+        bookmark.colour = colourOf(item);
+        if (QPDFObjectHandle style = item.getKey("/F"); style.isInteger())
+            bookmark.style = style.getIntValueAsInt();
+        QPDFObjectHandle count = item.getKey("/Count");
+        bookmark.open = count.isInteger() && count.getIntValue() > 0;
+    }
+
+    // The item's /Dest, or else the /D of its GoTo action, named
+    // destinations looked up.
+    std::optional<SourceDestination> destinationOf(QPDFObjectHandle item)
+    {
+        QPDFObjectHandle dest = item.getKey("/Dest");
+        if (dest.isNull()) {
+            QPDFObjectHandle action = item.getKey("/A");
+            if (action.isDictionary() && isName(action.getKey("/S"), "/GoTo"))
+                dest = action.getKey("/D");
+        }
+        if (!dest.isName() && !dest.isString())
+            return ReadExplicitDestination(dest);
+        try {
+            return m_names.find(dest);
+        } catch (const std::exception&) {
+            return std::nullopt; // a damaged name tree: the name leads nowhere
+        }
+    }
+
+    NamedDestinations& m_names;
+    std::set<QPDFObjGen> m_seen;
+};
 
 } // namespace
 
@@ -91,16 +114,12 @@ bool HasOutline(QPDF& pdf)
     }
 }
 
-std::vector<SourceBookmark> ReadSourceOutline(QPDF& pdf)
+std::vector<SourceBookmark> ReadSourceOutline(QPDF& pdf, NamedDestinations& names)
 {
     try {
-        QPDFObjectHandle first = firstItem(pdf);
-        if (!first.isDictionary() || !OutlineShape().isTree(first))
-            return {};
-        QPDFOutlineDocumentHelper outline(pdf);
         std::vector<SourceBookmark> bookmarks;
-        for (QPDFOutlineObjectHelper& item : outline.getTopLevelOutlines())
-            bookmarks.push_back(read(item));
+        if (!OutlineReader(names).readChain(firstItem(pdf), 1, bookmarks))
+            return {};
         return bookmarks;
     } catch (const std::exception&) {
         return {};

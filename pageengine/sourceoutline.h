@@ -20,9 +20,9 @@ struct SourceBookmark {
     // Where it leads, named destinations and GoTo actions resolved; none
     // for a heading or an item that leads to no page of the source.
     std::optional<SourceDestination> destination;
-    std::vector<QPDFObjectHandle> colour; // /C: three numbers, or none
-    std::optional<int> style;             // /F: italic 1, bold 2
-    bool open = false;                    // shows its bookmarks (/Count above 0)
+    std::vector<PlainValue> colour; // /C: three numbers, or none
+    std::optional<int> style;       // /F: italic 1, bold 2
+    bool open = false;              // shows its bookmarks (/Count above 0)
     std::vector<SourceBookmark> kids;
 };
 
@@ -30,11 +30,13 @@ struct SourceBookmark {
 // catalog.
 bool HasOutline(QPDF& pdf);
 
-// The outline of pdf, top level first. Read through libqpdf's outline
-// helpers, which walk the whole tree at once and do not stop at a loop
-// among an item's bookmarks; such an outline is therefore looked through
-// first, and one that reaches an item twice is taken as damaged. A damaged
-// or unreadable outline reads as none: the pages are still copied.
-std::vector<SourceBookmark> ReadSourceOutline(QPDF& pdf);
+// The outline of pdf, top level first, read in one pass that touches each
+// item once; names are looked up in names, pdf's named destinations. An
+// outline that reaches an item twice (a loop) is taken as damaged. A
+// damaged or unreadable outline reads as none: the pages are still copied.
+// libqpdf's outline helpers are not used: they build a helper object for
+// every item (each holding a copy of its parent), and do not stop at a loop
+// among an item's bookmarks, so they needed a walk of their own beforehand.
+std::vector<SourceBookmark> ReadSourceOutline(QPDF& pdf, NamedDestinations& names);
 
 } // namespace pageengine

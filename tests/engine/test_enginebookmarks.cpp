@@ -32,6 +32,7 @@ private slots:
     void outputsWithoutBookmarksGetNoOutline();
     void aLoopInTheOutlineNeitherHangsNorFailsTheJob();
     void oddItemsAndLinksAreReadSafely();
+    void aBrokenNameTreeCostsOnlyWhatGoesThroughIt();
     void refusesBadBookmarkTitles_data();
     void refusesBadBookmarkTitles();
 
@@ -393,6 +394,34 @@ void TestEngineBookmarks::oddItemsAndLinksAreReadSafely()
              (QStringList{"Part A -> 1", "  Chapter 1 -> 2", "     -> 3"}));
     QCOMPARE(ReadBookmarkLook(path("out.pdf"), "Part A"), QStringLiteral("C - F 2"));
     QCOMPARE(ReadInternalLinks(path("out.pdf")), QStringList{"2 -> 3"});
+    QCOMPARE(OutlineFaults(path("out.pdf")), QStringList());
+}
+
+// A name tree whose node lacks its /Limits fails every look-up in it (names
+// are looked up without repairing the source): the bookmarks and links that
+// go through it lead nowhere, the rest of the outline stays.
+void TestEngineBookmarks::aBrokenNameTreeCostsOnlyWhatGoesThroughIt()
+{
+    const QString broken = path("broken.pdf");
+    {
+        QPDF pdf;
+        pdf.processFile(QFile::encodeName(m_book).constData());
+        QPDFObjectHandle tree = pdf.getRoot().getKey("/Names").getKey("/Dests");
+        QVERIFY(tree.getKey("/Names").isArray());
+        QPDFObjectHandle node = QPDFObjectHandle::newDictionary();
+        node.replaceKey("/Names", tree.getKey("/Names"));
+        node.replaceKey("/Limits", QPDFObjectHandle::newInteger(5));
+        tree.removeKey("/Names");
+        tree.replaceKey("/Kids", QPDFObjectHandle::newArray({pdf.makeIndirectObject(node)}));
+        const QByteArray name = QFile::encodeName(broken);
+        QPDFWriter writer(pdf, name.constData());
+        writer.write();
+    }
+    run(PageJobs::Pages(broken, {"1-end"}, path("out.pdf")));
+    QCOMPARE(ReadBookmarkLines(path("out.pdf")),
+             (QStringList{"Part A -> 1", "  Chapter 1 -> 2", "    Section 1.1 -> 3",
+                          "  Chapter 2 -> 5", "Part B", "  Appendix -> 6"}));
+    QCOMPARE(ReadInternalLinks(path("out.pdf")), (QStringList{"1 -> 4", "3 -> 6", "6 -> 1"}));
     QCOMPARE(OutlineFaults(path("out.pdf")), QStringList());
 }
 
