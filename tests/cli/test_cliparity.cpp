@@ -8,6 +8,7 @@
 #include "merge/mergetexts.h"
 #include "merge/outputpage.h"
 #include "merge/settingsdialog.h"
+#include "mergerows.h"
 #include "pdffixtures.h"
 #include "shellrecorder.h"
 #include "split/splitinfopage.h"
@@ -46,26 +47,6 @@ std::map<QString, QByteArray> filesOf(const QString& folder)
     for (const QString& name : EntriesOf(folder))
         files[name] = WithoutDocumentId(ReadFileBytes(folder + u'/' + name));
     return files;
-}
-
-void clickRow(QWidget* page, int row)
-{
-    auto* list = control<QTableWidget>(page, ListPage::ListId);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row, 1)).center());
-}
-
-// Opens the page settings of a row and lets choose() work the dialog.
-void setPages(QWidget* page, int row, std::function<void(QWidget*)> choose)
-{
-    clickRow(page, row);
-    WhenModalShown(
-        [choose](QWidget* dialog) {
-            choose(dialog);
-            click(dialog, Settings::OkId);
-        },
-        QDialog::Rejected);
-    click(page, ListPage::PageRangeSettingId);
 }
 
 } // namespace
@@ -231,8 +212,8 @@ private slots:
             pickers.answers << QStringList{m_plain, m_locked, m_damaged, m_four};
             click(list, ListPage::SelectFilesId);
             QCOMPARE(list->list().size(), 4);
-            setPages(list, 0, [](QWidget* d) { click(d, Settings::EvenPagesId); });
-            setPages(list, 1, [](QWidget* d) {
+            SetMergePages(list, 0, [](QWidget* d) { click(d, Settings::EvenPagesId); });
+            SetMergePages(list, 1, [](QWidget* d) {
                 click(d, Settings::PageRangeId);
                 control<QComboBox>(d, Settings::FromId)->setCurrentIndex(3);
                 control<QComboBox>(d, Settings::ToId)->setCurrentIndex(1);
@@ -241,8 +222,8 @@ private slots:
                 control<QComboBox>(d, Settings::ToId)->setCurrentIndex(0);
                 click(d, Settings::AddRangeId);
             });
-            setPages(list, 2, [](QWidget* d) { click(d, Settings::OddPagesId); });
-            setPages(list, 3, [](QWidget* d) {
+            SetMergePages(list, 2, [](QWidget* d) { click(d, Settings::OddPagesId); });
+            SetMergePages(list, 3, [](QWidget* d) {
                 click(d, Settings::PdfFilePagesId);
                 click(d, Settings::DeselectAllId);
                 auto* pages = control<QListWidget>(d, Settings::PageListId);

@@ -6,6 +6,7 @@
 #include "merge/outputpage.h"
 #include "merge/settingsdialog.h"
 #include "mergemessages.h"
+#include "mergerows.h"
 #include "shellrecorder.h"
 #include "smalldisk.h"
 #include "testfiles.h"
@@ -28,26 +29,6 @@ using Settings = CTamberMergeFileSettingsDlg;
 
 namespace
 {
-
-void clickRow(QWidget* page, int row)
-{
-    auto* list = control<QTableWidget>(page, ListPage::ListId);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row, 1)).center());
-}
-
-// Opens the page settings of a row and lets choose() work the dialog.
-void setPages(QWidget* page, int row, std::function<void(QWidget*)> choose)
-{
-    clickRow(page, row);
-    WhenModalShown(
-        [choose](QWidget* dialog) {
-            choose(dialog);
-            click(dialog, Settings::OkId);
-        },
-        QDialog::Rejected);
-    click(page, ListPage::PageRangeSettingId);
-}
 
 // From the start page to the merge list.
 ListPage* openMergeList(CVelumarcProjDlg& start)
@@ -116,8 +97,8 @@ private slots:
         QVERIFY(messages.texts().isEmpty());
 
         // Each row its own choice: even pages, a range list, picked pages, odd pages.
-        setPages(list, 0, [](QWidget* d) { click(d, Settings::EvenPagesId); });
-        setPages(list, 1, [](QWidget* d) {
+        SetMergePages(list, 0, [](QWidget* d) { click(d, Settings::EvenPagesId); });
+        SetMergePages(list, 1, [](QWidget* d) {
             click(d, Settings::PageRangeId);
             control<QComboBox>(d, Settings::FromId)->setCurrentIndex(3);
             control<QComboBox>(d, Settings::ToId)->setCurrentIndex(2);
@@ -126,16 +107,16 @@ private slots:
             control<QComboBox>(d, Settings::ToId)->setCurrentIndex(0);
             click(d, Settings::AddRangeId);
         });
-        setPages(list, 2, [](QWidget* d) {
+        SetMergePages(list, 2, [](QWidget* d) {
             click(d, Settings::PdfFilePagesId);
             click(d, Settings::DeselectAllId);
             auto* pages = control<QListWidget>(d, Settings::PageListId);
             pages->item(1)->setCheckState(Qt::Checked);
             pages->item(3)->setCheckState(Qt::Checked);
         });
-        setPages(list, 3, [](QWidget* d) { click(d, Settings::OddPagesId); });
+        SetMergePages(list, 3, [](QWidget* d) { click(d, Settings::OddPagesId); });
         // The last file goes first.
-        clickRow(list, 4);
+        ClickMergeRow(list, 4);
         click(list, ListPage::MoveFirstId);
         QCOMPARE(list->list().at(0).path, last);
         QCOMPARE(list->list().at(4).path, plain);
@@ -261,7 +242,7 @@ private slots:
         click(list, ListPage::SelectFilesId);
         QCOMPARE(list->list().size(), 2);
         // The report's pages backwards.
-        setPages(list, 0, [](QWidget* d) {
+        SetMergePages(list, 0, [](QWidget* d) {
             click(d, Settings::PageRangeId);
             control<QComboBox>(d, Settings::FromId)->setCurrentIndex(2);
             control<QComboBox>(d, Settings::ToId)->setCurrentIndex(0);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+// Working the merge list page's rows as a user does.
+
+// Clicks the row's size cell, which selects the row.
+void ClickMergeRow(QWidget* page, int row);
+
+// Opens the page settings of a row, lets choose() work the dialog, and
+// presses its OK.
+void SetMergePages(QWidget* page, int row, std::function<void(QWidget*)> choose);
