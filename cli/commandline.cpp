@@ -579,6 +579,8 @@ QString HelpText(CliCommand command)
         "  merge ITEM...       merge PDF files, each with the pages chosen for it\n"
         "\n"
         "Run 'velumarc-cli COMMAND --help' for the options of a command.\n"
+        "\n"
+        "Options:\n"
         "  --version           show the version\n"
         "  -h, --help          show this help\n"
         "\n"
