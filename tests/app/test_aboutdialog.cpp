@@ -2,6 +2,7 @@
 #include "common/settings.h"
 #include "kit/linklabel.h"
 #include "kit/style.h"
+#include "shellrecorder.h"
 #include "testsupport.h"
 #include "widgetdriver.h"
 
@@ -80,6 +81,25 @@ private slots:
                  QStringLiteral("mailto:") + Settings::SupportEmail);
         QCOMPARE(control<LinkLabel>(&about, CTamberAboutDlg::SalesMailId)->toolTip(),
                  QStringLiteral("mailto:") + Settings::SalesEmail);
+    }
+
+    // Each link opens what it shows: the company's site, mail to support,
+    // mail to sales.
+    void linksOpenWhatTheyShow()
+    {
+        ShellRecorder shell;
+        CTamberAboutDlg about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        for (const int id : {CTamberAboutDlg::WebSiteId, CTamberAboutDlg::SupportMailId,
+                             CTamberAboutDlg::SalesMailId}) {
+            auto* link = control<LinkLabel>(&about, id);
+            QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+        }
+        QCOMPARE(shell.opened,
+                 (QList<QUrl>{QUrl(Settings::CompanyWebSite),
+                              QUrl(QStringLiteral("mailto:") + Settings::SupportEmail),
+                              QUrl(QStringLiteral("mailto:") + Settings::SalesEmail)}));
     }
 
     void linkTooltipsAreDarkOnLight()
