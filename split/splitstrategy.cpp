@@ -104,15 +104,15 @@ private:
 // than the limit, so a page larger than the limit is an output of its own.
 //
 // Rather than grow an output page by page, each output's end is searched
-// for: candidates of the pages first..b are written straight from the
-// source and measured, between the largest candidate known to stay within
-// the limit and the smallest known to go beyond it. A candidate never
-// shrinks when a page is added, so the end found is the one the rule gives,
-// however the candidates are chosen; the candidate of the end is the
-// output itself.
+// for: candidates of the pages first..b are weighed straight from the
+// source (the engine counts the bytes it would write), between the largest
+// candidate known to stay within the limit and the smallest known to go
+// beyond it. A candidate never shrinks when a page is added, so the end
+// found is the one the rule gives, however the candidates are chosen; the
+// output is then written with the pages of the end's candidate.
 //
 // The candidates are chosen by what the pages hold (PageWeights): the end
-// the estimate predicts, scaled by how the last written candidate compared
+// the estimate predicts, scaled by how the last weighed candidate compared
 // with its estimate, then the page before it to confirm. On files of even
 // pages this takes two candidates an output, none far past the limit. When
 // the estimate does not settle it within a few candidates, or the file
