@@ -1,6 +1,7 @@
 #include "console.h"
 
 #include "cli/interrupt.h"
+#include "common/descriptorwrite.h"
 
 #include <QFile>
 
@@ -16,19 +17,6 @@ namespace
 {
 
 constexpr int RedrawIntervalMs = 100;
-
-void writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return; // a closed pipe or a full disk costs the line, never the run
-        done += n;
-    }
-}
 
 QString oneLine(QString text)
 {
@@ -87,7 +75,8 @@ Console::~Console()
 
 void Console::writeError(const QByteArray& bytes)
 {
-    writeAll(m_error, bytes);
+    // A closed pipe or a full disk costs the line, never the run.
+    WriteAll(m_error, bytes);
 }
 
 void Console::result(const QString& line)
@@ -101,7 +90,7 @@ void Console::answer(const QString& text)
 {
     clearProgress();
     std::fflush(stdout);
-    writeAll(STDOUT_FILENO, text.toUtf8());
+    WriteAll(STDOUT_FILENO, text.toUtf8());
 }
 
 QString Console::printable(const QString& text)

@@ -1,6 +1,7 @@
 #include "enginebridge.h"
 
 #include "commandline.h"
+#include "common/descriptorwrite.h"
 #include "common/installlayout.h"
 #include "common/messagequeue.h"
 #include "common/services.h"
@@ -281,24 +282,11 @@ public:
             (line.startsWith(EngineLinePrefix) ? engine : others).append(line + '\n');
         }
         if (!others.isEmpty())
-            writeAll(STDERR_FILENO, others);
+            WriteAll(STDERR_FILENO, others);
         return engine;
     }
 
 private:
-    static void writeAll(int fd, const QByteArray& bytes)
-    {
-        qsizetype done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.constData() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return;
-            done += n;
-        }
-    }
-
     int m_file = -1;
     int m_saved = -1;
 };

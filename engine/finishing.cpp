@@ -1,5 +1,6 @@
 #include "finishing.h"
 
+#include "common/descriptorwrite.h"
 #include "common/pathnames.h"
 #include "common/workfolder.h"
 #include "engine/enginerunner.h"
@@ -54,19 +55,6 @@ int openInfoFile(const QByteArray& path)
     return fd;
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += n;
-    }
-    return true;
-}
 #endif
 
 } // namespace
@@ -82,7 +70,7 @@ std::optional<QString> WriteInfoFile(const QString& title, const QString& author
         const int fd = openInfoFile(native);
         if (fd < 0)
             return std::nullopt;
-        const bool written = writeAll(fd, text);
+        const bool written = WriteAll(fd, text);
         if (::close(fd) != 0 || !written) {
             ::unlink(native.constData()); // half a description would be applied as if whole
             return std::nullopt;
