@@ -32,7 +32,7 @@ class PageObjects
 public:
     explicit PageObjects(const PdfVecObjects& objects) : m_objects(objects) {}
 
-    // resources: what the page inherits from the page tree, if anything.
+    // inherited: the resources the page takes from the page tree, if any.
     std::vector<PageWeights::Used> of(const PdfObject& page, const PdfObject* inherited)
     {
         m_used.clear();
@@ -126,6 +126,7 @@ public:
         static const PdfName kids("Kids");
         static const PdfName pagesType("Pages");
         static const PdfName pageType("Page");
+        static const PdfName resourcesKey("Resources");
         if (depth > 64 || !node.IsDictionary())
             return false;
         if (node.Reference().IsIndirect() && !m_nodes.insert(keyOf(node.Reference())).second)
@@ -138,10 +139,10 @@ public:
         if (!isNode) {
             if (typed && type->GetName() != pageType)
                 return false;
-            pages.push_back({&node, dictionary.HasKey(PdfName("Resources")) ? nullptr : resources});
+            pages.push_back({&node, dictionary.HasKey(resourcesKey) ? nullptr : resources});
             return true;
         }
-        if (const PdfObject* own = resolve(dictionary.GetKey(PdfName("Resources"))))
+        if (const PdfObject* own = resolve(dictionary.GetKey(resourcesKey)))
             resources = own;
         const PdfObject* list = resolve(dictionary.GetKey(kids));
         if (!list || !list->IsArray())
