@@ -1,3 +1,4 @@
+#include "bufferreuse.h"
 #include "engineerror.h"
 #include "jobrequest.h"
 #include "jobrunner.h"
@@ -43,6 +44,7 @@ void reportFailure(const std::string& reason)
 // are not passed on: each failure is told in the engine's own words.
 extern "C" int RunPageEngine(int argc, char** argv)
 {
+    pageengine::KeepLargeBuffersForReuse();
     try {
         const pageengine::JobRequest request = pageengine::ParseJobRequest(argc, argv);
         pageengine::JobRunner(request).run();
