@@ -69,8 +69,12 @@ qint64 TempPdf::bytes() const
 
 qint64 TempPdf::sizeKb() const
 {
-    const qint64 size = bytes();
-    return size <= 1024 ? 0 : size / 1024;
+    return SplitSizeKb(bytes());
+}
+
+qint64 SplitSizeKb(qint64 bytes)
+{
+    return bytes <= 1024 ? 0 : bytes / 1024;
 }
 
 SplitOutputs::SplitOutputs(const SplitJob& job, RunContext& context)
@@ -107,13 +111,30 @@ void SplitOutputs::writePages(const QStringList& pieces, const QString& path)
     if (finished.report == EngineReport::LibraryMissing)
         m_context.tell(Texts::EngineMissing);
     if (finished.written)
-        m_result.outputFiles << path;
+        listWritten(path);
     else
         markMissing(path, finished.report.reason);
 }
 
+std::optional<qint64> SplitOutputs::writeTrial(const QStringList& pieces, const QString& path)
+{
+    const FinishedOutput finished =
+        RunOutputJob(m_context.engine(), PageJobs::Pages(m_job.sourcePath, pieces, path));
+    if (!finished.written)
+        return std::nullopt;
+    listWritten(path);
+    return QFileInfo(path).size();
+}
+
+void SplitOutputs::listWritten(const QString& path)
+{
+    if (!m_result.outputFiles.contains(path))
+        m_result.outputFiles << path;
+}
+
 void SplitOutputs::markMissing(const QString& path, const QString& reason)
 {
+    m_result.outputFiles.removeAll(path);
     m_result.missingFiles << path;
     if (!reason.isEmpty())
         m_result.missingReasons.insert(path, reason);

@@ -22,8 +22,8 @@ public:
     const QString& path() const { return m_path; }
     // Deletes the file; when it cannot be deleted, later jobs get a fresh name.
     void clear();
-    // The file's size as the split by size counts it: whole kilobytes, and 0
-    // for up to 1024 bytes or when there is no file.
+    // The file's size as the split by size counts it (SplitSizeKb), 0 when
+    // there is no file.
     qint64 sizeKb() const;
     // Its size in bytes, 0 when there is no file.
     qint64 bytes() const;
@@ -31,6 +31,10 @@ public:
 private:
     QString m_path;
 };
+
+// A size in bytes as the split by size counts it: whole kilobytes, and 0
+// for up to 1024 bytes.
+qint64 SplitSizeKb(qint64 bytes);
 
 // The notice that ends a run which cannot go on, with the reason.
 QString SplitCannotGoOn(const QString& reason);
@@ -59,13 +63,24 @@ public:
     // renames the complete new one over it.
     void writePages(const QStringList& pieces, const QString& path);
 
-    // An output that was planned but cannot be written.
+    // Writes the pieces into path as they are, without the description and
+    // protection (for a job that has neither, this is the output itself), so
+    // that a split by size can weigh the output it expects by writing it. An
+    // output may be written this way more than once in a run; it is listed
+    // once. Returns the file's size in bytes, or nothing when it was not
+    // written: nothing is told, and a file already at path is as it was.
+    std::optional<qint64> writeTrial(const QStringList& pieces, const QString& path);
+
+    // An output that was planned but cannot be written; it leaves the list
+    // of outputs if an earlier trial put it there.
     void markMissing(const QString& path, const QString& reason = {});
 
     // The result of the run, once the outputs written have reached the disk.
     SplitResult finish(SplitOutcome outcome);
 
 private:
+    void listWritten(const QString& path);
+
     const SplitJob& m_job;
     RunContext& m_context;
     SplitResult m_result;

@@ -111,20 +111,26 @@ private:
 // found is the one the rule gives, however the candidates are chosen; the
 // output is then written with the pages of the end's candidate.
 //
-// The candidates are chosen by what the pages hold (PageWeights): the end
-// the estimate predicts, scaled by how the last weighed candidate compared
-// with its estimate, then the page before it to confirm. On files of even
-// pages this takes two candidates an output, none far past the limit. When
-// the estimate does not settle it within a few candidates, or the file
-// cannot be read for one, the search doubles, then halves the gap: a number
-// of candidates that grows with the logarithm of the output's pages.
+// The candidates are chosen by what the pages hold (PageWeights): first the
+// page before the end the estimate predicts, scaled by how the last weighed
+// candidate compared with its estimate, then the end itself. When the output
+// is its candidate as it stands (no description or password to add), that
+// end is not weighed but written as the output, which it then already is
+// when it goes beyond the limit: on files of even pages an output costs one
+// weighing and one writing. A file tried at the output's path in this way
+// always holds pages known to belong to the output, so a Stop or a failure
+// leaves nothing there that the output would not hold. When the estimate
+// does not settle the end within a few candidates, or the file cannot be
+// read for one, the search doubles, then halves the gap: a number of
+// candidates that grows with the logarithm of the output's pages.
 class FileSizeSplit : public SplitStrategy
 {
 public:
     explicit FileSizeSplit(SplitJob job)
         : m_job(std::move(job)), m_trial(m_job.tempPath),
           m_limit(LeadingNumber(m_job.parameters.sizeKb)),
-          m_total(LeadingInteger(m_job.totalPagesText))
+          m_total(LeadingInteger(m_job.totalPagesText)),
+          m_outputIsCandidate(!m_job.infoFile && !m_job.userPassword)
     {
     }
     ~FileSizeSplit() override { QFile::remove(m_trial.path()); }
@@ -144,7 +150,7 @@ public:
         }
         int first = 1;
         for (int index = 1;; ++index) {
-            const OutputEnd end = findEnd(first, context);
+            const OutputEnd end = findEnd(first, path, outputs, context);
             if (!end.failure.isEmpty()) {
                 // Without the candidate's size the output's end is unknown;
                 // guessing would break the limit. What was written stays.
@@ -154,7 +160,7 @@ public:
             }
             // Written from the file being split, which the engine keeps
             // parsed from one candidate to the next.
-            if (end.last >= first)
+            if (end.last >= first && end.last != end.tried)
                 outputs.writePages({pagesText(first, end.last)}, path);
             if (end.stopped) {
                 context.setProgress(m_total);
@@ -175,24 +181,33 @@ public:
 
 private:
     struct OutputEnd {
-        int last = 0; // the output's last page; below its first when it has none
+        int last = 0;  // the output's last page; below its first when it has none
+        int tried = 0; // the last page of what was written at its path; 0 when nothing was
         bool stopped = false;
-        QString failure; // why a candidate could not be written, when one could not
+        QString failure; // why a candidate could not be weighed, when one could not
     };
 
-    OutputEnd findEnd(int first, RunContext& context)
+    OutputEnd findEnd(int first, const QString& path, SplitOutputs& outputs, RunContext& context)
     {
         int within = first - 1; // first..within is known to stay within the limit
         int beyond = 0;         // first..beyond is known to exceed it; 0 while none does
+        int tried = 0;          // first..tried stands at path: within, or the end
         int span = 1;
         int guesses = 0;
         for (;;) {
             if (beyond == within + 1)
-                return {beyond, false, {}};
+                return {beyond, tried, false, {}};
             int last = 0;
+            bool tryOnOutput = false;
             if (m_weights && guesses < GuessesAtMost) {
                 ++guesses;
                 last = guessedEnd(first, within, beyond);
+                if (beyond == 0) {
+                    if (last - 1 > within)
+                        --last; // the page before the end first: it must fit
+                    else
+                        tryOnOutput = m_outputIsCandidate;
+                }
             } else if (beyond == 0) {
                 // Doubling the output, past what is known to fit.
                 last = std::min(std::max(first + span - 1, within + 1), m_total);
@@ -205,21 +220,30 @@ private:
             context.setProgress(within);
             if (context.stopRequested()) {
                 // The output being filled keeps what is known to belong to it.
-                return {within, true, {}};
+                return {within, tried, true, {}};
             }
-            m_trial.clear();
-            const EngineReport report = context.engine().run(
-                candidatePages(m_job.sourcePath, {pagesText(first, last)}, m_trial.path()));
-            if (!report.succeeded())
-                return {0, false, report.reason.isEmpty() ? CandidateNotWritten : report.reason};
+            const QStringList pieces{pagesText(first, last)};
+            std::optional<qint64> bytes;
+            if (tryOnOutput && (bytes = outputs.writeTrial(pieces, path))) {
+                tried = last; // within + 1: it fits, or it is the end
+            } else {
+                // Weighed when not tried, or when the output could not be written.
+                m_trial.clear();
+                const EngineReport report =
+                    context.engine().run(candidatePages(m_job.sourcePath, pieces, m_trial.path()));
+                if (!report.succeeded())
+                    return {0, tried, false,
+                            report.reason.isEmpty() ? CandidateNotWritten : report.reason};
+                bytes = m_trial.bytes();
+            }
             if (m_weights)
-                m_scale = m_trial.bytes() / m_weights->bytes(first, last);
-            if (m_trial.sizeKb() > m_limit) {
+                m_scale = *bytes / m_weights->bytes(first, last);
+            if (SplitSizeKb(*bytes) > m_limit) {
                 beyond = last;
             } else {
                 within = last;
                 if (last == m_total)
-                    return {last, false, {}};
+                    return {last, tried, false, {}};
             }
         }
     }
@@ -250,6 +274,8 @@ private:
     TempPdf m_trial; // the candidate being weighed
     float m_limit;
     int m_total;
+    // Written as a candidate would be: no description or password to add.
+    bool m_outputIsCandidate;
     std::optional<PageWeights> m_weights;
     // How written candidates compare with their estimates, learnt from the
     // last one and kept from one output to the next.

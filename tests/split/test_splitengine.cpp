@@ -39,10 +39,13 @@ qint64 sizeKb(const QString& path)
     return bytes <= 1024 ? 0 : bytes / 1024;
 }
 
-// A file's bytes with its document ID blanked: outputs get IDs of their own.
+// What outputs get besides their pages.
+enum class Finishing { None, Description, Password };
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(Finishing)
 
 // The strategies with the real page engine: outputs on disk with the right
 // pages in the right order, their description and password.
@@ -79,6 +82,49 @@ private:
         return job;
     }
 
+    // The outputs of a split of source by limitKb as the rule says, with
+    // candidates the engine writes page by page.
+    QList<Pages> outputsOfTheSizeRule(const QString& source, int pages, int limitKb)
+    {
+        QList<Pages> expected;
+        PageEngineRunner engine;
+        const QString probe = m_dir->filePath(QStringLiteral("probe.pdf"));
+        for (int first = 1; first <= pages;) {
+            int last = first;
+            for (;; ++last) {
+                const QString piece = QStringLiteral("%1-%2").arg(first).arg(last);
+                QFile::remove(probe);
+                if (!engine.run(PageJobs::Pages(source, {piece}, probe)).succeeded())
+                    qFatal("the engine could not write %s", qPrintable(piece));
+                if (sizeKb(probe) > limitKb || last == pages)
+                    break;
+            }
+            expected << PageSpan(first, last);
+            first = last + 1;
+        }
+        return expected;
+    }
+
+    static void finish(SplitJob& job, Finishing finishing)
+    {
+        if (finishing == Finishing::Description) {
+            job.infoFile = WriteInfoFile(QStringLiteral("Sized"), {}, {}, {});
+            if (!job.infoFile)
+                qFatal("no description file");
+        }
+        if (finishing == Finishing::Password)
+            job.userPassword = QStringLiteral("secret");
+    }
+    // n of "Part.n.pdf"; -1 for any other name.
+    static int outputNumber(const QString& path)
+    {
+        const QString name = QFileInfo(path).fileName();
+        bool isNumber = false;
+        const int number = name.section(u'.', 1, 1).toInt(&isNumber);
+        return isNumber && name == QStringLiteral("Part.%1.pdf").arg(number) ? number : -1;
+    }
+    static QString passwordOf(const SplitJob& job) { return job.userPassword.value_or(QString()); }
+
 private slots:
     void init()
     {
@@ -92,52 +138,55 @@ private slots:
     // The split by size against its rule, page by page: each output holds
     // the pages up to and including the first after which it is larger than
     // the limit. The end is guessed from what the pages hold and confirmed
-    // with few candidates, none far past the limit.
-    void bySizeFollowsTheRuleWithFewCandidates_data()
+    // with few engine jobs, no candidate far past the limit. An output with
+    // nothing to add is its own candidate: the end is tried by writing it,
+    // and a description or password, which candidates are weighed without,
+    // changes no output's pages.
+    void bySizeFollowsTheRuleWithFewJobs_data()
     {
         QTest::addColumn<std::vector<int>>("padding"); // noise bytes of each page
         QTest::addColumn<int>("limitKb");
-        QTest::addColumn<int>("candidatesPerOutput"); // at most, on average; 0: not checked
-        QTest::newRow("even pages, like a scan") << std::vector<int>(24, 20000) << 100 << 3;
+        QTest::addColumn<Finishing>("finishing");
+        // Engine jobs (weighed candidates and writings) at most, on average
+        // per output, beyond two for the first; 0: not checked.
+        QTest::addColumn<int>("jobsPerOutput");
+        const std::vector<int> scan(24, 20000);
+        QTest::newRow("even pages, like a scan") << scan << 100 << Finishing::None << 2;
+        QTest::newRow("even pages, a description") << scan << 100 << Finishing::Description << 3;
+        QTest::newRow("even pages, a password") << scan << 100 << Finishing::Password << 3;
         std::vector<int> uneven;
         QRandomGenerator sizes(17);
         for (int page = 0; page < 30; ++page)
             uneven.push_back(int(sizes.bounded(1000, 60000)));
-        QTest::newRow("uneven pages") << uneven << 90 << 0;
-        QTest::newRow("text only, a shared font") << std::vector<int>(60, 0) << 3 << 0;
+        QTest::newRow("uneven pages") << uneven << 90 << Finishing::None << 0;
+        QTest::newRow("uneven pages, a password") << uneven << 90 << Finishing::Password << 0;
+        QTest::newRow("pages that mislead the estimate") << uneven << 90 << Finishing::None << 0;
+        const std::vector<int> text(60, 0);
+        QTest::newRow("text only, a shared font") << text << 3 << Finishing::None << 0;
+        QTest::newRow("text only, a description") << text << 3 << Finishing::Description << 0;
         std::vector<int> oneLarge(12, 10000);
         oneLarge[4] = 150000;
-        QTest::newRow("a page larger than the limit") << oneLarge << 40 << 0;
+        QTest::newRow("a page larger than the limit") << oneLarge << 40 << Finishing::None << 0;
     }
 
-    void bySizeFollowsTheRuleWithFewCandidates()
+    void bySizeFollowsTheRuleWithFewJobs()
     {
         QFETCH(std::vector<int>, padding);
         QFETCH(int, limitKb);
-        QFETCH(int, candidatesPerOutput);
+        QFETCH(Finishing, finishing);
+        QFETCH(int, jobsPerOutput);
         PdfFixtureOptions options;
         options.paddingBytesOfPage = padding;
+        if (QByteArray(QTest::currentDataTag()).contains("mislead"))
+            for (int page = 3; page <= int(padding.size()); page += 4)
+                options.uncompressedPaddingPages.push_back(page);
         const int pages = int(padding.size());
         const QString source = makeSource(QStringLiteral("sized.pdf"), pages, options);
-
-        // The rule, one page at a time, with the engine alone.
-        QList<Pages> expected;
-        PageEngineRunner engine;
-        const QString probe = m_dir->filePath(QStringLiteral("probe.pdf"));
-        for (int first = 1; first <= pages;) {
-            int last = first;
-            for (;; ++last) {
-                const QString piece = QStringLiteral("%1-%2").arg(first).arg(last);
-                QVERIFY(engine.run(PageJobs::Pages(source, {piece}, probe)).succeeded());
-                if (sizeKb(probe) > limitKb || last == pages)
-                    break;
-            }
-            expected << PageSpan(first, last);
-            first = last + 1;
-        }
+        const QList<Pages> expected = outputsOfTheSizeRule(source, pages, limitKb);
 
         SplitJob job = makeJob(SplitMode::FileSize, source, pages, m_dir->filePath("by-size"));
         job.parameters.sizeKb = QString::number(limitKb);
+        finish(job, finishing);
         ScriptedRunContext context;
         qint64 largestCandidateKb = 0;
         context.runner.play = [&](const PageJob& pageJob) {
@@ -148,19 +197,110 @@ private slots:
         };
         const SplitResult result = RunSplit(job, context);
         QCOMPARE(result.outcome, SplitOutcome::Completed);
-        QCOMPARE(pagesOf(result.outputFiles), expected);
+        QCOMPARE(pagesOf(result.outputFiles, passwordOf(job)), expected);
+        QVERIFY(result.missingFiles.isEmpty());
+        QCOMPARE(QDir(job.folder).entryList(QDir::Files).size(), expected.size());
+        for (const QString& output : result.outputFiles) {
+            if (finishing == Finishing::Description)
+                QCOMPARE(ReadInfoValue(output, QStringLiteral("Title")), QStringLiteral("Sized"));
+            if (finishing == Finishing::Password)
+                QVERIFY(IsEncrypted(output) && !OpensWithPassword(output, {}));
+        }
 
-        int candidates = 0;
-        for (const PageJob& pageJob : context.runner.jobs)
-            candidates += pageJob.scratchOutput ? 1 : 0;
-        if (candidatesPerOutput > 0)
-            QVERIFY2(candidates <= candidatesPerOutput * int(expected.size()),
-                     qPrintable(QStringLiteral("%1 candidates for %2 outputs")
-                                    .arg(candidates)
+        const auto jobs = int(context.runner.jobs.size());
+        if (jobsPerOutput > 0)
+            QVERIFY2(jobs <= jobsPerOutput * int(expected.size()) + 2,
+                     qPrintable(QStringLiteral("%1 engine jobs for %2 outputs")
+                                    .arg(jobs)
                                     .arg(expected.size())));
         const int largestPageKb = *std::max_element(padding.begin(), padding.end()) / 1024 + 1;
         QVERIFY2(largestCandidateKb <= 2 * limitKb + largestPageKb,
                  qPrintable(QStringLiteral("a candidate of %1 KB").arg(largestCandidateKb)));
+    }
+
+    // Stop, or an engine job that fails, after any number of jobs: every
+    // file in the output folder is listed, as written or as not written; the
+    // outputs written before the last are the rule's, and the last, or one
+    // that could not be written over what was tried, holds the first pages
+    // of its own.
+    void bySizeEndedAnywhereLeavesOnlyWhatBelongs_data()
+    {
+        QTest::addColumn<bool>("failing"); // the job fails, rather than Stop being pressed
+        QTest::addColumn<Finishing>("finishing");
+        QTest::newRow("stopped") << false << Finishing::None;
+        QTest::newRow("stopped, a password") << false << Finishing::Password;
+        QTest::newRow("a job fails") << true << Finishing::None;
+        QTest::newRow("a job fails, a password") << true << Finishing::Password;
+    }
+
+    void bySizeEndedAnywhereLeavesOnlyWhatBelongs()
+    {
+        QFETCH(bool, failing);
+        QFETCH(Finishing, finishing);
+        PdfFixtureOptions options;
+        options.paddingBytesOfPage = {9000, 30000, 9000,  9000, 9000, 20000, 9000, 9000,
+                                      9000, 9000,  50000, 9000, 9000, 9000,  9000, 9000};
+        // Pages that weigh far less than they hold: the estimate misleads,
+        // and candidates are tried and weighed on both sides of the end.
+        options.uncompressedPaddingPages = {2, 4, 9, 13};
+        const int pages = int(options.paddingBytesOfPage.size());
+        const QString source = makeSource(QStringLiteral("ended.pdf"), pages, options);
+        const int limitKb = 25;
+        const QList<Pages> expected = outputsOfTheSizeRule(source, pages, limitKb);
+        QVERIFY2(expected.size() >= 4, "the limit should cut the file more than three times");
+
+        for (int endAfter = 0;; ++endAfter) {
+            const QString folder = m_dir->filePath(QStringLiteral("ended-%1").arg(endAfter));
+            SplitJob job = makeJob(SplitMode::FileSize, source, pages, folder);
+            job.parameters.sizeKb = QString::number(limitKb);
+            finish(job, finishing);
+            ScriptedRunContext context;
+            int jobsRun = 0;
+            context.runner.play = [&](const PageJob& pageJob) {
+                if (failing && ++jobsRun > endAfter)
+                    return PlayFailed(
+                        QStringLiteral("cannot write %1: Input/output error").arg(pageJob.output));
+                return PageEngineRunner().run(pageJob);
+            };
+            if (!failing)
+                context.stopAfterLooks = endAfter;
+            const SplitResult result = RunSplit(job, context);
+            const QString where = QStringLiteral("ended after %1 jobs").arg(endAfter);
+
+            QStringList onDisk;
+            for (const QString& name : QDir(folder).entryList(QDir::Files))
+                onDisk << folder + u'/' + name;
+            QStringList listed = result.outputFiles;
+            for (const QString& missing : result.missingFiles)
+                if (QFileInfo::exists(missing))
+                    listed << missing;
+            listed.sort();
+            QVERIFY2(onDisk == listed, qPrintable(where + u' ' + onDisk.join(u' ')));
+            // Outputs by their number: one that could not be written leaves a gap.
+            int highest = -1;
+            for (const QString& output : result.outputFiles)
+                highest = std::max(highest, outputNumber(output));
+            for (const QString& output : result.outputFiles + result.missingFiles) {
+                if (!QFileInfo::exists(output))
+                    continue;
+                const bool missing = result.missingFiles.contains(output);
+                const int number = outputNumber(output);
+                QVERIFY2(number >= 0 && number < expected.size(),
+                         qPrintable(where + u' ' + output));
+                const Pages held = ReadPageNumbers(output, passwordOf(job));
+                const Pages& rule = expected[number];
+                const bool firstPagesOfLast = (number == highest || missing) && !held.empty() &&
+                                              held.size() < rule.size() &&
+                                              std::equal(held.begin(), held.end(), rule.begin());
+                QVERIFY2(held == rule || firstPagesOfLast,
+                         qPrintable(where + QStringLiteral(": output %1").arg(number)));
+            }
+            if (result.outcome == SplitOutcome::Completed && result.missingFiles.isEmpty()) {
+                QCOMPARE(pagesOf(result.outputFiles, passwordOf(job)), expected);
+                break; // every job ran
+            }
+            QVERIFY2(endAfter < 200, "the run should end by itself");
+        }
     }
 
     void outputsHoldTheirPagesInOrder_data()

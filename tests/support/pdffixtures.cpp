@@ -16,6 +16,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -64,15 +65,17 @@ QPDFObjectHandle numberedPage(QPDF& pdf, int number, const QPDFObjectHandle& fon
 }
 
 // Draws an image of bytes noise on page, so that it holds that many bytes.
-void pad(QPDF& pdf, QPDFObjectHandle page, int bytes)
+void pad(QPDF& pdf, QPDFObjectHandle page, int bytes, bool uncompressedZeros)
 {
     std::string noise(std::size_t(bytes), '\0');
     std::uint32_t state = 0x9E3779B9u ^ std::uint32_t(bytes) ^ std::uint32_t(page.getObjectID());
-    for (char& byte : noise) {
-        state = state * 1664525u + 1013904223u;
-        byte = char(state >> 24);
-    }
+    if (!uncompressedZeros)
+        for (char& byte : noise) {
+            state = state * 1664525u + 1013904223u;
+            byte = char(state >> 24);
+        }
     QPDFObjectHandle image = QPDFObjectHandle::newStream(&pdf, noise);
+    image.setFilterOnWrite(!uncompressedZeros);
     image.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
     image.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
     image.getDict().replaceKey("/Width", QPDFObjectHandle::newInteger(bytes));
@@ -378,8 +381,11 @@ void WriteFixturePdf(const QString& path, const PdfFixtureOptions& options)
         const int padding = std::size_t(n) < options.paddingBytesOfPage.size()
                                 ? options.paddingBytesOfPage[std::size_t(n)]
                                 : options.paddingBytesPerPage;
+        const auto& zeroed = options.uncompressedPaddingPages;
+        const bool uncompressed =
+            std::find(zeroed.begin(), zeroed.end(), options.firstPageNumber + n) != zeroed.end();
         if (padding > 0)
-            pad(pdf, page, padding);
+            pad(pdf, page, padding, uncompressed);
         pageObjects.push_back(page);
         pages.addPage(QPDFPageObjectHelper(page), false);
     }

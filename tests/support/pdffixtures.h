@@ -55,6 +55,10 @@ struct PdfFixtureOptions {
     int paddingBytesPerPage = 0;
     // The same for each page apart, page n at index n - 1, where given.
     std::vector<int> paddingBytesOfPage{};
+    // Pages (from 1) whose padding is zeros stored without compression:
+    // large in the fixture, next to nothing once the engine writes it
+    // compressed. What a page holds then says little of what it will weigh.
+    std::vector<int> uncompressedPaddingPages{};
     // An outline, top level first, and links between pages.
     std::vector<FixtureBookmark> bookmarks = {};
     std::vector<FixtureLink> links = {};
