@@ -4,12 +4,15 @@
 // outputs of about a tenth of the file (mode 2) against mode 1 giving the
 // same outputs; on a generated 300-page file of about 300 MB (a page of
 // 1 MB, like a scan), outputs of 50,000 KB against mode 1 giving the same
-// outputs. Every output is written twice, to a temporary file and finished
-// to its place. Each run is a child process of its own, so its peak memory
-// is its own. Prints figures; judges nothing.
+// outputs. The comparisons of mode 2 are made twice: with outputs that get
+// nothing besides their pages, and with a description, as the wizard gives
+// them by default (a split by size weighs its candidates without it, so the
+// output is then not its own candidate). Each run is a child process of its
+// own, so its peak memory is its own. Prints figures; judges nothing.
 
 #include "benchprocess.h"
 #include "common/workfolder.h"
+#include "engine/finishing.h"
 #include "engine/runcontext.h"
 #include "inspect/pdflibrary.h"
 #include "pdffixtures.h"
@@ -38,7 +41,7 @@ namespace
 {
 
 constexpr int Pages = 1000;
-constexpr int Rounds = 3;
+constexpr int Rounds = 5;
 constexpr int LinesPerPage = 30;
 constexpr int ScanPages = 300;
 constexpr int ScanPageBytes = 1000000;
@@ -114,7 +117,7 @@ void makeBigPdf(const QString& path)
 // pages per output) or by size (parameter: KB), and writes its time and its
 // output count to resultFile.
 int runSplit(SplitMode mode, const QString& source, int pages, const QString& parameter,
-             const QString& folder, const QString& resultFile)
+             const QString& folder, const QString& resultFile, bool described)
 {
     PreparePdfLibrary();
     QDir().mkpath(folder);
@@ -134,6 +137,12 @@ int runSplit(SplitMode mode, const QString& source, int pages, const QString& pa
     InteractiveRunContext context(nullptr, {}, {});
     QElapsedTimer clock;
     clock.start();
+    if (described) {
+        job.infoFile =
+            WriteInfoFile(QStringLiteral("Quarterly figures"), QStringLiteral("Finance"), {}, {});
+        if (!job.infoFile)
+            return 1;
+    }
     job.tempPath = NewTempPdfName();
     const SplitResult result = RunSplit(job, context);
     const double seconds = clock.nsecsElapsed() / 1e9;
@@ -165,6 +174,7 @@ struct SplitRun {
     QString source;
     int pages;
     QString parameter;
+    bool described = false; // the outputs get a description
 };
 
 QString outputFolder(const QString& dir, const char* tag)
@@ -183,10 +193,11 @@ void measureSplit(const SplitRun& run, const QString& dir, Figure& figure,
     const QByteArray tmp = qgetenv("TMPDIR");
     if (!workFolderParent.isEmpty())
         qputenv("TMPDIR", QFile::encodeName(workFolderParent));
-    const ProcessCost cost = RunPolled(
-        QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--split"), run.mode == SplitMode::PageCount ? "pages" : "size",
-         run.source, QString::number(run.pages), run.parameter, folder, resultFile});
+    const ProcessCost cost =
+        RunPolled(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--split"), run.mode == SplitMode::PageCount ? "pages" : "size",
+                   run.source, QString::number(run.pages), run.parameter, folder, resultFile,
+                   run.described ? QStringLiteral("described") : QStringLiteral("plain")});
     qputenv("TMPDIR", tmp);
     QFile result(resultFile);
     figure.ok = figure.ok && cost.succeeded && result.open(QIODevice::ReadOnly);
@@ -280,13 +291,19 @@ int benchmark()
     }
     // By pages, the outputs the split by size gave.
     const int tenthPages = pagesOfFirstOutput(outputFolder(dir, "2"));
-    const SplitRun sameByPages{"2p", SplitMode::PageCount, big, Pages,
-                               QString::number(tenthPages)};
-    Figure mode2ByPages;
-    for (int round = 0; round < Rounds; ++round)
+    const SplitRun sameByPages{"2p", SplitMode::PageCount, big, Pages, QString::number(tenthPages)};
+    SplitRun tenthDescribed = tenth, sameByPagesDescribed = sameByPages;
+    tenthDescribed.tag = "2d";
+    sameByPagesDescribed.tag = "2pd";
+    tenthDescribed.described = sameByPagesDescribed.described = true;
+    Figure mode2ByPages, mode2Described, mode2ByPagesDescribed;
+    for (int round = 0; round < Rounds; ++round) {
         measureSplit(sameByPages, dir, mode2ByPages);
-    bool pagesRight = outputsCoverTheFile(outputFolder(dir, "1")) &&
-                      outputsCoverTheFile(outputFolder(dir, "2"));
+        measureSplit(tenthDescribed, dir, mode2Described);
+        measureSplit(sameByPagesDescribed, dir, mode2ByPagesDescribed);
+    }
+    bool pagesRight =
+        outputsCoverTheFile(outputFolder(dir, "1")) && outputsCoverTheFile(outputFolder(dir, "2"));
 
     std::printf("Medians of %d runs in turns. 'run' is the split alone, measured inside the\n"
                 "program; 'process' is the whole child process (start-up included); qpdf is\n"
@@ -301,6 +318,10 @@ int benchmark()
     printRow(qPrintable(QStringLiteral("mode 1, %1 pages per output").arg(tenthPages)),
              mode2ByPages, mode2ByPages);
     printRow("mode 2, a tenth of the file / the same by pages", mode2, mode2ByPages);
+    printRow("  the same by pages, with a description", mode2ByPagesDescribed,
+             mode2ByPagesDescribed);
+    printRow("  mode 2, with a description / by pages with one", mode2Described,
+             mode2ByPagesDescribed);
 
     // A file like a scan: large pages, few of them.
     std::printf("\nMaking a PDF of %d pages of %d bytes of image each...\n", ScanPages,
@@ -316,23 +337,39 @@ int benchmark()
     const int scanPer = pagesOfFirstOutput(outputFolder(dir, "s"));
     const SplitRun scanByPages{"sp", SplitMode::PageCount, scanPath(dir), ScanPages,
                                QString::number(scanPer)};
+    SplitRun scanBySizeDescribed = scanBySize, scanByPagesDescribed = scanByPages;
+    scanBySizeDescribed.tag = "sd";
+    scanByPagesDescribed.tag = "spd";
+    scanBySizeDescribed.described = scanByPagesDescribed.described = true;
+    Figure scanSizeDescribed, scanPagesDescribed;
     for (int round = 0; round < Rounds; ++round) {
         measureSplit(scanByPages, dir, scanPages);
         if (round > 0)
             measureSplit(scanBySize, dir, scanSize);
+        measureSplit(scanByPagesDescribed, dir, scanPagesDescribed);
+        measureSplit(scanBySizeDescribed, dir, scanSizeDescribed);
     }
-    pagesRight = pagesRight && outputsCoverTheFile(outputFolder(dir, "s"), ScanPages);
+    pagesRight = pagesRight && outputsCoverTheFile(outputFolder(dir, "s"), ScanPages) &&
+                 outputsCoverTheFile(outputFolder(dir, "sd"), ScanPages) &&
+                 outputsCoverTheFile(outputFolder(dir, "2d"));
     std::printf("%-44s %9s %9s %9s %8s %8s %7s\n", "(seconds, MB)", "run", "fastest", "process",
                 "ratio", "peak MB", "outputs");
-    printRow(qPrintable(QStringLiteral("scan, mode 1, %1 pages per output").arg(scanPer)), scanPages,
-             scanPages);
+    printRow(qPrintable(QStringLiteral("scan, mode 1, %1 pages per output").arg(scanPer)),
+             scanPages, scanPages);
     printRow(qPrintable(QStringLiteral("scan, mode 2, %1 KB / the same by pages").arg(ScanLimitKb)),
              scanSize, scanPages);
+    printRow("  the same by pages, with a description", scanPagesDescribed, scanPagesDescribed);
+    printRow("  mode 2, with a description / by pages with one", scanSizeDescribed,
+             scanPagesDescribed);
     std::printf("\n");
     std::printf("Goals: mode 1 within 3x of qpdf; mode 2 within 2x of mode 1 giving the same\n"
                 "outputs, on both files.\n");
     std::printf("Outputs checked: %s\n", pagesRight ? "every page once, in order" : "WRONG");
-    return pagesRight && mode1.ok && mode2.ok && tool.ok && scanSize.ok && scanPages.ok ? 0 : 1;
+    const bool described = mode2Described.ok && mode2ByPagesDescribed.ok && scanSizeDescribed.ok &&
+                           scanPagesDescribed.ok;
+    return pagesRight && described && mode1.ok && mode2.ok && tool.ok && scanSize.ok && scanPages.ok
+               ? 0
+               : 1;
 }
 
 } // namespace
@@ -349,10 +386,10 @@ int main(int argc, char** argv)
         makeScan(scanPath(arguments[2]));
         return 0;
     }
-    if (arguments.size() == 8 && arguments[1] == QLatin1String("--split"))
+    if (arguments.size() == 9 && arguments[1] == QLatin1String("--split"))
         return runSplit(arguments[2] == QLatin1String("pages") ? SplitMode::PageCount
                                                                : SplitMode::FileSize,
                         arguments[3], arguments[4].toInt(), arguments[5], arguments[6],
-                        arguments[7]);
+                        arguments[7], arguments[8] == QLatin1String("described"));
     return benchmark();
 }

@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <optional>
+#include <system_error>
 
 namespace
 {
@@ -111,7 +113,8 @@ private:
 // found is the one the rule gives, however the candidates are chosen; the
 // output is then written with the pages of the end's candidate.
 //
-// The candidates are chosen by what the pages hold (PageWeights): first the
+// The candidates are chosen by what the pages hold (PageWeights, read on a
+// thread of its own while the first page alone is weighed): first the
 // page before the end the estimate predicts, scaled by how the last weighed
 // candidate compared with its estimate, then the end itself. When the output
 // is its candidate as it stands (no description or password to add), that
@@ -141,9 +144,8 @@ public:
         QString path = NumberedOutputPath(m_job.folder, m_job.fileName, 0);
         if (!outputs.mayWrite(path))
             return outputs.finish(SplitOutcome::Stopped);
-        m_weights = PageWeights::read(m_job.sourcePath);
-        if (m_weights && m_weights->pageCount() != m_total)
-            m_weights.reset(); // not the pages the run counts
+        // Read while the engine parses the file for the first candidate.
+        startReadingWeights();
         if (m_total < 1) {
             outputs.markMissing(path); // no pages to write
             return outputs.finish(SplitOutcome::Completed);
@@ -236,7 +238,7 @@ private:
                             report.reason.isEmpty() ? CandidateNotWritten : report.reason};
                 bytes = m_trial.bytes();
             }
-            if (m_weights)
+            if (collectWeights())
                 m_scale = *bytes / m_weights->bytes(first, last);
             if (SplitSizeKb(*bytes) > m_limit) {
                 beyond = last;
@@ -246,6 +248,26 @@ private:
                     return {last, tried, false, {}};
             }
         }
+    }
+
+    void startReadingWeights()
+    {
+        try {
+            m_weightsRead = std::async(std::launch::async, &PageWeights::read, m_job.sourcePath);
+        } catch (const std::system_error&) {
+            m_weights = PageWeights::read(m_job.sourcePath); // no thread to spare
+        }
+    }
+
+    // The weights, once read; false when there are none to go by.
+    bool collectWeights()
+    {
+        if (m_weightsRead.valid()) {
+            m_weights = m_weightsRead.get();
+            if (m_weights && m_weights->pageCount() != m_total)
+                m_weights.reset(); // not the pages the run counts
+        }
+        return m_weights.has_value();
     }
 
     // The candidate the estimate points at, strictly between what is known:
@@ -277,6 +299,9 @@ private:
     // Written as a candidate would be: no description or password to add.
     bool m_outputIsCandidate;
     std::optional<PageWeights> m_weights;
+    // The weights being read: the run's first candidate, the first page
+    // alone, is chosen without them, and they are collected after it.
+    std::future<std::optional<PageWeights>> m_weightsRead;
     // How written candidates compare with their estimates, learnt from the
     // last one and kept from one output to the next.
     double m_scale = 1.0;
