@@ -99,6 +99,13 @@ QString PageJob::refusal() const
         return QStringLiteral("a bookmark title needs an input whose pages are selected");
     if (QString why = valueRefusal(output, QStringLiteral("the output path")); !why.isEmpty())
         return why;
+    if (plainWeight) {
+        if (!selects || sizeOnly)
+            return QStringLiteral("a plain weight needs selected pages and an output kept");
+        if (QString why = valueRefusal(*plainWeight, QStringLiteral("the plain weight path"));
+            !why.isEmpty())
+            return why;
+    }
     if (infoFile) {
         if (QString why = valueRefusal(*infoFile, QStringLiteral("the information file path"));
             !why.isEmpty())
@@ -174,6 +181,8 @@ std::optional<QString> PageJob::commandText() const
     if (infoFile)
         command.word(QStringLiteral("update_info")).value(*infoFile);
     command.word(outputVerb()).value(output);
+    if (plainWeight)
+        command.word(QStringLiteral("weigh_plain")).value(*plainWeight);
     if (userPassword)
         command.word(QStringLiteral("user_pw")).value(*userPassword);
     return command.text();

@@ -49,6 +49,12 @@ struct PageJob {
     // the output's size and which holds none of its data. Implies scratch.
     bool sizeOnly = false;
 
+    // Where the engine leaves, besides the output, a file whose length is
+    // what the output would weigh without infoFile and userPassword (what
+    // sizeOnly gives for the same pages) and which holds none of its data.
+    // Only where pages are selected.
+    std::optional<QString> plainWeight = std::nullopt;
+
     // This job with its output marked as scratch.
     PageJob withScratchOutput() const;
     // This job with its output weighed, not kept.

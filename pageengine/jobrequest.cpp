@@ -22,6 +22,7 @@ enum class Verb {
     ScratchOutput,
     OutputVia,
     SizeOutput,
+    WeighPlain,
     UserPassword,
     Repair
 };
@@ -44,6 +45,8 @@ Verb verbOf(std::string_view word)
         return Verb::OutputVia;
     if (word == "size_output")
         return Verb::SizeOutput;
+    if (word == "weigh_plain")
+        return Verb::WeighPlain;
     if (word == "user_pw")
         return Verb::UserPassword;
     if (word == "repair")
@@ -123,6 +126,9 @@ public:
             case Verb::SizeOutput:
                 readOutput(word, verb);
                 break;
+            case Verb::WeighPlain:
+                setOnce(m_request.plainWeight, word);
+                break;
             case Verb::UserPassword:
                 setOnce(m_request.userPassword, word);
                 break;
@@ -141,6 +147,10 @@ public:
             throw EngineError("repair copies one whole input");
         if (m_sawBookmarkTitles && m_request.ranges.empty())
             throw EngineError("bookmark_titles needs cat");
+        if (m_request.plainWeight && m_request.ranges.empty())
+            throw EngineError("weigh_plain needs cat");
+        if (m_request.plainWeight && m_request.sizeOnly)
+            throw EngineError("weigh_plain and size_output cannot be given together");
         if (m_request.userPassword && m_request.userPassword->size() > MaxUserPasswordBytes)
             throw EngineError("the user password is longer than " +
                               std::to_string(MaxUserPasswordBytes) + " bytes");

@@ -40,6 +40,11 @@ struct JobRequest {
     // is not the output's (it holds no data at all); for a caller that only
     // needs to know how large the output would be.
     bool sizeOnly = false;
+    // Given by weigh_plain, in a job with cat: besides its output, the job
+    // leaves a file here whose length is what the output would weigh
+    // without its document information and protection (what size_output
+    // gives for the same pages), and which holds none of its data.
+    std::optional<std::string> plainWeight;
     std::optional<std::string> userPassword;
     // Given by repair: the whole input is copied with the structure a simpler
     // reader needs rebuilt (a copy the program reads itself). Never with cat.
@@ -56,8 +61,8 @@ struct JobRequest {
 // Reads an argument vector: argv[0] is the program name, then the inputs
 // (one bare path, or "X=path" for each handle of capital letters), then the
 // verbs input_pw, cat, bookmark_titles, update_info, output (or
-// scratch_output, output_via or size_output, only one of them) and user_pw with their
-// values, and repair, which takes none. input_pw takes one password for
+// scratch_output, output_via or size_output, only one of them), weigh_plain and
+// user_pw with their values, and repair, which takes none. input_pw takes one password for
 // every input, or, with handles, one or more "X=password" words, each for
 // the input of its handle. bookmark_titles takes one or more "X=title"
 // words for inputs with handles, in a job with cat; the title is UTF-8 with

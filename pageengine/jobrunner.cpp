@@ -204,6 +204,9 @@ void JobRunner::selectPages(const std::vector<InfoEntry>& info) const
         } catch (...) {
             rethrowAsOutputFailure(m_output);
         }
+        // Weighed before the information is set: the same document otherwise.
+        if (m_request.plainWeight)
+            weigh(*document, &assembler.minimumVersion(), *m_request.plainWeight, false);
         applyInfo(*document, info);
         write(*document, &assembler.minimumVersion());
     }
@@ -228,11 +231,7 @@ std::shared_ptr<PageSource> JobRunner::sourceFor(const JobInput& input, FileHand
 void JobRunner::write(QPDF& pdf, const PDFVersion* minimumVersion) const
 {
     if (m_request.sizeOnly) {
-        // Counted on the way to nowhere: no data reaches a disk.
-        Pl_Discard nowhere;
-        Pl_Count counted("size", &nowhere);
-        serialize(pdf, minimumVersion, counted);
-        leaveFileOfSize(m_output, counted.getCount());
+        weigh(pdf, minimumVersion, m_output, true);
         return;
     }
     using Durability = AtomicOutputFile::Durability;
@@ -242,7 +241,18 @@ void JobRunner::write(QPDF& pdf, const PDFVersion* minimumVersion) const
     output.commit();
 }
 
-void JobRunner::serialize(QPDF& pdf, const PDFVersion* minimumVersion, Pipeline& pipeline) const
+void JobRunner::weigh(QPDF& pdf, const PDFVersion* minimumVersion, const std::string& path,
+                      bool protect) const
+{
+    // Counted on the way to nowhere: no data reaches a disk.
+    Pl_Discard nowhere;
+    Pl_Count counted("size", &nowhere);
+    serialize(pdf, minimumVersion, counted, protect);
+    leaveFileOfSize(path, counted.getCount());
+}
+
+void JobRunner::serialize(QPDF& pdf, const PDFVersion* minimumVersion, Pipeline& pipeline,
+                          bool protect) const
 {
     try {
         giveIdentifierIfMissing(pdf);
@@ -250,7 +260,7 @@ void JobRunner::serialize(QPDF& pdf, const PDFVersion* minimumVersion, Pipeline&
         writer.setOutputPipeline(&pipeline);
         if (minimumVersion)
             writer.setMinimumPDFVersion(*minimumVersion);
-        if (m_request.userPassword) {
+        if (protect && m_request.userPassword) {
             const std::string owner = randomOwnerPassword();
             writer.setR6EncryptionParameters(m_request.userPassword->c_str(), owner.c_str(), true,
                                              true, true, true, true, true, qpdf_r3p_full, true);

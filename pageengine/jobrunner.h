@@ -43,7 +43,12 @@ private:
     void selectPages(const std::vector<InfoEntry>& info) const;
     std::shared_ptr<PageSource> sourceFor(const JobInput& input, FileHandling handling) const;
     void write(QPDF& pdf, const PDFVersion* minimumVersion) const;
-    void serialize(QPDF& pdf, const PDFVersion* minimumVersion, Pipeline& pipeline) const;
+    // Counts the bytes pdf makes, protected or not, and leaves a file of that
+    // length at path.
+    void weigh(QPDF& pdf, const PDFVersion* minimumVersion, const std::string& path,
+               bool protect) const;
+    void serialize(QPDF& pdf, const PDFVersion* minimumVersion, Pipeline& pipeline,
+                   bool protect = true) const;
 
     const JobRequest& m_request;
     std::string m_output; // the output's path, read from its link when given through one

@@ -116,14 +116,23 @@ void SplitOutputs::writePages(const QStringList& pieces, const QString& path)
         markMissing(path, finished.report.reason);
 }
 
-std::optional<qint64> SplitOutputs::writeTrial(const QStringList& pieces, const QString& path)
+std::optional<qint64> SplitOutputs::writeTrial(const QStringList& pieces, const QString& path,
+                                               const QString& weightPath)
 {
-    const FinishedOutput finished =
-        RunOutputJob(m_context.engine(), PageJobs::Pages(m_job.sourcePath, pieces, path));
+    PageJob job = PageJobs::Pages(m_job.sourcePath, pieces, path);
+    job.infoFile = m_job.infoFile;
+    job.userPassword = m_job.userPassword;
+    const bool plain = !job.infoFile && !job.userPassword;
+    if (!plain)
+        job.plainWeight = weightPath;
+    const FinishedOutput finished = RunOutputJob(m_context.engine(), job);
     if (!finished.written)
         return std::nullopt;
     listWritten(path);
-    return QFileInfo(path).size();
+    const QFileInfo weight(plain ? path : weightPath);
+    if (!weight.exists())
+        return std::nullopt;
+    return weight.size();
 }
 
 void SplitOutputs::listWritten(const QString& path)

@@ -63,13 +63,16 @@ public:
     // renames the complete new one over it.
     void writePages(const QStringList& pieces, const QString& path);
 
-    // Writes the pieces into path as they are, without the description and
-    // protection (for a job that has neither, this is the output itself), so
-    // that a split by size can weigh the output it expects by writing it. An
+    // Writes the pieces into path as writePages does, and returns what they
+    // weigh without the description and protection, as a split by size
+    // measures its candidates: the output's own size when it gets neither,
+    // else the length of the file the engine leaves at weightPath. So a
+    // split by size can try the end it expects on the output itself. An
     // output may be written this way more than once in a run; it is listed
-    // once. Returns the file's size in bytes, or nothing when it was not
-    // written: nothing is told, and a file already at path is as it was.
-    std::optional<qint64> writeTrial(const QStringList& pieces, const QString& path);
+    // once. Nothing when it was not written: nothing is told, and a file
+    // already at path is as it was.
+    std::optional<qint64> writeTrial(const QStringList& pieces, const QString& path,
+                                     const QString& weightPath);
 
     // An output that was planned but cannot be written; it leaves the list
     // of outputs if an earlier trial put it there.

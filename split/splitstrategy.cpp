@@ -116,11 +116,11 @@ private:
 // The candidates are chosen by what the pages hold (PageWeights, read on a
 // thread of its own while the first page alone is weighed): first the
 // page before the end the estimate predicts, scaled by how the last weighed
-// candidate compared with its estimate, then the end itself. When the output
-// is its candidate as it stands (no description or password to add), that
-// end is not weighed but written as the output, which it then already is
-// when it goes beyond the limit: on files of even pages an output costs one
-// weighing and one writing. A file tried at the output's path in this way
+// candidate compared with its estimate, then the end itself. That end is
+// not weighed apart but written as the output, which the engine weighs on
+// the way as a candidate (without the description and password): when it
+// goes beyond the limit, the output is already written. On files of even
+// pages an output costs one weighing and one writing. A file tried at the output's path in this way
 // always holds pages known to belong to the output, so a Stop or a failure
 // leaves nothing there that the output would not hold. When the estimate
 // does not settle the end within a few candidates, or the file cannot be
@@ -132,8 +132,7 @@ public:
     explicit FileSizeSplit(SplitJob job)
         : m_job(std::move(job)), m_trial(m_job.tempPath),
           m_limit(LeadingNumber(m_job.parameters.sizeKb)),
-          m_total(LeadingInteger(m_job.totalPagesText)),
-          m_outputIsCandidate(!m_job.infoFile && !m_job.userPassword)
+          m_total(LeadingInteger(m_job.totalPagesText))
     {
     }
     ~FileSizeSplit() override { QFile::remove(m_trial.path()); }
@@ -208,7 +207,7 @@ private:
                     if (last - 1 > within)
                         --last; // the page before the end first: it must fit
                     else
-                        tryOnOutput = m_outputIsCandidate;
+                        tryOnOutput = true;
                 }
             } else if (beyond == 0) {
                 // Doubling the output, past what is known to fit.
@@ -226,7 +225,8 @@ private:
             }
             const QStringList pieces{pagesText(first, last)};
             std::optional<qint64> bytes;
-            if (tryOnOutput && (bytes = outputs.writeTrial(pieces, path))) {
+            m_trial.clear();
+            if (tryOnOutput && (bytes = outputs.writeTrial(pieces, path, m_trial.path()))) {
                 tried = last; // within + 1: it fits, or it is the end
             } else {
                 // Weighed when not tried, or when the output could not be written.
@@ -296,8 +296,6 @@ private:
     TempPdf m_trial; // the candidate being weighed
     float m_limit;
     int m_total;
-    // Written as a candidate would be: no description or password to add.
-    bool m_outputIsCandidate;
     std::optional<PageWeights> m_weights;
     // The weights being read: the run's first candidate, the first page
     // alone, is chosen without them, and they are collected after it.

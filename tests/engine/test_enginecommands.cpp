@@ -106,6 +106,15 @@ void TestEngineCommands::buildsCommandTexts_data()
     QTest::newRow("pieces weighed")
         << PageJobs::Pages(In, {QStringLiteral("2-4")}, Out).withSizeOnlyOutput()
         << QStringLiteral(R"(pgePS "/w/in file.pdf" cat 2-4 size_output "/o/Résumé.pdf")");
+    // Written with its description and password, and weighed without them.
+    PageJob weighedPlain = PageJobs::Pages(In, {QStringLiteral("2-4")}, Out);
+    weighedPlain.infoFile = QStringLiteral("/w/adv.txt");
+    weighedPlain.userPassword = QStringLiteral("pw");
+    weighedPlain.plainWeight = QStringLiteral("/w/plain weight.pdf");
+    QTest::newRow("pieces weighed plain")
+        << weighedPlain
+        << QStringLiteral(R"(pgePS "/w/in file.pdf" cat 2-4 update_info "/w/adv.txt" output )"
+                          R"("/o/Résumé.pdf" weigh_plain "/w/plain weight.pdf" user_pw "pw")");
     QTest::newRow("decrypted copy to a scratch output")
         << PageJobs::DecryptedCopy(In, QStringLiteral("pw"), Out).withScratchOutput()
         << QStringLiteral(R"(pgePS "/w/in file.pdf" input_pw "pw" scratch_output "/o/Résumé.pdf")");
@@ -217,6 +226,15 @@ void TestEngineCommands::refusesWhatCannotBeCarried_data()
     QTest::newRow("repair of two inputs") << repairedJoin << false;
     QTest::newRow("a bookmark title on a whole copy")
         << join({{In, {}, {}, QStringLiteral("Report")}}) << false;
+    PageJob wholeWeighed = PageJobs::Finishing(In, Out, std::nullopt, QStringLiteral("pw"));
+    wholeWeighed.plainWeight = QStringLiteral("/w/plain.pdf");
+    QTest::newRow("a plain weight of a whole copy") << wholeWeighed << false;
+    PageJob weighedTwice = PageJobs::Pages(In, {"1"}, Out).withSizeOnlyOutput();
+    weighedTwice.plainWeight = QStringLiteral("/w/plain.pdf");
+    QTest::newRow("a plain weight of a job only weighed") << weighedTwice << false;
+    PageJob quotedWeight = PageJobs::Pages(In, {"1"}, Out);
+    quotedWeight.plainWeight = quoted;
+    QTest::newRow("quote in a plain weight path") << quotedWeight << false;
 }
 
 void TestEngineCommands::refusesWhatCannotBeCarried()

@@ -61,6 +61,8 @@ private slots:
     void limitsTheUserPasswordLength();
     void weighsAnOutputWithoutWritingIt_data();
     void weighsAnOutputWithoutWritingIt();
+    void weighsAnOutputAsWithoutItsInformationAndPassword_data();
+    void weighsAnOutputAsWithoutItsInformationAndPassword();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -598,6 +600,11 @@ void TestPageEngine::refusesInItsOwnWords_data()
     QTest::newRow("size_output and output together")
         << R"(pgePS "{dir}/in.pdf" cat 1 size_output "{dir}/other.pdf")" + out
         << "output, scratch_output, output_via and size_output cannot be given together";
+    QTest::newRow("weigh_plain without cat")
+        << R"(pgePS "{dir}/in.pdf" weigh_plain "{dir}/w.pdf")" + out << "weigh_plain needs cat";
+    QTest::newRow("weigh_plain with size_output")
+        << R"(pgePS "{dir}/in.pdf" cat 1 weigh_plain "{dir}/w.pdf" size_output "{dir}/o.pdf")"
+        << "weigh_plain and size_output cannot be given together";
     QTest::newRow("scratch_output given twice")
         << R"(pgePS "{dir}/in.pdf" scratch_output "{dir}/a.pdf" scratch_output "{dir}/b.pdf")"
         << "scratch_output given twice";
@@ -860,6 +867,64 @@ void TestPageEngine::weighsAnOutputWithoutWritingIt()
              0);
     QCOMPARE(weighed.st_blocks, blkcnt_t(0));
     QCOMPARE(ReadFileBytes(path(QStringLiteral("weighed.pdf"))), QByteArray(written.size(), '\0'));
+}
+
+// weigh_plain: the output is written with its information and password,
+// and the file left beside it is exactly as long as size_output gives for
+// the same pages without them, holding none of its data.
+void TestPageEngine::weighsAnOutputAsWithoutItsInformationAndPassword_data()
+{
+    QTest::addColumn<QString>("pages");     // the command up to its pages
+    QTest::addColumn<QString>("finishing"); // what the plain weight leaves out
+    const QString some = R"(pgePS "{dir}/in.pdf" cat 2-5)";
+    const QString two = R"(pgePS X="{dir}/in.pdf" Y="{dir}/padded.pdf" cat X1-3 Y2-1)";
+    QTest::newRow("information") << some << R"(update_info "{dir}/adv.txt")";
+    QTest::newRow("password") << some << R"(user_pw "secret")";
+    QTest::newRow("both, two inputs")
+        << two << R"(update_info "{dir}/adv.txt" {output} user_pw "secret")";
+    QTest::newRow("nothing to leave out") << two << QString();
+    QTest::newRow("bookmarks under titles")
+        << R"(pgePS X="{dir}/in.pdf" Y="{dir}/padded.pdf" cat X1-2 Y1 bookmark_titles X=Part%20one)"
+        << R"(update_info "{dir}/adv.txt")";
+}
+
+void TestPageEngine::weighsAnOutputAsWithoutItsInformationAndPassword()
+{
+    QFETCH(QString, pages);
+    QFETCH(QString, finishing);
+    fixture(QStringLiteral("in.pdf"), 7, 1);
+    PdfFixtureOptions padded;
+    padded.pages = 2;
+    padded.paddingBytesOfPage = {30000, 70000};
+    WriteFixturePdf(path(QStringLiteral("padded.pdf")), padded);
+    writeText(QStringLiteral("adv.txt"),
+              "InfoKey: Title\r\nInfoValue: A title long enough to weigh something\r\n");
+
+    const QString output = R"(output "{dir}/out.pdf" weigh_plain "{dir}/plain.pdf")";
+    QString job = pages + u' ' + finishing;
+    job = job.contains(QStringLiteral("{output}")) ? job.replace(QStringLiteral("{output}"), output)
+                                                   : job + u' ' + output;
+    run(expand(job));
+    run(expand(pages + R"( size_output "{dir}/weighed.pdf")"));
+    const qint64 plain = QFileInfo(path(QStringLiteral("plain.pdf"))).size();
+    QVERIFY(plain > 1000);
+    QCOMPARE(plain, QFileInfo(path(QStringLiteral("weighed.pdf"))).size());
+    struct stat left {
+    };
+    QCOMPARE(::stat(QFile::encodeName(path(QStringLiteral("plain.pdf"))).constData(), &left), 0);
+    QCOMPARE(left.st_blocks, blkcnt_t(0));
+
+    // The output itself got what the weight left out.
+    const QString out = path(QStringLiteral("out.pdf"));
+    const bool protectedOutput = finishing.contains(QStringLiteral("user_pw"));
+    QCOMPARE(IsEncrypted(out), protectedOutput);
+    const QString password = protectedOutput ? QStringLiteral("secret") : QString();
+    QCOMPARE(ReadInfoValue(out, QStringLiteral("Title"), password).isEmpty(),
+             !finishing.contains(QStringLiteral("update_info")));
+    if (finishing.isEmpty())
+        QCOMPARE(QFileInfo(out).size(), plain);
+    else
+        QVERIFY(QFileInfo(out).size() != plain);
 }
 
 QTEST_GUILESS_MAIN(TestPageEngine)

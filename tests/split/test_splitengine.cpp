@@ -138,10 +138,10 @@ private slots:
     // The split by size against its rule, page by page: each output holds
     // the pages up to and including the first after which it is larger than
     // the limit. The end is guessed from what the pages hold and confirmed
-    // with few engine jobs, no candidate far past the limit. An output with
-    // nothing to add is its own candidate: the end is tried by writing it,
-    // and a description or password, which candidates are weighed without,
-    // changes no output's pages.
+    // with few engine jobs, no candidate far past the limit: the end is
+    // tried by writing the output, which the engine weighs as a candidate on
+    // the way. A description or password, which candidates are weighed
+    // without, changes no output's pages.
     void bySizeFollowsTheRuleWithFewJobs_data()
     {
         QTest::addColumn<std::vector<int>>("padding"); // noise bytes of each page
@@ -152,8 +152,8 @@ private slots:
         QTest::addColumn<int>("jobsPerOutput");
         const std::vector<int> scan(24, 20000);
         QTest::newRow("even pages, like a scan") << scan << 100 << Finishing::None << 2;
-        QTest::newRow("even pages, a description") << scan << 100 << Finishing::Description << 3;
-        QTest::newRow("even pages, a password") << scan << 100 << Finishing::Password << 3;
+        QTest::newRow("even pages, a description") << scan << 100 << Finishing::Description << 2;
+        QTest::newRow("even pages, a password") << scan << 100 << Finishing::Password << 2;
         std::vector<int> uneven;
         QRandomGenerator sizes(17);
         for (int page = 0; page < 30; ++page)
