@@ -73,6 +73,8 @@ private:
     QString expand(QString text) const;
     QStringList folderEntries() const;
     void writeText(const QString& name, const QByteArray& text);
+    // in.pdf of 7 pages and padded.pdf of 2 pages carrying 30 and 70 KB.
+    void weighingInputs();
 
     QTemporaryDir m_dir;
     BuiltEngineOnly m_engine;
@@ -834,6 +836,17 @@ void TestPageEngine::limitsTheUserPasswordLength()
     QCOMPARE(ReadPageNumbers(path("out.pdf"), password), PageSpan(1, 2));
 }
 
+void TestPageEngine::weighingInputs()
+{
+    fixture(QStringLiteral("in.pdf"), 7, 1);
+    PdfFixtureOptions padded;
+    padded.pages = 2;
+    padded.paddingBytesOfPage = {30000, 70000};
+    WriteFixturePdf(path(QStringLiteral("padded.pdf")), padded);
+    if (QFileInfo(path(QStringLiteral("padded.pdf"))).size() < 100000)
+        qFatal("padded.pdf was not made");
+}
+
 // size_output leaves a file exactly as long as the output the same job
 // writes, holding none of its data.
 void TestPageEngine::weighsAnOutputWithoutWritingIt_data()
@@ -848,11 +861,7 @@ void TestPageEngine::weighsAnOutputWithoutWritingIt_data()
 void TestPageEngine::weighsAnOutputWithoutWritingIt()
 {
     QFETCH(QString, job);
-    fixture(QStringLiteral("in.pdf"), 7, 1);
-    PdfFixtureOptions padded;
-    padded.pages = 2;
-    padded.paddingBytesOfPage = {30000, 70000};
-    WriteFixturePdf(path(QStringLiteral("padded.pdf")), padded);
+    weighingInputs();
     // What stood at the weighed file's name before is not kept.
     writeText(QStringLiteral("weighed.pdf"), QByteArray(200000, 'x'));
 
@@ -892,11 +901,7 @@ void TestPageEngine::weighsAnOutputAsWithoutItsInformationAndPassword()
 {
     QFETCH(QString, pages);
     QFETCH(QString, finishing);
-    fixture(QStringLiteral("in.pdf"), 7, 1);
-    PdfFixtureOptions padded;
-    padded.pages = 2;
-    padded.paddingBytesOfPage = {30000, 70000};
-    WriteFixturePdf(path(QStringLiteral("padded.pdf")), padded);
+    weighingInputs();
     writeText(QStringLiteral("adv.txt"),
               "InfoKey: Title\r\nInfoValue: A title long enough to weigh something\r\n");
 
