@@ -61,10 +61,10 @@ struct JobRequest {
 // Reads an argument vector: argv[0] is the program name, then the inputs
 // (one bare path, or "X=path" for each handle of capital letters), then the
 // verbs input_pw, cat, bookmark_titles, update_info, output (or
-// scratch_output, output_via or size_output, only one of them), weigh_plain and
-// user_pw with their values, and repair, which takes none. input_pw takes one password for
-// every input, or, with handles, one or more "X=password" words, each for
-// the input of its handle. bookmark_titles takes one or more "X=title"
+// scratch_output, output_via or size_output, only one of them), weigh_plain
+// and user_pw with their values, and repair, which takes none. input_pw
+// takes one password for every input, or, with handles, one or more
+// "X=password" words, each for the input of its handle. bookmark_titles takes one or more "X=title"
 // words for inputs with handles, in a job with cat; the title is UTF-8 with
 // every byte that is not a visible ASCII character, and every "%" and
 // double quote, written as "%" and two hexadecimal digits, so that any text

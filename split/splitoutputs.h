@@ -46,7 +46,7 @@ QString SplitCannotGoOn(const QString& reason);
 std::optional<QString> SplitOutputReplaceRefusal(const SplitJob& job, const QString& path);
 
 // The outputs of one split run: asks before an existing file is replaced,
-// finishes each output from its temporary file with the job's description
+// writes each output from the file being split with the job's description
 // and password, and records which outputs reached the disk.
 class SplitOutputs
 {
