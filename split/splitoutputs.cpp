@@ -102,12 +102,17 @@ bool SplitOutputs::mayWrite(const QString& path)
     return m_context.ask(OverwriteQuestion(QFileInfo(path).fileName()));
 }
 
-void SplitOutputs::writePages(const QStringList& pieces, const QString& path)
+PageJob SplitOutputs::outputJob(const QStringList& pieces, const QString& path) const
 {
     PageJob job = PageJobs::Pages(m_job.sourcePath, pieces, path);
     job.infoFile = m_job.infoFile;
     job.userPassword = m_job.userPassword;
-    const FinishedOutput finished = RunOutputJob(m_context.engine(), job);
+    return job;
+}
+
+void SplitOutputs::writePages(const QStringList& pieces, const QString& path)
+{
+    const FinishedOutput finished = RunOutputJob(m_context.engine(), outputJob(pieces, path));
     if (finished.report == EngineReport::LibraryMissing)
         m_context.tell(Texts::EngineMissing);
     if (finished.written)
@@ -119,9 +124,7 @@ void SplitOutputs::writePages(const QStringList& pieces, const QString& path)
 std::optional<qint64> SplitOutputs::writeTrial(const QStringList& pieces, const QString& path,
                                                const QString& weightPath)
 {
-    PageJob job = PageJobs::Pages(m_job.sourcePath, pieces, path);
-    job.infoFile = m_job.infoFile;
-    job.userPassword = m_job.userPassword;
+    PageJob job = outputJob(pieces, path);
     const bool plain = !job.infoFile && !job.userPassword;
     if (!plain)
         job.plainWeight = weightPath;
@@ -135,15 +138,23 @@ std::optional<qint64> SplitOutputs::writeTrial(const QStringList& pieces, const 
     return weight.size();
 }
 
+// Outputs are written in order, and only the one being written can be
+// written again: it is the last listed, if it is listed at all.
+bool SplitOutputs::listedLast(const QString& path) const
+{
+    return !m_result.outputFiles.isEmpty() && m_result.outputFiles.last() == path;
+}
+
 void SplitOutputs::listWritten(const QString& path)
 {
-    if (!m_result.outputFiles.contains(path))
+    if (!listedLast(path))
         m_result.outputFiles << path;
 }
 
 void SplitOutputs::markMissing(const QString& path, const QString& reason)
 {
-    m_result.outputFiles.removeAll(path);
+    if (listedLast(path))
+        m_result.outputFiles.removeLast();
     m_result.missingFiles << path;
     if (!reason.isEmpty())
         m_result.missingReasons.insert(path, reason);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/enginebridge.h"
+#include "engine/pagejob.h"
 #include "split/splitjob.h"
 
 #include <QString>
@@ -82,6 +83,9 @@ public:
     SplitResult finish(SplitOutcome outcome);
 
 private:
+    // A job writing path from pieces, with the description and protection.
+    PageJob outputJob(const QStringList& pieces, const QString& path) const;
+    bool listedLast(const QString& path) const;
     void listWritten(const QString& path);
 
     const SplitJob& m_job;

@@ -120,9 +120,10 @@ private:
 // not weighed apart but written as the output, which the engine weighs on
 // the way as a candidate (without the description and password): when it
 // goes beyond the limit, the output is already written. On files of even
-// pages an output costs one weighing and one writing. A file tried at the output's path in this way
-// always holds pages known to belong to the output, so a Stop or a failure
-// leaves nothing there that the output would not hold. When the estimate
+// pages an output costs one weighing and one writing. A file tried at the
+// output's path in this way always holds pages known to belong to the
+// output, so a Stop or a failure leaves nothing there that the output would
+// not hold. When the estimate
 // does not settle the end within a few candidates, or the file cannot be
 // read for one, the search doubles, then halves the gap: a number of
 // candidates that grows with the logarithm of the output's pages.

@@ -1,5 +1,7 @@
 #include "unprivileged.h"
 
+#include "common/descriptorwrite.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -12,19 +14,6 @@
 
 namespace
 {
-
-void writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return;
-        done += wrote;
-    }
-}
 
 QByteArray readAll(int fd)
 {
@@ -77,17 +66,17 @@ UnprivilegedOutcome RunUnprivileged(const std::function<QByteArray()>& work)
         ::close(pipeEnds[0]);
         const QByteArray refused = dropRoot();
         if (!refused.isEmpty()) {
-            writeAll(pipeEnds[1], refused);
+            WriteAll(pipeEnds[1], refused);
             ::_exit(2);
         }
         QByteArray said;
         try {
             said = work();
         } catch (...) {
-            writeAll(pipeEnds[1], "the work threw");
+            WriteAll(pipeEnds[1], "the work threw");
             ::_exit(3);
         }
-        writeAll(pipeEnds[1], said);
+        WriteAll(pipeEnds[1], said);
         ::_exit(0);
     }
     ::close(pipeEnds[1]);
