@@ -41,3 +41,18 @@ double Median(std::vector<double> values);
 
 // The smallest value; 0 for none.
 double Fastest(const std::vector<double>& values);
+
+#include "engine/enginerunner.h"
+#include "engine/runcontext.h"
+
+// The run context of a measured run: nobody stops it or answers, and the
+// jobs go straight to the page engine.
+class UnattendedRun : public RunContext
+{
+public:
+    bool stopRequested() const override { return false; }
+    void setProgress(int) override {}
+    bool mayReplace(const QString&) override { return false; }
+    void notify(const RunNotice&) override {}
+    EngineRunner& engine() override { return CurrentEngineRunner(); }
+};

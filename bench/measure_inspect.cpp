@@ -84,8 +84,7 @@ int inspectOnce(const QString& path, const QString& resultFile, const QString& p
     const InspectResult result = InspectPdfFile(path, nullptr, info);
     const double seconds = clock.nsecsElapsed() / 1e9;
 
-    const bool right = result == InspectResult::Succeeded &&
-                       info.pageCountText == QString::number(Pages) &&
+    const bool right = result == InspectResult::Succeeded && info.pageCount == Pages &&
                        info.workingCopy.isEmpty() == password.isEmpty();
     QFile out(resultFile);
     if (!out.open(QIODevice::WriteOnly))

@@ -122,7 +122,7 @@ int runMerge(const QString& dir, int inputs, const QString& resultFile, int page
     // As the page does it: the description is written just before the run.
     job.infoFilePath =
         WriteInfoFile("Merge PDF Documents", "Tamberlane", "Velumarc", {}).value_or(QString());
-    InteractiveRunContext run(nullptr, [] { return false; }, {});
+    UnattendedRun run;
     std::optional<WorkFolderWatch> watch(std::in_place);
     const double processorAtStart = processorSeconds();
     const MergeOutcome outcome = MergeRunner(run).run(job);
@@ -133,7 +133,7 @@ int runMerge(const QString& dir, int inputs, const QString& resultFile, int page
 
     QFile result(resultFile);
     if (!outcome.completed() || !result.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "%s\n", qPrintable(outcome.message()));
+        std::fprintf(stderr, "%s\n", qPrintable(outcome.reason));
         return 1;
     }
     result.write(QByteArray::number(seconds, 'g', 9) + ' ' + QByteArray::number(peakWorkBytes) +
@@ -157,7 +157,7 @@ void measureMerge(Figure& figure, const QString& dir, int inputs, int pagesEach 
 {
     const QString resultFile = dir + QStringLiteral("/result.txt");
     QFile::remove(resultFile);
-    QStringList arguments{QStringLiteral("--merge"), dir, QString::number(inputs), resultFile,
+    QStringList arguments{QStringLiteral("--merge"),  dir,     QString::number(inputs), resultFile,
                           QString::number(pagesEach), password};
     if (bookmarkEachFile)
         arguments << QStringLiteral("--bookmark-each-file");
@@ -179,7 +179,7 @@ void measureQpdf(Figure& figure, const QString& qpdf, const QString& dir, int in
 {
     const ProcessCost cost =
         RunPolled(qpdf, QpdfJoinArguments(dir, inputs,
-                                            QStringLiteral("%1/qpdf-%2.pdf").arg(dir).arg(inputs)));
+                                          QStringLiteral("%1/qpdf-%2.pdf").arg(dir).arg(inputs)));
     figure.whole.push_back(cost.seconds);
     figure.inside.push_back(cost.seconds);
     figure.peakKilobytes = std::max(figure.peakKilobytes, cost.peakKilobytes);
@@ -203,8 +203,8 @@ bool benchmarkManyInputs(const QString& qpdf, const QString& parent)
     std::printf("\nOne-page inputs with at most %lu files open (ulimit -n), against qpdf\n"
                 "under the same limit. Medians of 3 alternating rounds.\n\n",
                 static_cast<unsigned long>(open.rlim_cur));
-    std::printf("%7s %9s %9s %7s %10s %9s %9s\n", "inputs", "run s", "qpdf s", "ratio",
-                "run ms/in", "merge MB", "qpdf MB");
+    std::printf("%7s %9s %9s %7s %10s %9s %9s\n", "inputs", "run s", "qpdf s", "ratio", "run ms/in",
+                "merge MB", "qpdf MB");
     bool allRight = true;
     for (const int inputs : ManySizes) {
         Figure merge;
@@ -215,8 +215,8 @@ bool benchmarkManyInputs(const QString& qpdf, const QString& parent)
         }
         const double run = Median(merge.inside);
         const double peer = Median(tool.whole);
-        const bool right = merge.ok && tool.ok &&
-                           ReadPageNumbers(mergeOutput(dir, inputs)) == PageSpan(1, inputs);
+        const bool right =
+            merge.ok && tool.ok && ReadPageNumbers(mergeOutput(dir, inputs)) == PageSpan(1, inputs);
         allRight = allRight && right;
         std::printf("%7d %9.3f %9.3f %7.2f %10.3f %9.1f %9.1f%s\n", inputs, run, peer,
                     peer > 0 ? run / peer : 0, run * 1000 / inputs, merge.peakKilobytes / 1024.0,
@@ -250,9 +250,8 @@ bool benchmarkProtectedInputs(const QString& parent)
     }
     Figure merge;
     measureMerge(merge, dir, ProtectedInputs, ProtectedPages, ProtectedPassword);
-    const bool right =
-        merge.ok && ReadPageNumbers(mergeOutput(dir, ProtectedInputs)) ==
-                        PageSpan(1, ProtectedInputs * ProtectedPages);
+    const bool right = merge.ok && ReadPageNumbers(mergeOutput(dir, ProtectedInputs)) ==
+                                       PageSpan(1, ProtectedInputs * ProtectedPages);
     const int perBatch = int(std::min<qint64>(MergeRunner::BatchInputs,
                                               (MergeRunner::BatchBytes + largest - 1) / largest));
     std::printf("\n%d protected inputs, %.1f MB in all: the run took %.2f s, its work folder\n"

@@ -127,14 +127,14 @@ int runSplit(SplitMode mode, const QString& source, int pages, const QString& pa
     job.folder = folder + u'/';
     job.fileName = QStringLiteral("Split.pdf");
     job.outputPath = job.folder + job.fileName;
-    job.totalPagesText = QString::number(pages);
+    job.totalPages = pages;
     if (mode == SplitMode::PageCount)
         job.parameters.pagesPerOutput = parameter;
     else
         job.parameters.sizeKb = parameter;
 
-    // The context the run page uses, with nobody to stop it or to answer.
-    InteractiveRunContext context(nullptr, {}, {});
+    // Nobody to stop it or to answer.
+    UnattendedRun context;
     QElapsedTimer clock;
     clock.start();
     if (described) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/commandline.h"
+#include "split/splitcheck.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,8 +51,8 @@ std::optional<QString> ReadOutputPassword(const QString& path, Console& console,
 // What a refusal of the output settings is about, for its line: the folder
 // when it names the folder's fault, the password's source when it is about
 // a password, else the output name.
-QString OutputRefusalSubject(const QString& refusal, const QString& folder, const QString& name,
-                             const QString& passwordSource);
+QString OutputRefusalSubject(const OutputSettingsRefusal& refusal, const QString& folder,
+                             const QString& name, const QString& passwordSource);
 
 // An absolute form of a path given on the command line.
 QString AbsolutePath(const QString& path);

@@ -2,7 +2,6 @@
 #include "cli/console.h"
 #include "cli/interrupt.h"
 #include "cli/shellservices.h"
-#include "common/messagequeue.h"
 #include "common/workfolder.h"
 #include "inspect/pdfinspection.h"
 #include "inspect/sizetext.h"
@@ -61,8 +60,7 @@ const QStringList DescriptionKeys = {QStringLiteral("Title"), QStringLiteral("Au
 std::optional<FileFacts> readFacts(const QString& path, Shell& shell, QString& failure)
 {
     shell.messages.take();
-    PdfInspection inspection(path, nullptr, InspectionPurpose::MergeItem,
-                             [] { DrainMessageQueue(); });
+    PdfInspection inspection(path, nullptr, InspectionPurpose::MergeItem);
     if (inspection.open() != PdfInspection::Opened) {
         failure = shell.reportNotOpened(path, QStringLiteral("the file cannot be opened"));
         return std::nullopt;

@@ -2,9 +2,9 @@
 #include "cli/console.h"
 #include "cli/interrupt.h"
 #include "cli/shellservices.h"
-#include "common/messagequeue.h"
 #include "common/outputplace.h"
 #include "common/pathnames.h"
+#include "common/runtexts.h"
 #include "common/texts.h"
 #include "common/workfolder.h"
 #include "engine/enginebridge.h"
@@ -12,6 +12,7 @@
 #include "merge/fileadding.h"
 #include "merge/mergelist.h"
 #include "merge/mergerunner.h"
+#include "merge/mergesession.h"
 #include "merge/mergetexts.h"
 #include "merge/outputcheck.h"
 
@@ -23,11 +24,6 @@ namespace
 {
 
 const QString Command = QStringLiteral("merge");
-
-// What the merge output page's description fields hold when it opens.
-const QStringList DefaultDescription = {QStringLiteral("Merge PDF Documents"),
-                                        QStringLiteral("Tamberlane"), QStringLiteral("Velumarc"),
-                                        QString()};
 
 // Builds the merge list as the list page does, from files and folders in
 // the order given, every file inspected as it is added. The first file
@@ -69,9 +65,8 @@ private:
         StopWhenFailed(RunContext& run, const bool& failed) : m_run(run), m_failed(failed) {}
         bool stopRequested() const override { return m_failed || m_run.stopRequested(); }
         void setProgress(int position) override { m_run.setProgress(position); }
-        bool ask(const QString& question) override { return m_run.ask(question); }
-        void tell(const QString& message) override { m_run.tell(message); }
-        void drain() override { m_run.drain(); }
+        bool mayReplace(const QString& path) override { return m_run.mayReplace(path); }
+        void notify(const RunNotice& notice) override { m_run.notify(notice); }
         EngineRunner& engine() override { return m_run.engine(); }
 
     private:
@@ -92,7 +87,7 @@ private:
         m_shell.messages.take();
         std::optional<MergeFileFacts> facts;
         try {
-            facts = InspectMergeFile(path, nullptr, [] { DrainMessageQueue(); });
+            facts = InspectMergeFile(path, nullptr, {});
         } catch (const std::exception& error) {
             m_shell.console.failure(path, QString::fromUtf8(error.what()));
             m_failed = true;
@@ -157,8 +152,9 @@ bool outputMayBeWritten(const QString& path, bool overwrite, Console& console)
 {
     if (!SomethingAt(path))
         return true;
-    if (const std::optional<QString> refusal = OutputReplaceRefusal(path)) {
-        console.failure(path, *refusal);
+    if (const ReplaceRefusal refusal = OutputReplaceRefusal(path);
+        refusal != ReplaceRefusal::None) {
+        console.failure(path, ReplaceRefusalText(refusal, QFileInfo(path).fileName()));
         return false;
     }
     if (!overwrite) {
@@ -167,6 +163,35 @@ bool outputMayBeWritten(const QString& path, bool overwrite, Console& console)
         return false;
     }
     return true;
+}
+
+// Reports why the request cannot be run and gives the exit status.
+int reportRefusal(const MergeSession::Refusal& refusal, const MergeOutputForm& form,
+                  const MergeRequest& request, Console& console)
+{
+    switch (refusal.kind) {
+    case MergeSession::Refusal::Kind::NoFiles:
+        console.failure(Command, MergeTexts::NoFiles);
+        return ExitStatus::Usage;
+    case MergeSession::Refusal::Kind::OneFile:
+        console.failure(Command, MergeTexts::OneFile);
+        return ExitStatus::Usage;
+    case MergeSession::Refusal::Kind::OutputForm:
+        console.failure(OutputRefusalSubject(refusal.output, form.folder, form.name,
+                                             request.passwordFile.value_or(QString())),
+                        MergeTexts::OutputFormText(refusal.output));
+        return ExitStatus::Usage;
+    case MergeSession::Refusal::Kind::EngineMissing:
+        console.failure(EngineLibraryFolder(), Texts::EngineMissing);
+        return ExitStatus::Failed;
+    case MergeSession::Refusal::Kind::SelectsNoPage:
+        for (const QString& path : refusal.paths)
+            console.failure(path, QStringLiteral("the pages chosen take none of the file's pages "
+                                                 "(for example, the even pages of a one-page "
+                                                 "file)"));
+        return ExitStatus::Usage;
+    }
+    return ExitStatus::Failed;
 }
 
 } // namespace
@@ -188,74 +213,48 @@ int RunMergeCommand(const MergeRequest& request, Shell& shell)
     }
     // The inspections' copies are not read by the merge.
     CleanWorkFolder();
-    if (list.size() < 2) {
-        console.failure(Command, list.isEmpty() ? MergeTexts::NoFiles : MergeTexts::OneFile);
-        return ExitStatus::Usage;
-    }
 
     const QFileInfo output(
-        AbsolutePath(request.output.isEmpty() ? MergeTexts::DefaultOutputName : request.output));
-    const MergeOutputForm form{output.path(),
-                               request.output.endsWith(u'/') ? QString() : output.fileName(),
-                               newPassword.has_value(), newPassword.value_or(QString())};
-    const MergeOutputCheck check = CheckMergeOutputForm(form);
-    if (!check.refusal.isEmpty()) {
-        console.failure(OutputRefusalSubject(check.refusal, form.folder, form.name,
-                                             request.passwordFile.value_or(QString())),
-                        check.refusal);
-        return ExitStatus::Usage;
-    }
-    if (!EngineLibraryAvailable()) {
-        console.failure(EngineLibraryFolder(), Texts::EngineMissing);
-        return ExitStatus::Failed;
-    }
-    if (const QStringList empty = ItemsSelectingNoPage(list.items()); !empty.isEmpty()) {
-        for (const QString& path : empty)
-            console.failure(path, QStringLiteral("the pages chosen take none of the file's pages "
-                                                 "(for example, the even pages of a one-page "
-                                                 "file)"));
-        return ExitStatus::Usage;
-    }
-    if (!outputMayBeWritten(check.target.path, request.overwrite, console))
-        return ExitStatus::Failed;
+        AbsolutePath(request.output.isEmpty() ? MergeSession::DefaultOutputName : request.output));
+    MergeSession::Request session;
+    session.items = list.items();
+    session.output = {output.path(), request.output.endsWith(u'/') ? QString() : output.fileName(),
+                      newPassword.has_value(), newPassword.value_or(QString())};
+    session.bookmarkEachFile = request.bookmarkEachFile;
+    if (!request.description.none)
+        session.description = request.description.valuesOver(MergeSession::DefaultDescription);
 
-    MergeJob job;
-    job.items = list.items();
-    job.outputFolder = check.target.folder;
-    job.outputName = check.target.name;
-    job.outputPath = check.target.path;
-    job.userPassword = check.target.userPassword;
-    job.bookmarkEachFile = request.bookmarkEachFile;
-    if (!request.description.none) {
-        const std::optional<QString> written =
-            WriteInfoFile(request.description.valuesOver(DefaultDescription));
-        if (!written) {
-            console.failure(Command, QStringLiteral("the description cannot be written into the "
-                                                    "work folder"));
-            return ExitStatus::Failed;
-        }
-        job.infoFilePath = *written;
-    }
+    const auto prepared = MergeSession::prepare(session);
+    if (const auto* refusal = std::get_if<MergeSession::Refusal>(&prepared))
+        return reportRefusal(*refusal, session.output, request, console);
+    const MergeSession::Plan& plan = std::get<MergeSession::Plan>(prepared);
+    if (!outputMayBeWritten(plan.job.outputPath, request.overwrite, console))
+        return ExitStatus::Failed;
 
     ShellRunContext run(console, QStringLiteral("Merging"), 0, request.overwrite);
     // A stopped merge writes nothing: the files not yet read would be missing from it.
     run.observedEngine().setStopsJobsOnStop(true);
-    console.status(QStringLiteral("Merging %1 files").arg(job.items.size()));
-    const MergeOutcome outcome = MergeRunner(run).run(job);
+    console.status(QStringLiteral("Merging %1 files").arg(plan.job.items.size()));
+    const MergeOutcome outcome = MergeSession::run(plan, run);
     console.clearProgress();
 
     if (outcome.completed())
         console.result(outcome.outputPath);
     if (Interrupt::Requested()) {
         if (!outcome.completed())
-            console.notice(QStringLiteral("stopped: %1 was not written").arg(job.outputPath));
+            console.notice(QStringLiteral("stopped: %1 was not written").arg(plan.job.outputPath));
         return Interrupt::ExitStatus();
     }
     if (outcome.completed())
         return ExitStatus::Done;
-    for (const QString& told : run.told())
-        console.failure(job.outputPath, told);
-    const QString subject = outcome.failedInput.isEmpty() ? job.outputPath : outcome.failedInput;
+    if (outcome.descriptionNotWritten) {
+        console.failure(Command, DescriptionNotWrittenReason);
+        return ExitStatus::Failed;
+    }
+    for (const RunNotice& notice : run.notices())
+        console.failure(plan.job.outputPath, RunNoticeText(notice));
+    const QString subject =
+        outcome.failedInput.isEmpty() ? plan.job.outputPath : outcome.failedInput;
     console.failure(subject, outcome.reason.isEmpty() ? MergeTexts::Failed : outcome.reason);
     return ExitStatus::Failed;
 }

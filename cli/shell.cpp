@@ -62,12 +62,12 @@ std::optional<QString> ReadOutputPassword(const QString& path, Console& console,
     return lines->value(0);
 }
 
-QString OutputRefusalSubject(const QString& refusal, const QString& folder, const QString& name,
-                             const QString& passwordSource)
+QString OutputRefusalSubject(const OutputSettingsRefusal& refusal, const QString& folder,
+                             const QString& name, const QString& passwordSource)
 {
-    if (refusal == Texts::InvalidOutputFolder || refusal == OutputFolderRefusal(folder))
+    if (refusal.aboutFolder())
         return folder;
-    if (refusal.contains(QLatin1String("password"), Qt::CaseInsensitive))
+    if (refusal.aboutPassword())
         return passwordSource == QLatin1String("-") ? QStringLiteral("standard input")
                                                     : passwordSource;
     return name;

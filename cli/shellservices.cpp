@@ -2,7 +2,6 @@
 
 #include "cli/console.h"
 #include "cli/interrupt.h"
-#include "common/messagequeue.h"
 #include "inspect/passwordcheck.h"
 
 #include <QFileInfo>
@@ -119,26 +118,19 @@ void ShellRunContext::setProgress(int position)
     redraw(position >= m_total);
 }
 
-bool ShellRunContext::ask(const QString& question)
+bool ShellRunContext::mayReplace(const QString& path)
 {
-    // The only question of a run is whether an existing output may be
-    // replaced; the command checked them all before the run, so only a
-    // file that appeared meanwhile is asked about here.
+    // The command checked every output before the run, so only a file that
+    // appeared meanwhile is asked about here.
     if (m_overwrite)
         return true;
-    const QString ending = OverwriteQuestion(QString());
-    m_notReplaced << (question.endsWith(ending) ? question.chopped(ending.size()) : question);
+    m_notReplaced << path;
     return false;
 }
 
-void ShellRunContext::tell(const QString& message)
+void ShellRunContext::notify(const RunNotice& notice)
 {
-    m_told << message;
-}
-
-void ShellRunContext::drain()
-{
-    DrainMessageQueue();
+    m_notices << notice;
 }
 
 void ShellRunContext::showJob(const PageJob& job)

@@ -7,6 +7,7 @@
 #include "inspect/passwordprompt.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -77,8 +78,9 @@ private:
 };
 
 // The run context of a shell run. Stop is Ctrl+C; the progress goes to the
-// console's bar with the file being written; a question about replacing an
-// existing output is answered by --overwrite; notices are kept as failures.
+// console's bar with the file being written; the question about replacing
+// an existing output is answered by --overwrite; notices are kept for the
+// command to report.
 class ShellRunContext : public RunContext
 {
 public:
@@ -86,9 +88,8 @@ public:
 
     bool stopRequested() const override;
     void setProgress(int position) override;
-    bool ask(const QString& question) override;
-    void tell(const QString& message) override;
-    void drain() override;
+    bool mayReplace(const QString& path) override;
+    void notify(const RunNotice& notice) override;
     EngineRunner& engine() override { return m_engine; }
 
     ObservedEngineRunner& observedEngine() { return m_engine; }
@@ -96,7 +97,7 @@ public:
     // being taken, the bar names it before its file is written.
     void setPlannedOutputs(const QStringList& paths) { m_planned = paths; }
     // Kept notices, and the outputs not replaced for want of --overwrite.
-    const QStringList& told() const { return m_told; }
+    const QList<RunNotice>& notices() const { return m_notices; }
     const QStringList& notReplaced() const { return m_notReplaced; }
     const QString& fileInHand() const { return m_file; }
 
@@ -112,7 +113,7 @@ private:
     QString m_file;
     QStringList m_planned;
     qsizetype m_lastWritten = -1; // index in m_planned of the last output written
-    QStringList m_told;
+    QList<RunNotice> m_notices;
     QStringList m_notReplaced;
     ObservedEngineRunner m_engine;
 };

@@ -3,17 +3,16 @@
 #include "cli/interrupt.h"
 #include "cli/shellservices.h"
 #include "common/pathnames.h"
+#include "common/runtexts.h"
 #include "common/texts.h"
 #include "common/workfolder.h"
 #include "engine/enginebridge.h"
-#include "engine/finishing.h"
 #include "inspect/pdfdocument.h"
-#include "split/decimaltext.h"
-#include "split/splitcheck.h"
-#include "split/splitoptions.h"
-#include "split/splitoutputs.h"
+#include "inspect/sizetext.h"
+#include "split/splitsession.h"
 #include "split/splitsource.h"
 #include "split/splitstrategy.h"
+#include "split/splittexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,11 +21,6 @@ namespace
 {
 
 const QString Command = QStringLiteral("split");
-
-bool hasOneOutput(SplitMode mode)
-{
-    return mode == SplitMode::EvenPages || mode == SplitMode::OddPages;
-}
 
 QString modeParameterName(SplitMode mode)
 {
@@ -87,68 +81,68 @@ bool openSource(const QString& path, Shell& shell, PdfFileInfo& file)
 // Stops the run before anything is written when an output it may write
 // stands in the way: always for one that no output may replace, and
 // without --overwrite for any. Names the first and counts the others.
-bool outputsMayBeWritten(const SplitJob& job, bool overwrite, Console& console)
+bool outputsMayBeWritten(const SplitSession::Plan& plan, bool overwrite, Console& console)
 {
-    QStringList refused;
-    QString refusal;
+    QList<SplitSession::StandingOutput> refused;
     QStringList existing;
-    for (const QString& path : PossibleOutputPaths(job)) {
-        if (!SomethingAt(path))
-            continue;
-        if (const std::optional<QString> reason = SplitOutputReplaceRefusal(job, path)) {
-            if (refused.isEmpty())
-                refusal = *reason;
-            refused << path;
-        } else {
-            existing << path;
-        }
+    for (const SplitSession::StandingOutput& output : SplitSession::standingOutputs(plan)) {
+        if (output.refusal != ReplaceRefusal::None)
+            refused << output;
+        else
+            existing << output.path;
     }
-    const auto others = [](const QStringList& paths, const QString& what) {
-        return paths.size() > 1
-                   ? QStringLiteral(" (and %1 more %2)").arg(paths.size() - 1).arg(what)
-                   : QString();
+    const auto others = [](qsizetype count, const QString& what) {
+        return count > 1 ? QStringLiteral(" (and %1 more %2)").arg(count - 1).arg(what) : QString();
     };
     if (!refused.isEmpty()) {
-        console.failure(refused.first(), refusal + others(refused, QStringLiteral("such")));
+        const SplitSession::StandingOutput& first = refused.first();
+        console.failure(first.path,
+                        ReplaceRefusalText(first.refusal, QFileInfo(first.path).fileName()) +
+                            others(refused.size(), QStringLiteral("such")));
         return false;
     }
     if (!existing.isEmpty() && !overwrite) {
         console.failure(existing.first(),
                         QStringLiteral("an output of this split exists already%1; nothing was "
                                        "written (give --overwrite to replace)")
-                            .arg(others(existing, QStringLiteral("outputs this split may "
-                                                                 "write"))));
+                            .arg(others(existing.size(), QStringLiteral("outputs this split may "
+                                                                        "write"))));
         return false;
     }
     return true;
 }
 
-// The checks of the options page and the run page, with their notices.
-bool settingsPass(const SplitRequest& request, const PdfFileInfo& file,
-                  const SplitOutputSettings& settings, Console& console)
+// The line of a refused request, about what the refusal names: the mode's
+// option, the folder, the password's source or the output name.
+void reportRefusal(const SplitSession::Refusal& refusal, const SplitRequest& request,
+                   const SplitSession::Request& session, Console& console)
 {
-    if (const QString refusal =
-            CheckSplitOptions(request.mode, request.parameter, file.pageCountText, file.sizeInKb);
-        !refusal.isEmpty()) {
-        console.failure(file.path,
-                        QStringLiteral("%1: %2").arg(modeParameterName(request.mode), refusal));
-        return false;
-    }
-    if (const QString refusal = CheckSplitOutputSettings(settings); !refusal.isEmpty()) {
+    const QString text = SplitRefusalText(refusal, request.mode);
+    switch (refusal.kind) {
+    case SplitSession::Refusal::Kind::Options:
+        console.failure(session.file.path,
+                        QStringLiteral("%1: %2").arg(modeParameterName(request.mode), text));
+        return;
+    case SplitSession::Refusal::Kind::OutputSettings: {
+        // The password kept is the source's.
         const QString passwordSource =
-            request.passwordFile ? *request.passwordFile : file.path; // else the one kept
-        console.failure(
-            OutputRefusalSubject(refusal, settings.folderText, settings.fileName, passwordSource),
-            refusal);
-        return false;
+            request.passwordFile ? *request.passwordFile : session.file.path;
+        console.failure(OutputRefusalSubject(refusal.output, session.output.folderText,
+                                             session.output.fileName, passwordSource),
+                        text);
+        return;
     }
-    return true;
+    case SplitSession::Refusal::Kind::EngineMissing:
+        console.failure(EngineLibraryFolder(), text);
+        return;
+    }
 }
 
-int report(const SplitJob& job, const SplitResult& result, const ShellRunContext& run,
-           const QString& failure, Console& console)
+int report(const SplitSession::Plan& plan, const SplitResult& result, const ShellRunContext& run,
+           Console& console)
 {
-    bool failed = !failure.isEmpty();
+    const SplitJob& job = plan.job;
+    bool failed = result.failure != SplitResult::Failure::None;
     for (const QString& path : result.outputFiles)
         console.result(path);
     for (const QString& path : result.missingFiles) {
@@ -158,18 +152,26 @@ int report(const SplitJob& job, const SplitResult& result, const ShellRunContext
                                   : QStringLiteral("not written: %1").arg(reason));
         failed = true;
     }
-    for (const QString& told : run.told()) {
-        console.failure(job.chosenPath, told);
+    for (const RunNotice& notice : run.notices()) {
+        console.failure(job.chosenPath, RunNoticeText(notice));
         failed = true;
     }
-    for (const QString& name : run.notReplaced()) {
-        console.failure(job.folder + name, QStringLiteral("appeared during the split and was not "
-                                                          "replaced (give --overwrite to "
-                                                          "replace)"));
+    for (const QString& path : run.notReplaced()) {
+        console.failure(path, QStringLiteral("appeared during the split and was not "
+                                             "replaced (give --overwrite to "
+                                             "replace)"));
         failed = true;
     }
-    if (!failure.isEmpty())
-        console.failure(job.chosenPath, SplitCannotGoOn(failure));
+    switch (result.failure) {
+    case SplitResult::Failure::None:
+        break;
+    case SplitResult::Failure::DescriptionNotWritten:
+        console.failure(Command, DescriptionNotWrittenReason);
+        break;
+    case SplitResult::Failure::CannotGoOn:
+        console.failure(job.chosenPath, SplitCannotGoOn(result.failureReason));
+        break;
+    }
     if (Interrupt::Requested()) {
         console.notice(
             QStringLiteral("stopped: %1 output(s) written").arg(result.outputFiles.size()));
@@ -206,56 +208,44 @@ int RunSplitCommand(const SplitRequest& request, Shell& shell)
         CleanWorkFolder();
         return ExitStatus::Failed;
     }
-    console.note(QStringLiteral("%1: %2 pages, %3").arg(source, file.pageCountText, file.sizeText));
+    console.note(
+        QStringLiteral("%1: %2 pages, %3")
+            .arg(source, file.pageCount ? QString::number(*file.pageCount) : QString(),
+                 file.sizeBytes ? MakeFileSizeText(quint64(*file.sizeBytes)).text : QString()));
 
-    SplitOutputSettings settings;
-    settings.folderText =
+    SplitSession::Request session;
+    session.file = file;
+    session.mode = request.mode;
+    session.parameters = parametersOf(request);
+    session.output.folderText =
         request.folder.isEmpty() ? QDir::currentPath() : AbsolutePath(request.folder);
-    settings.fileName = request.name;
-    settings.passwordChoice = request.keepPassword ? PasswordChoice::KeepSourcePassword
-                              : newPassword        ? PasswordChoice::NewPassword
-                                                   : PasswordChoice::NoPassword;
-    settings.typedPassword = newPassword.value_or(QString());
-    settings.sourcePassword = file.password;
-    if (!settingsPass(request, file, settings, console)) {
+    session.output.fileName = request.name;
+    session.output.passwordChoice = request.keepPassword ? PasswordChoice::KeepSourcePassword
+                                    : newPassword        ? PasswordChoice::NewPassword
+                                                         : PasswordChoice::NoPassword;
+    session.output.typedPassword = newPassword.value_or(QString());
+    session.output.sourcePassword = file.password;
+    if (!request.description.none)
+        session.description = request.description.valuesOver(file.documentInformation);
+
+    const auto prepared = SplitSession::prepare(session);
+    if (const auto* refusal = std::get_if<SplitSession::Refusal>(&prepared)) {
+        reportRefusal(*refusal, request, session, console);
         CleanWorkFolder();
-        return ExitStatus::Usage;
+        return refusal->kind == SplitSession::Refusal::Kind::EngineMissing ? ExitStatus::Failed
+                                                                           : ExitStatus::Usage;
     }
-    if (!EngineLibraryAvailable()) {
-        console.failure(EngineLibraryFolder(), Texts::EngineMissing);
+    const SplitSession::Plan& plan = std::get<SplitSession::Plan>(prepared);
+    if (!outputsMayBeWritten(plan, request.overwrite, console)) {
         CleanWorkFolder();
         return ExitStatus::Failed;
     }
 
-    SplitJob job = MakeSplitJob(file, request.mode, parametersOf(request), settings);
-    if (!outputsMayBeWritten(job, request.overwrite, console)) {
-        CleanWorkFolder();
-        return ExitStatus::Failed;
-    }
-    if (!request.description.none) {
-        job.infoFile = WriteInfoFile(request.description.valuesOver(file.documentInformation));
-        if (!job.infoFile) {
-            console.failure(Command, QStringLiteral("the description cannot be written into the "
-                                                    "work folder"));
-            CleanWorkFolder();
-            return ExitStatus::Failed;
-        }
-    }
-
-    const int total = hasOneOutput(request.mode) ? 0 : LeadingInteger(file.pageCountText);
-    ShellRunContext run(console, QStringLiteral("Splitting"), total, request.overwrite);
-    run.setPlannedOutputs(PossibleOutputPaths(job));
-    SplitResult result;
-    QString failure;
-    try {
-        job.tempPath = NewTempPdfName();
-        run.setProgress(0);
-        result = RunSplit(job, run);
-    } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
-        result.outcome = SplitOutcome::Stopped;
-    }
+    ShellRunContext run(console, QStringLiteral("Splitting"), SplitSession::progressTotal(plan),
+                        request.overwrite);
+    run.setPlannedOutputs(PossibleOutputPaths(plan.job));
+    run.setProgress(0);
+    const SplitResult result = SplitSession::run(plan, run);
     console.clearProgress();
-    CleanWorkFolder();
-    return report(job, result, run, failure, console);
+    return report(plan, result, run, console);
 }

@@ -1,12 +1,17 @@
 #include "messages.h"
 
 #include "common/services.h"
+#include "common/threadhop.h"
 
 MessageResult ShowMessage(QObject* owner, const QString& text, MessageKind kind,
                           MessageFormat format)
 {
-    if (MessagePresenter* presenter = Current<MessagePresenter>())
-        return presenter->present(owner, text, kind, format);
-    const bool asks = kind == MessageKind::Question || kind == MessageKind::StopQuestion;
-    return asks ? MessageResult::No : MessageResult::Ok;
+    // Windows live on the application's thread; a run on a thread of its
+    // own waits there for the answer.
+    return OnApplicationThread([&] {
+        if (MessagePresenter* presenter = Current<MessagePresenter>())
+            return presenter->present(owner, text, kind, format);
+        const bool asks = kind == MessageKind::Question || kind == MessageKind::StopQuestion;
+        return asks ? MessageResult::No : MessageResult::Ok;
+    });
 }

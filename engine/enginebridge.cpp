@@ -3,7 +3,6 @@
 #include "commandline.h"
 #include "common/descriptorwrite.h"
 #include "common/installlayout.h"
-#include "common/messagequeue.h"
 #include "common/services.h"
 
 #include <QDir>
@@ -28,14 +27,14 @@ namespace
 
 using EngineEntry = int (*)(int, char**);
 
-constexpr auto DrainInterval = std::chrono::milliseconds(5);
+constexpr auto GateInterval = std::chrono::milliseconds(5);
 // How each line the engine prints begins.
 constexpr const char* EngineLinePrefix = "pgePS: ";
 
-// Serializes calls into the engine across threads and nested event handling.
-// The worker that runs a job opens the gate again the moment the engine has
-// returned, so a job waiting inside a drain of the running job's caller can
-// go on without that caller having returned first.
+// Serializes calls into the engine across threads. The worker that runs a
+// job opens the gate again the moment the engine has returned, so a job
+// waiting on another thread goes on without the first caller having
+// returned first.
 class EngineGate
 {
 public:
@@ -51,7 +50,7 @@ public:
     void waitBriefly()
     {
         std::unique_lock lock(m_mutex);
-        m_released.wait_for(lock, DrainInterval, [this] { return !m_busy; });
+        m_released.wait_for(lock, GateInterval, [this] { return !m_busy; });
     }
 
     void leave()
@@ -149,13 +148,11 @@ private:
     EngineEntry m_entry = nullptr;
 };
 
-void enterGateWhileDraining()
+void enterGate()
 {
     EngineGate& gate = engineGate();
-    while (!gate.tryEnter()) {
-        DrainMessageQueue();
+    while (!gate.tryEnter())
         gate.waitBriefly();
-    }
 }
 
 // What the engine answered to one job.
@@ -322,8 +319,6 @@ EngineAnswer callOnWorker(EngineEntry entry, ArgumentBlock arguments)
         return answer;
     });
     std::future<EngineAnswer> done = EngineWorker::instance().post(std::move(job));
-    while (done.wait_for(DrainInterval) != std::future_status::ready)
-        DrainMessageQueue();
     return done.get();
 }
 
@@ -341,7 +336,6 @@ QString reasonsIn(const QByteArray& messages)
 
 EngineReport RunEngineJob(const QString& commandText)
 {
-    DrainMessageQueue();
     const QByteArray command = commandText.toUtf8();
     ArgumentBlock arguments;
     try {
@@ -354,8 +348,7 @@ EngineReport RunEngineJob(const QString& commandText)
     if (!entry)
         return EngineReport::LibraryMissing;
 
-    DrainMessageQueue();
-    enterGateWhileDraining();
+    enterGate();
     EngineAnswer answer;
     try {
         answer = callOnWorker(entry, std::move(arguments));
@@ -363,7 +356,6 @@ EngineReport RunEngineJob(const QString& commandText)
         engineGate().leave(); // no thread could be started
         return EngineReport::NotRun;
     }
-    DrainMessageQueue();
     EngineReport report(EngineReport::Loaded);
     report.exitCode = answer.exitCode;
     report.reason = reasonsIn(answer.messages);

@@ -33,17 +33,16 @@ struct EngineLibraryLocation {
 };
 
 // Runs one command text ("pgePS ...") through the page engine's entry point.
-// The text reaches the engine as UTF-8. Blocks until the job is done while
-// the event queue keeps being served: the engine runs on a worker thread,
-// which owns the job's arguments, and the calling thread drains its queue
-// every few milliseconds. The report carries what the engine returned and
+// The text reaches the engine as UTF-8. Blocks until the job is done: the
+// engine runs on a worker thread of its own, which owns the job's
+// arguments; the caller serves no events meanwhile, so a window runs its
+// jobs off its own thread. The report carries what the engine returned and
 // the reason it printed; while the engine runs, the process's standard
 // error is caught for that, and anything else written there meanwhile is
 // passed on once the job is done.
 //
 // Jobs never overlap. A job requested while another one is inside the engine
-// (from another thread, or from an event handled while this thread drains)
-// waits, still draining, until that one has left the engine, then runs.
+// (from another thread) waits until that one has left the engine, then runs.
 //
 // Once loaded, the library is kept for the life of the process (it is looked
 // up again only when the installed location changes). When it cannot be

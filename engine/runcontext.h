@@ -2,54 +2,51 @@
 
 #include <QString>
 
-#include <functional>
-
 class EngineRunner;
-class QObject;
 
-// What a long run (a split or a merge) needs of the page that runs it, so the
-// run itself stays free of widgets: whether the user asked to stop, where the
-// progress stands, questions and notices, keeping the window alive between
-// steps, and the engine that does the page work. Tests script it.
+// Why what stands at a path may not be replaced by an output.
+enum class ReplaceRefusal {
+    None,           // it may be replaced (or nothing stands there)
+    Folder,         // replacing it would take its contents out of sight
+    OtherUsersFile, // another user's file in a shared folder
+    SplitSource,    // the file being split, under any name that leads to it
+};
+
+// Something a run tells the one who started it: a kind and its subjects,
+// never a sentence. The wording is the caller's.
+struct RunNotice {
+    enum class Kind {
+        EngineMissing,      // the page engine library cannot be loaded
+        NotReplaceable,     // path: an output cannot replace what stands there (refusal)
+        CannotGoOn,         // the run ends early: reason, the engine's or the system's words
+        WorkFolderUnusable, // the work folder cannot be used: reason says why
+    };
+
+    Kind kind = Kind::CannotGoOn;
+    QString path;
+    ReplaceRefusal refusal = ReplaceRefusal::None;
+    QString reason;
+
+    bool operator==(const RunNotice&) const = default;
+};
+
+// What a long run (a split or a merge) needs of the one that runs it, so
+// the run itself stays free of widgets and of any event loop: whether the
+// user asked to stop, where the progress stands, the question before an
+// existing output is replaced, notices, and the engine that does the page
+// work. A run may call it from a thread of its own; the window's form hands
+// every call to the window's thread. Tests script it.
 class RunContext
 {
 public:
     virtual ~RunContext() = default;
 
-    // Read between steps; set by the page's Stop.
+    // Read between steps; set by the page's Stop or by Ctrl+C.
     virtual bool stopRequested() const = 0;
     virtual void setProgress(int position) = 0;
-    // A question with Yes and No; true for Yes.
-    virtual bool ask(const QString& question) = 0;
-    // A notice with OK.
-    virtual void tell(const QString& message) = 0;
-    // Serves the events waiting, so the window repaints and Stop is seen.
-    virtual void drain() = 0;
+    // Asked before the output at path, which exists, is replaced; true to
+    // replace it.
+    virtual bool mayReplace(const QString& path) = 0;
+    virtual void notify(const RunNotice& notice) = 0;
     virtual EngineRunner& engine() = 0;
 };
-
-// The context of a run on the interface thread: messages owned by the page
-// go through the message service, the event queue is drained, and jobs go to
-// the installed engine runner.
-class InteractiveRunContext : public RunContext
-{
-public:
-    InteractiveRunContext(QObject* owner, std::function<bool()> stopRequested,
-                          std::function<void(int)> progress);
-
-    bool stopRequested() const override;
-    void setProgress(int position) override;
-    bool ask(const QString& question) override;
-    void tell(const QString& message) override;
-    void drain() override;
-    EngineRunner& engine() override;
-
-private:
-    QObject* m_owner;
-    std::function<bool()> m_stopRequested;
-    std::function<void(int)> m_progress;
-};
-
-// The question asked before an existing output is replaced, made of the
-// file's name (not its path).
-QString OverwriteQuestion(const QString& fileName);

@@ -10,14 +10,14 @@ namespace
 
 void readSizeText(const PdfInspection& inspection, PdfFileInfo& info)
 {
-    const FileSizeText size = MakeFileSizeText(inspection.fileSize());
-    info.sizeText = size.text;
-    info.sizeInKb = size.kilobytes;
+    const quint64 bytes = inspection.fileSize();
+    info.sizeBytes = qint64(bytes);
+    info.sizeInKb = MakeFileSizeText(bytes).kilobytes;
 }
 
 void readPageCountText(const LoadedPdf& document, PdfFileInfo& info)
 {
-    info.pageCountText = QString::number(document.pageCount());
+    info.pageCount = int(document.pageCount());
 }
 
 void readFacts(const PdfInspection& inspection, PdfFileInfo& info)

@@ -14,10 +14,10 @@ struct PdfFileInfo {
     // copy of a protected file, or the page engine's rebuilt copy of a file
     // PoDoFo cannot read. Empty when the file is read itself.
     QString workingCopy;
-    QString password; // the password typed at the prompt; empty when none was needed
-    QString sizeText;
+    QString password;                // the password typed at the prompt; empty when none was needed
+    std::optional<qint64> sizeBytes; // the file's own size; none when it could not be read
     float sizeInKb = 0;
-    QString pageCountText;
+    std::optional<int> pageCount;    // none when it could not be read
     QStringList documentInformation; // Title, Author, Subject, Keywords
     bool encrypted = false;          // opened without a password but carries encryption
     bool unreadable = false;         // size and page count failed after the file opened

@@ -70,7 +70,7 @@ void PageChain::retire(std::unique_ptr<WizardPage> page)
 void PageChain::requestExit()
 {
     m_exitRequested = true;
-    for (bool* stop : m_stopFlags)
+    for (std::atomic<bool>* stop : m_stopFlags)
         *stop = true;
 }
 
@@ -91,7 +91,7 @@ void PageChain::settle()
     }
 }
 
-WizardPage::BusyScope::BusyScope(WizardPage* page, bool* stopFlag)
+WizardPage::BusyScope::BusyScope(WizardPage* page, std::atomic<bool>* stopFlag)
     : m_chain(page->chain()), m_stopFlag(stopFlag)
 {
     ++m_chain.m_busyScopes;

@@ -2,6 +2,7 @@
 
 #include "kit/framelessdialog.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,7 +66,7 @@ private:
 
     int m_handlerDepth = 0;
     int m_busyScopes = 0;
-    std::vector<bool*> m_stopFlags;
+    std::vector<std::atomic<bool>*> m_stopFlags;
     std::vector<std::unique_ptr<WizardPage>> m_retired;
     bool m_exitRequested = false;
 };
@@ -101,14 +102,14 @@ public:
     class BusyScope
     {
     public:
-        explicit BusyScope(WizardPage* page, bool* stopFlag = nullptr);
+        explicit BusyScope(WizardPage* page, std::atomic<bool>* stopFlag = nullptr);
         ~BusyScope();
         BusyScope(const BusyScope&) = delete;
         BusyScope& operator=(const BusyScope&) = delete;
 
     private:
         PageChain& m_chain;
-        bool* m_stopFlag;
+        std::atomic<bool>* m_stopFlag;
     };
 
     // Runs handler as a handler of the chain: refused while the chain is busy

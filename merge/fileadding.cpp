@@ -20,14 +20,12 @@ void MergeFileAdder::addFiles(const QStringList& paths)
         const QString& path = paths[handled];
         try {
             if (!m_list.contains(path)) {
-                m_run.drain();
                 inspectAndAppend(path);
             }
         } catch (...) {
             // This file is skipped; the others still get their turn.
         }
         m_run.setProgress(handled + 1);
-        m_run.drain();
     }
     m_run.setProgress(int(paths.size()));
 }
@@ -48,27 +46,22 @@ void MergeFileAdder::addDropped(const QStringList& paths)
         }
         try {
             if (!m_list.contains(path)) {
-                m_run.drain();
                 inspectAndAppend(path);
             }
         } catch (...) {
             // As with chosen files: this one is skipped, the others go on.
         }
         m_run.setProgress(m_list.size());
-        m_run.drain();
     }
 }
 
 void MergeFileAdder::addFound(const QString& path)
 {
     try {
-        m_run.drain();
         if (m_list.contains(path) || m_run.stopRequested())
             return;
         inspectAndAppend(path);
-        m_run.drain();
         m_run.setProgress(m_list.size());
-        m_run.drain();
     } catch (...) {
         // As with chosen files: this one is skipped, the search goes on.
     }

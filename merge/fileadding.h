@@ -16,9 +16,9 @@ using MergeInspection = std::function<std::optional<MergeItem>(const QString& pa
 
 // Adds files to the merge list the way the list page does: a file already
 // listed is skipped without a word, every other one is inspected and
-// appended when accepted. Between files the window keeps being served and
-// Stop is looked at; the file in hand is finished first. A failure while
-// one file is handled skips that file only.
+// appended when accepted. Between files Stop is looked at; the file in
+// hand is finished first. A failure while one file is handled skips that
+// file only.
 class MergeFileAdder
 {
 public:

@@ -1,5 +1,8 @@
 #include "mergelistpage.h"
 
+#include "kit/messagequeue.h"
+#include "kit/windowrun.h"
+
 #include "common/messages.h"
 #include "engine/runcontext.h"
 #include "inspect/mergeinspect.h"
@@ -361,20 +364,25 @@ void CTamberPDFMergeFilesDlg1::runAdding(int progressMaximum,
     m_progress->setRange(0, progressMaximum);
     m_progress->setValue(0);
     setAddingLook(true);
-    InteractiveRunContext run(
-        this, [this] { return m_stopRequested; },
-        [this](int position) { m_progress->setValue(std::min(position, m_progress->maximum())); });
-    run.drain();
-    MergeFileAdder adder(m_list, run, inspection(run), [this](int row) { appendRow(row); });
+    WindowRunContext run(this, m_stopRequested, [this](int position) {
+        m_progress->setValue(std::min(position, m_progress->maximum()));
+    });
+    MergeFileAdder adder(m_list, run, inspection(), [this](int row) { appendRow(row); });
     add(adder);
     setAddingLook(false);
 }
 
-MergeInspection CTamberPDFMergeFilesDlg1::inspection(RunContext& run)
+// The list is the window's, so the adding runs on the window's thread; each
+// file is read on a thread of its own while the window is served. A Stop
+// pressed before a file is read leaves it out.
+MergeInspection CTamberPDFMergeFilesDlg1::inspection()
 {
-    return [this, &run](const QString& path) -> std::optional<MergeItem> {
-        const std::optional<MergeFileFacts> facts =
-            InspectMergeFile(path, this, [&run] { run.drain(); });
+    return [this](const QString& path) -> std::optional<MergeItem> {
+        DrainMessageQueue();
+        if (m_stopRequested)
+            return std::nullopt;
+        std::optional<MergeFileFacts> facts;
+        RunOffWindowThread([&] { facts = InspectMergeFile(path, this, {}); });
         if (!facts)
             return std::nullopt;
         MergeItem item{path, facts->sizeText, facts->pageCountText, facts->password, {}};

@@ -14,7 +14,6 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class MergeListTable;
-class RunContext;
 
 // The first page of the merge path (template 200): the user collects the
 // files to merge, one by one or by searching a folder, sees each file's
@@ -97,7 +96,7 @@ private:
     void addDroppedPaths(const QStringList& paths);
     void addChosenFiles(const QStringList& paths);
     void runAdding(int progressMaximum, const std::function<void(MergeFileAdder&)>& add);
-    MergeInspection inspection(RunContext& run);
+    MergeInspection inspection();
     void stopClicked();
 
     void removeFileClicked();
@@ -116,7 +115,7 @@ private:
     void updateCounter();
 
     MergeList m_list;
-    bool m_stopRequested = false;
+    std::atomic<bool> m_stopRequested = false;
 
     MergeListTable* m_table = nullptr;
     const QIcon m_rowIcon; // every row's, drawn once

@@ -1,13 +1,11 @@
 #include "mergerunner.h"
 
 #include "common/pathnames.h"
-#include "common/texts.h"
 #include "common/workfolder.h"
 #include "engine/enginerunner.h"
 #include "engine/finishing.h"
 #include "engine/runcontext.h"
 #include "inspect/pdfdocument.h"
-#include "merge/mergetexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +17,7 @@ namespace
 
 MergeOutcome failed(const QString& input = {})
 {
-    return {MergeOutcome::Kind::Failed, {}, input, {}};
+    return {MergeOutcome::Kind::Failed, {}, input, {}, false};
 }
 
 // Whether text names path: the path stands there whole, not as part of a
@@ -29,8 +27,8 @@ bool names(const QString& text, const QString& path)
     for (qsizetype at = text.indexOf(path); at >= 0; at = text.indexOf(path, at + 1)) {
         const qsizetype end = at + path.size();
         const bool startsWord = at == 0 || text[at - 1].isSpace();
-        const bool endsWord = end == text.size() || text[end].isSpace() || text[end] == u':' ||
-                              text[end] == u',';
+        const bool endsWord =
+            end == text.size() || text[end].isSpace() || text[end] == u':' || text[end] == u',';
         if (startsWord && endsWord)
             return true;
     }
@@ -69,18 +67,6 @@ QString FileBookmarkTitle(const QString& path)
     return name;
 }
 
-QString MergeOutcome::message() const
-{
-    if (completed())
-        return MergeTexts::Completed(outputPath);
-    // The reason names the input when there is one to name.
-    if (!reason.isEmpty())
-        return MergeTexts::Failed + QLatin1Char('\n') + reason;
-    if (failedInput.isEmpty())
-        return MergeTexts::Failed;
-    return MergeTexts::Failed + QLatin1Char('\n') + failedInput;
-}
-
 QStringList ItemsSelectingNoPage(const std::vector<MergeItem>& items)
 {
     QStringList paths;
@@ -100,7 +86,7 @@ MergeOutcome MergeRunner::run(const MergeJob& job)
     try {
         outcome = runItems(job);
     } catch (const WorkFolderError& error) {
-        m_run.tell(error.message());
+        m_run.notify({RunNotice::Kind::WorkFolderUnusable, {}, {}, error.message()});
         outcome = failed();
     } catch (const std::exception&) {
         outcome = failed();
@@ -130,7 +116,6 @@ MergeOutcome MergeRunner::runItems(const MergeJob& job)
     for (const MergeItem& item : job.items) {
         if (m_run.stopRequested())
             break;
-        m_run.drain();
         Prepared prepared;
         prepared.source = item.path;
         switch (prepare(item, prepared)) {
@@ -141,7 +126,6 @@ MergeOutcome MergeRunner::runItems(const MergeJob& job)
         case Preparation::EngineMissing:
             return failed();
         }
-        m_run.drain();
         prepared.pieces = item.pageSelection.pieces();
         work.batch.push_back(prepared);
         if (prepared.pieces.isEmpty()) // it adds nothing
@@ -160,7 +144,6 @@ MergeOutcome MergeRunner::runItems(const MergeJob& job)
             if (!joined.copy.isEmpty())
                 QFile::remove(joined.copy);
         batchBytes = 0;
-        m_run.drain();
     }
 
     MergeOutcome outcome = writeOutput(work.parts, work.batch, job);
@@ -225,18 +208,17 @@ MergeOutcome MergeRunner::writeOutput(const std::vector<QString>& parts,
     if (!finished.written)
         return failureOf(finished.report, rest);
     SyncFileSystemOf(job.outputFolder);
-    return {MergeOutcome::Kind::Completed, job.outputPath, {}, {}};
+    return {MergeOutcome::Kind::Completed, job.outputPath, {}, {}, false};
 }
 
 // Why a join failed, as the engine says it. Only an input the engine names
 // is blamed: a full work folder or a failing disk is no fault of any input.
 // A prepared copy is named by the file it was made from.
-MergeOutcome MergeRunner::failureOf(const EngineReport& report,
-                                    const std::vector<Prepared>& items)
+MergeOutcome MergeRunner::failureOf(const EngineReport& report, const std::vector<Prepared>& items)
 {
     MergeOutcome failure = failed();
     if (report == EngineReport::LibraryMissing) {
-        m_run.tell(Texts::EngineMissing);
+        m_run.notify({RunNotice::Kind::EngineMissing, {}, {}, {}});
         return failure;
     }
     failure.reason = report.reason;
@@ -274,7 +256,7 @@ MergeRunner::Preparation MergeRunner::prepareOwnerOnly(const MergeItem& item, Pr
     prepared.copy = NewTempPdfName();
     if (m_run.engine().run(PageJobs::WholeCopy(item.path, prepared.copy).withScratchOutput()) ==
         EngineReport::LibraryMissing) {
-        m_run.tell(Texts::EngineMissing);
+        m_run.notify({RunNotice::Kind::EngineMissing, {}, {}, {}});
         return Preparation::EngineMissing;
     }
     if (QFileInfo::exists(prepared.copy))
@@ -294,7 +276,7 @@ MergeRunner::Preparation MergeRunner::prepareWithPassword(const MergeItem& item,
         PageJobs::DecryptedCopy(item.path, item.password, copy).withScratchOutput();
     if (decrypt.refusal().isEmpty()) {
         if (m_run.engine().run(decrypt) == EngineReport::LibraryMissing) {
-            m_run.tell(Texts::EngineMissing);
+            m_run.notify({RunNotice::Kind::EngineMissing, {}, {}, {}});
             return Preparation::EngineMissing;
         }
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/messages.h"
 #include "engine/enginebridge.h"
 #include "engine/pagejob.h"
 #include "merge/mergeitem.h"
@@ -36,15 +35,9 @@ struct MergeOutcome {
     QString outputPath;  // the output, when completed
     QString failedInput; // the input that could not be prepared or joined, when known
     QString reason;      // what the engine said went wrong, naming the user's files; may be empty
+    bool descriptionNotWritten = false; // the run did not start: no description file could be made
 
     bool completed() const { return kind == Kind::Completed; }
-    // The notice the page shows when the run has returned; the completion
-    // notice holds a link to the output.
-    QString message() const;
-    MessageFormat messageFormat() const
-    {
-        return completed() ? MessageFormat::Markup : MessageFormat::Plain;
-    }
 };
 
 // The items whose page choice takes no page of their file (the even pages of

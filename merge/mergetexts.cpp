@@ -1,5 +1,9 @@
 #include "mergetexts.h"
 
+#include "common/runtexts.h"
+#include "common/texts.h"
+#include "engine/pagejob.h"
+
 #include <QUrl>
 
 QString MergeTexts::EmptyListForMove(MoveCommand command)
@@ -41,4 +45,41 @@ QString MergeTexts::SelectNoPage(const QStringList& paths)
                           "example, the even pages of a one-page file). Please change their "
                           "merge settings:\n") +
            paths.join(QLatin1Char('\n'));
+}
+
+QString MergeTexts::OutcomeText(const MergeOutcome& outcome)
+{
+    if (outcome.completed())
+        return Completed(outcome.outputPath);
+    // The reason names the input when there is one to name.
+    if (!outcome.reason.isEmpty())
+        return Failed + QLatin1Char('\n') + outcome.reason;
+    if (outcome.failedInput.isEmpty())
+        return Failed;
+    return Failed + QLatin1Char('\n') + outcome.failedInput;
+}
+
+QString MergeTexts::OutputFormText(const OutputSettingsRefusal& refusal)
+{
+    using Kind = OutputSettingsRefusal::Kind;
+    switch (refusal.kind) {
+    case Kind::None:
+        return {};
+    case Kind::InvalidFolder:
+        return Texts::InvalidOutputFolder;
+    case Kind::FolderNotWritable:
+        return OutputFolderRefusalText(refusal.folder, refusal.reason);
+    case Kind::NoName:
+        return NoName;
+    case Kind::InvalidName:
+        return InvalidName;
+    case Kind::NoPassword:
+    case Kind::NoSourcePassword:
+        return Texts::NoOutputPassword;
+    case Kind::PasswordHoldsQuote:
+        return PasswordWithQuote;
+    case Kind::PasswordTooLong:
+        return PasswordTooLong.arg(MaxUserPasswordBytes);
+    }
+    return {};
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/messages.h"
+#include "common/outputplace.h"
 #include "merge/mergelist.h"
+#include "merge/mergerunner.h"
 
 #include <QString>
 
@@ -61,4 +64,14 @@ QString SelectNoPage(const QStringList& paths);
 inline const QString Failed = QStringLiteral("Merging of PDF files have not done successfully.");
 // The completion notice, with a link that opens the output.
 QString Completed(const QString& outputPath);
+// The notice the output page shows when the run has returned, and its format:
+// the completion notice holds a link to the output.
+QString OutcomeText(const MergeOutcome& outcome);
+inline MessageFormat OutcomeFormat(const MergeOutcome& outcome)
+{
+    return outcome.completed() ? MessageFormat::Markup : MessageFormat::Plain;
+}
+
+// The notice for a refused output form.
+QString OutputFormText(const OutputSettingsRefusal& refusal);
 } // namespace MergeTexts

@@ -2,9 +2,7 @@
 
 #include "common/outputplace.h"
 #include "common/pathnames.h"
-#include "common/texts.h"
 #include "engine/pagejob.h"
-#include "merge/mergetexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,9 +10,12 @@
 namespace
 {
 
-MergeOutputCheck refused(const QString& message)
+MergeOutputCheck refused(OutputSettingsRefusal::Kind kind)
 {
-    return {message, {}};
+    MergeOutputCheck check;
+    check.refusal.kind = kind;
+    check.refusal.typedPassword = true;
+    return check;
 }
 
 } // namespace
@@ -24,26 +25,30 @@ MergeOutputCheck CheckMergeOutputForm(const MergeOutputForm& form)
     MergeOutputTarget target;
     // A file of that name is no place to write into either.
     if (form.folder.isEmpty() || !QFileInfo(form.folder).isDir())
-        return refused(Texts::InvalidOutputFolder);
-    if (const std::optional<QString> refusal = OutputFolderRefusal(form.folder))
-        return refused(*refusal);
+        return refused(OutputSettingsRefusal::Kind::InvalidFolder);
+    if (const std::optional<QString> reason = OutputFolderRefusal(form.folder)) {
+        MergeOutputCheck check = refused(OutputSettingsRefusal::Kind::FolderNotWritable);
+        check.refusal.folder = form.folder;
+        check.refusal.reason = *reason;
+        return check;
+    }
     target.folder = OutputFolder(form.folder);
 
     if (form.name.isEmpty())
-        return refused(MergeTexts::NoName);
+        return refused(OutputSettingsRefusal::Kind::NoName);
     if (!HasPdfExtension(form.name))
-        return refused(MergeTexts::InvalidName);
+        return refused(OutputSettingsRefusal::Kind::InvalidName);
     target.name = form.name;
     target.path = target.folder + target.name;
 
     if (form.protect) {
         target.userPassword = form.password.trimmed();
         if (target.userPassword.isEmpty())
-            return refused(Texts::NoOutputPassword);
+            return refused(OutputSettingsRefusal::Kind::NoPassword);
         if (target.userPassword.contains(QLatin1Char('"')))
-            return refused(MergeTexts::PasswordWithQuote);
+            return refused(OutputSettingsRefusal::Kind::PasswordHoldsQuote);
         if (target.userPassword.toUtf8().size() > MaxUserPasswordBytes)
-            return refused(MergeTexts::PasswordTooLong.arg(MaxUserPasswordBytes));
+            return refused(OutputSettingsRefusal::Kind::PasswordTooLong);
     }
     return {{}, target};
 }

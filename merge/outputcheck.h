@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/outputplace.h"
+
 #include <QString>
 
 // What the merge output page's fields hold when Merge is pressed.
@@ -26,7 +28,7 @@ struct MergeOutputTarget {
 // language cannot carry one) and that an output can be opened with (at most
 // MaxUserPasswordBytes bytes of UTF-8).
 struct MergeOutputCheck {
-    QString refusal; // empty when the form passed
+    OutputSettingsRefusal refusal; // none when the form passed
     MergeOutputTarget target;
 };
 

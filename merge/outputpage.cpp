@@ -1,5 +1,8 @@
 #include "outputpage.h"
 
+#include "common/runtexts.h"
+#include "kit/windowrun.h"
+
 #include "common/messages.h"
 #include "common/outputplace.h"
 #include "common/pathnames.h"
@@ -65,13 +68,12 @@ CTamberPDFMergePDFOutputPathDlg::CTamberPDFMergePDFOutputPathDlg(WizardPage* own
     CleanWorkFolder();
     if (!m_items.empty())
         m_fileCount->setText(QString::number(m_items.size()));
-    m_name->setText(MergeTexts::DefaultOutputName);
+    m_name->setText(MergeSession::DefaultOutputName);
     m_protect->setChecked(false);
     m_password->mask()->setChecked(true);
     applyPasswordEnabling();
     m_description->setChecked(true);
-    m_description->setValues({QStringLiteral("Merge PDF Documents"), QStringLiteral("Tamberlane"),
-                              QStringLiteral("Velumarc"), QString()});
+    m_description->setValues(MergeSession::DefaultDescription);
     setBusyLook(false);
 }
 
@@ -201,67 +203,72 @@ MergeOutputForm CTamberPDFMergePDFOutputPathDlg::form() const
 
 void CTamberPDFMergePDFOutputPathDlg::mergeClicked()
 {
-    const MergeOutputCheck check = CheckMergeOutputForm(form());
-    if (!check.refusal.isEmpty()) {
-        ShowMessage(this, check.refusal);
+    MergeSession::Request request;
+    request.items = m_items;
+    request.output = form();
+    request.bookmarkEachFile = m_bookmarkEachFile->isChecked();
+    if (m_description->isChecked())
+        request.description = m_description->values();
+    const auto prepared = MergeSession::prepare(request);
+    if (const auto* refusal = std::get_if<MergeSession::Refusal>(&prepared)) {
+        ShowMessage(this, refusalText(*refusal));
         return;
     }
-    if (!EngineLibraryAvailable()) {
-        ShowMessage(this, Texts::EngineMissing);
-        return;
-    }
-    if (const QStringList empty = ItemsSelectingNoPage(m_items); !empty.isEmpty()) {
-        ShowMessage(this, MergeTexts::SelectNoPage(empty));
-        return;
-    }
+    const MergeSession::Plan& plan = std::get<MergeSession::Plan>(prepared);
 
     // The engine replaces an existing output by renaming the new one over
     // it, so the old file stays whole until the new one is complete; it may
     // even be one of the inputs. A folder is never replaced.
-    if (SomethingAt(check.target.path)) {
-        if (IsFolderItself(check.target.path)) {
-            ShowMessage(this, *OutputReplaceRefusal(check.target.path));
+    if (const std::optional<ReplaceRefusal> standing = MergeSession::standingOutput(plan)) {
+        if (*standing == ReplaceRefusal::Folder) {
+            ShowMessage(this, ReplaceRefusalText(*standing, plan.job.outputName));
             return;
         }
-        if (!AskYes(this, OverwriteQuestion(check.target.name)))
+        if (!AskYes(this, OverwriteQuestion(plan.job.outputName)))
             return;
-        if (!MayReplaceFileAt(check.target.path)) {
+        if (*standing == ReplaceRefusal::OtherUsersFile) {
             ShowMessage(this, MergeTexts::FileInUse, MessageKind::Question);
             return;
         }
     }
 
-    QString infoFile;
-    if (m_description->isChecked()) {
-        const std::optional<QString> written = WriteInfoFile(m_description->values());
-        if (!written)
-            return;
-        infoFile = *written;
-    }
-
-    const MergeOutcome outcome = runMerge(check.target, infoFile);
+    const MergeOutcome outcome = runMerge(plan);
     if (chain().exitRequested())
         return; // the program ends now; nobody is left to read the outcome
-    ShowMessage(this, outcome.message(), MessageKind::Notice, outcome.messageFormat());
+    if (outcome.descriptionNotWritten) {
+        ShowMessage(this, MergeTexts::Failed + QLatin1Char('\n') + DescriptionNotWrittenReason);
+        return;
+    }
+    ShowMessage(this, MergeTexts::OutcomeText(outcome), MessageKind::Notice,
+                MergeTexts::OutcomeFormat(outcome));
     goHome();
 }
 
-MergeOutcome CTamberPDFMergePDFOutputPathDlg::runMerge(const MergeOutputTarget& target,
-                                                       const QString& infoFile)
+QString CTamberPDFMergePDFOutputPathDlg::refusalText(const MergeSession::Refusal& refusal)
+{
+    switch (refusal.kind) {
+    case MergeSession::Refusal::Kind::NoFiles:
+        return MergeTexts::NoFiles;
+    case MergeSession::Refusal::Kind::OneFile:
+        return MergeTexts::OneFile;
+    case MergeSession::Refusal::Kind::OutputForm:
+        return MergeTexts::OutputFormText(refusal.output);
+    case MergeSession::Refusal::Kind::EngineMissing:
+        return Texts::EngineMissing;
+    case MergeSession::Refusal::Kind::SelectsNoPage:
+        return MergeTexts::SelectNoPage(refusal.paths);
+    }
+    return {};
+}
+
+MergeOutcome CTamberPDFMergePDFOutputPathDlg::runMerge(const MergeSession::Plan& plan)
 {
     m_stopRequested = false;
     BusyScope busy(this, &m_stopRequested);
     setBusyLook(true);
-    MergeJob job;
-    job.items = m_items;
-    job.outputFolder = target.folder;
-    job.outputName = target.name;
-    job.outputPath = target.path;
-    job.userPassword = target.userPassword;
-    job.infoFilePath = infoFile;
-    job.bookmarkEachFile = m_bookmarkEachFile->isChecked();
-    InteractiveRunContext run(this, [this] { return m_stopRequested; }, {});
-    const MergeOutcome outcome = MergeRunner(run).run(job);
+    WindowRunContext run(this, m_stopRequested);
+    MergeOutcome outcome;
+    RunOffWindowThread([&] { outcome = MergeSession::run(plan, run); });
     setBusyLook(false);
     return outcome;
 }

@@ -2,6 +2,7 @@
 
 #include "kit/wizardpage.h"
 #include "merge/mergeitem.h"
+#include "merge/mergesession.h"
 #include "merge/outputcheck.h"
 
 #include <vector>
@@ -64,13 +65,14 @@ private:
     MergeOutputForm form() const;
 
     void mergeClicked();
-    MergeOutcome runMerge(const MergeOutputTarget& target, const QString& infoFile);
+    static QString refusalText(const MergeSession::Refusal& refusal);
+    MergeOutcome runMerge(const MergeSession::Plan& plan);
     void stopClicked();
     void browseClicked();
     void setBusyLook(bool busy);
 
     std::vector<MergeItem> m_items;
-    bool m_stopRequested = false;
+    std::atomic<bool> m_stopRequested = false;
     bool m_askingToStop = false;
 
     QLabel* m_fileCount = nullptr;

@@ -22,18 +22,15 @@ public:
     {
         if (!m_visited.insert(QFileInfo(folder).canonicalFilePath()).second)
             return;
-        m_run.drain();
         const QDir dir(folder);
         const QFileInfoList entries =
             dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
                               QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo& entry : entries) {
-            m_run.drain();
             if (m_run.stopRequested())
                 return;
             if (entry.isDir()) {
                 search(entry.filePath());
-                m_run.drain();
             } else if (HasPdfExtension(entry.fileName())) {
                 m_found(entry.filePath());
             }

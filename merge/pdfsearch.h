@@ -11,8 +11,8 @@ class RunContext;
 // Searches folder depth first and calls found with the path of every file
 // named like a PDF, entries in name order (folders searched where they are
 // met). Hidden entries are searched too; special files (pipes, devices) are
-// not. Before each entry the waiting events are served and Stop is looked
-// at; once Stop was requested every level ends. A folder reached a second
+// not. Before each entry Stop is looked at; once Stop was requested every
+// level ends. A folder reached a second
 // time, through a link, is not searched again, so links that point back up
 // the tree do not make the search go round.
 void SearchFolderForPdf(const QString& folder, RunContext& run,

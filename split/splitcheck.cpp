@@ -2,7 +2,6 @@
 
 #include "common/outputplace.h"
 #include "common/pathnames.h"
-#include "common/texts.h"
 #include "engine/pagejob.h"
 
 #include <QDir>
@@ -24,50 +23,50 @@ bool tooLong(const QString& password)
 // The engine's language cannot carry a double quote, and an output opens
 // with at most MaxUserPasswordBytes of password: say so before the run
 // rather than write outputs that cannot be finished.
-QString checkPasswordCarried(const SplitOutputSettings& settings)
+OutputSettingsRefusal checkPasswordCarried(const SplitOutputSettings& settings)
 {
+    OutputSettingsRefusal refusal;
     const std::optional<QString> password = OutputPassword(settings);
     if (!password)
-        return {};
-    const bool typed = settings.passwordChoice == PasswordChoice::NewPassword;
+        return refusal;
+    refusal.typedPassword = settings.passwordChoice == PasswordChoice::NewPassword;
     if (holdsQuote(*password))
-        return typed ? QStringLiteral("Please enter a password without double quotes (\") for "
-                                      "the output PDF file.")
-                     : QStringLiteral("The password of the input PDF file contains a double "
-                                      "quote (\"), which cannot be applied to the output PDF "
-                                      "file(s). Please apply a new password or no password.");
-    if (tooLong(*password))
-        return typed ? QStringLiteral("The password for the output PDF file is too long. Please "
-                                      "enter a password of at most %1 bytes (as many plain "
-                                      "letters and digits, fewer other characters).")
-                           .arg(MaxUserPasswordBytes)
-                     : QStringLiteral("The password of the input PDF file is longer than %1 "
-                                      "bytes and cannot be applied to the output PDF file(s). "
-                                      "Please apply a new password or no password.")
-                           .arg(MaxUserPasswordBytes);
-    return {};
+        refusal.kind = OutputSettingsRefusal::Kind::PasswordHoldsQuote;
+    else if (tooLong(*password))
+        refusal.kind = OutputSettingsRefusal::Kind::PasswordTooLong;
+    return refusal;
 }
 
 } // namespace
 
-QString CheckSplitOutputSettings(const SplitOutputSettings& settings)
+OutputSettingsRefusal CheckSplitOutputSettings(const SplitOutputSettings& settings)
 {
+    using Kind = OutputSettingsRefusal::Kind;
+    const auto refused = [](Kind kind) {
+        OutputSettingsRefusal refusal;
+        refusal.kind = kind;
+        return refusal;
+    };
     // A file where the folder should be passes an existence test, yet no
     // output could be written inside it.
     if (!QFileInfo(settings.folderText).isDir())
-        return Texts::InvalidOutputFolder;
-    if (const std::optional<QString> refusal = OutputFolderRefusal(settings.folderText))
-        return *refusal;
+        return refused(Kind::InvalidFolder);
+    if (const std::optional<QString> reason = OutputFolderRefusal(settings.folderText)) {
+        OutputSettingsRefusal refusal = refused(Kind::FolderNotWritable);
+        refusal.folder = settings.folderText;
+        refusal.reason = *reason;
+        return refusal;
+    }
     if (settings.fileName.isEmpty())
-        return QStringLiteral("Please enter PDF file name");
+        return refused(Kind::NoName);
     if (!HasPdfExtension(settings.fileName))
-        return QStringLiteral("Please enter valid PDF file name");
+        return refused(Kind::InvalidName);
     if (settings.passwordChoice == PasswordChoice::NewPassword &&
         settings.typedPassword.trimmed().isEmpty())
-        return Texts::NoOutputPassword;
+        return refused(Kind::NoPassword);
     if (settings.passwordChoice == PasswordChoice::KeepSourcePassword &&
         settings.sourcePassword.isEmpty())
-        return QStringLiteral("No password is applied in the input PDF file.");
+        return refused(Kind::NoSourcePassword);
     return checkPasswordCarried(settings);
 }
 
@@ -94,7 +93,7 @@ SplitJob MakeSplitJob(const PdfFileInfo& file, SplitMode mode, const SplitParame
     job.folder = OutputFolder(settings.folderText);
     job.fileName = settings.fileName;
     job.outputPath = job.folder + job.fileName;
-    job.totalPagesText = file.pageCountText;
+    job.totalPages = file.pageCount.value_or(0);
     job.parameters = parameters;
     job.userPassword = OutputPassword(settings);
     return job;

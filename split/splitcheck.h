@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/outputplace.h"
 #include "common/pathnames.h"
 #include "inspect/inspect.h"
 #include "split/splitjob.h"
@@ -24,9 +25,9 @@ struct SplitOutputSettings {
     QString sourcePassword;
 };
 
-// The first reason the outputs cannot be written as set, as the notice to
-// show; empty when the split can start.
-QString CheckSplitOutputSettings(const SplitOutputSettings& settings);
+// The first reason the outputs cannot be written as set; none when the
+// split can start.
+OutputSettingsRefusal CheckSplitOutputSettings(const SplitOutputSettings& settings);
 
 // The user password the outputs get, std::nullopt for none.
 std::optional<QString> OutputPassword(const SplitOutputSettings& settings);

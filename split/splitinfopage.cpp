@@ -1,5 +1,7 @@
 #include "splitinfopage.h"
 
+#include "inspect/sizetext.h"
+
 #include "kit/busycursor.h"
 #include "kit/linklabel.h"
 #include "kit/shellactions.h"
@@ -81,8 +83,9 @@ void CTamberPDFFileSplitInfoDlg::showFields()
         return;
     m_location->setText(m_file.path);
     m_name->setText(FileNameOf(m_file.path));
-    m_size->setText(m_file.sizeText);
-    m_pageCount->setText(m_file.pageCountText);
+    m_size->setText(m_file.sizeBytes ? MakeFileSizeText(quint64(*m_file.sizeBytes)).text
+                                     : QString());
+    m_pageCount->setText(m_file.pageCount ? QString::number(*m_file.pageCount) : QString());
 }
 
 void CTamberPDFFileSplitInfoDlg::nextClicked()

@@ -17,7 +17,7 @@ struct SplitJob {
     QString fileName;   // the output name as typed; it ends in ".pdf" in any letter case
     QString outputPath; // folder followed by fileName
     QString tempPath;   // a fresh name in the work folder
-    QString totalPagesText;
+    int totalPages = 0; // of the file being split
     SplitParameters parameters;
     // What every output is finished with.
     std::optional<QString> infoFile;
@@ -30,7 +30,16 @@ enum class SplitOutcome {
 };
 
 struct SplitResult {
+    // Why a run ended before its strategy was done, when it did.
+    enum class Failure {
+        None,
+        DescriptionNotWritten, // the description file could not be made in the work folder
+        CannotGoOn,            // failureReason says why
+    };
+
     SplitOutcome outcome = SplitOutcome::Completed;
+    Failure failure = Failure::None;
+    QString failureReason;
     QStringList outputFiles;  // written and found on disk, in the order planned
     QStringList missingFiles; // planned, but not on disk after their job
     // Why a missing file is missing, by its path, where the engine said why.

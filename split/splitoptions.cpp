@@ -61,37 +61,45 @@ PageRangeCheck checkPiece(const QString& piece, int pageCount)
     return PageRangeCheck::Valid;
 }
 
-QString checkPageCount(const QString& parameter, int pageCount)
+SplitOptionsRefusal checkPageCount(const QString& parameter, int pageCount)
 {
     if (parameter.isEmpty())
-        return QStringLiteral("Please enter number of pages to split the PDF file");
+        return SplitOptionsRefusal::Missing;
     const int pages = LeadingInteger(parameter);
     if (pages < 1)
-        return QStringLiteral("Please enter page number greater than zero to split the PDF file");
+        return SplitOptionsRefusal::NotPositive;
     if (pages > pageCount)
-        return QStringLiteral("Number of pages cannot be greater than total pages of the PDF "
-                              "file.\nEnter valid number of pages to split PDF file");
-    return {};
+        return SplitOptionsRefusal::BeyondFile;
+    return SplitOptionsRefusal::None;
 }
 
-QString checkFileSize(const QString& parameter, float sizeInKb)
+SplitOptionsRefusal checkFileSize(const QString& parameter, float sizeInKb)
 {
     if (parameter.isEmpty())
-        return QStringLiteral("Please enter file size to split the PDF file");
+        return SplitOptionsRefusal::Missing;
     const float size = LeadingNumber(parameter);
     if (!(size > 0))
-        return QStringLiteral("Please enter file size greater than zero to split the PDF file");
+        return SplitOptionsRefusal::NotPositive;
     if (size > sizeInKb)
-        return QStringLiteral(
-            "Size is greater then file size,please enter valid size to split the PDF file");
-    return {};
+        return SplitOptionsRefusal::BeyondFile;
+    return SplitOptionsRefusal::None;
 }
 
-QString checkPageRange(const QString& parameter, int pageCount)
+SplitOptionsRefusal checkPageRange(const QString& parameter, int pageCount)
 {
     if (parameter.isEmpty())
-        return QStringLiteral("Please enter page range to split the PDF file");
-    return PageRangeMessage(CheckPageRangeText(parameter, pageCount));
+        return SplitOptionsRefusal::Missing;
+    switch (CheckPageRangeText(parameter, pageCount)) {
+    case PageRangeCheck::Valid:
+        break;
+    case PageRangeCheck::BadFormat:
+        return SplitOptionsRefusal::RangeFormat;
+    case PageRangeCheck::BelowOne:
+        return SplitOptionsRefusal::RangeBelowOne;
+    case PageRangeCheck::AboveTotal:
+        return SplitOptionsRefusal::RangeAboveTotal;
+    }
+    return SplitOptionsRefusal::None;
 }
 
 } // namespace
@@ -136,19 +144,19 @@ QList<QStringList> PageRangeGroups(const QString& text)
     return groups;
 }
 
-QString CheckSplitOptions(SplitMode mode, const QString& parameter, const QString& pageCountText,
-                          float sizeInKb)
+SplitOptionsRefusal CheckSplitParameter(SplitMode mode, const QString& parameter, int pageCount,
+                                        float sizeInKb)
 {
     switch (mode) {
     case SplitMode::PageCount:
-        return checkPageCount(parameter, LeadingInteger(pageCountText));
+        return checkPageCount(parameter, pageCount);
     case SplitMode::FileSize:
         return checkFileSize(parameter, sizeInKb);
     case SplitMode::PageRange:
-        return checkPageRange(parameter, LeadingInteger(pageCountText));
+        return checkPageRange(parameter, pageCount);
     case SplitMode::EvenPages:
     case SplitMode::OddPages:
-        return {};
+        break;
     }
-    return {};
+    return SplitOptionsRefusal::None;
 }

@@ -28,8 +28,18 @@ QString PageRangeMessage(PageRangeCheck check);
 // its one output ("5,7" gives "5" and "7").
 QList<QStringList> PageRangeGroups(const QString& text);
 
-// Checks the parameter typed for mode against the file's page count text and
-// size in KB. Returns the notice to show, or an empty text when the options
-// can go on. EvenPages and OddPages have nothing to check.
-QString CheckSplitOptions(SplitMode mode, const QString& parameter, const QString& pageCountText,
-                          float sizeInKb);
+// What is wrong with the parameter typed for a mode.
+enum class SplitOptionsRefusal {
+    None,
+    Missing,     // nothing typed
+    NotPositive, // a count or size of zero or less
+    BeyondFile,  // more pages than the file has, or a size above the file's
+    RangeFormat, // the page-range text: PageRangeCheck::BadFormat
+    RangeBelowOne,
+    RangeAboveTotal,
+};
+
+// Checks the parameter typed for mode against the file's page count and
+// size in KB. EvenPages and OddPages have nothing to check.
+SplitOptionsRefusal CheckSplitParameter(SplitMode mode, const QString& parameter, int pageCount,
+                                        float sizeInKb);

@@ -5,6 +5,7 @@
 #include "split/splitinfopage.h"
 #include "split/splitoptions.h"
 #include "split/splitrunpage.h"
+#include "split/splittexts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -180,7 +181,7 @@ void CTamberPDFSplitOptionsDlg::nextClicked()
     const SplitMode chosen = mode();
     const SplitParameters typed = parameters();
     const QString refusal =
-        CheckSplitOptions(chosen, typedParameter(), m_file.pageCountText, m_file.sizeInKb);
+        CheckSplitOptions(chosen, typedParameter(), m_file.pageCount.value_or(0), m_file.sizeInKb);
     if (!refusal.isEmpty()) {
         ShowMessage(this, refusal);
         return;

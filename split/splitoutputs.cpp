@@ -2,7 +2,6 @@
 
 #include "common/outputplace.h"
 #include "common/pathnames.h"
-#include "common/texts.h"
 #include "common/workfolder.h"
 #include "engine/finishing.h"
 #include "engine/runcontext.h"
@@ -37,20 +36,7 @@ bool isSplitSource(const SplitJob& job, const QString& path)
     return sameFile(path, job.chosenPath) || sameFile(path, job.sourcePath);
 }
 
-// Told instead of the overwrite question when an output would replace the
-// file being split: the run goes on as after a No.
-QString sourceNotReplacedText(const QString& fileName)
-{
-    return fileName +
-           QStringLiteral(" is the PDF file being split; it cannot be replaced by an output.");
-}
-
 } // namespace
-
-QString SplitCannotGoOn(const QString& reason)
-{
-    return QStringLiteral("The PDF splitting process could not go on: %1").arg(reason);
-}
 
 TempPdf::TempPdf() : m_path(NewTempPdfName()) {}
 
@@ -82,12 +68,13 @@ SplitOutputs::SplitOutputs(const SplitJob& job, RunContext& context)
 {
 }
 
-std::optional<QString> SplitOutputReplaceRefusal(const SplitJob& job, const QString& path)
+ReplaceRefusal SplitOutputReplaceRefusal(const SplitJob& job, const QString& path)
 {
     if (!SomethingAt(path))
-        return std::nullopt;
+        return ReplaceRefusal::None;
+    // The run goes on as after a No.
     if (isSplitSource(job, path))
-        return sourceNotReplacedText(QFileInfo(path).fileName());
+        return ReplaceRefusal::SplitSource;
     return OutputReplaceRefusal(path);
 }
 
@@ -95,11 +82,12 @@ bool SplitOutputs::mayWrite(const QString& path)
 {
     if (!SomethingAt(path))
         return true;
-    if (const std::optional<QString> refusal = SplitOutputReplaceRefusal(m_job, path)) {
-        m_context.tell(*refusal);
+    if (const ReplaceRefusal refusal = SplitOutputReplaceRefusal(m_job, path);
+        refusal != ReplaceRefusal::None) {
+        m_context.notify({RunNotice::Kind::NotReplaceable, path, refusal, {}});
         return false;
     }
-    return m_context.ask(OverwriteQuestion(QFileInfo(path).fileName()));
+    return m_context.mayReplace(path);
 }
 
 PageJob SplitOutputs::outputJob(const QStringList& pieces, const QString& path) const
@@ -114,7 +102,7 @@ void SplitOutputs::writePages(const QStringList& pieces, const QString& path)
 {
     const FinishedOutput finished = RunOutputJob(m_context.engine(), outputJob(pieces, path));
     if (finished.report == EngineReport::LibraryMissing)
-        m_context.tell(Texts::EngineMissing);
+        m_context.notify({RunNotice::Kind::EngineMissing, path, {}, {}});
     if (finished.written)
         listWritten(path);
     else

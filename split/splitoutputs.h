@@ -2,13 +2,12 @@
 
 #include "engine/enginebridge.h"
 #include "engine/pagejob.h"
+#include "engine/runcontext.h"
 #include "split/splitjob.h"
 
 #include <QString>
 
 #include <optional>
-
-class RunContext;
 
 // A temporary PDF in the work folder that jobs write to. Nothing is left
 // under its name between uses, so a job that writes nothing is never taken
@@ -37,14 +36,11 @@ private:
 // for up to 1024 bytes.
 qint64 SplitSizeKb(qint64 bytes);
 
-// The notice that ends a run which cannot go on, with the reason.
-QString SplitCannotGoOn(const QString& reason);
-
-// Why the file at path may not be replaced by an output of job, as the
-// notice told instead of the overwrite question: it is the file being split
-// (under any name that leads to it), a folder, or another user's file in a
-// shared folder. Nothing when nothing stands there or it may be replaced.
-std::optional<QString> SplitOutputReplaceRefusal(const SplitJob& job, const QString& path);
+// Why the file at path may not be replaced by an output of job: it is the
+// file being split (under any name that leads to it), a folder, or another
+// user's file in a shared folder. None when nothing stands there or it may
+// be replaced.
+ReplaceRefusal SplitOutputReplaceRefusal(const SplitJob& job, const QString& path);
 
 // The outputs of one split run: asks before an existing file is replaced,
 // writes each output from the file being split with the job's description

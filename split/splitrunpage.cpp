@@ -1,20 +1,19 @@
 #include "splitrunpage.h"
 
 #include "common/messages.h"
+#include "common/runtexts.h"
 #include "common/texts.h"
 #include "common/workfolder.h"
-#include "engine/enginebridge.h"
-#include "engine/finishing.h"
-#include "engine/runcontext.h"
 #include "kit/busyanimation.h"
 #include "kit/descriptionfields.h"
 #include "kit/passwordentry.h"
 #include "kit/pickers.h"
+#include "kit/windowrun.h"
 #include "split/decimaltext.h"
 #include "split/splitinfopage.h"
-#include "split/splitoutputs.h"
 #include "split/splitresultdialog.h"
-#include "split/splitstrategy.h"
+#include "split/splitsession.h"
+#include "split/splittexts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -139,7 +138,7 @@ QLayout* CTamberFinalPDFSplitDlg::buildRunRow()
     m_waitText->setObjectName(QString::number(WaitTextId));
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QString::number(ProgressId));
-    m_progress->setRange(0, std::max(0, LeadingInteger(m_file.pageCountText)));
+    m_progress->setRange(0, std::max(0, m_file.pageCount.value_or(0)));
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
     m_animation = new BusyAnimation(AnimationId, this);
@@ -194,58 +193,62 @@ void CTamberFinalPDFSplitDlg::browseForFolder()
 
 void CTamberFinalPDFSplitDlg::splitClicked()
 {
-    SplitOutputSettings settings;
-    settings.folderText = m_folder->text();
-    settings.fileName = m_fileName->text();
-    settings.passwordChoice = passwordChoice();
-    settings.typedPassword = m_password->text();
-    settings.sourcePassword = m_file.password;
-    if (const QString refusal = CheckSplitOutputSettings(settings); !refusal.isEmpty()) {
-        ShowMessage(this, refusal);
+    SplitSession::Request request;
+    request.file = m_file;
+    request.mode = m_mode;
+    request.parameters = m_parameters;
+    request.output.folderText = m_folder->text();
+    request.output.fileName = m_fileName->text();
+    request.output.passwordChoice = passwordChoice();
+    request.output.typedPassword = m_password->text();
+    request.output.sourcePassword = m_file.password;
+    if (m_description->isChecked())
+        request.description = m_description->values();
+
+    const auto prepared = SplitSession::prepare(request);
+    if (const auto* refusal = std::get_if<SplitSession::Refusal>(&prepared)) {
+        ShowMessage(this, SplitRefusalText(*refusal, m_mode));
         return;
     }
-    if (!EngineLibraryAvailable()) {
-        ShowMessage(this, Texts::EngineMissing);
-        return;
-    }
-
-    SplitJob job = MakeSplitJob(m_file, m_mode, m_parameters, settings);
-
-    // The numbered modes ask for each output as they come to it.
-    if (hasOneOutput(m_mode)) {
-        InteractiveRunContext asking(this, {}, {});
-        if (!SplitOutputs(job, asking).mayWrite(job.outputPath))
-            return;
-    }
-    if (m_description->isChecked()) {
-        job.infoFile = WriteInfoFile(m_description->values());
-        if (!job.infoFile)
-            return;
-    }
+    const SplitSession::Plan& plan = std::get<SplitSession::Plan>(prepared);
 
     SplitResult result;
-    QString failure;
     {
         m_stopRequested = false;
         BusyScope busy(this, &m_stopRequested);
-        setRunning(true);
-        InteractiveRunContext context(
-            this, [this] { return m_stopRequested; },
-            [this](int page) { m_progress->setValue(page); });
-        try {
-            job.tempPath = NewTempPdfName();
-            result = RunSplit(job, context);
-        } catch (const std::exception& error) {
-            failure = QString::fromUtf8(error.what());
-            result.outcome = SplitOutcome::Stopped;
+        WindowRunContext context(this, m_stopRequested,
+                                 [this](int page) { m_progress->setValue(page); });
+        // The numbered modes ask for each output as they come to it.
+        if (SplitSession::writesOneOutput(plan)) {
+            const QList<SplitSession::StandingOutput> standing =
+                SplitSession::standingOutputs(plan);
+            if (!standing.isEmpty()) {
+                const SplitSession::StandingOutput& output = standing.first();
+                if (output.refusal != ReplaceRefusal::None) {
+                    context.notify(
+                        {RunNotice::Kind::NotReplaceable, output.path, output.refusal, {}});
+                    return;
+                }
+                if (!context.mayReplace(output.path))
+                    return;
+            }
         }
+        setRunning(true);
+        RunOffWindowThread([&] { result = SplitSession::run(plan, context); });
         setRunning(false);
     }
-    CleanWorkFolder();
-    if (!failure.isEmpty())
-        ShowMessage(this, SplitCannotGoOn(failure));
+    switch (result.failure) {
+    case SplitResult::Failure::None:
+        break;
+    case SplitResult::Failure::DescriptionNotWritten:
+        ShowMessage(this, SplitCannotGoOn(DescriptionNotWrittenReason));
+        return;
+    case SplitResult::Failure::CannotGoOn:
+        ShowMessage(this, SplitCannotGoOn(result.failureReason));
+        break;
+    }
     if (result.outcome == SplitOutcome::Completed)
-        showResult(result, settings.folderText);
+        showResult(result, request.output.folderText);
     goHome();
 }
 

@@ -88,7 +88,7 @@ private:
     SplitMode m_mode;
     SplitParameters m_parameters;
     bool m_running = false;
-    bool m_stopRequested = false;
+    std::atomic<bool> m_stopRequested = false;
     bool m_askingToStop = false;
 
     DescriptionFields* m_description;

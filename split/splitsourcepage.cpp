@@ -1,5 +1,7 @@
 #include "splitsourcepage.h"
 
+#include "kit/windowrun.h"
+
 #include "common/messages.h"
 #include "common/workfolder.h"
 #include "kit/busycursor.h"
@@ -122,7 +124,7 @@ void CTamberSelectPDFFileToSplitDlg::nextClicked()
     SplitSourceResult opened = SplitSourceResult::MessageShown;
     {
         BusyScope busy(this);
-        opened = OpenSplitSource(path, this, m_info);
+        RunOffWindowThread([&] { opened = OpenSplitSource(path, this, m_info); });
     }
     if (opened != SplitSourceResult::Opened)
         return;

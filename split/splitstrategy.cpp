@@ -39,7 +39,7 @@ SplitResult writeNumberedOutputs(const SplitJob& job, RunContext& context,
                                  const std::function<int(int)>& progressAt)
 {
     SplitOutputs outputs(job, context);
-    const int total = LeadingInteger(job.totalPagesText);
+    const int total = job.totalPages;
     for (int index = 0; index < pieces.size(); ++index) {
         context.setProgress(progressAt(index));
         if (context.stopRequested()) {
@@ -58,7 +58,6 @@ SplitResult writeNumberedOutputs(const SplitJob& job, RunContext& context,
             continue;
         }
         outputs.writePages(pieces[index], path);
-        context.drain();
     }
     return outputs.finish(SplitOutcome::Completed);
 }
@@ -71,7 +70,7 @@ public:
 
     SplitResult run(RunContext& context) override
     {
-        const int total = LeadingInteger(m_job.totalPagesText);
+        const int total = m_job.totalPages;
         const int per = LeadingInteger(m_job.parameters.pagesPerOutput);
         QList<QStringList> pieces;
         // One page per output names its page alone; "5-5" means the same to the engine.
@@ -92,7 +91,7 @@ public:
     // below one through.
     static int outputCount(const SplitJob& job)
     {
-        const int total = LeadingInteger(job.totalPagesText);
+        const int total = job.totalPages;
         const int per = LeadingInteger(job.parameters.pagesPerOutput);
         return per < 1 || total < 1 ? 0 : total / per + (total % per > 0 ? 1 : 0);
     }
@@ -132,8 +131,7 @@ class FileSizeSplit : public SplitStrategy
 public:
     explicit FileSizeSplit(SplitJob job)
         : m_job(std::move(job)), m_trial(m_job.tempPath),
-          m_limit(LeadingNumber(m_job.parameters.sizeKb)),
-          m_total(LeadingInteger(m_job.totalPagesText))
+          m_limit(LeadingNumber(m_job.parameters.sizeKb)), m_total(m_job.totalPages)
     {
     }
     ~FileSizeSplit() override { QFile::remove(m_trial.path()); }
@@ -156,7 +154,7 @@ public:
             if (!end.failure.isEmpty()) {
                 // Without the candidate's size the output's end is unknown;
                 // guessing would break the limit. What was written stays.
-                context.tell(SplitCannotGoOn(end.failure));
+                context.notify({RunNotice::Kind::CannotGoOn, path, {}, end.failure});
                 context.setProgress(m_total);
                 return outputs.finish(SplitOutcome::Stopped);
             }
@@ -168,7 +166,6 @@ public:
                 context.setProgress(m_total);
                 return outputs.finish(SplitOutcome::Stopped);
             }
-            context.drain();
             if (end.last >= m_total) {
                 context.setProgress(m_total);
                 return outputs.finish(SplitOutcome::Completed);
@@ -314,7 +311,7 @@ public:
 
     SplitResult run(RunContext& context) override
     {
-        const int total = LeadingInteger(m_job.totalPagesText);
+        const int total = m_job.totalPages;
         const QList<QStringList> groups = PageRangeGroups(m_job.parameters.range);
         // Groups may hold any pages: the bar, counting pages, moves by an
         // equal share for each.
@@ -375,7 +372,7 @@ QStringList PossibleOutputPaths(const SplitJob& job)
         break;
     case SplitMode::FileSize:
         // The first output is asked about before the pages are counted.
-        count = std::max(1, LeadingInteger(job.totalPagesText));
+        count = std::max(1, job.totalPages);
         break;
     case SplitMode::PageRange:
         count = int(PageRangeGroups(job.parameters.range).size());

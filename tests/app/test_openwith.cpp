@@ -55,7 +55,7 @@ private slots:
         QVERIFY(info->isVisible());
         QVERIFY(!m_start->isVisible() && !source->isVisible());
         QCOMPARE(info->fileInfo().path, pdf);
-        QCOMPARE(info->fileInfo().pageCountText, QStringLiteral("4"));
+        QCOMPARE(info->fileInfo().pageCount, std::optional<int>(4));
         QVERIFY(messages.texts().isEmpty());
     }
 

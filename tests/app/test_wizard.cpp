@@ -1,8 +1,8 @@
 #include "app/aboutdialog.h"
 #include "app/startpage.h"
-#include "common/messagequeue.h"
 #include "common/settings.h"
 #include "common/workfolder.h"
+#include "kit/messagequeue.h"
 #include "merge/mergelistpage.h"
 #include "shellrecorder.h"
 #include "split/splitsourcepage.h"
@@ -75,7 +75,7 @@ public:
     // released or stopped.
     bool busyWork = true;
     bool released = false;
-    bool stopRequested = false;
+    std::atomic<bool> stopRequested = false;
     bool workEnded = false;
     std::function<void()> meanwhile; // runs once, inside the work
 

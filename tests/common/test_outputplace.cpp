@@ -1,10 +1,12 @@
 #include "common/outputplace.h"
 #include "common/pathnames.h"
+#include "common/runtexts.h"
 #include "testfiles.h"
 #include "unprivileged.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +15,24 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace
+{
+
+// What the user is told of a folder that takes no outputs; empty when it does.
+QString folderRefusalText(const QString& folder)
+{
+    const std::optional<QString> reason = OutputFolderRefusal(folder);
+    return reason ? OutputFolderRefusalText(folder, *reason) : QString();
+}
+
+// What the user is told instead of the overwrite question; empty when asked.
+QString replaceRefusalText(const QString& path)
+{
+    return ReplaceRefusalText(OutputReplaceRefusal(path), QFileInfo(path).fileName());
+}
+
+} // namespace
 
 // Where outputs may go, and how a replaced output is told from the file it
 // replaced.
@@ -64,8 +84,8 @@ void TestOutputPlace::cleanup()
 void TestOutputPlace::writableFolderPasses()
 {
     QCOMPARE(OutputFolderRefusal(m_dir->path()), std::nullopt);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                           QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(m_dir->path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
 }
 
@@ -79,12 +99,11 @@ void TestOutputPlace::readOnlyFileSystemIsRefused()
     const QByteArray native = QFile::encodeName(folder);
     QVERIFY2(::mount("tmpfs", native.constData(), "tmpfs", MS_RDONLY, "size=16k") == 0,
              std::strerror(errno));
-    const std::optional<QString> refusal = OutputFolderRefusal(folder);
+    const QString refusal = folderRefusalText(folder);
     ::umount2(native.constData(), MNT_DETACH);
-    QVERIFY(refusal);
-    QCOMPARE(*refusal, QStringLiteral("PDF files cannot be written into the folder %1 "
-                                      "(Read-only file system). Please choose another folder.")
-                           .arg(folder));
+    QCOMPARE(refusal, QStringLiteral("PDF files cannot be written into the folder %1 "
+                                     "(Read-only file system). Please choose another folder.")
+                          .arg(folder));
 }
 
 // A folder the user may not write into; checked as an ordinary user, since
@@ -94,8 +113,8 @@ void TestOutputPlace::folderWithoutWriteRightIsRefused()
     const QString folder = path(QStringLiteral("locked"));
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
-    const UnprivilegedOutcome outcome = RunUnprivileged(
-        [&folder] { return OutputFolderRefusal(folder).value_or(QString()).toUtf8(); });
+    const UnprivilegedOutcome outcome =
+        RunUnprivileged([&folder] { return folderRefusalText(folder).toUtf8(); });
     QVERIFY2(outcome.ran, qPrintable(outcome.failure));
     QCOMPARE(QString::fromUtf8(outcome.said),
              QStringLiteral("PDF files cannot be written into the folder %1 (Permission "
@@ -107,15 +126,21 @@ void TestOutputPlace::whatCannotBeReplaced_data()
 {
     QTest::addColumn<QString>("made");    // what stands at the output's path
     QTest::addColumn<QString>("refusal"); // empty: it may be replaced
-    QTest::newRow("nothing") << "" << "";
-    QTest::newRow("a file") << "file" << "";
-    QTest::newRow("a folder") << "folder" << "out.pdf is a folder; an output PDF file cannot "
-                                             "replace it.";
+    QTest::newRow("nothing") << ""
+                             << "";
+    QTest::newRow("a file") << "file"
+                            << "";
+    QTest::newRow("a folder") << "folder"
+                              << "out.pdf is a folder; an output PDF file cannot "
+                                 "replace it.";
     QTest::newRow("a folder with files in it")
-        << "full folder" << "out.pdf is a folder; an output PDF file cannot replace it.";
+        << "full folder"
+        << "out.pdf is a folder; an output PDF file cannot replace it.";
     // Renaming over a link replaces the link; what it leads to stays.
-    QTest::newRow("a link to a folder") << "link to a folder" << "";
-    QTest::newRow("a link that leads nowhere") << "dangling link" << "";
+    QTest::newRow("a link to a folder") << "link to a folder"
+                                        << "";
+    QTest::newRow("a link that leads nowhere") << "dangling link"
+                                               << "";
 }
 
 void TestOutputPlace::whatCannotBeReplaced()
@@ -136,7 +161,7 @@ void TestOutputPlace::whatCannotBeReplaced()
     if (made == QLatin1String("dangling link"))
         QVERIFY(QFile::link(path(QStringLiteral("missing")), out));
 
-    QCOMPARE(OutputReplaceRefusal(out).value_or(QString()), refusal);
+    QCOMPARE(replaceRefusalText(out), refusal);
 }
 
 // In a folder where only owners may remove entries, someone else's file
@@ -156,8 +181,7 @@ void TestOutputPlace::anotherUsersFileInASharedFolder()
         if (!file.open(QIODevice::WriteOnly))
             return QByteArray("cannot make a file of its own");
         file.close();
-        return OutputReplaceRefusal(theirs).value_or(QString()).toUtf8() + '|' +
-               OutputReplaceRefusal(mine).value_or(QString()).toUtf8();
+        return replaceRefusalText(theirs).toUtf8() + '|' + replaceRefusalText(mine).toUtf8();
     });
     QVERIFY2(outcome.ran, qPrintable(outcome.failure));
     QCOMPARE(QString::fromUtf8(outcome.said),

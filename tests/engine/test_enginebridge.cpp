@@ -22,8 +22,7 @@ private slots:
     void emptyCommandStillCallsWithTheProgramNameAlone();
     void keepsTheLoadedLibrary();
     void dropsAnExceptionFromTheEngine();
-    void servesEventsDuringAJob();
-    void jobRequestedDuringAJobWaitsForIt();
+    void servesNoEventsDuringAJob();
     void jobsFromTwoThreadsNeverOverlap();
 
 private:
@@ -116,7 +115,9 @@ void TestEngineBridge::dropsAnExceptionFromTheEngine()
     QCOMPARE(m_engine.calls(), (QList<QByteArrayList>{{"pgePS", "throw"}, {"pgePS", "after"}}));
 }
 
-void TestEngineBridge::servesEventsDuringAJob()
+// The caller's events wait until the job is done: a window runs its jobs off
+// its own thread, so no handler of it can run in the middle of a job.
+void TestEngineBridge::servesNoEventsDuringAJob()
 {
     int ticks = 0;
     QTimer timer;
@@ -126,23 +127,7 @@ void TestEngineBridge::servesEventsDuringAJob()
     clock.start();
     QCOMPARE(RunEngineJob(QStringLiteral("pgePS sleep 300")), EngineReport::Loaded);
     QVERIFY(clock.elapsed() >= 300);
-    // Not a timing test: any tick at all shows the queue was served while the engine ran.
-    QVERIFY2(ticks > 0, "no event was handled during the job");
-}
-
-void TestEngineBridge::jobRequestedDuringAJobWaitsForIt()
-{
-    EngineReport nested = EngineReport::LibraryMissing;
-    bool nestedRan = false;
-    QTimer::singleShot(20, this, [&] {
-        nested = RunEngineJob(QStringLiteral("pgePS nested"));
-        nestedRan = true;
-    });
-    QCOMPARE(RunEngineJob(QStringLiteral("pgePS sleep 300")), EngineReport::Loaded);
-    QVERIFY(nestedRan);
-    QCOMPARE(nested, EngineReport::Loaded);
-    QCOMPARE(m_engine.calls(),
-             (QList<QByteArrayList>{{"pgePS", "sleep", "300"}, {"pgePS", "nested"}}));
+    QCOMPARE(ticks, 0);
 }
 
 void TestEngineBridge::jobsFromTwoThreadsNeverOverlap()

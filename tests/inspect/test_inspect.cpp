@@ -267,9 +267,9 @@ private slots:
         QVERIFY(info.password.isEmpty());
         QVERIFY(!info.encrypted);
         QVERIFY(!info.unreadable);
-        QCOMPARE(info.sizeText, size.text);
+        QCOMPARE(info.sizeBytes, std::optional<qint64>(QFileInfo(path).size()));
         QCOMPARE(info.sizeInKb, size.kilobytes);
-        QCOMPARE(info.pageCountText, QStringLiteral("12"));
+        QCOMPARE(info.pageCount, std::optional<int>(12));
         QCOMPARE(info.documentInformation,
                  (QStringList{QStringLiteral("Plain"), {}, {}, QStringLiteral("one two")}));
     }
@@ -302,7 +302,7 @@ private slots:
         QVERIFY(messages.texts().isEmpty());
         QVERIFY(info.encrypted);
         QVERIFY(info.workingCopy.isEmpty());
-        QCOMPARE(info.pageCountText, QStringLiteral("4"));
+        QCOMPARE(info.pageCount, std::optional<int>(4));
         QCOMPARE(info.documentInformation.value(0), QStringLiteral("Protected title"));
 
         // The split page asks for the working copy afterwards.
@@ -396,10 +396,10 @@ private slots:
         QVERIFY(info.workingCopy.endsWith(QStringLiteral(".pdf")));
         QVERIFY(!IsEncrypted(info.workingCopy));
         QCOMPARE(ReadPageNumbers(info.workingCopy), PageSpan(1, copyPages));
-        QCOMPARE(info.pageCountText, facts.value(0));
+        QCOMPARE(info.pageCount ? QString::number(*info.pageCount) : QString(), facts.value(0));
         QCOMPARE(info.documentInformation.value(0), facts.value(1));
         QCOMPARE(info.documentInformation.value(1), facts.value(2));
-        QCOMPARE(info.sizeText, MakeFileSizeText(QFileInfo(path).size()).text);
+        QCOMPARE(info.sizeBytes, std::optional<qint64>(QFileInfo(path).size()));
 
         QCOMPARE(FileDigest(path), before);
         QCOMPARE(FolderEntries(m_dir.path()), besideBefore);
@@ -422,7 +422,7 @@ private slots:
         QCOMPARE(engine.calls.size(), 1);
         QCOMPARE(info.workingCopy, prompt.unlockedCopy);
         QCOMPARE(info.password, QStringLiteral("user"));
-        QCOMPARE(info.pageCountText, QStringLiteral("3"));
+        QCOMPARE(info.pageCount, std::optional<int>(3));
     }
 
     void passwordBranchFailures_data()
@@ -520,9 +520,9 @@ private slots:
         PdfFileInfo info;
         info.workingCopy = QStringLiteral("old copy");
         info.password = QStringLiteral("old password");
-        info.sizeText = QStringLiteral("9(Bytes)");
+        info.sizeBytes = 9;
         info.sizeInKb = 9;
-        info.pageCountText = QStringLiteral("9");
+        info.pageCount = 9;
         info.documentInformation = QStringList{QStringLiteral("old")};
         info.encrypted = true;
         info.unreadable = true;
@@ -531,9 +531,9 @@ private slots:
                  InspectResult::FailedMessageShown);
         QCOMPARE(info.workingCopy, QString());
         QCOMPARE(info.password, QString());
-        QCOMPARE(info.sizeText, QString());
+        QCOMPARE(info.sizeBytes, std::nullopt);
         QCOMPARE(info.sizeInKb, 0.0f);
-        QCOMPARE(info.pageCountText, QString());
+        QCOMPARE(info.pageCount, std::nullopt);
         QVERIFY(info.documentInformation.isEmpty());
         QVERIFY(!info.encrypted);
         QVERIFY(!info.unreadable);
@@ -573,14 +573,14 @@ private slots:
 
         // The file's own location and size; the copy's pages and information.
         QCOMPARE(info.path, path);
-        QCOMPARE(info.sizeText, MakeFileSizeText(QFileInfo(path).size()).text);
+        QCOMPARE(info.sizeBytes, std::optional<qint64>(QFileInfo(path).size()));
         QVERIFY(info.workingCopy.startsWith(WorkFolder()));
         QVERIFY(info.password.isEmpty());
         QVERIFY(!info.encrypted);
         QVERIFY(!info.unreadable);
         const int pages = ReadPageNumbers(info.workingCopy).size();
         QVERIFY(pages >= 3);
-        QCOMPARE(info.pageCountText, QString::number(pages));
+        QCOMPARE(info.pageCount, std::optional<int>(pages));
         QCOMPARE(FileDigest(path), before);
 
         // The copy serves the split's page jobs.
@@ -616,8 +616,8 @@ private slots:
         QVERIFY(prompt.askedFor().isEmpty());
         QCOMPARE(engine.calls.size(), 1);
         QCOMPARE(info.path, path);
-        QCOMPARE(info.pageCountText, QString::number(pages));
-        QCOMPARE(info.sizeText, MakeFileSizeText(QFileInfo(path).size()).text);
+        QCOMPARE(info.pageCount, std::optional<int>(pages));
+        QCOMPARE(info.sizeBytes, std::optional<qint64>(QFileInfo(path).size()));
         QVERIFY(info.workingCopy.startsWith(WorkFolder()));
         QVERIFY(!info.unreadable);
         // The information goes with the copy, unless it was no dictionary.
@@ -643,7 +643,7 @@ private slots:
         const QString path = WriteDamagedPdf(PdfDamage::XrefLoop, m_dir.path(), damagedOptions());
         PdfFileInfo info;
         QCOMPARE(InspectPdfFile(path, this, info), InspectResult::Succeeded);
-        QCOMPARE(info.pageCountText, QStringLiteral("4"));
+        QCOMPARE(info.pageCount, std::optional<int>(4));
         QCOMPARE(info.documentInformation, (QStringList{QStringLiteral("Damaged"), {}, {}, {}}));
     }
 
@@ -667,7 +667,7 @@ private slots:
         QCOMPARE(InspectPdfFile(path, this, info), InspectResult::Succeeded);
         QVERIFY(messages.texts().isEmpty());
         QCOMPARE(info.password, QStringLiteral("user"));
-        QCOMPARE(info.pageCountText, QStringLiteral("4"));
+        QCOMPARE(info.pageCount, std::optional<int>(4));
         QVERIFY(!IsEncrypted(info.workingCopy));
         const QString out = m_dir.filePath(QStringLiteral("served.pdf"));
         QCOMPARE(pagesServedBy(info.workingCopy, {QStringLiteral("4")}, out), std::vector<int>{4});
@@ -701,7 +701,7 @@ private slots:
         QCOMPARE(engine.calls.size(), 1);
         QVERIFY(info.path.isEmpty());
         QVERIFY(info.workingCopy.isEmpty());
-        QVERIFY(info.pageCountText.isEmpty());
+        QVERIFY(!info.pageCount);
     }
 
     // Without the engine's help a file is judged by what PoDoFo made of it.

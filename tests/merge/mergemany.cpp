@@ -8,6 +8,7 @@
 
 #include "inspect/pdflibrary.h"
 #include "merge/mergerunner.h"
+#include "merge/mergetexts.h"
 #include "scriptedrun.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,6 @@ int main(int argc, char** argv)
     const MergeOutcome outcome = MergeRunner(run).run(job);
     if (outcome.completed())
         return 0;
-    std::fprintf(stderr, "%s\n", qPrintable(outcome.message()));
+    std::fprintf(stderr, "%s\n", qPrintable(MergeTexts::OutcomeText(outcome)));
     return 1;
 }

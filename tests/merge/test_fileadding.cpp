@@ -95,7 +95,6 @@ private slots:
         // back up the tree lead to folders already searched.
         QCOMPARE(found,
                  (QStringList{at(".hidden.pdf"), at("a.pdf"), at("B.PDF"), at("sub/c.Pdf")}));
-        QVERIFY(run.drains > 0);
     }
 
     void searchEndsAtStop_data()

@@ -447,7 +447,7 @@ private slots:
         folder.replace(QStringLiteral("DIR"), dir.path());
 
         const MergeOutputCheck check = CheckMergeOutputForm({folder, name, protect, password});
-        QCOMPARE(check.refusal, refusal);
+        QCOMPARE(MergeTexts::OutputFormText(check.refusal), refusal);
         if (!refusal.isEmpty())
             return;
         QCOMPARE(check.target.folder, dir.path() + QLatin1Char('/'));

@@ -2,6 +2,7 @@
 #include "engine/finishing.h"
 #include "inspect/pdflibrary.h"
 #include "merge/mergerunner.h"
+#include "merge/mergetexts.h"
 #include "mergemessages.h"
 #include "pdffixtures.h"
 #include "scriptedrun.h"
@@ -122,7 +123,7 @@ private slots:
         QVERIFY(!join.infoFile && !join.userPassword);
         QVERIFY(!join.scratchOutput); // the user's output
         QVERIFY(pdfsInWorkFolder().isEmpty());
-        QCOMPARE(outcome.message(), Expect::Completed(output));
+        QCOMPARE(MergeTexts::OutcomeText(outcome), Expect::Completed(output));
     }
 
     void descriptionAndPasswordGoToTheJobThatWritesTheOutput()
@@ -217,7 +218,6 @@ private slots:
         QFETCH(QString, title);
         QCOMPARE(FileBookmarkTitle(path), title);
     }
-
 
     void stopBeforeItemThreeWritesTheFirstTwo()
     {
@@ -335,7 +335,7 @@ private slots:
         const MergeOutcome outcome = MergeRunner(run).run(jobOf(list));
         QVERIFY(!outcome.completed());
         QVERIFY(run.runner.jobs.isEmpty());
-        QCOMPARE(outcome.message(),
+        QCOMPARE(MergeTexts::OutcomeText(outcome),
                  QStringLiteral("Merging of PDF files have not done successfully."));
         QVERIFY(!QFileInfo::exists(output));
     }
@@ -359,7 +359,7 @@ private slots:
         QVERIFY(!outcome.completed());
         QCOMPARE(run.told, QStringList{Expect::EngineMissing});
         QCOMPARE(run.runner.jobs.size(), jobs);
-        QCOMPARE(outcome.message(), Expect::Failed);
+        QCOMPARE(MergeTexts::OutcomeText(outcome), Expect::Failed);
     }
 
     void aFailedJoinNamesOnlyTheInputTheEngineNames_data()
@@ -369,24 +369,25 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString failed = QStringLiteral("Merging of PDF files have not done successfully.");
         QTest::newRow("an input that is no PDF")
-            << "/in/b.pdf is not a PDF file or is damaged" << "/in/b.pdf"
-            << failed + "\n/in/b.pdf is not a PDF file or is damaged";
+            << "/in/b.pdf is not a PDF file or is damaged"
+            << "/in/b.pdf" << failed + "\n/in/b.pdf is not a PDF file or is damaged";
         QTest::newRow("an input that cannot be read")
-            << "cannot read the input /in/c.pdf: Permission denied" << "/in/c.pdf"
-            << failed + "\ncannot read the input /in/c.pdf: Permission denied";
+            << "cannot read the input /in/c.pdf: Permission denied"
+            << "/in/c.pdf" << failed + "\ncannot read the input /in/c.pdf: Permission denied";
         QTest::newRow("a damaged object met while copying")
-            << "cannot make /work/sPa1.pdf: /in/a.pdf is damaged" << "/in/a.pdf"
-            << failed + "\ncannot make /work/sPa1.pdf: /in/a.pdf is damaged";
+            << "cannot make /work/sPa1.pdf: /in/a.pdf is damaged"
+            << "/in/a.pdf" << failed + "\ncannot make /work/sPa1.pdf: /in/a.pdf is damaged";
         QTest::newRow("a protected input's copy, named by the user's file")
-            << "{copy} is not a PDF file or is damaged" << "/in/locked.pdf"
-            << failed + "\n/in/locked.pdf is not a PDF file or is damaged";
+            << "{copy} is not a PDF file or is damaged"
+            << "/in/locked.pdf" << failed + "\n/in/locked.pdf is not a PDF file or is damaged";
         QTest::newRow("a path that only begins like an input's")
-            << "/in/a.pdf.bak is not a PDF file or is damaged" << ""
-            << failed + "\n/in/a.pdf.bak is not a PDF file or is damaged";
+            << "/in/a.pdf.bak is not a PDF file or is damaged"
+            << "" << failed + "\n/in/a.pdf.bak is not a PDF file or is damaged";
         QTest::newRow("a full work folder blames nobody")
-            << "cannot write /tmp/smTmp/sPa2.pdf: No space left on device" << ""
-            << failed + "\ncannot write /tmp/smTmp/sPa2.pdf: No space left on device";
-        QTest::newRow("an engine that says nothing") << "" << "" << failed;
+            << "cannot write /tmp/smTmp/sPa2.pdf: No space left on device"
+            << "" << failed + "\ncannot write /tmp/smTmp/sPa2.pdf: No space left on device";
+        QTest::newRow("an engine that says nothing") << ""
+                                                     << "" << failed;
     }
 
     // Only the engine knows why a join failed; an input is named only when
@@ -412,7 +413,7 @@ private slots:
                    item("/in/locked.pdf", "All Pages", "pw")}));
         QVERIFY(!outcome.completed());
         QCOMPARE(outcome.failedInput, named);
-        QCOMPARE(outcome.message(), message);
+        QCOMPARE(MergeTexts::OutcomeText(outcome), message);
         QCOMPARE(run.runner.jobs.size(), 2); // the protected item's copy and the join
         QVERIFY(pdfsInWorkFolder().isEmpty());
     }
@@ -424,11 +425,16 @@ private slots:
         QTest::addColumn<QString>("selection");
         QTest::addColumn<QString>("pages");
         QTest::addColumn<bool>("selectsNothing");
-        QTest::newRow("even pages of one page") << "All Even Pages" << "1" << true;
-        QTest::newRow("even pages of two pages") << "All Even Pages" << "2" << false;
-        QTest::newRow("odd pages of one page") << "All Odd Pages" << "1" << false;
-        QTest::newRow("all pages of one page") << "All Pages" << "1" << false;
-        QTest::newRow("a range list") << "1-1;" << "1" << false;
+        QTest::newRow("even pages of one page") << "All Even Pages"
+                                                << "1" << true;
+        QTest::newRow("even pages of two pages") << "All Even Pages"
+                                                 << "2" << false;
+        QTest::newRow("odd pages of one page") << "All Odd Pages"
+                                               << "1" << false;
+        QTest::newRow("all pages of one page") << "All Pages"
+                                               << "1" << false;
+        QTest::newRow("a range list") << "1-1;"
+                                      << "1" << false;
     }
 
     void itemsSelectingNoPage()
@@ -470,7 +476,7 @@ private slots:
         const MergeOutcome outcome =
             MergeRunner(run).run(jobOf({item("/in/a.pdf"), item("/in/b.pdf")}));
         QVERIFY(!outcome.completed());
-        QVERIFY(outcome.message().startsWith(Expect::Failed));
+        QVERIFY(MergeTexts::OutcomeText(outcome).startsWith(Expect::Failed));
     }
 
     // Checked at the click; a folder that appears at the output's path
@@ -486,7 +492,8 @@ private slots:
         QVERIFY(!outcome.completed());
         QVERIFY(QFileInfo(output).isDir());
         QCOMPARE(ReadFileBytes(output + QStringLiteral("/inside.txt")), QByteArray("kept"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+        QCOMPARE(QDir(dir.path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                      .filter(QStringLiteral(".pgePS")),
                  QStringList());
         QVERIFY(QDir(output).removeRecursively());
@@ -502,7 +509,7 @@ private slots:
             jobOf({item("/in/a.pdf"), item(text, "All Pages", MergePassword::OwnerOnly)}));
         QVERIFY(!outcome.completed());
         QVERIFY(run.runner.jobs.isEmpty());
-        QCOMPARE(outcome.message(), Expect::Failed + QLatin1Char('\n') + text);
+        QCOMPARE(MergeTexts::OutcomeText(outcome), Expect::Failed + QLatin1Char('\n') + text);
     }
 
     // The real page engine from here on.
@@ -778,8 +785,9 @@ private slots:
             MergeRunner(run).run(jobOf({item(good), item(text), item(good, "1,")}));
         QVERIFY(!outcome.completed());
         QCOMPARE(outcome.failedInput, text);
-        QCOMPARE(outcome.message(), Expect::Failed + QLatin1Char('\n') + text +
-                                        QStringLiteral(" is not a PDF file or is damaged"));
+        QCOMPARE(MergeTexts::OutcomeText(outcome),
+                 Expect::Failed + QLatin1Char('\n') + text +
+                     QStringLiteral(" is not a PDF file or is damaged"));
         QVERIFY(!QFileInfo::exists(output));
         QVERIFY(pdfsInWorkFolder().isEmpty());
     }

@@ -1,10 +1,10 @@
 #include "app/startpage.h"
-#include "common/messagequeue.h"
 #include "common/workfolder.h"
 #include "engine/enginebridge.h"
 #include "engine/runcontext.h"
 #include "inspect/pdflibrary.h"
 #include "kit/busyanimation.h"
+#include "kit/messagequeue.h"
 #include "merge/mergerunner.h"
 #include "merge/outputpage.h"
 #include "mergemessages.h"
@@ -577,7 +577,6 @@ private slots:
         const QStringList wrapped{"first -> 1", FileBookmarkTitle(locked) + " -> 3", "second -> 5"};
         QCOMPARE(ReadBookmarkLines(output()), ticked ? wrapped : QStringList());
     }
-
 
     // Stop confirmed while the engine makes the decrypted copy of item 2 of 4:
     // the run ends after the step in progress. The output holds whole items

@@ -1,5 +1,6 @@
 #include "split/splitcheck.h"
 #include "split/splitjob.h"
+#include "split/splittexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,9 +89,8 @@ private slots:
         QTest::newRow("apdf") << dir << QStringLiteral("apdf") << no << QString() << QString()
                               << badName;
         // Legal here, and written like any other name.
-        QTest::newRow("name with a double quote")
-            << dir << QStringLiteral("My \"best\".pdf") << no << QString() << QString()
-            << QString();
+        QTest::newRow("name with a double quote") << dir << QStringLiteral("My \"best\".pdf") << no
+                                                  << QString() << QString() << QString();
         QTest::newRow("name before password")
             << dir << QStringLiteral("a.pd") << typed << QString() << QString() << badName;
         QTest::newRow("new, empty")
@@ -133,7 +133,7 @@ private slots:
         QFETCH(QString, sourcePassword);
         QFETCH(QString, message);
         const SplitOutputSettings settings{folderText, fileName, choice, typed, sourcePassword};
-        QCOMPARE(CheckSplitOutputSettings(settings), message);
+        QCOMPARE(OutputSettingsText(CheckSplitOutputSettings(settings)), message);
     }
 
     void outputPassword()
@@ -155,8 +155,8 @@ private slots:
         QTest::addColumn<QString>("workingCopy");
         QTest::addColumn<QString>("read");
         QTest::newRow("the file itself") << QString() << QStringLiteral("/in/a.pdf");
-        QTest::newRow("its working copy") << QStringLiteral("/work/sPa1.pdf")
-                                          << QStringLiteral("/work/sPa1.pdf");
+        QTest::newRow("its working copy")
+            << QStringLiteral("/work/sPa1.pdf") << QStringLiteral("/work/sPa1.pdf");
     }
 
     void theJobOfTheSettings()
@@ -166,7 +166,7 @@ private slots:
         PdfFileInfo file;
         file.path = QStringLiteral("/in/a.pdf");
         file.workingCopy = workingCopy;
-        file.pageCountText = QStringLiteral("12");
+        file.pageCount = 12;
         file.password = QStringLiteral("opened with");
         SplitOutputSettings settings;
         settings.folderText = QStringLiteral("/data/out");
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(job.folder, QStringLiteral("/data/out/"));
         QCOMPARE(job.fileName, QStringLiteral("Part.PDF"));
         QCOMPARE(job.outputPath, QStringLiteral("/data/out/Part.PDF"));
-        QCOMPARE(job.totalPagesText, QStringLiteral("12"));
+        QCOMPARE(job.totalPages, 12);
         QCOMPARE(job.parameters, parameters);
         QCOMPARE(job.userPassword, std::optional<QString>(QStringLiteral("opened with")));
         // The caller adds these.

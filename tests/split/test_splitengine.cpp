@@ -78,7 +78,7 @@ private:
         job.fileName = QStringLiteral("Part.pdf");
         job.outputPath = job.folder + job.fileName;
         job.tempPath = NewTempPdfName();
-        job.totalPagesText = QString::number(pages);
+        job.totalPages = pages;
         return job;
     }
 
@@ -400,7 +400,7 @@ private slots:
         PdfFileInfo info;
         QCOMPARE(InspectPdfFile(damaged, nullptr, info), InspectResult::Succeeded);
         QVERIFY(QFileInfo::exists(info.workingCopy));
-        QCOMPARE(info.pageCountText, QStringLiteral("6"));
+        QCOMPARE(info.pageCount, std::optional<int>(6));
 
         SplitJob job = makeJob(SplitMode::PageRange, info.workingCopy, 6,
                                m_dir->filePath(QStringLiteral("damaged")));

@@ -1,5 +1,6 @@
 #include "split/decimaltext.h"
 #include "split/splitoptions.h"
+#include "split/splittexts.h"
 
 #include <QTest>
 
@@ -177,15 +178,14 @@ private slots:
         QFETCH(SplitMode, mode);
         QFETCH(QString, parameter);
         QFETCH(QString, message);
-        QCOMPARE(CheckSplitOptions(mode, parameter, QStringLiteral("10"), 200.0f), message);
+        QCOMPARE(CheckSplitOptions(mode, parameter, 10, 200.0f), message);
     }
 
     void everySizeIsRefusedForATinyFile()
     {
         // A file of 1024 bytes or less has 0 KB.
         QCOMPARE(
-            CheckSplitOptions(SplitMode::FileSize, QStringLiteral("0.001"), QStringLiteral("1"),
-                              0.0f),
+            CheckSplitOptions(SplitMode::FileSize, QStringLiteral("0.001"), 1, 0.0f),
             QStringLiteral(
                 "Size is greater then file size,please enter valid size to split the PDF file"));
     }

@@ -2,6 +2,7 @@
 #include "common/workfolder.h"
 #include "damagedpdfs.h"
 #include "engine/enginebridge.h"
+#include "inspect/sizetext.h"
 #include "inspectfixtures.h"
 #include "kit/passwordentry.h"
 #include "kit/style.h"
@@ -9,12 +10,12 @@
 #include "scriptedrun.h"
 #include "shellrecorder.h"
 #include "smalldisk.h"
-#include "testfiles.h"
 #include "split/splitinfopage.h"
 #include "split/splitoptionspage.h"
 #include "split/splitresultdialog.h"
 #include "split/splitrunpage.h"
 #include "split/splitsourcepage.h"
+#include "testfiles.h"
 #include "testsupport.h"
 #include "widgetdriver.h"
 
@@ -366,7 +367,8 @@ private slots:
         auto* page = infoPage();
         QCOMPARE(labelText(page, 1029), m_plain);
         QCOMPARE(labelText(page, 1070), QStringLiteral("plain.pdf"));
-        QCOMPARE(labelText(page, 1030), page->fileInfo().sizeText);
+        QCOMPARE(labelText(page, 1030),
+                 MakeFileSizeText(quint64(page->fileInfo().sizeBytes.value_or(0))).text);
         QVERIFY(labelText(page, 1030).endsWith(QLatin1String("(Bytes)")) ||
                 labelText(page, 1030).endsWith(QLatin1String("(KB)")));
         QCOMPARE(labelText(page, 1031), QStringLiteral("10"));
@@ -548,7 +550,7 @@ private slots:
         QCOMPARE(runPage()->mode(), SplitMode::PageCount);
         QCOMPARE(runPage()->parameters(), (SplitParameters{QStringLiteral(" 5abc"), {}, {}}));
         QCOMPARE(runPage()->fileInfo().path, m_plain);
-        QCOMPARE(runPage()->fileInfo().pageCountText, QStringLiteral("10"));
+        QCOMPARE(runPage()->fileInfo().pageCount, std::optional<int>(10));
 
         // Back shows the options as they were chosen.
         click(runPage(), CTamberFinalPDFSplitDlg::BackId);
@@ -1245,8 +1247,8 @@ private slots:
             expected << QFileInfo(path).fileName();
         expected.removeDuplicates();
         expected.sort();
-        QStringList found = QDir(m_out).entryList(QDir::AllEntries | QDir::Hidden |
-                                                  QDir::System | QDir::NoDotAndDotDot);
+        QStringList found = QDir(m_out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                  QDir::NoDotAndDotDot);
         found.sort();
         QCOMPARE(found, expected);
         if (freeKb == 0)

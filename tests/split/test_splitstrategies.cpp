@@ -88,7 +88,7 @@ private:
         job.fileName = QStringLiteral("Split.pdf");
         job.outputPath = job.folder + job.fileName;
         job.tempPath = NewTempPdfName();
-        job.totalPagesText = QString::number(m_engine->pageCount);
+        job.totalPages = m_engine->pageCount;
         if (mode == SplitMode::PageCount)
             job.parameters.pagesPerOutput = parameter;
         if (mode == SplitMode::FileSize)
@@ -220,7 +220,6 @@ private slots:
         QCOMPARE(result.outputFiles, planned);
         QVERIFY(result.missingFiles.isEmpty());
         QVERIFY(m_context->asked.isEmpty());
-        QCOMPARE(m_context->drains, int(outputs.size()));
         // Each output is written straight from the source, nothing in the work folder.
         for (const PageJob& job : m_context->runner.jobs)
             QVERIFY(!job.scratchOutput);
@@ -533,7 +532,7 @@ private slots:
         QFETCH(QStringList, names);
         m_engine.emplace(std::max(pageCount, 1));
         SplitJob job = makeJob(mode, parameter);
-        job.totalPagesText = QString::number(pageCount);
+        job.totalPages = pageCount;
         QStringList expected;
         for (const QString& name : names)
             expected << outPath(name);

@@ -1,12 +1,18 @@
 #include "scriptedrun.h"
 
+#include "common/runtexts.h"
 #include "common/services.h"
+#include "common/threadhop.h"
 #include "engine/enginebridge.h"
 #include "testfiles.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTimer>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 EngineReport RecordingEngineRunner::run(const PageJob& job)
 {
@@ -22,24 +28,25 @@ EngineReport EngineHold::run(const PageJob& job, const std::function<void()>& ac
     const QString release = m_signals.filePath(QStringLiteral("release"));
     QFile::remove(entered);
     QFile::remove(release);
-    bool acted = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (acted || !QFileInfo::exists(entered))
-            return;
-        acted = true;
-        poll.stop();
-        act();
-        MakeFile(release);
-    });
-    poll.start(2);
+    EngineLibraryLocation standIn{m_standIn, false};
+    std::future<void> held;
     {
-        EngineLibraryLocation standIn{m_standIn, false};
         const Installed<EngineLibraryLocation> installed(&standIn);
-        RunEngineJob(QStringLiteral("pgePS hold \"%1\"").arg(m_signals.path()));
+        held = std::async(std::launch::async, [this] {
+            RunEngineJob(QStringLiteral("pgePS hold \"%1\"").arg(m_signals.path()));
+        });
+        // The location is read as the call starts; it is inside once entered stands.
+        QDeadlineTimer deadline(30000);
+        while (!QFileInfo::exists(entered) && !deadline.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const bool inside = QFileInfo::exists(entered);
+        // The test acts on the window's thread, as a user would.
+        if (inside)
+            OnApplicationThread(act);
+        MakeFile(release);
+        held.wait();
+        actedInside = actedInside || inside;
     }
-    poll.stop();
-    actedInside = actedInside || acted;
     return PageEngineRunner().run(job);
 }
 
@@ -49,17 +56,22 @@ bool ScriptedRunContext::stopRequested() const
     return stopAfterLooks >= 0 && look >= stopAfterLooks;
 }
 
-bool ScriptedRunContext::ask(const QString& question)
+bool ScriptedRunContext::mayReplace(const QString& path)
 {
-    asked << question;
+    asked << OverwriteQuestion(QFileInfo(path).fileName());
     return answers.isEmpty() ? false : answers.takeFirst();
+}
+
+void ScriptedRunContext::notify(const RunNotice& notice)
+{
+    notices << notice;
+    told << RunNoticeText(notice);
 }
 
 EngineReport PlayWritten(const PageJob& job, const QByteArray& content)
 {
     QSaveFile file(job.output);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         return PlayFailed(QStringLiteral("cannot write ") + job.output);
     EngineReport report(EngineReport::Loaded);
     report.exitCode = 0;

@@ -28,10 +28,10 @@ EngineReport PlayWritten(const PageJob& job, const QByteArray& content = {});
 EngineReport PlayFailed(const QString& reason);
 
 // Holds a page job in the engine until the test has acted, so that the test
-// acts while the bridge waits on the engine and serves events, as it does
-// through a long job. The hold is a call through the bridge into the stand-in
-// engine in standInFolder (tests/engine/fakeengine, verb "hold"): act runs
-// once, from the event loop, as soon as that call is inside the engine, and
+// acts while a run waits on the engine, as it does through a long job. The
+// hold is a call through the bridge into the stand-in engine in
+// standInFolder (tests/engine/fakeengine, verb "hold"): act runs once, on
+// the application's thread, as soon as that call is inside the engine, and
 // the call returns only after act has. The job itself then runs in the page
 // engine.
 class EngineHold
@@ -57,9 +57,9 @@ class ScriptedRunContext : public RunContext
 public:
     bool stopRequested() const override;
     void setProgress(int position) override { progress << position; }
-    bool ask(const QString& question) override;
-    void tell(const QString& message) override { told << message; }
-    void drain() override { ++drains; }
+    // The questions and notices are kept as the wizard words them.
+    bool mayReplace(const QString& path) override;
+    void notify(const RunNotice& notice) override;
     EngineRunner& engine() override { return runner; }
 
     // Stop reads true from the (n+1)-th look on; -1 never.
@@ -70,6 +70,6 @@ public:
     QList<int> progress;
     QStringList asked;
     QStringList told;
-    int drains = 0;
+    QList<RunNotice> notices;
     mutable int looks = 0;
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/runcontext.h"
+
+#include <QString>
+
+// The words of the questions and notices of a run, as the wizard shows them
+// (the shell reuses them where it reports the same thing).
+
+// The question asked before an existing output is replaced, made of the
+// file's name (not its path).
+QString OverwriteQuestion(const QString& fileName);
+
+// Told instead of starting a run that writes into folder, with the system's
+// reason.
+QString OutputFolderRefusalText(const QString& folder, const QString& reason);
+
+// Told instead of the overwrite question when the file named fileName
+// cannot be replaced.
+QString ReplaceRefusalText(ReplaceRefusal refusal, const QString& fileName);
+
+// Why a run did not start: its description could not be written.
+inline const QString DescriptionNotWrittenReason =
+    QStringLiteral("the description cannot be written into the work folder");
+
+// The notice that ends a split which cannot go on, with the reason.
+QString SplitCannotGoOn(const QString& reason);
+
+// A run's notice as the wizard words it.
+QString RunNoticeText(const RunNotice& notice);

@@ -1,0 +1,129 @@
+#include "splittexts.h"
+
+#include "common/runtexts.h"
+#include "common/texts.h"
+#include "engine/pagejob.h"
+
+namespace
+{
+
+QString pageCountText(SplitOptionsRefusal refusal)
+{
+    switch (refusal) {
+    case SplitOptionsRefusal::Missing:
+        return QStringLiteral("Please enter number of pages to split the PDF file");
+    case SplitOptionsRefusal::NotPositive:
+        return QStringLiteral("Please enter page number greater than zero to split the PDF file");
+    case SplitOptionsRefusal::BeyondFile:
+        return QStringLiteral("Number of pages cannot be greater than total pages of the PDF "
+                              "file.\nEnter valid number of pages to split PDF file");
+    default:
+        return {};
+    }
+}
+
+QString fileSizeText(SplitOptionsRefusal refusal)
+{
+    switch (refusal) {
+    case SplitOptionsRefusal::Missing:
+        return QStringLiteral("Please enter file size to split the PDF file");
+    case SplitOptionsRefusal::NotPositive:
+        return QStringLiteral("Please enter file size greater than zero to split the PDF file");
+    case SplitOptionsRefusal::BeyondFile:
+        return QStringLiteral(
+            "Size is greater then file size,please enter valid size to split the PDF file");
+    default:
+        return {};
+    }
+}
+
+QString pageRangeText(SplitOptionsRefusal refusal)
+{
+    switch (refusal) {
+    case SplitOptionsRefusal::Missing:
+        return QStringLiteral("Please enter page range to split the PDF file");
+    case SplitOptionsRefusal::RangeFormat:
+        return PageRangeMessage(PageRangeCheck::BadFormat);
+    case SplitOptionsRefusal::RangeBelowOne:
+        return PageRangeMessage(PageRangeCheck::BelowOne);
+    case SplitOptionsRefusal::RangeAboveTotal:
+        return PageRangeMessage(PageRangeCheck::AboveTotal);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString SplitOptionsText(SplitMode mode, SplitOptionsRefusal refusal)
+{
+    switch (mode) {
+    case SplitMode::PageCount:
+        return pageCountText(refusal);
+    case SplitMode::FileSize:
+        return fileSizeText(refusal);
+    case SplitMode::PageRange:
+        return pageRangeText(refusal);
+    case SplitMode::EvenPages:
+    case SplitMode::OddPages:
+        break;
+    }
+    return {};
+}
+
+QString CheckSplitOptions(SplitMode mode, const QString& parameter, int pageCount, float sizeInKb)
+{
+    return SplitOptionsText(mode, CheckSplitParameter(mode, parameter, pageCount, sizeInKb));
+}
+
+QString OutputSettingsText(const OutputSettingsRefusal& refusal)
+{
+    using Kind = OutputSettingsRefusal::Kind;
+    switch (refusal.kind) {
+    case Kind::None:
+        return {};
+    case Kind::InvalidFolder:
+        return Texts::InvalidOutputFolder;
+    case Kind::FolderNotWritable:
+        return OutputFolderRefusalText(refusal.folder, refusal.reason);
+    case Kind::NoName:
+        return QStringLiteral("Please enter PDF file name");
+    case Kind::InvalidName:
+        return QStringLiteral("Please enter valid PDF file name");
+    case Kind::NoPassword:
+        return Texts::NoOutputPassword;
+    case Kind::NoSourcePassword:
+        return QStringLiteral("No password is applied in the input PDF file.");
+    case Kind::PasswordHoldsQuote:
+        return refusal.typedPassword
+                   ? QStringLiteral("Please enter a password without double quotes (\") for "
+                                    "the output PDF file.")
+                   : QStringLiteral("The password of the input PDF file contains a double "
+                                    "quote (\"), which cannot be applied to the output PDF "
+                                    "file(s). Please apply a new password or no password.");
+    case Kind::PasswordTooLong:
+        return refusal.typedPassword
+                   ? QStringLiteral("The password for the output PDF file is too long. Please "
+                                    "enter a password of at most %1 bytes (as many plain "
+                                    "letters and digits, fewer other characters).")
+                         .arg(MaxUserPasswordBytes)
+                   : QStringLiteral("The password of the input PDF file is longer than %1 "
+                                    "bytes and cannot be applied to the output PDF file(s). "
+                                    "Please apply a new password or no password.")
+                         .arg(MaxUserPasswordBytes);
+    }
+    return {};
+}
+
+QString SplitRefusalText(const SplitSession::Refusal& refusal, SplitMode mode)
+{
+    switch (refusal.kind) {
+    case SplitSession::Refusal::Kind::Options:
+        return SplitOptionsText(mode, refusal.options);
+    case SplitSession::Refusal::Kind::OutputSettings:
+        return OutputSettingsText(refusal.output);
+    case SplitSession::Refusal::Kind::EngineMissing:
+        return Texts::EngineMissing;
+    }
+    return {};
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "split/splitcheck.h"
+#include "split/splitmode.h"
+#include "split/splitoptions.h"
+#include "split/splitsession.h"
+
+#include <QString>
+
+// What the split pages tell the user about their checks, worded once for
+// the wizard and the shell.
+
+// The notice for a refused parameter of mode; empty for None.
+QString SplitOptionsText(SplitMode mode, SplitOptionsRefusal refusal);
+
+// Checks the parameter typed for mode and words what is wrong, as the
+// options page shows it; empty when the options can go on.
+QString CheckSplitOptions(SplitMode mode, const QString& parameter, int pageCount, float sizeInKb);
+
+// The notice for a refusal of the run page's output settings.
+QString OutputSettingsText(const OutputSettingsRefusal& refusal);
+
+// The notice for a split request that cannot be run.
+QString SplitRefusalText(const SplitSession::Refusal& refusal, SplitMode mode);
