@@ -1,5 +1,6 @@
 #include "app/startpage.h"
 #include "clirunner.h"
+#include "common/threadhop.h"
 #include "common/workfolder.h"
 #include "damagedpdfs.h"
 #include "inspect/pdflibrary.h"
@@ -10,6 +11,7 @@
 #include "merge/settingsdialog.h"
 #include "mergerows.h"
 #include "pdffixtures.h"
+#include "scriptedrun.h"
 #include "shellrecorder.h"
 #include "split/splitinfopage.h"
 #include "split/splitoptionspage.h"
@@ -20,16 +22,20 @@
 #include "widgetdriver.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 #include <map>
+
+#include <signal.h>
 
 Q_DECLARE_METATYPE(SplitMode)
 
@@ -79,11 +85,15 @@ class TestCliParity : public QObject
     }
 
     // Walks the split path of the wizard from its start page and presses Split.
-    // A protected source is opened with password; the outputs get none.
+    // A protected source is opened with password; the outputs get none. With
+    // stopAfter, Stop is pressed (and confirmed) once that many outputs are
+    // written.
     void splitInTheWizard(const QString& source, SplitMode mode, const QString& parameter,
-                          const QString& outputFolder, const QString& password)
+                          const QString& outputFolder, const QString& password, int stopAfter = -1)
     {
         ScriptedMessages messages;
+        RecordingEngineRunner engine;
+        const Installed<EngineRunner> installed(&engine);
         ScriptedPickers pickers;
         ScriptedPasswordPrompt prompt;
         prompt.answer(password);
@@ -117,9 +127,24 @@ class TestCliParity : public QObject
         QVERIFY2(runPage, qPrintable(messages.texts().join(u'|')));
         type(runPage, CTamberFinalPDFSplitDlg::FolderEditId, outputFolder);
         click(runPage, CTamberFinalPDFSplitDlg::NoPasswordId);
-        WhenModalShown([](QWidget*) {}, QDialog::Accepted); // the list of outputs
-        click(runPage, CTamberFinalPDFSplitDlg::SplitId);
-        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(u'|')));
+        if (stopAfter < 0) {
+            WhenModalShown([](QWidget*) {}, QDialog::Accepted); // the list of outputs
+            click(runPage, CTamberFinalPDFSplitDlg::SplitId);
+            QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(u'|')));
+        } else {
+            int written = 0;
+            engine.play = [&](const PageJob& job) {
+                const EngineReport report = PageEngineRunner().run(job);
+                if (++written == stopAfter) // pressed while the run goes on, as a user would
+                    OnApplicationThread(
+                        [runPage] { click(runPage, CTamberFinalPDFSplitDlg::StopId); });
+                return report;
+            };
+            messages.answer(MessageResult::Yes);
+            click(runPage, CTamberFinalPDFSplitDlg::SplitId);
+            QCOMPARE(messages.texts(),
+                     QStringList{QStringLiteral("Do you want to stop the PDF Splitting process?")});
+        }
         CleanWorkFolder();
     }
 
@@ -190,6 +215,81 @@ private slots:
         const std::map<QString, QByteArray> wizard = filesOf(byWizard);
         QVERIFY(!wizard.empty());
         QCOMPARE(filesOf(byShell), wizard);
+    }
+
+    // A split stopped part way keeps the same outputs: the shell is stopped
+    // first, wherever Ctrl+C finds it, and the wizard is stopped after as
+    // many outputs.
+    void stoppedSplit()
+    {
+        PdfFixtureOptions options;
+        options.pages = 400;
+        const QString source = m_dir.filePath(QStringLiteral("long.pdf"));
+        WriteFixturePdf(source, options);
+        QVERIFY(QFileInfo::exists(source));
+        const QString byWizard = folder("wizard-stopped");
+        const QString byShell = folder("shell-stopped");
+
+        QProcess process;
+        process.start(CliProgram(), {"split", source, "--pages", "1", "-o", byShell});
+        QVERIFY(process.waitForStarted());
+        QDeadlineTimer deadline(60000);
+        while (EntriesOf(byShell).size() < 20 && !deadline.hasExpired())
+            QTest::qWait(5);
+        QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 130);
+        const int written = int(filesOf(byShell).size());
+        QVERIFY2(written >= 20 && written < 400, qPrintable(QString::number(written)));
+
+        splitInTheWizard(source, SplitMode::PageCount, QStringLiteral("1"), byWizard, {}, written);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(filesOf(byWizard), filesOf(byShell));
+    }
+
+    // A folder search adds the same files in the same order.
+    void mergeOfAFolder()
+    {
+        const QString searched = folder("searched");
+        QVERIFY(QDir().mkpath(searched + QStringLiteral("/b sub")));
+        QVERIFY(QFile::copy(m_four, searched + QStringLiteral("/c.pdf")));
+        QVERIFY(QFile::copy(m_plain, searched + QStringLiteral("/A.PDF")));
+        QVERIFY(QFile::copy(m_damaged, searched + QStringLiteral("/b sub/d.pdf")));
+        MakeFile(searched + QStringLiteral("/notes.txt"), "not a PDF");
+        const QString byWizard = folder("wizard-folder");
+        const QString byShell = folder("shell-folder");
+        {
+            ScriptedMessages messages;
+            ScriptedPickers pickers;
+            ScriptedPasswordPrompt prompt;
+            ShellRecorder shell;
+            CVelumarcProjDlg start;
+            start.show();
+            click(&start, CVelumarcProjDlg::MergeId);
+            click(&start, CVelumarcProjDlg::NextId);
+            auto* list = static_cast<ListPage*>(start.ownedPage(ListPage::TemplateId));
+            QVERIFY(list);
+            pickers.answers << QStringList{searched};
+            click(list, ListPage::AddFolderId);
+            QCOMPARE(list->list().size(), 3);
+            click(list, ListPage::NextId);
+            auto* output = static_cast<OutputPage*>(list->ownedPage(OutputPage::TemplateId));
+            QVERIFY(output);
+            control<QLineEdit>(output, OutputPage::FolderId)->setText(byWizard);
+            click(output, OutputPage::MergeId);
+            QCOMPARE(messages.texts(), QStringList{MergeTexts::Completed(byWizard + "/Merge.pdf")});
+        }
+        CleanWorkFolder();
+
+        const CliRun run = RunCli({"merge", "-o", byShell + "/Merge.pdf", "--folder", searched});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
+        const std::map<QString, QByteArray> wizard = filesOf(byWizard);
+        QCOMPARE(wizard.size(), std::size_t(1));
+        QCOMPARE(filesOf(byShell), wizard);
+        QCOMPARE(ReadPageNumbers(byShell + "/Merge.pdf"),
+                 (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 301, 302, 303, 304, 305, 201, 202,
+                                   203, 204}));
     }
 
     // Every kind of input and page choice, from the merge list to the output.
