@@ -1,5 +1,7 @@
 #include "enginebridge.h"
 
+#include "engine/enginelanguage.h"
+
 #include "commandline.h"
 #include "common/descriptorwrite.h"
 #include "common/installlayout.h"
@@ -29,7 +31,7 @@ using EngineEntry = int (*)(int, char**);
 
 constexpr auto GateInterval = std::chrono::milliseconds(5);
 // How each line the engine prints begins.
-constexpr const char* EngineLinePrefix = "pgePS: ";
+constexpr const char* EngineLinePrefix = EngineLanguage::LinePrefix;
 
 // Serializes calls into the engine across threads. The worker that runs a
 // job opens the gate again the moment the engine has returned, so a job

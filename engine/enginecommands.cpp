@@ -1,5 +1,7 @@
 #include "enginecommands.h"
 
+#include "engine/enginelanguage.h"
+
 namespace
 {
 
@@ -26,7 +28,7 @@ bool isHandle(const QString& handle)
 }
 } // namespace
 
-EngineCommand::EngineCommand() : m_text(QStringLiteral("pgePS")) {}
+EngineCommand::EngineCommand() : m_text(QLatin1String(EngineLanguage::Program)) {}
 
 EngineCommand& EngineCommand::word(const QString& word)
 {

@@ -128,10 +128,11 @@ QString PageJob::outputVerb() const
 {
     // Through a link the output is written whole; its size is the same.
     if (outputViaLink)
-        return QStringLiteral("output_via");
+        return QLatin1String(EngineLanguage::Verbs::OutputVia);
     if (sizeOnly)
-        return QStringLiteral("size_output");
-    return scratchOutput ? QStringLiteral("scratch_output") : QStringLiteral("output");
+        return QLatin1String(EngineLanguage::Verbs::SizeOutput);
+    return scratchOutput ? QLatin1String(EngineLanguage::Verbs::ScratchOutput)
+                         : QLatin1String(EngineLanguage::Verbs::Output);
 }
 
 std::optional<QString> PageJob::commandText() const
@@ -147,9 +148,9 @@ std::optional<QString> PageJob::commandText() const
         const PageJobInput& input = inputs.front();
         command.value(input.path);
         if (!input.password.isEmpty())
-            command.word(QStringLiteral("input_pw")).value(input.password);
+            command.word(QLatin1String(EngineLanguage::Verbs::InputPassword)).value(input.password);
         if (!input.pieces.isEmpty()) {
-            command.word(QStringLiteral("cat"));
+            command.word(QLatin1String(EngineLanguage::Verbs::Cat));
             for (const QString& piece : input.pieces)
                 command.word(piece);
         }
@@ -161,30 +162,30 @@ std::optional<QString> PageJob::commandText() const
             if (inputs[i].password.isEmpty())
                 continue;
             if (!passwordsGiven)
-                command.word(QStringLiteral("input_pw"));
+                command.word(QLatin1String(EngineLanguage::Verbs::InputPassword));
             passwordsGiven = true;
             command.input(PageJobHandle(i), inputs[i].password);
         }
-        command.word(QStringLiteral("cat"));
+        command.word(QLatin1String(EngineLanguage::Verbs::Cat));
         for (int i = 0; i < int(inputs.size()); ++i)
             for (const QString& piece : inputs[i].pieces)
                 command.word(PageJobHandle(i) + piece);
         if (wrapsBookmarks()) {
-            command.word(QStringLiteral("bookmark_titles"));
+            command.word(QLatin1String(EngineLanguage::Verbs::BookmarkTitles));
             for (int i = 0; i < int(inputs.size()); ++i)
                 if (inputs[i].bookmarkTitle)
                     command.encoded(PageJobHandle(i), *inputs[i].bookmarkTitle);
         }
     }
     if (repair)
-        command.word(QStringLiteral("repair"));
+        command.word(QLatin1String(EngineLanguage::Verbs::Repair));
     if (infoFile)
-        command.word(QStringLiteral("update_info")).value(*infoFile);
+        command.word(QLatin1String(EngineLanguage::Verbs::UpdateInfo)).value(*infoFile);
     command.word(outputVerb()).value(output);
     if (plainWeight)
-        command.word(QStringLiteral("weigh_plain")).value(*plainWeight);
+        command.word(QLatin1String(EngineLanguage::Verbs::WeighPlain)).value(*plainWeight);
     if (userPassword)
-        command.word(QStringLiteral("user_pw")).value(*userPassword);
+        command.word(QLatin1String(EngineLanguage::Verbs::UserPassword)).value(*userPassword);
     return command.text();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/enginelanguage.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -95,7 +97,7 @@ PageJob Finishing(const QString& input, const QString& output,
 
 // The longest user password an output can be opened with (AES-256 takes
 // 127 bytes of UTF-8).
-inline constexpr int MaxUserPasswordBytes = 127;
+inline constexpr int MaxUserPasswordBytes = int(EngineLanguage::MaxUserPasswordBytes);
 
 // The handle of the input at index: A to Z, then AA, AB and so on.
 QString PageJobHandle(int index);

@@ -1,4 +1,5 @@
 #include "bufferreuse.h"
+#include "engine/enginelanguage.h"
 #include "engineerror.h"
 #include "jobrequest.h"
 #include "jobrunner.h"
@@ -34,7 +35,7 @@ std::string printable(const std::string& reason)
 
 void reportFailure(const std::string& reason)
 {
-    std::fprintf(stderr, "pgePS: %s\n", printable(reason).c_str());
+    std::fprintf(stderr, "%s%s\n", EngineLanguage::LinePrefix, printable(reason).c_str());
     std::fflush(stderr);
 }
 

@@ -29,27 +29,27 @@ enum class Verb {
 
 Verb verbOf(std::string_view word)
 {
-    if (word == "input_pw")
+    if (word == EngineLanguage::Verbs::InputPassword)
         return Verb::InputPassword;
-    if (word == "cat")
+    if (word == EngineLanguage::Verbs::Cat)
         return Verb::Cat;
-    if (word == "bookmark_titles")
+    if (word == EngineLanguage::Verbs::BookmarkTitles)
         return Verb::BookmarkTitles;
-    if (word == "update_info")
+    if (word == EngineLanguage::Verbs::UpdateInfo)
         return Verb::UpdateInfo;
-    if (word == "output")
+    if (word == EngineLanguage::Verbs::Output)
         return Verb::Output;
-    if (word == "scratch_output")
+    if (word == EngineLanguage::Verbs::ScratchOutput)
         return Verb::ScratchOutput;
-    if (word == "output_via")
+    if (word == EngineLanguage::Verbs::OutputVia)
         return Verb::OutputVia;
-    if (word == "size_output")
+    if (word == EngineLanguage::Verbs::SizeOutput)
         return Verb::SizeOutput;
-    if (word == "weigh_plain")
+    if (word == EngineLanguage::Verbs::WeighPlain)
         return Verb::WeighPlain;
-    if (word == "user_pw")
+    if (word == EngineLanguage::Verbs::UserPassword)
         return Verb::UserPassword;
-    if (word == "repair")
+    if (word == EngineLanguage::Verbs::Repair)
         return Verb::Repair;
     return Verb::None;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/enginelanguage.h"
+
 #include "pagerange.h"
 
 #include <optional>
@@ -20,7 +22,7 @@ struct JobInput {
 };
 
 // The longest user password an AES-256 protected output can be opened with.
-constexpr std::size_t MaxUserPasswordBytes = 127;
+constexpr std::size_t MaxUserPasswordBytes = EngineLanguage::MaxUserPasswordBytes;
 
 // What one "pgePS" argument vector asks for.
 struct JobRequest {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+
+// The words of the page engine's command language and its limits, shared by
+// the program that builds commands and the engine that reads them, so the
+// two can never drift apart. Plain C++: the engine has no Qt.
+namespace EngineLanguage
+{
+// Every command starts with this word; every line the engine prints to say
+// why a job failed starts with LinePrefix.
+inline constexpr const char* Program = "pgePS";
+inline constexpr const char* LinePrefix = "pgePS: ";
+
+namespace Verbs
+{
+inline constexpr const char* InputPassword = "input_pw";
+inline constexpr const char* Cat = "cat";
+inline constexpr const char* BookmarkTitles = "bookmark_titles";
+inline constexpr const char* UpdateInfo = "update_info";
+inline constexpr const char* Output = "output";
+inline constexpr const char* ScratchOutput = "scratch_output";
+inline constexpr const char* OutputVia = "output_via";
+inline constexpr const char* SizeOutput = "size_output";
+inline constexpr const char* WeighPlain = "weigh_plain";
+inline constexpr const char* UserPassword = "user_pw";
+inline constexpr const char* Repair = "repair";
+} // namespace Verbs
+
+// The longest user password an output takes, in bytes of UTF-8: what
+// AES-256 keeps of a password.
+inline constexpr std::size_t MaxUserPasswordBytes = 127;
+} // namespace EngineLanguage
