@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/commandline.h"
+#include "inspect/pdfdocument.h"
 #include "split/splitcheck.h"
 
 #include <QString>
@@ -28,13 +29,10 @@ struct Shell {
     KeptMessages& messages;
     ShellPasswordPrompt& prompt;
 
-    // Reports the messages the core showed about subject, one line each
-    // (a message that starts with the subject's path on a line of its own
-    // is shown without it); returns the reasons reported.
-    QStringList reportMessages(const QString& subject);
     // Why the file at path was not opened: the password prompt's reason,
-    // else the messages shown, else fallback. Reports it and returns it.
-    QString reportNotOpened(const QString& path, const QString& fallback);
+    // else the inspection's refusal, else fallback. Reports it and returns it.
+    QString reportNotOpened(const QString& path, const QString& fallback,
+                            const InspectionRefusal& refusal = {});
 };
 
 // The commands; each returns the exit status.

@@ -62,7 +62,8 @@ std::optional<FileFacts> readFacts(const QString& path, Shell& shell, QString& f
     shell.messages.take();
     PdfInspection inspection(path, nullptr, InspectionPurpose::MergeItem);
     if (inspection.open() != PdfInspection::Opened) {
-        failure = shell.reportNotOpened(path, QStringLiteral("the file cannot be opened"));
+        failure = shell.reportNotOpened(path, QStringLiteral("the file cannot be opened"),
+                                        inspection.refusal());
         return std::nullopt;
     }
     FileFacts facts;

@@ -86,8 +86,9 @@ private:
         m_shell.console.note(QStringLiteral("reading %1").arg(path));
         m_shell.messages.take();
         std::optional<MergeFileFacts> facts;
+        InspectionRefusal refusal;
         try {
-            facts = InspectMergeFile(path, nullptr, {});
+            facts = InspectMergeFile(path, nullptr, {}, &refusal);
         } catch (const std::exception& error) {
             m_shell.console.failure(path, QString::fromUtf8(error.what()));
             m_failed = true;
@@ -95,7 +96,7 @@ private:
         }
         if (!facts) {
             if (!Interrupt::Requested()) {
-                m_shell.reportNotOpened(path, QStringLiteral("the file cannot be opened"));
+                m_shell.reportNotOpened(path, QStringLiteral("the file cannot be opened"), refusal);
                 m_failed = true;
             }
             return std::nullopt;

@@ -8,30 +8,16 @@
 
 #include <unistd.h>
 
-QStringList Shell::reportMessages(const QString& subject)
+QString Shell::reportNotOpened(const QString& path, const QString& fallback,
+                               const InspectionRefusal& refusal)
 {
-    QStringList reasons;
-    for (QString text : messages.take()) {
-        // Messages about one file of a list start with its path on a line of its own.
-        if (text.startsWith(subject + u'\n'))
-            text.remove(0, subject.size() + 1);
-        console.failure(subject, text);
-        reasons << text;
-    }
-    return reasons;
-}
-
-QString Shell::reportNotOpened(const QString& path, const QString& fallback)
-{
-    if (const QString refusal = prompt.refusal(path); !refusal.isEmpty()) {
-        messages.take(); // the wizard's follow-up notice adds nothing to the reason
-        console.failure(path, refusal);
-        return refusal;
-    }
-    if (const QStringList reasons = reportMessages(path); !reasons.isEmpty())
-        return reasons.join(u' ');
-    console.failure(path, fallback);
-    return fallback;
+    // What the core showed as the window would is the same news, worded for a window.
+    messages.take();
+    QString reason = prompt.refusal(path);
+    if (reason.isEmpty())
+        reason = refusal ? InspectionRefusalText(refusal) : fallback;
+    console.failure(path, reason);
+    return reason;
 }
 
 std::optional<QString> ReadOutputPassword(const QString& path, Console& console,

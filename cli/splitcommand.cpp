@@ -63,11 +63,12 @@ bool openSource(const QString& path, Shell& shell, PdfFileInfo& file)
         return false;
     }
     shell.messages.take();
-    switch (OpenSplitSource(path, nullptr, file)) {
+    InspectionRefusal refusal;
+    switch (OpenSplitSource(path, nullptr, file, &refusal)) {
     case SplitSourceResult::Opened:
         return true;
     case SplitSourceResult::MessageShown:
-        shell.reportNotOpened(path, QStringLiteral("the file cannot be opened"));
+        shell.reportNotOpened(path, QStringLiteral("the file cannot be opened"), refusal);
         return false;
     case SplitSourceResult::NoUnprotectedCopy:
         shell.console.failure(path, QStringLiteral("the file carries encryption, and no "

@@ -46,7 +46,8 @@ void readFacts(const PdfInspection& inspection, PdfFileInfo& info)
 
 } // namespace
 
-InspectResult InspectPdfFile(const QString& path, QObject* owner, PdfFileInfo& info)
+InspectResult InspectPdfFile(const QString& path, QObject* owner, PdfFileInfo& info,
+                             InspectionRefusal* refusal)
 {
     info.reset();
     CleanWorkFolder();
@@ -56,6 +57,8 @@ InspectResult InspectPdfFile(const QString& path, QObject* owner, PdfFileInfo& i
     case PdfInspection::Opened:
         break;
     case PdfInspection::Rejected:
+        if (refusal)
+            *refusal = inspection.refusal();
         return InspectResult::FailedMessageShown;
     case PdfInspection::Declined:
         return InspectResult::FailedWithoutMessage;

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+struct InspectionRefusal;
+
 class QObject;
 
 // What inspecting the file to split yields; copied from page to page.
@@ -37,7 +39,9 @@ enum class InspectResult {
 // rebuilds, which becomes the working copy; the size is always the file's
 // own. A file without pages is refused. Messages go to owner. The work
 // folder is cleaned first; the file itself is never modified.
-InspectResult InspectPdfFile(const QString& path, QObject* owner, PdfFileInfo& info);
+// When refused, refusal (if given) says why.
+InspectResult InspectPdfFile(const QString& path, QObject* owner, PdfFileInfo& info,
+                             InspectionRefusal* refusal = nullptr);
 
 // Rewrites a file that opens without a password but carries encryption into
 // an unprotected copy in the work folder, through the engine or, when it

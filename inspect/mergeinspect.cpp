@@ -4,11 +4,15 @@
 #include "inspect/sizetext.h"
 
 std::optional<MergeFileFacts> InspectMergeFile(const QString& path, QObject* owner,
-                                               const std::function<void()>& drain)
+                                               const std::function<void()>& drain,
+                                               InspectionRefusal* refusal)
 {
     PdfInspection inspection(path, owner, InspectionPurpose::MergeItem, drain);
-    if (inspection.open() != PdfInspection::Opened)
+    if (inspection.open() != PdfInspection::Opened) {
+        if (refusal)
+            *refusal = inspection.refusal();
         return std::nullopt;
+    }
 
     MergeFileFacts facts;
     try {

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QObject;
+struct InspectionRefusal;
 
 // What a merge row holds in place of a password.
 namespace MergePassword
@@ -40,5 +41,7 @@ struct MergeFileFacts {
 // that opens nothing: no message). drain() is called before the file is
 // opened, before the prompt is shown, and between reading the size and the
 // page count.
+// When the file is rejected with a message, refusal (if given) says why.
 std::optional<MergeFileFacts> InspectMergeFile(const QString& path, QObject* owner,
-                                               const std::function<void()>& drain);
+                                               const std::function<void()>& drain,
+                                               InspectionRefusal* refusal = nullptr);

@@ -1,5 +1,7 @@
 #include "pdfdocument.h"
 
+#include "common/texts.h"
+
 #include "inspect/pdfinputfile.h"
 #include "inspect/pdfpassword.h"
 #include "inspect/pdftextstring.h"
@@ -95,6 +97,23 @@ QString OpenErrorMessage(PdfOpenError error)
 QString NoPagesMessage()
 {
     return QStringLiteral("Selected PDF file has no pages.");
+}
+
+QString InspectionRefusalText(const InspectionRefusal& refusal)
+{
+    switch (refusal.kind) {
+    case InspectionRefusal::Kind::None:
+        return {};
+    case InspectionRefusal::Kind::OpenError:
+        return OpenErrorMessage(refusal.error);
+    case InspectionRefusal::Kind::NoPages:
+        return NoPagesMessage();
+    case InspectionRefusal::Kind::EngineMissing:
+        return Texts::EngineMissing;
+    case InspectionRefusal::Kind::WorkFolderUnusable:
+        return refusal.reason;
+    }
+    return {};
 }
 
 PdfReadError::PdfReadError(PdfOpenError kind, const std::string& what)

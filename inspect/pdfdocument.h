@@ -28,6 +28,27 @@ QString OpenErrorMessage(PdfOpenError error);
 // The notice for a file in which no page can be found.
 QString NoPagesMessage();
 
+// Why an inspection refused a file: a kind and its subjects.
+struct InspectionRefusal {
+    enum class Kind {
+        None,
+        OpenError,          // error says which
+        NoPages,            // no page can be found in it
+        EngineMissing,      // the page engine is needed for it and cannot be loaded
+        WorkFolderUnusable, // reason: why no copy can be made in the work folder
+    };
+
+    Kind kind = Kind::None;
+    PdfOpenError error = PdfOpenError::None;
+    QString reason;
+
+    explicit operator bool() const { return kind != Kind::None; }
+    bool operator==(const InspectionRefusal&) const = default;
+};
+
+// The notice for a refusal, without the file's path.
+QString InspectionRefusalText(const InspectionRefusal& refusal);
+
 enum class PasswordOutcome {
     Accepted,
     Rejected, // the password is wrong

@@ -1,7 +1,6 @@
 #include "pdfinspection.h"
 
 #include "common/messages.h"
-#include "common/texts.h"
 #include "common/workfolder.h"
 #include "inspect/enginecopy.h"
 #include "inspect/passwordprompt.h"
@@ -9,16 +8,21 @@
 namespace
 {
 
-// Why a loaded document cannot be used as it is: the notice for a page count
-// that cannot be read, or for no pages. Nothing when it has pages.
-std::optional<QString> pagelessReason(const LoadedPdf& document)
+InspectionRefusal refusalOf(PdfOpenError error)
+{
+    return {InspectionRefusal::Kind::OpenError, error, {}};
+}
+
+// Why a loaded document cannot be used as it is: a page count that cannot
+// be read, or no pages. Nothing when it has pages.
+std::optional<InspectionRefusal> pagelessReason(const LoadedPdf& document)
 {
     try {
         if (document.pageCount() > 0)
             return std::nullopt;
-        return NoPagesMessage();
+        return InspectionRefusal{InspectionRefusal::Kind::NoPages, PdfOpenError::None, {}};
     } catch (const PdfReadError&) {
-        return OpenErrorMessage(PdfOpenError::Unsupported);
+        return refusalOf(PdfOpenError::Unsupported);
     }
 }
 
@@ -46,8 +50,8 @@ PdfInspection::Outcome PdfInspection::open()
         return openSource();
     } catch (const WorkFolderError& error) {
         // Say why no copy can be made rather than blame the file.
-        ShowMessage(m_owner, error.message());
-        return Rejected;
+        return reject(
+            {InspectionRefusal::Kind::WorkFolderUnusable, PdfOpenError::None, error.message()});
     } catch (...) {
         return Declined;
     }
@@ -64,7 +68,7 @@ PdfInspection::Outcome PdfInspection::openSource()
     const PdfOpenError opened = loadQuietly(m_source, m_path);
     switch (opened) {
     case PdfOpenError::None:
-        if (const std::optional<QString> reason = pagelessReason(m_source))
+        if (const std::optional<InspectionRefusal> reason = pagelessReason(m_source))
             return openRebuiltCopy({}, reason);
         return accept(m_source, {});
     case PdfOpenError::PasswordNeeded:
@@ -72,11 +76,11 @@ PdfInspection::Outcome PdfInspection::openSource()
         return unlock();
     case PdfOpenError::FileNotFound:
     case PdfOpenError::NotPdf:
-        return reject(OpenErrorMessage(opened));
+        return reject(refusalOf(opened));
     case PdfOpenError::Unsupported:
         break;
     }
-    return openRebuiltCopy({}, OpenErrorMessage(opened));
+    return openRebuiltCopy({}, refusalOf(opened));
 }
 
 PdfInspection::Outcome PdfInspection::unlock()
@@ -102,7 +106,7 @@ PdfInspection::Outcome PdfInspection::unlockWithWorkingCopy()
         return Declined;
     const EngineCopy copy = CopyWithEngine(m_path, m_password);
     if (copy.engineMissing)
-        return reject(Texts::EngineMissing);
+        return reject({InspectionRefusal::Kind::EngineMissing, PdfOpenError::None, {}});
     if (!copy.path.isEmpty())
         if (const std::optional<Outcome> outcome = openCopy(copy.path))
             return *outcome;
@@ -113,7 +117,7 @@ PdfInspection::Outcome PdfInspection::rewriteUnprotected()
 {
     if (m_source.applyPassword(m_password) != PasswordOutcome::Accepted)
         return Declined;
-    if (const std::optional<QString> reason = pagelessReason(m_source))
+    if (const std::optional<InspectionRefusal> reason = pagelessReason(m_source))
         return reject(*reason);
     DeletePdfFilesInWorkFolder();
     const QString copy = NewTempPdfName();
@@ -128,7 +132,7 @@ PdfInspection::Outcome PdfInspection::unlockInPlace()
     const PasswordOutcome applied = m_source.applyPassword(m_password);
     if (applied == PasswordOutcome::Rejected)
         return Declined;
-    std::optional<QString> reason;
+    std::optional<InspectionRefusal> reason;
     if (applied == PasswordOutcome::Accepted) {
         reason = pagelessReason(m_source);
         if (!reason)
@@ -138,8 +142,9 @@ PdfInspection::Outcome PdfInspection::unlockInPlace()
     return openRebuiltCopy(m_password, reason);
 }
 
-PdfInspection::Outcome PdfInspection::openRebuiltCopy(const QString& password,
-                                                      const std::optional<QString>& failure)
+PdfInspection::Outcome
+PdfInspection::openRebuiltCopy(const QString& password,
+                               const std::optional<InspectionRefusal>& failure)
 {
     // A missing engine makes no copy; the file is then judged by what PoDoFo
     // made of it, and the next page job reports the engine.
@@ -156,7 +161,7 @@ std::optional<PdfInspection::Outcome> PdfInspection::openCopy(const QString& pat
         return std::nullopt;
     try {
         if (m_copy.pageCount() < 1)
-            return reject(NoPagesMessage());
+            return reject({InspectionRefusal::Kind::NoPages, PdfOpenError::None, {}});
     } catch (const PdfReadError&) {
         return std::nullopt;
     }
@@ -170,8 +175,10 @@ PdfInspection::Outcome PdfInspection::accept(const LoadedPdf& document, const QS
     return Opened;
 }
 
-PdfInspection::Outcome PdfInspection::reject(const QString& message)
+PdfInspection::Outcome PdfInspection::reject(const InspectionRefusal& refusal)
 {
+    m_refusal = refusal;
+    const QString message = InspectionRefusalText(refusal);
     if (m_purpose == InspectionPurpose::MergeItem)
         ShowMessage(m_owner, m_path + QLatin1Char('\n') + message);
     else

@@ -58,6 +58,8 @@ public:
     QString password() const { return m_password; }
     // The user's file opened without a password and carries encryption.
     bool encrypted() const;
+    // After Rejected: why.
+    const InspectionRefusal& refusal() const { return m_refusal; }
 
 private:
     Outcome openSource();
@@ -67,11 +69,12 @@ private:
     Outcome rewriteUnprotected();
     // Reads the engine's copy of the file instead; failure, when given, is
     // shown when the engine cannot make a readable copy (else Declined).
-    Outcome openRebuiltCopy(const QString& password, const std::optional<QString>& failure);
+    Outcome openRebuiltCopy(const QString& password,
+                            const std::optional<InspectionRefusal>& failure);
     // Opened or Rejected when the copy at path can be read, nothing when not.
     std::optional<Outcome> openCopy(const QString& path);
     Outcome accept(const LoadedPdf& document, const QString& workingCopy);
-    Outcome reject(const QString& message);
+    Outcome reject(const InspectionRefusal& refusal);
     void drain() const;
 
     QString m_path;
@@ -85,4 +88,5 @@ private:
     QString m_workingCopy;
     QString m_password;
     bool m_passwordAsked = false;
+    InspectionRefusal m_refusal;
 };

@@ -11,9 +11,10 @@ bool IsSplitSourceCandidate(const QString& path)
            path.right(3).compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
 }
 
-SplitSourceResult OpenSplitSource(const QString& path, QObject* owner, PdfFileInfo& info)
+SplitSourceResult OpenSplitSource(const QString& path, QObject* owner, PdfFileInfo& info,
+                                  InspectionRefusal* refusal)
 {
-    const InspectResult inspected = InspectPdfFile(path, owner, info);
+    const InspectResult inspected = InspectPdfFile(path, owner, info, refusal);
     if (inspected == InspectResult::FailedMessageShown)
         return SplitSourceResult::MessageShown;
     if (inspected == InspectResult::FailedWithoutMessage) {
@@ -21,6 +22,8 @@ SplitSourceResult OpenSplitSource(const QString& path, QObject* owner, PdfFileIn
         return SplitSourceResult::MessageShown;
     }
     if (info.unreadable) {
+        if (refusal)
+            *refusal = {InspectionRefusal::Kind::OpenError, PdfOpenError::Unsupported, {}};
         ShowMessage(owner, OpenErrorMessage(PdfOpenError::Unsupported));
         return SplitSourceResult::MessageShown;
     }

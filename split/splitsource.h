@@ -20,7 +20,7 @@ bool IsSplitSourceCandidate(const QString& path);
 
 enum class SplitSourceResult {
     Opened,       // info holds the file, ready to split
-    MessageShown, // the user was told why not
+    MessageShown, // the user was told why not; refusal says why, when the inspection refused it
     // The file opens without a password yet carries encryption, and no
     // unprotected copy of it could be made; nothing was shown.
     NoUnprotectedCopy,
@@ -33,4 +33,5 @@ enum class SplitSourceResult {
 // reads. Messages go to owner: the inspection's own, "Please select valid
 // PDF file to Split." when it failed without one, and the notice for a file
 // whose size or page count cannot be read.
-SplitSourceResult OpenSplitSource(const QString& path, QObject* owner, PdfFileInfo& info);
+SplitSourceResult OpenSplitSource(const QString& path, QObject* owner, PdfFileInfo& info,
+                                  InspectionRefusal* refusal = nullptr);
