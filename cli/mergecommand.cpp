@@ -3,6 +3,7 @@
 #include "cli/interrupt.h"
 #include "cli/shellservices.h"
 #include "common/messagequeue.h"
+#include "common/nativenames.h"
 #include "common/outputplace.h"
 #include "common/pathnames.h"
 #include "common/texts.h"
@@ -16,6 +17,7 @@
 #include "merge/outputcheck.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -140,6 +142,14 @@ private:
             return;
         }
         m_shell.console.note(QStringLiteral("searching %1").arg(folder));
+        // The search would pass over a name it cannot hold; say so instead.
+        if (const std::optional<QByteArray> lost =
+                FirstUndecodablePdfName(QFile::encodeName(folder))) {
+            m_shell.console.failure(
+                {}, QStringLiteral("%1: %2").arg(ShownNativeName(*lost), UndecodableNameReason()));
+            m_failed = true;
+            return;
+        }
         MergeFileAdder adder(list, context, [this](const QString& path) { return inspect(path); },
                              {});
         adder.addFolder(folder);
@@ -224,7 +234,8 @@ int RunMergeCommand(const MergeRequest& request, Shell& shell)
     job.outputFolder = check.target.folder;
     job.outputName = check.target.name;
     job.outputPath = check.target.path;
-    job.userPassword = check.target.userPassword;
+    // The wizard trims the password typed in its box; a file's line is taken as it stands.
+    job.userPassword = newPassword.value_or(check.target.userPassword);
     job.bookmarkEachFile = request.bookmarkEachFile;
     if (!request.description.none) {
         const std::optional<QString> written =

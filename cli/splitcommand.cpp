@@ -228,6 +228,9 @@ int RunSplitCommand(const SplitRequest& request, Shell& shell)
     }
 
     SplitJob job = MakeSplitJob(file, request.mode, parametersOf(request), settings);
+    // The wizard trims the password typed in its box; a file's line is taken as it stands.
+    if (newPassword)
+        job.userPassword = newPassword;
     if (!outputsMayBeWritten(job, request.overwrite, console)) {
         CleanWorkFolder();
         return ExitStatus::Failed;

@@ -26,6 +26,9 @@ QString valueRefusal(const QString& value, const QString& what)
 {
     if (value.contains(Quote))
         return QStringLiteral("%1 holds a double quote, which the engine cannot carry").arg(what);
+    // An argument ends at its first zero byte: the rest would be lost.
+    if (value.contains(QChar(0)))
+        return QStringLiteral("%1 holds a zero character, which the engine cannot carry").arg(what);
     return {};
 }
 
