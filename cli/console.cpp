@@ -98,9 +98,10 @@ std::optional<QByteArray> readPasswordBytes(int fd, PasswordLines which, QString
         bytes.append(buffer, got);
         if (which == PasswordLines::First && bytes.contains('\n'))
             return bytes;
+        // A line longer than any password ends the reading: it is refused below.
+        if (bytes.size() - (bytes.lastIndexOf('\n') + 1) > PasswordLineRoom)
+            return bytes;
         if (bytes.size() > room) {
-            if (which == PasswordLines::First)
-                return bytes; // the line is judged too long below
             reason = QStringLiteral("it holds more than %1 bytes; a password file holds one "
                                     "password a line, each of at most %2 bytes")
                          .arg(PasswordFileRoom)

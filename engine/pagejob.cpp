@@ -14,8 +14,9 @@ QString pieceRefusal(const QString& piece)
     if (piece.isEmpty())
         return QStringLiteral("an empty page piece");
     for (const QChar c : piece)
-        if (c == Quote || c.isSpace())
-            return QStringLiteral("the page piece \"%1\" holds a blank or a double quote")
+        if (c == Quote || c.isSpace() || c.isNull())
+            return QStringLiteral("the page piece \"%1\" holds a blank, a double quote or a "
+                                  "zero character")
                 .arg(piece);
     if (piece.front() >= u'A' && piece.front() <= u'Z')
         return QStringLiteral("the page piece \"%1\" begins with a capital letter").arg(piece);
