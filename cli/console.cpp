@@ -327,7 +327,15 @@ std::optional<QString> Console::askHidden(const QString& prompt)
     QByteArray bytes = *line;
     if (bytes.endsWith('\r'))
         bytes.chop(1);
-    return QString::fromLocal8Bit(bytes);
+    // What would change on its way to the file is not taken as typed.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString typed = utf8.decode(bytes);
+    if (utf8.hasError() || bytes.contains('\0')) {
+        writeError("velumarc-cli: what was typed is not UTF-8 text, or holds a zero byte, and "
+                   "cannot be taken as a password\n");
+        return std::nullopt;
+    }
+    return typed;
 }
 
 std::optional<QStringList> ReadPasswordLines(const QString& path, PasswordLines which,

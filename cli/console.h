@@ -56,7 +56,8 @@ public:
     // both a terminal.
     bool canAsk() const;
     // Asks on the terminal with echo off. Nothing when the answer was
-    // cancelled (Ctrl+C, Ctrl+D) or no terminal can be asked.
+    // cancelled (Ctrl+C, Ctrl+D), is no UTF-8 text or holds a zero byte
+    // (said so), or no terminal can be asked.
     std::optional<QString> askHidden(const QString& prompt);
 
     // The descriptor standard error went to when the program started.

@@ -14,6 +14,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -113,6 +115,52 @@ bool holdsOpen(qint64 pid, const QString& path)
         if (QFileInfo(descriptors.filePath(name)).symLinkTarget() == canonical)
             return true;
     return false;
+}
+
+// A run on a terminal of its own: what is typed goes in once the program
+// asks; everything it wrote on the terminal is kept.
+RawRun runOnTerminal(const QList<QByteArray>& arguments, const QList<QByteArray>& typed)
+{
+    const QByteArray program = QFile::encodeName(CliProgram());
+    std::vector<char*> argv{const_cast<char*>(program.constData())};
+    for (const QByteArray& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.constData()));
+    argv.push_back(nullptr);
+    RawRun run;
+    int terminal = -1;
+    const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (child < 0)
+        return run;
+    if (child == 0) {
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    qsizetype next = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 60000) {
+        pollfd wait{terminal, POLLIN, 0};
+        if (::poll(&wait, 1, 100) <= 0)
+            continue;
+        char buffer[512];
+        const ssize_t got = ::read(terminal, buffer, sizeof buffer);
+        if (got <= 0)
+            break; // the program ended
+        run.err.append(buffer, got);
+        // Each question ends in ": " with the echo off.
+        if (next < typed.size() && run.err.endsWith(": ")) {
+            const QByteArray line = typed[next++] + '\n';
+            if (::write(terminal, line.constData(), size_t(line.size())) != line.size())
+                break;
+        }
+    }
+    ::close(terminal);
+    int status = 0;
+    if (::waitpid(child, &status, 0) == child) {
+        run.exited = WIFEXITED(status);
+        run.status = run.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+    }
+    return run;
 }
 
 // The pages of a merge of the ten-page fixture and the four-page one.
@@ -499,6 +547,38 @@ private slots:
         QVERIFY2(run.exitCode == 2, qPrintable(run.describe()));
         QVERIFY2(run.err.contains(QStringLiteral("it holds more than 1048576 bytes")),
                  qPrintable(run.err));
+    }
+
+    // A password typed on the terminal is taken as typed, or refused when
+    // it would change on its way: the prompt says so, and asks no more.
+    void passwordsTypedOnTheTerminal_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("typed");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("the right one")
+            << QList<QByteArray>{"secret"} << 0 << QByteArray("protected by a user password");
+        QTest::newRow("with a blank, then the right one")
+            << QList<QByteArray>{"secret ", "secret"} << 0
+            << QByteArray("that password does not open the file");
+        QTest::newRow("Latin-1") << QList<QByteArray>{"s\xe9"
+                                                      "cret",
+                                                      "secret"}
+                                 << 1
+                                 << QByteArray("velumarc-cli: what was typed is not UTF-8 text, "
+                                               "or holds a zero byte, and cannot be taken as a "
+                                               "password");
+    }
+
+    void passwordsTypedOnTheTerminal()
+    {
+        QFETCH(QList<QByteArray>, typed);
+        QFETCH(int, status);
+        QFETCH(QByteArray, said);
+        const RawRun run = runOnTerminal({"info", QFile::encodeName(m_locked)}, typed);
+        QVERIFY2(run.exited && run.status == status, run.err.constData());
+        QVERIFY2(run.err.contains(said), run.err.constData());
+        QCOMPARE(run.err.count("Password for "), status == 0 ? typed.size() : 1);
     }
 
     // ---- Stop while waiting for passwords ----
