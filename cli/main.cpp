@@ -83,17 +83,6 @@ int main(int argc, char** argv)
     // A reader that went away costs the listing, never the run.
     std::signal(SIGPIPE, SIG_IGN);
     Console console;
-    // Arguments are decoded as the locale says; one that does not decode
-    // would come back as another name, or another text.
-    if (const std::optional<QByteArray> argument = undecodableArgument(argc, argv)) {
-        console.failure({}, QStringLiteral("%1: this argument is not UTF-8 text; as a name it "
-                                           "would change on its way through the program and "
-                                           "name another file, or none (rename the file, for "
-                                           "example with convmv)")
-                                .arg(ShownNativeName(*argument)));
-        return ExitStatus::Usage;
-    }
-
     const ParsedCommandLine parsed = ParseCommandLine(QCoreApplication::arguments().mid(1));
     if (!parsed.usageError.isEmpty()) {
         console.usageError(parsed.usageError, CommandWord(parsed.command));
@@ -106,6 +95,18 @@ int main(int argc, char** argv)
     if (parsed.help) {
         console.answer(HelpText(parsed.command));
         return ExitStatus::Done;
+    }
+    // Arguments are decoded as the locale says; one that does not decode
+    // would come back as another name, or another text. (What the command
+    // line refuses is refused first: its words never repeat a value, which
+    // may be a secret typed in the wrong place.)
+    if (const std::optional<QByteArray> argument = undecodableArgument(argc, argv)) {
+        console.failure({}, QStringLiteral("%1: this argument is not UTF-8 text; as a name it "
+                                           "would change on its way through the program and "
+                                           "name another file, or none (rename the file, for "
+                                           "example with convmv)")
+                                .arg(ShownNativeName(*argument)));
+        return ExitStatus::Usage;
     }
     if (const std::optional<QByteArray> folder = undecodableCurrentFolder();
         folder && UsesCurrentFolder(parsed)) {

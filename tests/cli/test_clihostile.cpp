@@ -708,6 +708,22 @@ private slots:
                                            << QByteArray("<dir>/a\\xc0\\xafb.pdf") << false;
     }
 
+    // A secret typed in the wrong place is refused by its option's name
+    // alone, whatever its bytes.
+    void undecodableSecretsAreNotRepeated()
+    {
+        const QByteArray out = QFile::encodeName(m_out);
+        const RawRun run = runRaw({"split", QFile::encodeName(m_ten), "--even",
+                                   "--password=s\xe9"
+                                   "cret"},
+                                  out, QFile::encodeName(m_dir.path()) + "/err.txt");
+        QVERIFY2(run.exited && run.status == 2, run.err.constData());
+        QVERIFY2(run.err.startsWith("velumarc-cli: split: --password: passwords are never taken"),
+                 run.err.constData());
+        QVERIFY(!run.err.contains("cret"));
+        QCOMPARE(run.err.count('\n'), 1);
+    }
+
     void undecodableArguments()
     {
         QFETCH(QList<QByteArray>, arguments);
