@@ -612,7 +612,9 @@ QString HelpText(CliCommand command)
                    "\n"
                    "How to split (one of):\n"
                    "  --pages N           outputs of N pages each, the last one with the rest\n"
-                   "  --size KB           outputs of about KB kilobytes each\n"
+                   "                      (N in digits)\n"
+                   "  --size KB           outputs of about KB kilobytes each (in digits, with\n"
+                   "                      at most one decimal point)\n"
                    "  --ranges TEXT       one output per group of TEXT: groups end in ';',\n"
                    "                      pages of a group are joined by ',', a span is\n"
                    "                      FIRST-LAST (\"4;8;\": two outputs, page 4 and page 8;\n"
@@ -622,15 +624,17 @@ QString HelpText(CliCommand command)
                    "Options:\n"
                    "  -o, --output-folder FOLDER\n"
                    "                      where the outputs go (default: the current folder)\n"
-                   "  --name NAME         the output name (default: Split.pdf); numbered\n"
-                   "                      outputs are NAME without \".pdf\", a dot, the index\n"
-                   "                      from 0 and \".pdf\": Split.0.pdf, Split.1.pdf, ...\n"
+                   "  --name NAME         the output name, without \"/\" (default: Split.pdf);\n"
+                   "                      numbered outputs are NAME without \".pdf\", a dot,\n"
+                   "                      the index from 0 and \".pdf\": Split.0.pdf,\n"
+                   "                      Split.1.pdf, ...\n"
                    "  --keep-password     protect the outputs with the password that opened\n"
                    "                      FILE\n"
                    "  --password-file PATH\n"
                    "                      protect the outputs with the password on the first\n"
-                   "                      line of PATH (- reads standard input); without\n"
-                   "                      either option the outputs get no password\n") +
+                   "                      line of PATH, exactly as it stands (- reads\n"
+                   "                      standard input); without either option the\n"
+                   "                      outputs get no password\n") +
                outputs.arg(QStringLiteral("the source's own")) + common;
     case CliCommand::Merge:
         return QStringLiteral(
@@ -653,7 +657,8 @@ QString HelpText(CliCommand command)
                    "                      pages; the files' own bookmarks go beneath it\n"
                    "  --password-file PATH\n"
                    "                      protect the output with the password on the first\n"
-                   "                      line of PATH (- reads standard input)\n") +
+                   "                      line of PATH, exactly as it stands (- reads\n"
+                   "                      standard input)\n") +
                outputs.arg(QStringLiteral("\"Merge PDF Documents\", \"Tamberlane\", \"Velumarc\"\n"
                                           "                      and no keywords")) +
                common;
