@@ -70,9 +70,11 @@ public:
             return std::nullopt;
         if (!m_visited.insert({info.st_dev, info.st_ino}).second)
             return std::nullopt;
-        for (const auto& [name, isFolder] : entriesOf(folder)) {
+        for (const auto& [name, kind] : entriesOf(folder)) {
             const QByteArray path = folder.endsWith('/') ? folder + name : folder + '/' + name;
-            if (!NameSurvivesDecoding(name) && (isFolder || endsInPdf(name.constData())))
+            const bool isFolder = kind == Kind::Folder;
+            const bool searched = isFolder || (kind == Kind::File && endsInPdf(name.constData()));
+            if (searched && !NameSurvivesDecoding(name))
                 return path;
             if (isFolder)
                 if (std::optional<QByteArray> found = search(path))
@@ -82,11 +84,14 @@ public:
     }
 
 private:
-    // The entries of folder but "." and "..", by name, each with whether it
-    // leads to a folder.
-    static std::vector<std::pair<QByteArray, bool>> entriesOf(const QByteArray& folder)
+    // What an entry leads to, through links: special files (pipes,
+    // devices) and links to nothing are not searched.
+    enum class Kind { Folder, File, Other };
+
+    // The entries of folder but "." and "..", by name, each with what it leads to.
+    static std::vector<std::pair<QByteArray, Kind>> entriesOf(const QByteArray& folder)
     {
-        std::vector<std::pair<QByteArray, bool>> entries;
+        std::vector<std::pair<QByteArray, Kind>> entries;
         DIR* listing = ::opendir(folder.constData());
         if (!listing)
             return entries;
@@ -97,8 +102,12 @@ private:
             };
             const QByteArray name(entry->d_name);
             const QByteArray path = folder + '/' + name;
-            const bool isFolder = ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
-            entries.emplace_back(name, isFolder);
+            Kind kind = Kind::Other;
+            if (::stat(path.constData(), &info) == 0)
+                kind = S_ISDIR(info.st_mode)   ? Kind::Folder
+                       : S_ISREG(info.st_mode) ? Kind::File
+                                               : Kind::Other;
+            entries.emplace_back(name, kind);
         }
         ::closedir(listing);
         std::sort(entries.begin(), entries.end());

@@ -24,6 +24,7 @@ QString UndecodableNameReason();
 
 // Searches folder and every folder below it (through links, each folder
 // once) for a name the program would lose: a folder, or a file whose name
-// ends in ".pdf" in any letter case. The native path of the first one met,
+// ends in ".pdf" in any letter case (special files and links that lead
+// nowhere are passed over, as the folder search passes over them). The native path of the first one met,
 // in byte order of the names; nothing when there is none.
 std::optional<QByteArray> FirstUndecodablePdfName(const QByteArray& folder);

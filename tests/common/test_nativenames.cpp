@@ -110,6 +110,20 @@ private slots:
         QCOMPARE(FirstUndecodablePdfName(native(top)), native(top + "/there/\xe9.pdf"));
     }
 
+    // A pipe or a link to nothing is no file the search takes.
+    void specialFilesAreNoPdfFiles()
+    {
+        const QByteArray top = "special";
+        makeFolder(top);
+        QVERIFY(::mkfifo(native(top + "/pipe\xe9.pdf").constData(), 0600) == 0);
+        QVERIFY(::symlink("nowhere", native(top + "/gone\xe9.pdf").constData()) == 0);
+        QCOMPARE(FirstUndecodablePdfName(native(top)), std::nullopt);
+        makeFile("real.pdf");
+        QVERIFY(::symlink(native("real.pdf").constData(),
+                          native(top + "/link\xe9.pdf").constData()) == 0);
+        QCOMPARE(FirstUndecodablePdfName(native(top)), native(top + "/link\xe9.pdf"));
+    }
+
     void notAFolder()
     {
         QCOMPARE(FirstUndecodablePdfName(native("nowhere")), std::nullopt);
