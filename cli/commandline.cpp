@@ -1,11 +1,14 @@
 #include "commandline.h"
 
 #include "common/product.h"
+#include "split/splitoptions.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace
@@ -99,6 +102,9 @@ public:
                 positional(item.name);
             else if (item.name != QLatin1String("--"))
                 option(item);
+            else if (item.value)
+                // "--=" or "--=VALUE": an option without its name.
+                fail(QStringLiteral("an option name is missing before \"=\""));
         }
         if (m_parsed.usageError.isEmpty())
             finish();
@@ -112,6 +118,19 @@ private:
     }
 
     QString command() const { return CommandWord(m_parsed.command); }
+
+    // Whether the option's value names a file or a folder, so it cannot be empty.
+    static bool namesPath(const QString& option)
+    {
+        static const QStringList paths = {QStringLiteral("-o"),
+                                          QStringLiteral("--output-folder"),
+                                          QStringLiteral("--output"),
+                                          QStringLiteral("--name"),
+                                          QStringLiteral("--folder"),
+                                          QStringLiteral("--password-file"),
+                                          QStringLiteral("--input-password-file")};
+        return paths.contains(option);
+    }
 
     void positional(const QString& text)
     {
@@ -139,6 +158,9 @@ private:
         const std::optional<QString> value = m_reader.valueFor(item);
         if (!value)
             return fail(QStringLiteral("%1 needs a value").arg(item.name));
+        if (value->isEmpty() && namesPath(item.name))
+            return fail(
+                QStringLiteral("%1 needs a name; an empty one names nothing").arg(item.name));
         if (seen)
             return fail(QStringLiteral("%1 was given twice").arg(item.name));
         seen = true;
@@ -264,10 +286,11 @@ private:
         MergeRequest& merge = m_parsed.merge;
         const QString& name = item.name;
         if (name == QLatin1String("--folder")) {
-            if (const std::optional<QString> folder = m_reader.valueFor(item))
-                merge.sources << MergeSource{MergeSource::Folder, *folder, {}};
-            else
-                fail(QStringLiteral("%1 needs a value").arg(name));
+            QString folder;
+            bool seen = false; // may be given many times
+            takeValue(item, folder, seen);
+            if (m_parsed.usageError.isEmpty())
+                merge.sources << MergeSource{MergeSource::Folder, folder, {}};
         } else if (name == QLatin1String("-o") || name == QLatin1String("--output")) {
             takeValue(item, merge.output, m_outputSeen);
         } else if (name == QLatin1String("--password-file")) {
@@ -305,6 +328,12 @@ private:
             if (!m_modeChosen)
                 return fail(QStringLiteral("choose how to split: --pages N, --size KB, "
                                            "--ranges TEXT, --even or --odd"));
+            if (const QString refusal = SplitParameterRefusal(split.mode, split.parameter);
+                !refusal.isEmpty())
+                return fail(refusal);
+            if (split.name.contains(u'/'))
+                return fail(QStringLiteral("--name takes a file name, not a path: it holds no "
+                                           "\"/\" (give the folder with -o)"));
             if (split.keepPassword && split.passwordFile)
                 return fail(
                     QStringLiteral("--keep-password and --password-file cannot be given together"));
@@ -388,6 +417,70 @@ std::optional<QString> choiceText(const QString& typed)
 }
 
 } // namespace
+
+QString SplitParameterRefusal(SplitMode mode, const QString& parameter)
+{
+    // A piece is a page or a span of pages; a group holds pieces, each
+    // followed by a comma except perhaps the last, and ends in ';'.
+    static const QRegularExpression wholeNumber(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
+    static const QRegularExpression size(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+(\\.[0-9]+)?")));
+    static const QRegularExpression ranges(QRegularExpression::anchoredPattern(
+        QStringLiteral("(([0-9]+(-[0-9]+)?,)*[0-9]+(-[0-9]+)?,?;)+")));
+    // What the wizard refuses whatever the file, it refuses with its own words.
+    if (parameter.isEmpty())
+        return {};
+    switch (mode) {
+    case SplitMode::PageCount:
+        if (!wholeNumber.match(parameter).hasMatch())
+            return QStringLiteral("--pages takes a whole number of pages, in digits only");
+        break;
+    case SplitMode::FileSize:
+        if (!size.match(parameter).hasMatch())
+            return QStringLiteral("--size takes a size in KB, in digits with at most one "
+                                  "decimal point (\"250\", \"1.5\")");
+        break;
+    case SplitMode::PageRange:
+        if (CheckPageRangeText(parameter, std::numeric_limits<int>::max()) != PageRangeCheck::Valid)
+            break;
+        if (!ranges.match(parameter).hasMatch())
+            return QStringLiteral("--ranges takes groups of pages, each ending in ';': pages "
+                                  "joined by ',' and spans FIRST-LAST, in digits (\"1-3;5,7;\"); "
+                                  "every group names a page");
+        break;
+    case SplitMode::EvenPages:
+    case SplitMode::OddPages:
+        break;
+    }
+    return {};
+}
+
+bool UsesCurrentFolder(const ParsedCommandLine& parsed)
+{
+    const auto relative = [](const QString& path) {
+        return path != QLatin1String("-") && !path.startsWith(u'/');
+    };
+    const auto relativeFile = [&](const std::optional<QString>& path) {
+        return path && relative(*path);
+    };
+    if (relativeFile(parsed.common.inputPasswordFile))
+        return true;
+    switch (parsed.command) {
+    case CliCommand::Info:
+        return std::any_of(parsed.info.files.begin(), parsed.info.files.end(), relative);
+    case CliCommand::Split:
+        return relative(parsed.split.source) || relative(parsed.split.folder) ||
+               relativeFile(parsed.split.passwordFile);
+    case CliCommand::Merge:
+        return relative(parsed.merge.output) || relativeFile(parsed.merge.passwordFile) ||
+               std::any_of(parsed.merge.sources.begin(), parsed.merge.sources.end(),
+                           [&](const MergeSource& source) { return relative(source.path); });
+    case CliCommand::None:
+        break;
+    }
+    return false;
+}
 
 QString CommandWord(CliCommand command)
 {
@@ -519,7 +612,9 @@ QString HelpText(CliCommand command)
                    "\n"
                    "How to split (one of):\n"
                    "  --pages N           outputs of N pages each, the last one with the rest\n"
-                   "  --size KB           outputs of about KB kilobytes each\n"
+                   "                      (N in digits)\n"
+                   "  --size KB           outputs of about KB kilobytes each (in digits, with\n"
+                   "                      at most one decimal point)\n"
                    "  --ranges TEXT       one output per group of TEXT: groups end in ';',\n"
                    "                      pages of a group are joined by ',', a span is\n"
                    "                      FIRST-LAST (\"4;8;\": two outputs, page 4 and page 8;\n"
@@ -529,15 +624,17 @@ QString HelpText(CliCommand command)
                    "Options:\n"
                    "  -o, --output-folder FOLDER\n"
                    "                      where the outputs go (default: the current folder)\n"
-                   "  --name NAME         the output name (default: Split.pdf); numbered\n"
-                   "                      outputs are NAME without \".pdf\", a dot, the index\n"
-                   "                      from 0 and \".pdf\": Split.0.pdf, Split.1.pdf, ...\n"
+                   "  --name NAME         the output name, without \"/\" (default: Split.pdf);\n"
+                   "                      numbered outputs are NAME without \".pdf\", a dot,\n"
+                   "                      the index from 0 and \".pdf\": Split.0.pdf,\n"
+                   "                      Split.1.pdf, ...\n"
                    "  --keep-password     protect the outputs with the password that opened\n"
                    "                      FILE\n"
                    "  --password-file PATH\n"
                    "                      protect the outputs with the password on the first\n"
-                   "                      line of PATH (- reads standard input); without\n"
-                   "                      either option the outputs get no password\n") +
+                   "                      line of PATH, exactly as it stands (- reads\n"
+                   "                      standard input); without either option the\n"
+                   "                      outputs get no password\n") +
                outputs.arg(QStringLiteral("the source's own")) + common;
     case CliCommand::Merge:
         return QStringLiteral(
@@ -560,7 +657,8 @@ QString HelpText(CliCommand command)
                    "                      pages; the files' own bookmarks go beneath it\n"
                    "  --password-file PATH\n"
                    "                      protect the output with the password on the first\n"
-                   "                      line of PATH (- reads standard input)\n") +
+                   "                      line of PATH, exactly as it stands (- reads\n"
+                   "                      standard input)\n") +
                outputs.arg(QStringLiteral("\"Merge PDF Documents\", \"Tamberlane\", \"Velumarc\"\n"
                                           "                      and no keywords")) +
                common;

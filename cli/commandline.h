@@ -95,6 +95,19 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments);
 // optional ("7" is the page list "7,", "1-3" the range list "1-3;").
 MergeSource ParseMergeItem(const QString& argument);
 
+// Why the value of --pages, --size or --ranges is refused before the file
+// is read, naming the option; empty when its shape is right. The shell
+// takes numbers exactly as written: "1e3", "1.5" pages, "1,5" KB and ";"
+// are refused here, where the wizard would read a leading number or find
+// no group. What the wizard refuses whatever the file (an empty value, a
+// range text it finds malformed) is left to its own checks and words, and
+// so is whether the value fits the file.
+QString SplitParameterRefusal(SplitMode mode, const QString& parameter);
+
+// Whether a path on the command line, or a default one, is taken from the
+// current folder.
+bool UsesCurrentFolder(const ParsedCommandLine& parsed);
+
 // The text --help shows: for the command, or the program's when None.
 QString HelpText(CliCommand command);
 

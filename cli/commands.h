@@ -41,8 +41,9 @@ int RunSplitCommand(const SplitRequest& request, Shell& shell);
 int RunMergeCommand(const MergeRequest& request, Shell& shell);
 
 // The new user password for the outputs from --password-file: the first
-// line of the file, or, for "-" on a terminal, typed twice without echo.
-// std::nullopt when it cannot be read; the console was told why.
+// line of the file exactly as it stands (only its line end removed), or,
+// for "-" on a terminal, typed twice without echo. std::nullopt when it
+// cannot be read (the console was told why) or a stop came first.
 std::optional<QString> ReadOutputPassword(const QString& path, Console& console,
                                           const QString& command);
 
@@ -51,6 +52,9 @@ std::optional<QString> ReadOutputPassword(const QString& path, Console& console,
 // a password, else the output name.
 QString OutputRefusalSubject(const OutputSettingsRefusal& refusal, const QString& folder,
                              const QString& name, const QString& passwordSource);
+
+// How a password file is named in a message: "-" is standard input.
+QString PasswordFileSubject(const QString& path);
 
 // An absolute form of a path given on the command line.
 QString AbsolutePath(const QString& path);

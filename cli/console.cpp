@@ -4,9 +4,12 @@
 #include "common/descriptorwrite.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -52,6 +55,100 @@ std::optional<QByteArray> readLine(int fd)
             return line;
         line.append(c);
     }
+}
+
+// Waits until fd has something to read, or its writer went away; false
+// once a stop was requested.
+bool waitReadable(int fd)
+{
+    for (;;) {
+        pollfd waits[2] = {{fd, POLLIN, 0}, {Interrupt::WakeDescriptor(), POLLIN, 0}};
+        const int ready = ::poll(waits, Interrupt::WakeDescriptor() >= 0 ? 2 : 1, -1);
+        if (Interrupt::Requested())
+            return false;
+        if (ready < 0 && errno == EINTR)
+            continue;
+        return true;
+    }
+}
+
+// The bytes of a password file, read up to the end of its first line (or
+// of the file for all lines), and never more than the room for them: a
+// device or a pipe that never ends is cut off there.
+std::optional<QByteArray> readPasswordBytes(int fd, PasswordLines which, QString& reason)
+{
+    const qsizetype room = which == PasswordLines::First ? PasswordLineRoom : PasswordFileRoom;
+    QByteArray bytes;
+    char buffer[4096];
+    for (;;) {
+        if (!waitReadable(fd)) {
+            reason = QStringLiteral("stopped while waiting for it");
+            return std::nullopt;
+        }
+        const std::size_t wanted = std::min<std::size_t>(sizeof buffer, room + 1 - bytes.size());
+        const ssize_t got = ::read(fd, buffer, wanted);
+        if (got < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+            return std::nullopt;
+        }
+        if (got == 0)
+            return bytes;
+        bytes.append(buffer, got);
+        if (which == PasswordLines::First && bytes.contains('\n'))
+            return bytes;
+        // A line longer than any password ends the reading: it is refused below.
+        if (bytes.size() - (bytes.lastIndexOf('\n') + 1) > PasswordLineRoom)
+            return bytes;
+        if (bytes.size() > room) {
+            reason = QStringLiteral("it holds more than %1 bytes; a password file holds one "
+                                    "password a line, each of at most %2 bytes")
+                         .arg(PasswordFileRoom)
+                         .arg(MaxUserPasswordBytes);
+            return std::nullopt;
+        }
+    }
+}
+
+// The lines of bytes, each exactly as it stands without its line end ("\n",
+// or "\r\n"); a line no password can be is refused, saying which.
+std::optional<QStringList> passwordLinesOf(const QByteArray& bytes, PasswordLines which,
+                                           QString& reason)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    // The line feed that ends the last line starts no line of its own.
+    if (bytes.endsWith('\n') || bytes.isEmpty())
+        lines.removeLast();
+    if (which == PasswordLines::First && lines.size() > 1)
+        lines.resize(1);
+    QStringList passwords;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const QString where = which == PasswordLines::First ? QStringLiteral("its first line")
+                                                            : QStringLiteral("line %1").arg(i + 1);
+        if (line.size() > MaxUserPasswordBytes) {
+            reason = QStringLiteral("%1 is longer than %2 bytes, the longest password a PDF "
+                                    "file takes")
+                         .arg(where)
+                         .arg(MaxUserPasswordBytes);
+            return std::nullopt;
+        }
+        if (line.contains('\0')) {
+            reason = QStringLiteral("%1 holds a zero byte, which no password can carry").arg(where);
+            return std::nullopt;
+        }
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString password = utf8.decode(line);
+        if (utf8.hasError()) {
+            reason = QStringLiteral("%1 is not UTF-8 text; passwords are read as UTF-8").arg(where);
+            return std::nullopt;
+        }
+        passwords << password;
+    }
+    return passwords;
 }
 
 } // namespace
@@ -230,32 +327,34 @@ std::optional<QString> Console::askHidden(const QString& prompt)
     QByteArray bytes = *line;
     if (bytes.endsWith('\r'))
         bytes.chop(1);
-    return QString::fromLocal8Bit(bytes);
+    // What would change on its way to the file is not taken as typed.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString typed = utf8.decode(bytes);
+    if (utf8.hasError() || bytes.contains('\0')) {
+        writeError("velumarc-cli: what was typed is not UTF-8 text, or holds a zero byte, and "
+                   "cannot be taken as a password\n");
+        return std::nullopt;
+    }
+    return typed;
 }
 
-std::optional<QStringList> ReadLinesOf(const QString& path, QString& reason)
+std::optional<QStringList> ReadPasswordLines(const QString& path, PasswordLines which,
+                                             QString& reason)
 {
-    QFile file;
-    const bool opened = path == QLatin1String("-")
-                            ? file.open(stdin, QIODevice::ReadOnly)
-                            : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened) {
-        reason = file.errorString();
+    const bool standardInput = path == QLatin1String("-");
+    // Not blocking on open: a pipe with no writer yet must not hold the
+    // program where Stop cannot reach it.
+    const int fd = standardInput ? STDIN_FILENO
+                                 : ::open(QFile::encodeName(path).constData(),
+                                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
+    const std::optional<QByteArray> bytes = readPasswordBytes(fd, which, reason);
+    if (!standardInput)
+        ::close(fd);
+    if (!bytes)
         return std::nullopt;
-    }
-    QStringList lines;
-    for (QByteArray line : bytes.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines << QString::fromUtf8(line);
-    }
-    // The line feed that ends the last line starts no line of its own.
-    if (bytes.endsWith('\n'))
-        lines.removeLast();
-    return lines;
+    return passwordLinesOf(*bytes, which, reason);
 }

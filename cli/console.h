@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/pagejob.h"
+
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -53,7 +56,8 @@ public:
     // both a terminal.
     bool canAsk() const;
     // Asks on the terminal with echo off. Nothing when the answer was
-    // cancelled (Ctrl+C, Ctrl+D) or no terminal can be asked.
+    // cancelled (Ctrl+C, Ctrl+D), is no UTF-8 text or holds a zero byte
+    // (said so), or no terminal can be asked.
     std::optional<QString> askHidden(const QString& prompt);
 
     // The descriptor standard error went to when the program started.
@@ -74,7 +78,18 @@ private:
     QElapsedTimer m_sinceDrawn;
 };
 
-// Reads the text of a file named on the command line ("-" for standard
-// input), for the password options. The lines, without their line ends;
-// std::nullopt with reason set when it cannot be read.
-std::optional<QStringList> ReadLinesOf(const QString& path, QString& reason);
+// The room a password file is read into: one password of the longest kind
+// a PDF takes with its line end, or a list of such passwords.
+inline constexpr qsizetype PasswordLineRoom = MaxUserPasswordBytes + 2;
+inline constexpr qsizetype PasswordFileRoom = 1024 * 1024;
+
+enum class PasswordLines { First, All };
+
+// Reads the password lines of a file named on the command line ("-" for
+// standard input): its first line, or all of them. Each is taken exactly as
+// it stands, only its line end removed. std::nullopt with reason set when
+// the file cannot be read, holds more than its room, when a line is longer
+// than a password can be, holds a zero byte or is not UTF-8, or when a stop
+// was requested while waiting for the file (a pipe with no writer yet).
+std::optional<QStringList> ReadPasswordLines(const QString& path, PasswordLines which,
+                                             QString& reason);

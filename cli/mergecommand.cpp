@@ -2,6 +2,7 @@
 #include "cli/console.h"
 #include "cli/interrupt.h"
 #include "cli/shellservices.h"
+#include "common/nativenames.h"
 #include "common/outputplace.h"
 #include "common/pathnames.h"
 #include "common/runtexts.h"
@@ -17,6 +18,7 @@
 #include "merge/outputcheck.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -136,6 +138,14 @@ private:
             return;
         }
         m_shell.console.note(QStringLiteral("searching %1").arg(folder));
+        // The search would pass over a name it cannot hold; say so instead.
+        if (const std::optional<QByteArray> lost =
+                FirstUndecodablePdfName(QFile::encodeName(folder))) {
+            m_shell.console.failure(
+                {}, QStringLiteral("%1: %2").arg(ShownNativeName(*lost), UndecodableNameReason()));
+            m_failed = true;
+            return;
+        }
         MergeFileAdder adder(list, context, [this](const QString& path) { return inspect(path); },
                              {});
         adder.addFolder(folder);
@@ -221,6 +231,8 @@ int RunMergeCommand(const MergeRequest& request, Shell& shell)
     session.items = list.items();
     session.output = {output.path(), request.output.endsWith(u'/') ? QString() : output.fileName(),
                       newPassword.has_value(), newPassword.value_or(QString())};
+    // The wizard trims the password typed in its box; a file's line is taken as it stands.
+    session.output.trimPassword = false;
     session.bookmarkEachFile = request.bookmarkEachFile;
     if (!request.description.none)
         session.description = request.description.valuesOver(MergeSession::DefaultDescription);

@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 #include "cli/console.h"
+#include "cli/interrupt.h"
 #include "cli/shellservices.h"
 #include "common/outputplace.h"
 #include "common/texts.h"
@@ -40,9 +41,12 @@ std::optional<QString> ReadOutputPassword(const QString& path, Console& console,
         return first;
     }
     QString reason;
-    const std::optional<QStringList> lines = ReadLinesOf(path, reason);
+    const std::optional<QStringList> lines = ReadPasswordLines(path, PasswordLines::First, reason);
     if (!lines) {
-        console.failure(path, QStringLiteral("the password file cannot be read: %1").arg(reason));
+        if (Interrupt::Requested())
+            return std::nullopt;
+        console.failure(PasswordFileSubject(path),
+                        QStringLiteral("the password file cannot be read: %1").arg(reason));
         return std::nullopt;
     }
     return lines->value(0);
@@ -54,9 +58,13 @@ QString OutputRefusalSubject(const OutputSettingsRefusal& refusal, const QString
     if (refusal.aboutFolder())
         return folder;
     if (refusal.aboutPassword())
-        return passwordSource == QLatin1String("-") ? QStringLiteral("standard input")
-                                                    : passwordSource;
+        return PasswordFileSubject(passwordSource);
     return name;
+}
+
+QString PasswordFileSubject(const QString& path)
+{
+    return path == QLatin1String("-") ? QStringLiteral("standard input") : path;
 }
 
 QString AbsolutePath(const QString& path)

@@ -46,6 +46,9 @@ std::optional<PasswordAnswer> ShellPasswordPrompt::tryKnown(const QString& path)
 {
     for (const QStringList* list : {&m_passwords, &m_typed})
         for (const QString& password : *list) {
+            // A long list takes a while: Stop ends the trying.
+            if (Interrupt::Requested())
+                return std::nullopt;
             const PasswordVerdict verdict = JudgePassword(path, password);
             if (verdict.kind == PasswordVerdict::Accepted)
                 return PasswordAnswer{password, verdict.unlockedCopy};
@@ -59,6 +62,10 @@ std::optional<PasswordAnswer> ShellPasswordPrompt::ask(const QString& path, QObj
     if (std::optional<PasswordAnswer> known = tryKnown(path)) {
         m_console.note(QStringLiteral("%1: opened with a password given before").arg(path));
         return known;
+    }
+    if (Interrupt::Requested()) {
+        m_refusals[path] = QStringLiteral("stopped while trying its passwords");
+        return std::nullopt;
     }
     const QString given =
         m_passwordFile.isEmpty()

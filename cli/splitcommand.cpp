@@ -225,6 +225,8 @@ int RunSplitCommand(const SplitRequest& request, Shell& shell)
                                     : newPassword        ? PasswordChoice::NewPassword
                                                          : PasswordChoice::NoPassword;
     session.output.typedPassword = newPassword.value_or(QString());
+    // The wizard trims the password typed in its box; a file's line is taken as it stands.
+    session.output.trimTypedPassword = false;
     session.output.sourcePassword = file.password;
     if (!request.description.none)
         session.description = request.description.valuesOver(file.documentInformation);

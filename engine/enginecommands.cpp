@@ -6,13 +6,21 @@ namespace
 {
 
 const QChar Quote(u'"');
+const QChar Zero(0);
+
+// Whether a value reaches the engine whole between quotes: the language has
+// no escape for a quote, and an argument ends at its first zero byte.
+bool carried(const QString& value)
+{
+    return !value.contains(Quote) && !value.contains(Zero);
+}
 
 bool isSafeWord(const QString& word)
 {
     if (word.isEmpty())
         return false;
     for (const QChar c : word)
-        if (c == Quote || c.isSpace())
+        if (c == Quote || c == Zero || c.isSpace())
             return false;
     return true;
 }
@@ -39,14 +47,14 @@ EngineCommand& EngineCommand::word(const QString& word)
 
 EngineCommand& EngineCommand::value(const QString& value)
 {
-    m_refused = m_refused || value.contains(Quote);
+    m_refused = m_refused || !carried(value);
     m_text += QLatin1Char(' ') + Quote + value + Quote;
     return *this;
 }
 
 EngineCommand& EngineCommand::input(const QString& handle, const QString& path)
 {
-    m_refused = m_refused || path.contains(Quote) || !isHandle(handle);
+    m_refused = m_refused || !carried(path) || !isHandle(handle);
     m_text += QLatin1Char(' ') + handle + QLatin1Char('=') + Quote + path + Quote;
     return *this;
 }

@@ -8,8 +8,9 @@
 // Builds command texts in the engine's language, so that every caller quotes
 // paths and passwords the same way: each value goes between double quotes,
 // a handle's path right after "X=". The language has no escape character, so
-// a value holding a double quote cannot be carried; a builder then refuses
-// the whole command (std::nullopt) rather than hand over one that means
+// a value holding a double quote cannot be carried, nor one holding a zero
+// character (the argument would end there); a builder then refuses the
+// whole command (std::nullopt) rather than hand over one that means
 // something else. Range words and pieces must be non-empty and hold no
 // blank or quote.
 class EngineCommand

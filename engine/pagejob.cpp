@@ -14,8 +14,9 @@ QString pieceRefusal(const QString& piece)
     if (piece.isEmpty())
         return QStringLiteral("an empty page piece");
     for (const QChar c : piece)
-        if (c == Quote || c.isSpace())
-            return QStringLiteral("the page piece \"%1\" holds a blank or a double quote")
+        if (c == Quote || c.isSpace() || c.isNull())
+            return QStringLiteral("the page piece \"%1\" holds a blank, a double quote or a "
+                                  "zero character")
                 .arg(piece);
     if (piece.front() >= u'A' && piece.front() <= u'Z')
         return QStringLiteral("the page piece \"%1\" begins with a capital letter").arg(piece);
@@ -26,6 +27,9 @@ QString valueRefusal(const QString& value, const QString& what)
 {
     if (value.contains(Quote))
         return QStringLiteral("%1 holds a double quote, which the engine cannot carry").arg(what);
+    // An argument ends at its first zero byte: the rest would be lost.
+    if (value.contains(QChar(0)))
+        return QStringLiteral("%1 holds a zero character, which the engine cannot carry").arg(what);
     return {};
 }
 

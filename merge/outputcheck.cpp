@@ -42,8 +42,8 @@ MergeOutputCheck CheckMergeOutputForm(const MergeOutputForm& form)
     target.path = target.folder + target.name;
 
     if (form.protect) {
-        target.userPassword = form.password.trimmed();
-        if (target.userPassword.isEmpty())
+        target.userPassword = form.trimPassword ? form.password.trimmed() : form.password;
+        if (form.password.trimmed().isEmpty())
             return refused(OutputSettingsRefusal::Kind::NoPassword);
         if (target.userPassword.contains(QLatin1Char('"')))
             return refused(OutputSettingsRefusal::Kind::PasswordHoldsQuote);

@@ -10,6 +10,7 @@ struct MergeOutputForm {
     QString name;         // as typed
     bool protect = false; // the user password box is ticked
     QString password;     // as typed
+    bool trimPassword = true; // blanks around the password are dropped, as a box is read
 };
 
 // Where the merge writes and with which password, once the form passed.

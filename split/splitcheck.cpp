@@ -76,7 +76,8 @@ std::optional<QString> OutputPassword(const SplitOutputSettings& settings)
     case PasswordChoice::KeepSourcePassword:
         return settings.sourcePassword;
     case PasswordChoice::NewPassword:
-        return settings.typedPassword.trimmed();
+        return settings.trimTypedPassword ? settings.typedPassword.trimmed()
+                                          : settings.typedPassword;
     case PasswordChoice::NoPassword:
         return std::nullopt;
     }

@@ -23,6 +23,7 @@ struct SplitOutputSettings {
     PasswordChoice passwordChoice = PasswordChoice::NoPassword;
     QString typedPassword;
     QString sourcePassword;
+    bool trimTypedPassword = true; // blanks around it are dropped, as a box is read
 };
 
 // The first reason the outputs cannot be written as set; none when the

@@ -544,8 +544,11 @@ private slots:
         QTest::newRow("merge, quote")
             << "merge" << QByteArray("a\"b")
             << "The password for the output PDF file cannot contain a double quote";
-        QTest::newRow("merge, too long") << "merge" << QByteArray(128, 'x')
-                                         << "The password for the output PDF file is too long";
+        // A password is read exactly, so its length is judged as it stands.
+        for (const char* command : {"split", "merge"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, too long").arg(command)))
+                << command << QByteArray(128, 'x') + "\n"
+                << "the password file cannot be read: its first line is longer than 127 bytes";
     }
 
     void outputPasswordRefusals()

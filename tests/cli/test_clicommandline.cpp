@@ -1,4 +1,6 @@
 #include "cli/commandline.h"
+#include "split/splitoptions.h"
+#include "split/splittexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,8 +33,155 @@ private slots:
                                 << "1-3;5,7;";
         QTest::newRow("even") << "split a.pdf --even" << SplitMode::EvenPages << "";
         QTest::newRow("odd") << "split a.pdf --odd" << SplitMode::OddPages << "";
-        // Values go on as typed; the wizard's checks judge them.
-        QTest::newRow("as typed") << "split a.pdf --pages 5abc" << SplitMode::PageCount << "5abc";
+        // Values of the right shape go on as typed; the wizard's checks judge
+        // whether they fit the file.
+        QTest::newRow("leading zeros")
+            << "split a.pdf --pages 007" << SplitMode::PageCount << "007";
+        QTest::newRow("zero pages") << "split a.pdf --pages 0" << SplitMode::PageCount << "0";
+        QTest::newRow("many pages")
+            << "split a.pdf --pages 99999999999" << SplitMode::PageCount << "99999999999";
+        QTest::newRow("decimal size") << "split a.pdf --size 1.5" << SplitMode::FileSize << "1.5";
+        QTest::newRow("zero size") << "split a.pdf --size 0" << SplitMode::FileSize << "0";
+        QTest::newRow("one group") << "split a.pdf --ranges 7;" << SplitMode::PageRange << "7;";
+        QTest::newRow("span down") << "split a.pdf --ranges 9-7;" << SplitMode::PageRange << "9-7;";
+        QTest::newRow("list ending in a comma")
+            << "split a.pdf --ranges 2,4,;1-3;" << SplitMode::PageRange << "2,4,;1-3;";
+    }
+
+    // The shell takes numbers as written. Each malformed value is refused:
+    // here, naming the option and not its value; or, when empty or a range
+    // text the wizard's own checks refuse whatever the file, by those checks
+    // with the wizard's words.
+    void malformedNumbersAreRefused_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("byTheShell"); // not by the wizard's checks
+        const auto rows = [](const char* option, std::initializer_list<const char*> values,
+                             bool byTheShell) {
+            for (const char* value : values)
+                QTest::newRow(qPrintable(QStringLiteral("%1 '%2'").arg(option, value)))
+                    << QString(option) << QString::fromUtf8(value) << byTheShell;
+        };
+        rows("--pages",
+             {"1e3", "1.5", "1,5", "1abc", " 4", "4 ", "+4", "-4", "0x10", "٣", "4\n", "four",
+              "1.0", "-0"},
+             true);
+        rows("--pages", {""}, false);
+        rows("--size",
+             {"1,5", "1e3", ".5", "5.", "1.5.2", " 120", "120KB", "+1", "-1", "inf", "nan", "1,000",
+              "1.5\n"},
+             true);
+        rows("--size", {""}, false);
+        rows("--ranges", {";", ";;", "1;;2;", "1,,2;", ",1;", ";1;", "1;;"}, true);
+        rows(
+            "--ranges",
+            {"", "1", "1-3", ",;", "1-;", "-3;", "1-2-3;", "a;", "1 ;", "1;2", "٣;", "1;-", "1;\n"},
+            false);
+    }
+
+    void malformedNumbersAreRefused()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, value);
+        QFETCH(bool, byTheShell);
+        for (const QStringList& arguments :
+             {QStringList{"split", "a.pdf", option, value},
+              QStringList{"split", option + u'=' + value, "a.pdf"}}) {
+            const ParsedCommandLine parsed = ParseCommandLine(arguments);
+            // However large the file, the wizard's checks take it or not.
+            const QString wizard =
+                CheckSplitOptions(parsed.split.mode, value, 2147483647, 3.0e38f);
+            if (byTheShell) {
+                QVERIFY2(parsed.usageError.startsWith(option + QStringLiteral(" takes ")),
+                         qPrintable(parsed.usageError));
+                // The value, which may be anything, is not repeated.
+                QVERIFY2(value.size() < 3 || !parsed.usageError.contains(value),
+                         qPrintable(parsed.usageError));
+            } else {
+                QCOMPARE(parsed.usageError, QString());
+                QVERIFY(!wizard.isEmpty());
+            }
+        }
+    }
+
+    // An option that names a file or a folder names nothing when empty;
+    // an option without its name is no option.
+    void emptyNamesAndNamelessOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        const auto row = [](const char* name, QStringList arguments, const char* error) {
+            QTest::newRow(name) << arguments << QString::fromUtf8(error);
+        };
+        const char* empty = "needs a name; an empty one names nothing";
+        row("split -o", {"split", "a.pdf", "--even", "-o", ""}, empty);
+        row("split -o=", {"split", "a.pdf", "--even", "--output-folder="}, empty);
+        row("split --name", {"split", "a.pdf", "--even", "--name", ""}, empty);
+        row("split --password-file", {"split", "a.pdf", "--even", "--password-file", ""}, empty);
+        row("merge -o", {"merge", "-o", "", "a.pdf", "b.pdf"}, empty);
+        row("merge --output=", {"merge", "--output=", "a.pdf", "b.pdf"}, empty);
+        row("merge --folder", {"merge", "--folder", "", "a.pdf"}, empty);
+        row("merge --password-file", {"merge", "a.pdf", "b.pdf", "--password-file="}, empty);
+        row("info --input-password-file", {"info", "--input-password-file", "", "a.pdf"}, empty);
+        const char* nameless = "an option name is missing before \"=\"";
+        row("--=", {"info", "--=", "a.pdf"}, nameless);
+        row("--=VALUE", {"info", "a.pdf", "--=secret"}, nameless);
+        row("--== in merge", {"merge", "a.pdf", "b.pdf", "--=="}, nameless);
+        const char* path = "--name takes a file name, not a path";
+        row("name up", {"split", "a.pdf", "--even", "--name", "../x.pdf"}, path);
+        row("name down", {"split", "a.pdf", "--even", "--name=sub/x.pdf"}, path);
+        row("name absolute", {"split", "a.pdf", "--even", "--name", "/tmp/x.pdf"}, path);
+        row("name a folder", {"split", "a.pdf", "--even", "--name", "x.pdf/"}, path);
+    }
+
+    void emptyNamesAndNamelessOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        const ParsedCommandLine parsed = ParseCommandLine(arguments);
+        QVERIFY2(parsed.usageError.contains(error), qPrintable(parsed.usageError));
+        QVERIFY(!parsed.usageError.contains(QStringLiteral("secret")));
+    }
+
+    // After "--" a "--=" is a file like any other.
+    void namelessOptionAfterTheEndOfOptions()
+    {
+        const ParsedCommandLine parsed = ParseCommandLine({"info", "a.pdf", "--", "--=x"});
+        QCOMPARE(parsed.usageError, QString());
+        QCOMPARE(parsed.info.files, (QStringList{"a.pdf", "--=x"}));
+    }
+
+    void whatIsTakenFromTheCurrentFolder_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("uses");
+        QTest::newRow("info, whole paths") << QStringList{"info", "/a.pdf", "/b.pdf"} << false;
+        QTest::newRow("info, a relative one") << QStringList{"info", "/a.pdf", "b.pdf"} << true;
+        QTest::newRow("split, all whole")
+            << QStringList{"split", "/a.pdf", "--even", "-o", "/out"} << false;
+        QTest::newRow("split, default folder") << QStringList{"split", "/a.pdf", "--even"} << true;
+        QTest::newRow("split, password file")
+            << QStringList{"split", "/a.pdf", "--even", "-o", "/o", "--password-file", "p"} << true;
+        QTest::newRow("split, standard input")
+            << QStringList{"split", "/a.pdf", "--even", "-o", "/o", "--password-file", "-"}
+            << false;
+        QTest::newRow("merge, default output") << QStringList{"merge", "/a.pdf", "/b.pdf"} << true;
+        QTest::newRow("merge, all whole")
+            << QStringList{"merge", "/a.pdf", "--folder", "/f", "-o", "/m.pdf"} << false;
+        QTest::newRow("merge, relative folder")
+            << QStringList{"merge", "/a.pdf", "--folder", "f", "-o", "/m.pdf"} << true;
+        QTest::newRow("input passwords")
+            << QStringList{"info", "--input-password-file", "pw", "/a.pdf"} << true;
+    }
+
+    void whatIsTakenFromTheCurrentFolder()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, uses);
+        const ParsedCommandLine parsed = ParseCommandLine(arguments);
+        QCOMPARE(parsed.usageError, QString());
+        QCOMPARE(UsesCurrentFolder(parsed), uses);
     }
 
     void splitModes()

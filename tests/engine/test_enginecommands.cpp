@@ -235,6 +235,18 @@ void TestEngineCommands::refusesWhatCannotBeCarried_data()
     PageJob quotedWeight = PageJobs::Pages(In, {"1"}, Out);
     quotedWeight.plainWeight = quoted;
     QTest::newRow("quote in a plain weight path") << quotedWeight << false;
+    // An argument ends at its first zero byte: a value holding one would
+    // reach the engine cut short.
+    const QString zero = QStringLiteral("ab") + QChar(0) + QStringLiteral("cd");
+    QTest::newRow("zero in an input password") << PageJobs::DecryptedCopy(In, zero, Out) << false;
+    QTest::newRow("zero in a user password")
+        << PageJobs::Finishing(In, Out, std::nullopt, zero) << false;
+    QTest::newRow("zero ending a user password")
+        << PageJobs::Finishing(In, Out, std::nullopt, QStringLiteral("pw") + QChar(0)) << false;
+    QTest::newRow("zero in an input path") << PageJobs::DecryptedCopy(In + zero, "p", Out) << false;
+    QTest::newRow("zero in an output path") << PageJobs::Pages(In, {"1"}, Out + zero) << false;
+    QTest::newRow("zero in a piece")
+        << PageJobs::Pages(In, {QStringLiteral("1") + QChar(0)}, Out) << false;
 }
 
 void TestEngineCommands::refusesWhatCannotBeCarried()
