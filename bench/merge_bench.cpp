@@ -108,8 +108,9 @@ int runMerge(const QString& dir, int inputs, const QString& resultFile, int page
     for (int i = 0; i < inputs; ++i)
         job.items.push_back({JoinInputPath(dir, i),
                              {},
-                             QString::number(pagesEach),
-                             password.isEmpty() ? MergePassword::None : password,
+                             pagesEach,
+                             password.isEmpty() ? PasswordState::none()
+                                                : PasswordState::user(password),
                              PageSelection()});
     job.outputFolder = dir + QLatin1Char('/');
     job.outputName = QFileInfo(mergeOutput(dir, inputs, bookmarkEachFile)).fileName();

@@ -175,7 +175,7 @@ int main(int argc, char** argv)
         // A report's pages, some of them left out.
         const QString report = files.filePath(QStringLiteral("Quarterly report.pdf"));
         WriteSampleDocumentPdf(report, 24);
-        CTamberMergeFileSettingsDlg dialog(report, QStringLiteral("24"), PageFile{report, {}});
+        CTamberMergeFileSettingsDlg dialog(report, 24, PageFile{report, {}});
         dialog.show();
         // Made larger, as a user does to see more pages at once.
         dialog.resize(dialog.size() + QSize(300, 190));

@@ -377,7 +377,7 @@ MergeInspection CTamberPDFMergeFilesDlg1::inspection(RunContext& run)
             InspectMergeFile(path, this, [&run] { run.drain(); });
         if (!facts)
             return std::nullopt;
-        MergeItem item{path, facts->sizeText, facts->pageCountText, facts->password, {}};
+        MergeItem item{path, facts->sizeBytes, facts->pageCount, facts->password, {}};
         item.workingCopy = facts->workingCopy;
         return item;
     };
@@ -431,13 +431,13 @@ void CTamberPDFMergeFilesDlg1::pageRangeSettingClicked()
         return;
     }
     const MergeItem& item = m_list.at(row);
-    CTamberMergeFileSettingsDlg dialog(item.path, item.pageCountText, PicturedFile(item), this);
+    CTamberMergeFileSettingsDlg dialog(item.path, item.pages(), PicturedFile(item), this);
     if (dialog.exec() == QDialog::Accepted) {
         const MergeFileSettings& settings = dialog.settings();
         if (settings.applyToAll)
-            m_list.setPageSelectionOfAll(settings.selection());
+            m_list.setPageSelectionOfAll(settings.selection);
         else
-            m_list.setPageSelection(row, settings.selection());
+            m_list.setPageSelection(row, settings.selection);
         if (settings.applyToAll) {
             for (int shown = 0; shown < m_list.size(); ++shown)
                 showRow(shown);
@@ -521,8 +521,10 @@ void CTamberPDFMergeFilesDlg1::appendRow(int row)
 void CTamberPDFMergeFilesDlg1::showRow(int row)
 {
     const MergeItem& item = m_list.at(row);
-    const QString texts[] = {item.path, item.sizeText, item.pageCountText,
-                             MergePassword::DisplayText(item.password), item.pageSelection.text()};
+    const QString texts[] = {item.path, MergeTexts::SizeColumn(item.sizeBytes),
+                             MergeTexts::PagesColumn(item.pageCount),
+                             MergeTexts::PasswordColumn(item.password),
+                             MergeTexts::RangeColumn(item.pageSelection)};
     for (int column = 0; column < 5; ++column) {
         QTableWidgetItem* cell = m_table->item(row, column);
         if (!cell) {

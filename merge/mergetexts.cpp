@@ -1,5 +1,7 @@
 #include "mergetexts.h"
 
+#include "inspect/sizetext.h"
+
 #include <QUrl>
 
 QString MergeTexts::EmptyListForMove(MoveCommand command)
@@ -41,4 +43,43 @@ QString MergeTexts::SelectNoPage(const QStringList& paths)
                           "example, the even pages of a one-page file). Please change their "
                           "merge settings:\n") +
            paths.join(QLatin1Char('\n'));
+}
+
+QString MergeTexts::SizeColumn(const std::optional<quint64>& bytes)
+{
+    return bytes ? MergeSizeText(*bytes) : QString();
+}
+
+QString MergeTexts::PagesColumn(const std::optional<int>& pages)
+{
+    return pages ? QString::number(*pages) : QString();
+}
+
+QString MergeTexts::PasswordColumn(const PasswordState& password)
+{
+    switch (password.kind) {
+    case PasswordState::Kind::None:
+        return NoPassword;
+    case PasswordState::Kind::OwnerOnly:
+        return OwnerPasswordOnly;
+    case PasswordState::Kind::User:
+        break;
+    }
+    return TypedPassword;
+}
+
+QString MergeTexts::RangeColumn(const PageSelection& selection)
+{
+    switch (selection.kind()) {
+    case PageSelection::Kind::All:
+        return AllPages;
+    case PageSelection::Kind::Even:
+        return EvenPages;
+    case PageSelection::Kind::Odd:
+        return OddPages;
+    case PageSelection::Kind::Ranges:
+    case PageSelection::Kind::Pages:
+        break;
+    }
+    return selection.rangeText();
 }

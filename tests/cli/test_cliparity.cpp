@@ -230,8 +230,8 @@ private slots:
                 pages->item(1)->setCheckState(Qt::Checked);
                 pages->item(2)->setCheckState(Qt::Checked);
             });
-            QCOMPARE(list->list().at(1).pageSelection.text(), QStringLiteral("4-2;1-1;"));
-            QCOMPARE(list->list().at(3).pageSelection.text(), QStringLiteral("2,3,"));
+            QCOMPARE(list->list().at(1).pageSelection, PageSelection::rangeList({{4, 2}, {1, 1}}));
+            QCOMPARE(list->list().at(3).pageSelection, PageSelection::pageList({2, 3}));
             click(list, ListPage::NextId);
             auto* output = static_cast<OutputPage*>(list->ownedPage(OutputPage::TemplateId));
             QVERIFY(output);

@@ -265,7 +265,7 @@ private slots:
         QVERIFY(!control(page, Page::ProgressId)->isVisible());
         QVERIFY(!control(page, Page::StopId)->isVisible());
         QVERIFY(control(page, Page::NextId)->isVisible());
-        QCOMPARE(page->list().at(1).password, QStringLiteral("Encrypted File"));
+        QCOMPARE(page->list().at(1).password, PasswordState::ownerOnly());
     }
 
     void aFileIsListedOnceWhateverItsLetterCase()
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(column(page, Page::FileNameColumn), QStringList{locked});
         QCOMPARE(column(page, Page::PasswordColumn), QStringList{"********"});
         QCOMPARE(column(page, Page::PagesColumn), QStringList{"4"});
-        QCOMPARE(page->list().at(0).password, QStringLiteral("pw"));
+        QCOMPARE(page->list().at(0).password, PasswordState::user(QStringLiteral("pw")));
     }
 
     void cancellingThePickersAddsNothing()
@@ -522,7 +522,7 @@ private slots:
         QCOMPARE(
             column(page, Page::RangeColumn),
             (QStringList{"All Pages", "All Odd Pages", "All Pages", "All Pages", "All Pages"}));
-        QCOMPARE(page->list().at(1).pageSelection.text(), QStringLiteral("All Odd Pages"));
+        QCOMPARE(page->list().at(1).pageSelection, PageSelection::odd());
         // The current row is gone after the dialog, until a row is chosen again.
         QCOMPARE(page->currentRow(), -1);
         click(page, Page::PageRangeSettingId);

@@ -120,8 +120,8 @@ private slots:
         click(list, ListPage::MoveFirstId);
         QCOMPARE(list->list().at(0).path, last);
         QCOMPARE(list->list().at(4).path, plain);
-        QCOMPARE(list->list().at(1).pageSelection.text(), QStringLiteral("4-3;1-1;"));
-        QCOMPARE(list->list().at(2).pageSelection.text(), QStringLiteral("2,4,"));
+        QCOMPARE(list->list().at(1).pageSelection, PageSelection::rangeList({{4, 3}, {1, 1}}));
+        QCOMPARE(list->list().at(2).pageSelection, PageSelection::pageList({2, 4}));
 
         click(list, ListPage::NextId);
         auto* output = static_cast<OutputPage*>(list->ownedPage(OutputPage::TemplateId));
@@ -248,7 +248,7 @@ private slots:
             control<QComboBox>(d, Settings::ToId)->setCurrentIndex(0);
             click(d, Settings::AddRangeId);
         });
-        QCOMPARE(list->list().at(0).pageSelection.text(), QStringLiteral("3-1;"));
+        QCOMPARE(list->list().at(0).pageSelection, PageSelection::rangeList({{3, 1}}));
 
         click(list, ListPage::NextId);
         auto* output = static_cast<OutputPage*>(list->ownedPage(OutputPage::TemplateId));

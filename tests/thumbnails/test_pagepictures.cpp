@@ -110,20 +110,19 @@ class TestPagePictures : public QObject
 
     const std::vector<int> rotations{0, 90, 180, 270, 90};
 
-    Dlg* open(const QString& file, const QString& pageCountText,
-              const PageFile& pictured = PageFile{})
+    Dlg* open(const QString& file, int pageCount, const PageFile& pictured = PageFile{})
     {
-        dialog = std::make_unique<Dlg>(file, pageCountText,
+        dialog = std::make_unique<Dlg>(file, pageCount,
                                        pictured.path.isEmpty() ? PageFile{file, {}} : pictured);
         dialog->show();
         return dialog.get();
     }
 
     // The dialog for file with its pages shown as pictures, or a failure.
-    PageThumbnailList* openWithPictures(const QString& file, const QString& pageCountText,
+    PageThumbnailList* openWithPictures(const QString& file, int pageCount,
                                         const PageFile& pictured = PageFile{})
     {
-        Dlg* d = open(file, pageCountText, pictured);
+        Dlg* d = open(file, pageCount, pictured);
         PageThumbnailList* list = pageList(d);
         if (!list || !QTest::qWaitFor([list] { return list->showsPictures(); }, DrawTimeout))
             return nullptr;
@@ -163,7 +162,7 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(int, height);
-        PageThumbnailList* list = openWithPictures(document, QStringLiteral("400"));
+        PageThumbnailList* list = openWithPictures(document, 400);
         QVERIFY(list);
         list->setFixedSize(width, height);
         QVERIFY(QTest::qWaitFor([list] { return list->picturesInViewDrawn(); }, DrawTimeout));
@@ -178,7 +177,7 @@ private slots:
 
     void everyPageShowsItsMarkedCornerTurnedAsTheFileTurnsIt()
     {
-        PageThumbnailList* list = openWithPictures(marked, QStringLiteral("12"));
+        PageThumbnailList* list = openWithPictures(marked, 12);
         QVERIFY(list);
         QCOMPARE(list->pictureHeight(), PageThumbnailList::DefaultPictureHeight);
         for (int row = 0; row < 12; ++row) {
@@ -223,8 +222,8 @@ private slots:
         QFETCH(FixtureProtection, protection);
         const QString file =
             WriteProtectedFixture(dir.path(), protection, QStringLiteral("s3cret"));
-        MergeItem row{file, "1", "3", QStringLiteral("s3cret"), {}};
-        PageThumbnailList* list = openWithPictures(file, QStringLiteral("3"), PicturedFile(row));
+        MergeItem row{file, 1000, 3, PasswordState::user(QStringLiteral("s3cret")), {}};
+        PageThumbnailList* list = openWithPictures(file, 3, PicturedFile(row));
         QVERIFY(list);
         QVERIFY(inkedPixels(drawnPicture(list, 2)) > 20); // "Page 3" is drawn
     }
@@ -232,9 +231,9 @@ private slots:
     void aFileWithAnOwnerPasswordOnlyIsDrawnAsItIs()
     {
         const QString file = WriteProtectedFixture(dir.path(), FixtureProtection::Aes256, {});
-        MergeItem row{file, "1", "3", MergePassword::OwnerOnly, {}};
+        MergeItem row{file, 1000, 3, PasswordState::ownerOnly(), {}};
         QCOMPARE(PicturedFile(row).password, QString());
-        PageThumbnailList* list = openWithPictures(file, QStringLiteral("3"), PicturedFile(row));
+        PageThumbnailList* list = openWithPictures(file, 3, PicturedFile(row));
         QVERIFY(list);
         QVERIFY(inkedPixels(drawnPicture(list, 0)) > 20);
     }
@@ -246,9 +245,9 @@ private slots:
         MakeFile(broken, "%PDF-1.4\nnothing here\n");
         const QString copy = dir.filePath(QStringLiteral("copy.pdf"));
         QVERIFY(QFile::copy(marked, copy));
-        MergeItem row{broken, "1", "12", MergePassword::None, {}, copy};
+        MergeItem row{broken, 1000, 12, PasswordState::none(), {}, copy};
         QCOMPARE(PicturedFile(row).path, copy);
-        PageThumbnailList* list = openWithPictures(broken, QStringLiteral("12"), PicturedFile(row));
+        PageThumbnailList* list = openWithPictures(broken, 12, PicturedFile(row));
         QVERIFY(list);
         QVERIFY(cornerGrey(drawnPicture(list, 0), PageCorner::TopLeft) < 60);
         dialog.reset();
@@ -256,7 +255,7 @@ private slots:
         // Once the work folder is emptied the file itself is read.
         QVERIFY(QFile::remove(copy));
         QCOMPARE(PicturedFile(row).path, broken);
-        MergeItem locked{broken, "1", "12", QStringLiteral("pw"), {}, copy};
+        MergeItem locked{broken, 1000, 12, PasswordState::user(QStringLiteral("pw")), {}, copy};
         QCOMPARE(PicturedFile(locked).path, broken);
         QCOMPARE(PicturedFile(locked).password, QStringLiteral("pw"));
     }
@@ -275,7 +274,7 @@ private slots:
         QFETCH(QString, kind);
         QString file = dir.filePath(QStringLiteral("plain.txt.pdf"));
         QString password;
-        QString pageCount = QStringLiteral("12");
+        int pageCount = 12;
         if (kind == QLatin1String("text")) {
             MakeFile(file, "just some text\n");
         } else if (kind == QLatin1String("missing")) {
@@ -286,7 +285,7 @@ private slots:
             password = QStringLiteral("wrong");
         } else {
             file = marked;
-            pageCount = QStringLiteral("11");
+            pageCount = 11;
         }
         Dlg* d = open(file, pageCount, PageFile{file, password});
         PageThumbnailList* list = pageList(d);
@@ -294,7 +293,7 @@ private slots:
         QVERIFY(unavailable.wait(DrawTimeout));
         QVERIFY(!list->showsPictures());
         QCOMPARE(list->flow(), QListView::TopToBottom);
-        QCOMPARE(list->count(), pageCount.toInt());
+        QCOMPARE(list->count(), pageCount);
         QCOMPARE(list->item(0)->text(), QStringLiteral("1"));
         // It works as before: Space ticks the current page.
         click(d, Dlg::PdfFilePagesId);
@@ -307,7 +306,7 @@ private slots:
 
     void aClickTogglesATickAndTheChoiceIsTakenAsBefore()
     {
-        PageThumbnailList* list = openWithPictures(marked, QStringLiteral("12"));
+        PageThumbnailList* list = openWithPictures(marked, 12);
         QVERIFY(list);
         // The list is closed to clicks until pages are picked one by one.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, pageCentre(list, 1));
@@ -321,12 +320,12 @@ private slots:
         QCOMPARE(markedRows(list), (QList<int>{4, 7}));
         click(dialog.get(), Dlg::OkId);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(dialog->settings().selection().text(), QStringLiteral("4,7,"));
+        QCOMPARE(dialog->settings().selection, PageSelection::pageList({4, 7}));
     }
 
     void aDoubleClickOrSpaceShowsThePageLarge()
     {
-        PageThumbnailList* list = openWithPictures(marked, QStringLiteral("12"));
+        PageThumbnailList* list = openWithPictures(marked, 12);
         QVERIFY(list);
         click(dialog.get(), Dlg::PdfFilePagesId);
         doubleClick(list->viewport(), pageCentre(list, 4));
@@ -358,7 +357,7 @@ private slots:
 
     void ctrlAndTheWheelMakeThePicturesLargerOrSmaller()
     {
-        PageThumbnailList* list = openWithPictures(document, QStringLiteral("400"));
+        PageThumbnailList* list = openWithPictures(document, 400);
         QVERIFY(list);
         QVERIFY(QTest::qWaitFor([list] { return list->picturesInViewDrawn(); }, DrawTimeout));
         const QSize before = list->picture(0).size();
@@ -378,7 +377,7 @@ private slots:
 
     void underOtherChoicesThePicturesStillScrollAndShowLarge()
     {
-        PageThumbnailList* list = openWithPictures(document, QStringLiteral("400"));
+        PageThumbnailList* list = openWithPictures(document, 400);
         QVERIFY(list);
         click(dialog.get(), Dlg::EvenPagesId);
         QVERIFY(!list->isEnabled());
@@ -399,7 +398,7 @@ private slots:
 
     void thePicturesMarkThePagesTheChoiceTakes()
     {
-        Dlg* d = open(marked, QStringLiteral("12"));
+        Dlg* d = open(marked, 12);
         PageThumbnailList* list = pageList(d);
         QCOMPARE(markedRows(list).size(), 12);
         click(d, Dlg::EvenPagesId);
@@ -427,7 +426,7 @@ private slots:
 
     void onlyPagesComingIntoViewAreDrawn()
     {
-        PageThumbnailList* list = openWithPictures(document, QStringLiteral("400"));
+        PageThumbnailList* list = openWithPictures(document, 400);
         QVERIFY(list);
         QVERIFY(QTest::qWaitFor([list] { return list->picturesInViewDrawn(); }, DrawTimeout));
         const auto [first, last] = list->rowsInView();
@@ -447,7 +446,7 @@ private slots:
 
     void thePicturesKeptStayUnderTheirCap()
     {
-        PageThumbnailList* list = openWithPictures(document, QStringLiteral("400"));
+        PageThumbnailList* list = openWithPictures(document, 400);
         QVERIFY(list);
         QVERIFY(QTest::qWaitFor([list] { return list->picturesInViewDrawn(); }, DrawTimeout));
         const qint64 screenful = list->keptPictureBytes();
@@ -474,7 +473,7 @@ private slots:
 
     void theDialogGrowsAndThePageListTakesTheRoom()
     {
-        Dlg* d = open(marked, QStringLiteral("12"));
+        Dlg* d = open(marked, 12);
         QVERIFY(QTest::qWaitForWindowExposed(d));
         auto* grip = control<QSizeGrip>(d, Dlg::SizeGripId);
         QVERIFY(grip && grip->isVisible());
