@@ -30,3 +30,16 @@ void SetMergePages(QWidget* page, int row, std::function<void(QWidget*)> choose)
         QDialog::Rejected);
     click(page, ListPage::PageRangeSettingId);
 }
+
+void AddPasswordColumnTextRows()
+{
+    QTest::addColumn<QString>("password");
+    QTest::newRow("the text of a file without encryption") << QStringLiteral("----------");
+    QTest::newRow("the text of a file with an owner password only")
+        << QStringLiteral("Encrypted File");
+    QTest::newRow("the mask of a typed password") << QStringLiteral("********");
+    QTest::newRow("ordinary") << QStringLiteral("secret");
+    QTest::newRow("with blanks") << QStringLiteral("open the file");
+    QTest::newRow("one dash") << QStringLiteral("-");
+    QTest::newRow("eleven dashes") << QStringLiteral("-----------");
+}

@@ -12,3 +12,7 @@ void ClickMergeRow(QWidget* page, int row);
 // Opens the page settings of a row, lets choose() work the dialog, and
 // presses its OK.
 void SetMergePages(QWidget* page, int row, std::function<void(QWidget*)> choose);
+
+// The column "password" (QString): every text the list's password column
+// shows, and ordinary passwords, each to be a real user password.
+void AddPasswordColumnTextRows();
