@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSizeGrip>
@@ -220,10 +219,8 @@ void CTamberMergeFileSettingsDlg::fill(int pageCount)
         const QString number = QString::number(page);
         m_from->addItem(number);
         m_to->addItem(number);
-        auto* item = new QListWidgetItem(number, m_pages);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
     }
+    m_pages->pages()->setPageCount(pageCount);
     m_from->setCurrentIndex(pageCount > 0 ? 0 : -1);
     m_to->setCurrentIndex(pageCount > 1 ? 1 : pageCount - 1);
 }
@@ -310,25 +307,12 @@ void CTamberMergeFileSettingsDlg::removeRanges()
 
 void CTamberMergeFileSettingsDlg::invertPages()
 {
-    for (int i = 0; i < m_pages->count(); ++i) {
-        QListWidgetItem* item = m_pages->item(i);
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    }
+    m_pages->pages()->invertTicks();
 }
 
 void CTamberMergeFileSettingsDlg::deselectAllPages()
 {
-    for (int i = 0; i < m_pages->count(); ++i)
-        m_pages->item(i)->setCheckState(Qt::Unchecked);
-}
-
-QList<int> CTamberMergeFileSettingsDlg::tickedPages() const
-{
-    QList<int> ticked;
-    for (int i = 0; i < m_pages->count(); ++i)
-        if (m_pages->item(i)->checkState() == Qt::Checked)
-            ticked << i + 1;
-    return ticked;
+    m_pages->pages()->untickAll();
 }
 
 void CTamberMergeFileSettingsDlg::okClicked()
@@ -344,7 +328,7 @@ void CTamberMergeFileSettingsDlg::okClicked()
         settings.selection = PageSelection::rangeList(m_spans);
         break;
     case PdfFilePagesId:
-        settings.selection = PageSelection::pageList(tickedPages());
+        settings.selection = PageSelection::pageList(m_pages->pages()->tickedPages());
         if (settings.selection.pages().isEmpty()) {
             ShowMessage(this, MergeTexts::NoPages);
             return;

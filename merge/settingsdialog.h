@@ -77,7 +77,6 @@ private:
     void invertPages();
     void deselectAllPages();
     void okClicked();
-    QList<int> tickedPages() const;
     void showMarks();
 
     QString m_path;

@@ -23,8 +23,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -226,9 +224,8 @@ private slots:
             SetMergePages(list, 3, [](QWidget* d) {
                 click(d, Settings::PdfFilePagesId);
                 click(d, Settings::DeselectAllId);
-                auto* pages = control<QListWidget>(d, Settings::PageListId);
-                pages->item(1)->setCheckState(Qt::Checked);
-                pages->item(2)->setCheckState(Qt::Checked);
+                SetPageTicked(d, 2, true);
+                SetPageTicked(d, 3, true);
             });
             QCOMPARE(list->list().at(1).pageSelection, PageSelection::rangeList({{4, 2}, {1, 1}}));
             QCOMPARE(list->list().at(3).pageSelection, PageSelection::pageList({2, 3}));

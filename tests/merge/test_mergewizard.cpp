@@ -19,8 +19,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,9 +109,8 @@ private slots:
         SetMergePages(list, 2, [](QWidget* d) {
             click(d, Settings::PdfFilePagesId);
             click(d, Settings::DeselectAllId);
-            auto* pages = control<QListWidget>(d, Settings::PageListId);
-            pages->item(1)->setCheckState(Qt::Checked);
-            pages->item(3)->setCheckState(Qt::Checked);
+            SetPageTicked(d, 2, true);
+            SetPageTicked(d, 4, true);
         });
         SetMergePages(list, 3, [](QWidget* d) { click(d, Settings::OddPagesId); });
         // The last file goes first.

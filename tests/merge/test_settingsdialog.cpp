@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -39,19 +39,19 @@ void choose(QWidget* dialog, int comboId, const QString& entry)
 // Ticks or unticks a page the way the keyboard does: select it, press Space.
 void togglePage(QWidget* dialog, int page)
 {
-    auto* list = control<QListWidget>(dialog, Dlg::PageListId);
+    auto* list = control<QListView>(dialog, Dlg::PageListId);
     list->setFocus();
-    list->setCurrentRow(page - 1);
+    list->setCurrentIndex(list->model()->index(page - 1, 0));
     QTest::keyClick(list, Qt::Key_Space);
 }
 
 QStringList pagesTicked(QWidget* dialog)
 {
-    auto* list = control<QListWidget>(dialog, Dlg::PageListId);
+    const QAbstractItemModel* pages = control<QListView>(dialog, Dlg::PageListId)->model();
     QStringList ticked;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->checkState() == Qt::Checked)
-            ticked << list->item(i)->text();
+    for (int row = 0; row < pages->rowCount(); ++row)
+        if (pages->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            ticked << pages->index(row, 0).data().toString();
     return ticked;
 }
 
@@ -149,7 +149,7 @@ private slots:
     {
         Dlg* d = open(0);
         QVERIFY(entries(d, Dlg::FromId).isEmpty());
-        QCOMPARE(control<QListWidget>(d, Dlg::PageListId)->count(), 0);
+        QCOMPARE(control<QListView>(d, Dlg::PageListId)->model()->rowCount(), 0);
         click(d, Dlg::PageRangeId);
         click(d, Dlg::AddRangeId); // nothing to add
         QCOMPARE(control<QTableWidget>(d, Dlg::RangeListId)->rowCount(), 0);
@@ -296,12 +296,12 @@ private slots:
     {
         Dlg* d = open();
         click(d, Dlg::PdfFilePagesId);
-        auto* list = control<QListWidget>(d, Dlg::PageListId);
-        list->item(4)->setSelected(true);
+        auto* list = control<QListView>(d, Dlg::PageListId);
+        list->selectionModel()->select(list->model()->index(4, 0), QItemSelectionModel::Select);
         click(d, Dlg::InvertId);
         QVERIFY(pagesTicked(d).isEmpty());
         // Ticks change, the selection does not.
-        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(list->selectionModel()->selectedIndexes().size(), 1);
         click(d, Dlg::OkId);
         QVERIFY(d->isVisible());
         QCOMPARE(messages->texts(), QStringList{NoPages});

@@ -58,7 +58,7 @@ int inkedPixels(const QImage& picture)
 // The picture of row once it is drawn, scrolled into view first.
 QImage drawnPicture(PageThumbnailList* list, int row)
 {
-    list->scrollToItem(list->item(row));
+    list->scrollTo(list->model()->index(row, 0));
     if (!QTest::qWaitFor([&] { return !list->picture(row).isNull(); }, DrawTimeout))
         return {};
     return list->picture(row);
@@ -66,8 +66,8 @@ QImage drawnPicture(PageThumbnailList* list, int row)
 
 QPoint pageCentre(PageThumbnailList* list, int row)
 {
-    list->scrollToItem(list->item(row));
-    return list->visualItemRect(list->item(row)).center();
+    list->scrollTo(list->model()->index(row, 0));
+    return list->visualRect(list->model()->index(row, 0)).center();
 }
 
 QList<int> markedRows(PageThumbnailList* list)
@@ -167,12 +167,12 @@ private slots:
         list->setFixedSize(width, height);
         QVERIFY(QTest::qWaitFor([list] { return list->picturesInViewDrawn(); }, DrawTimeout));
         QCOMPARE(list->rowsInView().first, 0);
-        QCOMPARE(list->visualItemRect(list->item(0)).top(), 0);
+        QCOMPARE(list->visualRect(list->model()->index(0, 0)).top(), 0);
         // The rows are full: as many pages in each as fit.
         const int perRow = std::max(1, (list->viewport()->width() - 1) / list->gridSize().width());
-        QCOMPARE(list->visualItemRect(list->item(perRow - 1)).top(), 0);
-        QVERIFY(list->visualItemRect(list->item(perRow)).top() > 0);
-        QVERIFY(list->visualItemRect(list->item(perRow - 1)).right() < list->viewport()->width());
+        QCOMPARE(list->visualRect(list->model()->index(perRow - 1, 0)).top(), 0);
+        QVERIFY(list->visualRect(list->model()->index(perRow, 0)).top() > 0);
+        QVERIFY(list->visualRect(list->model()->index(perRow - 1, 0)).right() < list->viewport()->width());
     }
 
     void everyPageShowsItsMarkedCornerTurnedAsTheFileTurnsIt()
@@ -294,13 +294,13 @@ private slots:
         QVERIFY(!list->showsPictures());
         QCOMPARE(list->flow(), QListView::TopToBottom);
         QCOMPARE(list->count(), pageCount);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("1"));
+        QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("1"));
         // It works as before: Space ticks the current page.
         click(d, Dlg::PdfFilePagesId);
         list->setFocus();
         list->setCurrentRow(1);
         QTest::keyClick(list, Qt::Key_Space);
-        QCOMPARE(list->item(1)->checkState(), Qt::Unchecked);
+        QVERIFY(!list->pages()->ticked(1));
         QVERIFY(!list->largePage());
     }
 
@@ -310,7 +310,7 @@ private slots:
         QVERIFY(list);
         // The list is closed to clicks until pages are picked one by one.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, pageCentre(list, 1));
-        QCOMPARE(list->item(1)->checkState(), Qt::Checked);
+        QVERIFY(list->pages()->ticked(1));
         click(dialog.get(), Dlg::PdfFilePagesId);
         click(dialog.get(), Dlg::DeselectAllId);
         for (const int row : {3, 1, 6, 1, 1})
@@ -330,7 +330,7 @@ private slots:
         click(dialog.get(), Dlg::PdfFilePagesId);
         doubleClick(list->viewport(), pageCentre(list, 4));
         QVERIFY(list->largePage());
-        QCOMPARE(list->item(4)->checkState(), Qt::Checked); // the tick stays as it was
+        QVERIFY(list->pages()->ticked(4)); // the tick stays as it was
         QPointer<PagePreview> large = list->largePage();
         QCOMPARE(large->objectName(), QStringLiteral("1116"));
         QCOMPARE(large->pageNumber(), 5);
@@ -350,7 +350,7 @@ private slots:
         QTest::keyClick(list, Qt::Key_Space);
         large = list->largePage();
         QVERIFY(large && large->pageNumber() == 8);
-        QCOMPARE(list->item(7)->checkState(), Qt::Checked);
+        QVERIFY(list->pages()->ticked(7));
         QTest::mouseClick(large, Qt::LeftButton);
         QTRY_VERIFY(!large);
     }
@@ -382,17 +382,17 @@ private slots:
         click(dialog.get(), Dlg::EvenPagesId);
         QVERIFY(!list->isEnabled());
         QVERIFY(QTest::qWaitFor([list] { return list->picturesInViewDrawn(); }, DrawTimeout));
-        const QPoint at = list->visualItemRect(list->item(0)).center();
+        const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
         sendWheel(list->viewport(), at, -360, Qt::NoModifier);
         QVERIFY(list->verticalScrollBar()->value() > 0);
         QVERIFY(QTest::qWaitFor([list] { return list->picturesInViewDrawn(); }, DrawTimeout));
         const int row = list->rowsInView().first + 1;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
-        QCOMPARE(list->item(row)->checkState(), Qt::Checked);
-        doubleClick(list->viewport(), list->visualItemRect(list->item(row)).center());
+                          list->visualRect(list->model()->index(row, 0)).center());
+        QVERIFY(list->pages()->ticked(row));
+        doubleClick(list->viewport(), list->visualRect(list->model()->index(row, 0)).center());
         QVERIFY(list->largePage() && list->largePage()->pageNumber() == row + 1);
-        QCOMPARE(list->item(row)->checkState(), Qt::Checked);
+        QVERIFY(list->pages()->ticked(row));
         list->largePage()->close();
     }
 
@@ -420,7 +420,7 @@ private slots:
         QVERIFY(!list->isEnabled());
         click(d, Dlg::PdfFilePagesId);
         QCOMPARE(markedRows(list).size(), 12);
-        list->item(0)->setCheckState(Qt::Unchecked);
+        list->pages()->setTicked(0, false);
         QCOMPARE(markedRows(list).first(), 2);
     }
 
