@@ -12,7 +12,7 @@ class QObject;
 // What the merge list learns of a file it accepted.
 struct MergeFileFacts {
     std::optional<quint64> sizeBytes; // none when it cannot be read
-    std::optional<int> pageCount;    // none when it cannot be read
+    std::optional<int> pageCount;     // none when it cannot be read
     PasswordState password;
     // a repaired copy in the work folder when PoDoFo could not read the file; else empty
     QString workingCopy;

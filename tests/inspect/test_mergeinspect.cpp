@@ -15,12 +15,6 @@
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 
-namespace
-{
-
-
-} // namespace
-
 // What the merge list learns of each file it is given.
 class TestMergeInspect : public QObject
 {

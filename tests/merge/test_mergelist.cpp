@@ -138,8 +138,9 @@ private slots:
     void movesCarryTheWholeRow()
     {
         MergeList list;
-        const MergeItem a{"/a.pdf", 2000, 10, PasswordState::none(),
-                          PageSelection::rangeList({{1, 3}}), "/work/a.pdf"};
+        const MergeItem a{
+            "/a.pdf",     2000, 10, PasswordState::none(), PageSelection::rangeList({{1, 3}}),
+            "/work/a.pdf"};
         const MergeItem b{"/b.pdf", 7000, 4, PasswordState::user("secret"), PageSelection::odd()};
         list.append(a);
         list.append(b);
@@ -309,9 +310,9 @@ private slots:
                               << "1-endeven" << QStringList{"1-endeven"};
         QTest::newRow("range list") << "2-4;6-6;"
                                     << "2-4;6-6;" << QStringList{"2-4", "6-6"};
-        QTest::newRow("ranges downwards, repeated") << "9-3;9-3;1-1;"
-                                                    << "9-3;9-3;1-1;"
-                                                    << QStringList{"9-3", "9-3", "1-1"};
+        QTest::newRow("ranges downwards, repeated")
+            << "9-3;9-3;1-1;"
+            << "9-3;9-3;1-1;" << QStringList{"9-3", "9-3", "1-1"};
         QTest::newRow("page list") << "1,3,8,"
                                    << "1,3,8," << QStringList{"1", "3", "8"};
         QTest::newRow("pages in any order") << "8,1,1,"
@@ -358,8 +359,7 @@ private slots:
         QVERIFY(PageSelection::rangeList({}) != PageSelection::pageList({}));
         QVERIFY(PageSelection::odd() != PageSelection::even());
         QCOMPARE(PageSelection::pageList({4, 2}).pages(), (QList<int>{4, 2}));
-        QCOMPARE(PageSelection::rangeList({{4, 2}}).spans(),
-                 (QList<PageSelection::Span>{{4, 2}}));
+        QCOMPARE(PageSelection::rangeList({{4, 2}}).spans(), (QList<PageSelection::Span>{{4, 2}}));
     }
 
     void pagesASelectionTakes_data()

@@ -13,12 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QIcon>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -272,7 +272,8 @@ private slots:
         QCOMPARE(column(page, Page::RangeColumn), (QStringList{"All Pages", "All Pages"}));
         QCOMPARE(column(page, Page::SizeColumn).first(),
                  QString::number(QFileInfo(plain).size() / 1024));
-        QVERIFY(!cell(page, 0, Page::FileNameColumn).data(Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(
+            !cell(page, 0, Page::FileNameColumn).data(Qt::DecorationRole).value<QIcon>().isNull());
         // A clipped cell shows its whole text on hovering.
         QCOMPARE(cell(page, 0, Page::FileNameColumn).data(Qt::ToolTipRole).toString(), plain);
         QVERIFY(counterShown(page));

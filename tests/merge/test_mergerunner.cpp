@@ -111,10 +111,9 @@ private slots:
     {
         ScriptedRunContext run;
         run.runner.play = writesEveryOutput;
-        MergeJob job =
-            jobOf({item("/in/a.pdf"), item("/in/b.pdf", "All Odd Pages"),
-                   item("/in/c.pdf", "All Even Pages"), item("/in/d.pdf", "2-4;6-6;"),
-                   item("/in/e.pdf", "1,3,8,"), item("/in/f.pdf", "5-6;1-1;")});
+        MergeJob job = jobOf({item("/in/a.pdf"), item("/in/b.pdf", "All Odd Pages"),
+                              item("/in/c.pdf", "All Even Pages"), item("/in/d.pdf", "2-4;6-6;"),
+                              item("/in/e.pdf", "1,3,8,"), item("/in/f.pdf", "5-6;1-1;")});
         const MergeOutcome outcome = MergeRunner(run).run(job);
 
         QVERIFY(outcome.completed());
@@ -185,8 +184,9 @@ private slots:
     {
         ScriptedRunContext run;
         run.runner.play = writesEveryOutput;
-        MergeJob job = jobOf({item("/in/Report 2023.pdf"), item("/in/b.PDF", "2-3;", typed("secret")),
-                              item("/in/say \"hi\".pdf", "1,")});
+        MergeJob job =
+            jobOf({item("/in/Report 2023.pdf"), item("/in/b.PDF", "2-3;", typed("secret")),
+                   item("/in/say \"hi\".pdf", "1,")});
         job.bookmarkEachFile = true;
         QVERIFY(MergeRunner(run).run(job).completed());
 
@@ -232,8 +232,8 @@ private slots:
         ScriptedRunContext run;
         run.runner.play = writesEveryOutput;
         run.stopAfterLooks = 2; // Stop is looked at once before each item
-        MergeJob job = jobOf({item("/in/1.pdf"), item("/in/2.pdf", "1,", typed("pw")), item("/in/3.pdf"),
-                              item("/in/4.pdf", "All Pages", typed("pw4"))});
+        MergeJob job = jobOf({item("/in/1.pdf"), item("/in/2.pdf", "1,", typed("pw")),
+                              item("/in/3.pdf"), item("/in/4.pdf", "All Pages", typed("pw4"))});
         job.userPassword = QStringLiteral("pw");
         const MergeOutcome outcome = MergeRunner(run).run(job);
 
@@ -261,8 +261,9 @@ private slots:
         };
         std::vector<MergeItem> items;
         for (int i = 0; i < count; ++i)
-            items.push_back(item(QStringLiteral("/in/%1.pdf").arg(i), QStringLiteral("All Pages"),
-                                 i % 10 == 5 ? typed(QStringLiteral("pw")) : PasswordState::none()));
+            items.push_back(
+                item(QStringLiteral("/in/%1.pdf").arg(i), QStringLiteral("All Pages"),
+                     i % 10 == 5 ? typed(QStringLiteral("pw")) : PasswordState::none()));
         const MergeOutcome outcome = MergeRunner(run).run(jobOf(items));
         QVERIFY(outcome.completed());
 
@@ -692,7 +693,9 @@ private slots:
                 return EngineReport(EngineReport::Loaded);
             return PageEngineRunner().run(job);
         };
-        QVERIFY(MergeRunner(run).run(jobOf({item(plain), item(locked, "2,1,", typed("pw"))})).completed());
+        QVERIFY(MergeRunner(run)
+                    .run(jobOf({item(plain), item(locked, "2,1,", typed("pw"))}))
+                    .completed());
         QCOMPARE(ReadPageNumbers(output), (std::vector<int>{1, 82, 81}));
     }
 

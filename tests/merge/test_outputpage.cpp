@@ -323,7 +323,8 @@ private slots:
 
     void aCompletedMergeTellsWhereAndGoesHome()
     {
-        Page* p = openReady({itemOf(first), itemOf(second, PasswordState::none(), PageSelection::pageList({2}))});
+        Page* p = openReady(
+            {itemOf(first), itemOf(second, PasswordState::none(), PageSelection::pageList({2}))});
         click(p, Page::ProtectId);
         type(p, Page::PasswordId, QStringLiteral("  open me "));
         type(p, Page::KeywordsId, QStringLiteral("quarterly"));
@@ -493,7 +494,8 @@ private slots:
     // pressed while its question is open.
     void whileBusyOnlyStopActs()
     {
-        Page* p = openReady({itemOf(first), itemOf(locked, PasswordState::user("pw")), itemOf(second)});
+        Page* p =
+            openReady({itemOf(first), itemOf(locked, PasswordState::user("pw")), itemOf(second)});
         struct Seen {
             bool stopShown = false, mergeHidden = false, statusShown = false, animating = false;
             bool inputsLocked = true;
@@ -555,8 +557,8 @@ private slots:
     void theBookmarkBoxNamesEachFileInTheJoin()
     {
         QFETCH(bool, ticked);
-        Page* p = openReady(
-            {itemOf(first), itemOf(locked, PasswordState::user("pw")), itemOf(second, PasswordState::none(), PageSelection::pageList({2}))});
+        Page* p = openReady({itemOf(first), itemOf(locked, PasswordState::user("pw")),
+                             itemOf(second, PasswordState::none(), PageSelection::pageList({2}))});
         QWidget* box = control(p, Page::BookmarkEachFileId);
         const auto top = [p](QWidget* w) { return w->mapTo(p, QPoint(0, 0)).y(); };
         QVERIFY(top(box) >=
@@ -591,7 +593,8 @@ private slots:
         options.pages = 1;
         options.firstPageNumber = 31;
         WriteFixturePdf(third, options);
-        Page* p = openReady({itemOf(first), itemOf(locked, PasswordState::user("pw")), itemOf(second), itemOf(third)});
+        Page* p = openReady({itemOf(first), itemOf(locked, PasswordState::user("pw")),
+                             itemOf(second), itemOf(third)});
         click(p, Page::ProtectId);
         type(p, Page::PasswordId, QStringLiteral("pw"));
         bool pressedAgain = false;

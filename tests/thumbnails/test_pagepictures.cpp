@@ -172,7 +172,8 @@ private slots:
         const int perRow = std::max(1, (list->viewport()->width() - 1) / list->gridSize().width());
         QCOMPARE(list->visualRect(list->model()->index(perRow - 1, 0)).top(), 0);
         QVERIFY(list->visualRect(list->model()->index(perRow, 0)).top() > 0);
-        QVERIFY(list->visualRect(list->model()->index(perRow - 1, 0)).right() < list->viewport()->width());
+        QVERIFY(list->visualRect(list->model()->index(perRow - 1, 0)).right() <
+                list->viewport()->width());
     }
 
     void everyPageShowsItsMarkedCornerTurnedAsTheFileTurnsIt()
