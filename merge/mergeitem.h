@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inspect/mergeinspect.h"
+#include "inspect/passwordstate.h"
 #include "merge/pageselection.h"
 
 #include <QString>
@@ -24,7 +25,7 @@ struct MergeItem {
 
     bool operator==(const MergeItem&) const = default;
 
-    // The pages of the file; none when they could not be counted.
+    // The number of pages of the file; 0 when they could not be counted.
     int pages() const { return pageCount.value_or(0); }
 };
 
