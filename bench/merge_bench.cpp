@@ -106,11 +106,12 @@ int runMerge(const QString& dir, int inputs, const QString& resultFile, int page
     PreparePdfLibrary();
     MergeJob job;
     for (int i = 0; i < inputs; ++i)
-        job.items.push_back({JoinInputPath(dir, i),
-                             {},
-                             QString::number(pagesEach),
-                             password.isEmpty() ? MergePassword::None : password,
-                             PageSelection()});
+        job.items.push_back(
+            {JoinInputPath(dir, i),
+             {},
+             pagesEach,
+             password.isEmpty() ? PasswordState::none() : PasswordState::user(password),
+             PageSelection()});
     job.outputFolder = dir + QLatin1Char('/');
     job.outputName = QFileInfo(mergeOutput(dir, inputs, bookmarkEachFile)).fileName();
     job.outputPath = mergeOutput(dir, inputs, bookmarkEachFile);

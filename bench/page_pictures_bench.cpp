@@ -115,7 +115,7 @@ Figures measure(const QString& file, int pages)
     sinceLastTurn.start();
     ticker.start();
     {
-        CTamberMergeFileSettingsDlg dialog(file, QString::number(pages), PageFile{file, {}});
+        CTamberMergeFileSettingsDlg dialog(file, pages, PageFile{file, {}});
         auto* list = dialog.findChild<PageThumbnailList*>(
             QString::number(CTamberMergeFileSettingsDlg::PageListId));
         QObject::connect(list, &PageThumbnailList::pictureDrawn, [&figures] { ++figures.drawn; });

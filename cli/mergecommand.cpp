@@ -103,7 +103,7 @@ private:
             }
             return std::nullopt;
         }
-        MergeItem item{path, facts->sizeText, facts->pageCountText, facts->password, {}};
+        MergeItem item{path, facts->sizeBytes, facts->pageCount, facts->password, {}};
         m_inspected.insert(path, item);
         return item;
     }
@@ -113,13 +113,10 @@ private:
         std::optional<MergeItem> item = inspect(path);
         if (!item)
             return;
-        item->pageSelection = PageSelection(choice);
-        const bool fixed = choice == PageSelection::AllPages ||
-                           choice == PageSelection::EvenPages || choice == PageSelection::OddPages;
-        if (!fixed) {
-            if (const QString refusal =
-                    PageSelection::checkListText(choice, item->pageCountText.toInt());
-                !refusal.isEmpty()) {
+        const std::optional<PageSelection> selection = PageSelection::fromText(choice);
+        if (!selection || selection->isList()) {
+            if (const QString refusal = PageSelection::checkListText(choice, item->pages());
+                !refusal.isEmpty() || !selection) {
                 m_shell.console.failure(path,
                                         QStringLiteral("%1 (pages \"%2\")").arg(refusal, choice));
                 m_failed = true;
@@ -127,6 +124,7 @@ private:
                 return;
             }
         }
+        item->pageSelection = *selection;
         list.append(*item);
     }
 

@@ -26,7 +26,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -77,7 +77,7 @@ QString fixture(const QTemporaryDir& dir, const QString& name, int pages, int fi
 // The page settings dialog for the current row, answered with one choice.
 void choosePages(CTamberPDFMergeFilesDlg1* list, int row, int choice)
 {
-    auto* table = control<QTableWidget>(list, CTamberPDFMergeFilesDlg1::ListId);
+    auto* table = control<QTableView>(list, CTamberPDFMergeFilesDlg1::ListId);
     table->selectRow(row);
     WhenModalShown(
         [choice](QWidget* dialog) {
@@ -158,12 +158,12 @@ int main(int argc, char** argv)
         choosePages(list, 1, CTamberMergeFileSettingsDlg::OddPagesId);
         choosePages(list, 2, CTamberMergeFileSettingsDlg::PageRangeId);
         choosePages(list, 3, CTamberMergeFileSettingsDlg::EvenPagesId);
-        auto* table = control<QTableWidget>(list, CTamberPDFMergeFilesDlg1::ListId);
+        auto* table = control<QTableView>(list, CTamberPDFMergeFilesDlg1::ListId);
         table->selectRow(0);
         // As a user fits the other columns to their texts and gives the
         // names what room is left, to see every column at once.
         int rest = table->viewport()->width();
-        for (int column = 1; column < table->columnCount(); ++column) {
+        for (int column = 1; column < table->model()->columnCount(); ++column) {
             table->resizeColumnToContents(column);
             rest -= table->columnWidth(column);
         }
@@ -175,14 +175,14 @@ int main(int argc, char** argv)
         // A report's pages, some of them left out.
         const QString report = files.filePath(QStringLiteral("Quarterly report.pdf"));
         WriteSampleDocumentPdf(report, 24);
-        CTamberMergeFileSettingsDlg dialog(report, QStringLiteral("24"), PageFile{report, {}});
+        CTamberMergeFileSettingsDlg dialog(report, 24, PageFile{report, {}});
         dialog.show();
         // Made larger, as a user does to see more pages at once.
         dialog.resize(dialog.size() + QSize(300, 190));
         click(&dialog, CTamberMergeFileSettingsDlg::PdfFilePagesId);
         auto* pages = control<PageThumbnailList>(&dialog, CTamberMergeFileSettingsDlg::PageListId);
         for (const int row : {2, 3, 6})
-            pages->item(row)->setCheckState(Qt::Unchecked);
+            pages->pages()->setTicked(row, false);
         pages->setCurrentRow(1);
         QElapsedTimer waited;
         waited.start();

@@ -1,7 +1,6 @@
 #include "mergeinspect.h"
 
 #include "inspect/pdfinspection.h"
-#include "inspect/sizetext.h"
 
 std::optional<MergeFileFacts> InspectMergeFile(const QString& path, QObject* owner,
                                                const std::function<void()>& drain,
@@ -16,19 +15,19 @@ std::optional<MergeFileFacts> InspectMergeFile(const QString& path, QObject* own
 
     MergeFileFacts facts;
     try {
-        facts.sizeText = MergeSizeText(inspection.fileSize());
+        facts.sizeBytes = inspection.fileSize();
     } catch (...) {
     }
     if (drain)
         drain();
     try {
-        facts.pageCountText = QString::number(inspection.document().pageCount());
+        facts.pageCount = inspection.document().pageCount();
     } catch (...) {
     }
     if (inspection.passwordAsked())
-        facts.password = inspection.password();
-    else
-        facts.password = inspection.encrypted() ? MergePassword::OwnerOnly : MergePassword::None;
+        facts.password = PasswordState::user(inspection.password());
+    else if (inspection.encrypted())
+        facts.password = PasswordState::ownerOnly();
     facts.workingCopy = inspection.workingCopy();
     return facts;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inspect/passwordstate.h"
+
 #include <QString>
 
 #include <functional>
@@ -8,21 +10,11 @@
 class QObject;
 struct InspectionRefusal;
 
-// What a merge row holds in place of a password.
-namespace MergePassword
-{
-// The file carries no encryption.
-inline const QString None = QStringLiteral("----------");
-// The file carries encryption but opens without a password.
-inline const QString OwnerOnly = QStringLiteral("Encrypted File");
-} // namespace MergePassword
-
 // What the merge list learns of a file it accepted.
 struct MergeFileFacts {
-    // "%d(Bytes)" below 1024 bytes, whole KB "%d" above, empty at exactly 1024 or when unreadable
-    QString sizeText;
-    QString pageCountText; // "%ld"
-    QString password;      // "----------", "Encrypted File", or the typed user password
+    std::optional<quint64> sizeBytes; // none when it cannot be read
+    std::optional<int> pageCount;     // none when it cannot be read
+    PasswordState password;
     // a repaired copy in the work folder when PoDoFo could not read the file; else empty
     QString workingCopy;
 };
@@ -31,7 +23,7 @@ struct MergeFileFacts {
 // read through the copy the page engine rebuilds in the work folder, which
 // then is workingCopy (it opens without a password, so the merge reads it
 // as it is; password still says how the file itself opened, and a rebuilt
-// copy of a file that needed none is "----------"). Asks the password prompt
+// copy of a file that needed none has PasswordState::none()). Asks the password prompt
 // service when the file needs a password, and shows the rejection messages
 // itself: path + "\nSelected file is not PDF file",
 // path + "\nSelected PDF file is not found",

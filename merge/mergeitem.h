@@ -1,20 +1,21 @@
 #pragma once
 
 #include "inspect/mergeinspect.h"
+#include "inspect/passwordstate.h"
 #include "merge/pageselection.h"
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // One row of the merge list. Rows are merged in list order.
 struct MergeItem {
     QString path;
-    QString sizeText;
-    QString pageCountText;
-    // MergePassword::None, MergePassword::OwnerOnly, or the user password
-    // that opened the file when it was added.
-    QString password;
+    std::optional<quint64> sizeBytes; // none when it could not be read
+    std::optional<int> pageCount;     // none when it could not be read
+    // What opened the file when it was added.
+    PasswordState password;
     PageSelection pageSelection;
     // The copy the page engine rebuilt in the work folder when PoDoFo could
     // not read the file (it opens without a password); empty when the file
@@ -23,6 +24,9 @@ struct MergeItem {
     QString workingCopy{};
 
     bool operator==(const MergeItem&) const = default;
+
+    // The number of pages of the file; 0 when they could not be counted.
+    int pages() const { return pageCount.value_or(0); }
 };
 
 // A file to read a row's pages from, with the password that opens it
@@ -37,16 +41,6 @@ struct PageFile {
 // password the user typed; a file with an owner password only is read as
 // it is.
 PageFile PicturedFile(const MergeItem& item);
-
-// None and OwnerOnly come with the inspection that judges them.
-namespace MergePassword
-{
-// What the list shows in place of a password the user typed.
-inline const QString Mask = QStringLiteral("********");
-
-// The "Password" column's text for an item's password.
-QString DisplayText(const QString& password);
-} // namespace MergePassword
 
 // Whether a row holds path, compared as whole paths without regard to case.
 bool IsFileListed(const std::vector<MergeItem>& items, const QString& path);

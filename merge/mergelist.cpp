@@ -4,20 +4,13 @@
 
 #include <algorithm>
 
-QString MergePassword::DisplayText(const QString& password)
-{
-    if (password == None || password == OwnerOnly)
-        return password;
-    return Mask;
-}
-
 PageFile PicturedFile(const MergeItem& item)
 {
     if (!item.workingCopy.isEmpty() && QFileInfo(item.workingCopy).isFile())
         return {item.workingCopy, {}};
-    if (item.password == MergePassword::None || item.password == MergePassword::OwnerOnly)
+    if (item.password.kind != PasswordState::Kind::User)
         return {item.path, {}};
-    return {item.path, item.password};
+    return {item.path, item.password.userPassword};
 }
 
 bool IsFileListed(const std::vector<MergeItem>& items, const QString& path)

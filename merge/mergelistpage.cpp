@@ -26,7 +26,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -62,7 +61,8 @@ QString idName(int id)
 } // namespace
 
 CTamberPDFMergeFilesDlg1::CTamberPDFMergeFilesDlg1(WizardPage* owner)
-    : WizardPage(owner, TemplateId), m_rowIcon(Artwork::pixmap(Artwork::ListRowIcon))
+    : WizardPage(owner, TemplateId),
+      m_rows(new MergeListModel(Artwork::pixmap(Artwork::ListRowIcon), this))
 {
     addTitleBar(MinimizeId, TitleCloseId, true);
     buildControls();
@@ -150,18 +150,13 @@ void CTamberPDFMergeFilesDlg1::buildControls()
 
 QWidget* CTamberPDFMergeFilesDlg1::buildList()
 {
-    m_table = new MergeListTable(5, this);
+    m_table = new MergeListTable(this);
     m_table->setObjectName(idName(ListId));
     m_table->setAccessibleName(QStringLiteral("PDF files to merge"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("File Name"),
-                                        QStringLiteral("File Size(Bytes)"),
-                                        QStringLiteral("No. of pages"), QStringLiteral("Password"),
-                                        QStringLiteral("PDF Page Range")});
+    m_table->setModel(m_rows);
     const int widths[] = {400, 100, 100, 100, 80};
-    for (int column = 0; column < 5; ++column) {
+    for (int column = 0; column < MergeListModel::ColumnCount; ++column)
         m_table->setColumnWidth(column, widths[column]);
-        m_table->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(24);
     m_table->setIconSize(QSize(20, 20));
@@ -297,14 +292,14 @@ void CTamberPDFMergeFilesDlg1::moveDroppedRow(int row, int before)
 {
     handle(
         [this, row, before] {
-            const int moved = m_list.moveRow(row, before > row ? before - 1 : before);
+            const int moved = m_rows->moveRow(row, before > row ? before - 1 : before);
             if (moved < 0)
                 return;
-            showAllRows();
-            m_table->selectionModel()->setCurrentIndex(m_table->model()->index(moved, 0),
+            showAllRowsUnselected();
+            m_table->selectionModel()->setCurrentIndex(m_rows->index(moved, 0),
                                                        QItemSelectionModel::ClearAndSelect |
                                                            QItemSelectionModel::Rows);
-            m_table->scrollToItem(m_table->item(moved, 0));
+            scrollToRow(moved);
             m_table->setFocus();
         },
         MergeTexts::Adding);
@@ -367,7 +362,8 @@ void CTamberPDFMergeFilesDlg1::runAdding(int progressMaximum,
     WindowRunContext run(this, m_stopRequested, [this](int position) {
         m_progress->setValue(std::min(position, m_progress->maximum()));
     });
-    MergeFileAdder adder(m_list, run, inspection(), [this](int row) { appendRow(row); });
+    MergeFileAdder adder(m_rows->listToAppendTo(), run, inspection(),
+                         [this](int) { m_rows->showAppendedRows(); });
     add(adder);
     setAddingLook(false);
 }
@@ -385,7 +381,7 @@ MergeInspection CTamberPDFMergeFilesDlg1::inspection()
         RunOffWindowThread([&] { facts = InspectMergeFile(path, this, {}); });
         if (!facts)
             return std::nullopt;
-        MergeItem item{path, facts->sizeText, facts->pageCountText, facts->password, {}};
+        MergeItem item{path, facts->sizeBytes, facts->pageCount, facts->password, {}};
         item.workingCopy = facts->workingCopy;
         return item;
     };
@@ -402,7 +398,7 @@ void CTamberPDFMergeFilesDlg1::stopClicked()
 
 void CTamberPDFMergeFilesDlg1::removeFileClicked()
 {
-    if (m_list.isEmpty()) {
+    if (list().isEmpty()) {
         ShowMessage(this, MergeTexts::NothingToRemove);
         return;
     }
@@ -413,20 +409,20 @@ void CTamberPDFMergeFilesDlg1::removeFileClicked()
         ShowMessage(this, MergeTexts::NoneSelectedToRemove);
         return;
     }
-    m_list.remove(rows);
-    showAllRows();
+    m_rows->remove(rows);
+    showAllRowsUnselected();
     updateCounter();
 }
 
 void CTamberPDFMergeFilesDlg1::removeAllClicked()
 {
-    if (m_list.isEmpty()) {
+    if (list().isEmpty()) {
         ShowMessage(this, MergeTexts::NothingToRemoveAll);
         return;
     }
     if (AskYes(this, MergeTexts::RemoveAllQuestion)) {
-        m_list.clear();
-        showAllRows();
+        m_rows->clear();
+        showAllRowsUnselected();
     }
     updateCounter();
 }
@@ -438,48 +434,38 @@ void CTamberPDFMergeFilesDlg1::pageRangeSettingClicked()
         ShowMessage(this, MergeTexts::NoCurrentRow);
         return;
     }
-    const MergeItem& item = m_list.at(row);
-    CTamberMergeFileSettingsDlg dialog(item.path, item.pageCountText, PicturedFile(item), this);
+    const MergeItem& item = list().at(row);
+    CTamberMergeFileSettingsDlg dialog(item.path, item.pages(), PicturedFile(item), this);
     if (dialog.exec() == QDialog::Accepted) {
         const MergeFileSettings& settings = dialog.settings();
         if (settings.applyToAll)
-            m_list.setPageSelectionOfAll(settings.selection());
+            m_rows->setPageSelectionOfAll(settings.selection);
         else
-            m_list.setPageSelection(row, settings.selection());
-        if (settings.applyToAll) {
-            for (int shown = 0; shown < m_list.size(); ++shown)
-                showRow(shown);
-        } else {
-            showRow(row);
-        }
+            m_rows->setPageSelection(row, settings.selection);
     }
     setCurrentRow(-1);
 }
 
 void CTamberPDFMergeFilesDlg1::moveClicked(MoveCommand command)
 {
-    if (m_list.isEmpty()) {
+    if (list().isEmpty()) {
         ShowMessage(this, MergeTexts::EmptyListForMove(command));
         return;
     }
-    const MoveOutcome outcome = m_list.move(command, currentRow());
+    const MoveOutcome outcome = m_rows->move(command, currentRow());
     QItemSelectionModel* selection = m_table->selectionModel();
-    const auto rowIndex = [this](int row) { return m_table->model()->index(row, 0); };
+    const auto rowIndex = [this](int row) { return m_rows->index(row, 0); };
     const auto rowFlags = QItemSelectionModel::Rows;
-    if (outcome.deselect >= 0) {
-        showRow(outcome.deselect);
+    if (outcome.deselect >= 0)
         selection->select(rowIndex(outcome.deselect), QItemSelectionModel::Deselect | rowFlags);
-    }
-    if (outcome.select >= 0) {
-        showRow(outcome.select);
+    if (outcome.select >= 0)
         selection->select(rowIndex(outcome.select), QItemSelectionModel::Select | rowFlags);
-    }
     if (outcome.deselect >= 0 || outcome.select >= 0)
         setCurrentRow(outcome.current);
     if (outcome.focusList)
         m_table->setFocus();
     if (outcome.current >= 0)
-        m_table->scrollToItem(m_table->item(outcome.current, 0));
+        scrollToRow(outcome.current);
 }
 
 void CTamberPDFMergeFilesDlg1::showContextMenu(const QPoint& at)
@@ -491,15 +477,15 @@ void CTamberPDFMergeFilesDlg1::showContextMenu(const QPoint& at)
 
 void CTamberPDFMergeFilesDlg1::nextClicked()
 {
-    if (m_list.isEmpty()) {
+    if (list().isEmpty()) {
         ShowMessage(this, MergeTexts::NoFiles);
         return;
     }
-    if (m_list.size() == 1) {
+    if (list().size() == 1) {
         ShowMessage(this, MergeTexts::OneFile);
         return;
     }
-    const std::vector<MergeItem> items = m_list.items();
+    const std::vector<MergeItem> items = list().items();
     openNextPage(CTamberPDFMergePDFOutputPathDlg::TemplateId, [&items](WizardPage* owner) {
         return std::make_unique<CTamberPDFMergePDFOutputPathDlg>(owner, items);
     });
@@ -516,42 +502,20 @@ int CTamberPDFMergeFilesDlg1::currentRow() const
 
 void CTamberPDFMergeFilesDlg1::setCurrentRow(int row)
 {
-    const QModelIndex index = row >= 0 ? m_table->model()->index(row, 0) : QModelIndex();
+    const QModelIndex index = row >= 0 ? m_rows->index(row, 0) : QModelIndex();
     m_table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
-void CTamberPDFMergeFilesDlg1::appendRow(int row)
-{
-    m_table->insertRow(row);
-    showRow(row);
-}
-
-void CTamberPDFMergeFilesDlg1::showRow(int row)
-{
-    const MergeItem& item = m_list.at(row);
-    const QString texts[] = {item.path, item.sizeText, item.pageCountText,
-                             MergePassword::DisplayText(item.password), item.pageSelection.text()};
-    for (int column = 0; column < 5; ++column) {
-        QTableWidgetItem* cell = m_table->item(row, column);
-        if (!cell) {
-            cell = new QTableWidgetItem;
-            if (column == FileNameColumn)
-                cell->setIcon(m_rowIcon);
-            m_table->setItem(row, column, cell);
-        }
-        cell->setText(texts[column]);
-        cell->setToolTip(texts[column]); // the whole text of a clipped cell
-    }
-}
-
-// After rows went: every row shown afresh, none selected.
-void CTamberPDFMergeFilesDlg1::showAllRows()
+// After rows went or moved: none selected, no current row.
+void CTamberPDFMergeFilesDlg1::showAllRowsUnselected()
 {
     m_table->clearSelection();
-    m_table->setRowCount(m_list.size());
-    for (int row = 0; row < m_list.size(); ++row)
-        showRow(row);
     setCurrentRow(-1);
+}
+
+void CTamberPDFMergeFilesDlg1::scrollToRow(int row)
+{
+    m_table->scrollTo(m_rows->index(row, 0));
 }
 
 void CTamberPDFMergeFilesDlg1::setAddingLook(bool adding)
@@ -580,5 +544,5 @@ void CTamberPDFMergeFilesDlg1::showCounter()
 
 void CTamberPDFMergeFilesDlg1::updateCounter()
 {
-    m_counter->setText(QString::number(m_list.size()));
+    m_counter->setText(QString::number(list().size()));
 }

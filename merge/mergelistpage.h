@@ -3,8 +3,8 @@
 #include "kit/wizardpage.h"
 #include "merge/fileadding.h"
 #include "merge/mergelist.h"
+#include "merge/mergelistmodel.h"
 
-#include <QIcon>
 #include <QStringList>
 
 #include <functional>
@@ -57,7 +57,13 @@ public:
         MenuRemoveFileId = 32781,
         MenuRemoveAllId = 32782,
     };
-    enum Column : int { FileNameColumn, SizeColumn, PagesColumn, PasswordColumn, RangeColumn };
+    enum Column : int {
+        FileNameColumn = MergeListModel::FileNameColumn,
+        SizeColumn = MergeListModel::SizeColumn,
+        PagesColumn = MergeListModel::PagesColumn,
+        PasswordColumn = MergeListModel::PasswordColumn,
+        RangeColumn = MergeListModel::RangeColumn,
+    };
 
     explicit CTamberPDFMergeFilesDlg1(WizardPage* owner);
 
@@ -74,7 +80,7 @@ public:
     // one. Refused, with the notice, while files are being added.
     void moveDroppedRow(int row, int before);
 
-    const MergeList& list() const { return m_list; }
+    const MergeList& list() const { return m_rows->list(); }
     // The row commands act on, -1 for none.
     int currentRow() const;
 
@@ -105,20 +111,18 @@ private:
     void moveClicked(MoveCommand command);
     void showContextMenu(const QPoint& at);
 
-    void appendRow(int row);
-    void showRow(int row);
-    void showAllRows();
+    void showAllRowsUnselected();
+    void scrollToRow(int row);
     void setCurrentRow(int row);
     void setAddingLook(bool adding);
     void hideCounter();
     void showCounter();
     void updateCounter();
 
-    MergeList m_list;
+    MergeListModel* m_rows = nullptr;
     std::atomic<bool> m_stopRequested = false;
 
     MergeListTable* m_table = nullptr;
-    const QIcon m_rowIcon; // every row's, drawn once
     QMenu* m_menu = nullptr;
     QProgressBar* m_progress = nullptr;
     QLabel* m_counterLabel = nullptr;

@@ -24,7 +24,7 @@ int draggedRow(const QMimeData* data)
 
 } // namespace
 
-MergeListTable::MergeListTable(int columns, QWidget* parent) : QTableWidget(0, columns, parent)
+MergeListTable::MergeListTable(QWidget* parent) : QTableView(parent)
 {
     setDragEnabled(true);
     setAcceptDrops(true);
@@ -42,7 +42,7 @@ QMimeData* MergeListTable::rowDragData(int row)
 void MergeListTable::startDrag(Qt::DropActions)
 {
     // The row pressed, which is the current one, moves; others selected stay.
-    const int row = currentRow();
+    const int row = currentIndex().row();
     if (row < 0)
         return;
     const QRect rowRect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
@@ -110,7 +110,7 @@ int MergeListTable::rowBefore(const QPoint& point) const
 {
     const int row = rowAt(point.y());
     if (row < 0)
-        return point.y() < 0 ? 0 : rowCount();
+        return point.y() < 0 ? 0 : rows();
     const int middle = rowViewportPosition(row) + rowHeight(row) / 2;
     return point.y() < middle ? row : row + 1;
 }
@@ -125,12 +125,11 @@ void MergeListTable::showDropLine(int before)
 
 void MergeListTable::paintEvent(QPaintEvent* event)
 {
-    QTableWidget::paintEvent(event);
-    if (m_dropBefore < 0 || rowCount() == 0)
+    QTableView::paintEvent(event);
+    if (m_dropBefore < 0 || rows() == 0)
         return;
-    int y = m_dropBefore < rowCount()
-                ? rowViewportPosition(m_dropBefore)
-                : rowViewportPosition(rowCount() - 1) + rowHeight(rowCount() - 1);
+    int y = m_dropBefore < rows() ? rowViewportPosition(m_dropBefore)
+                                  : rowViewportPosition(rows() - 1) + rowHeight(rows() - 1);
     // At the ends the whole line stays inside the list.
     y = std::clamp(y, 1, viewport()->height() - 1);
     QPainter painter(viewport());

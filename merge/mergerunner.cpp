@@ -71,9 +71,9 @@ QStringList ItemsSelectingNoPage(const std::vector<MergeItem>& items)
 {
     QStringList paths;
     for (const MergeItem& item : items) {
-        const int pages = item.pageCountText.toInt();
-        const bool even = item.pageSelection.text() == PageSelection::EvenPages;
-        const bool odd = item.pageSelection.text() == PageSelection::OddPages;
+        const int pages = item.pages();
+        const bool even = item.pageSelection.kind() == PageSelection::Kind::Even;
+        const bool odd = item.pageSelection.kind() == PageSelection::Kind::Odd;
         if ((even && pages < 2) || (odd && pages < 1))
             paths << item.path;
     }
@@ -233,10 +233,14 @@ MergeOutcome MergeRunner::failureOf(const EngineReport& report, const std::vecto
 
 MergeRunner::Preparation MergeRunner::prepare(const MergeItem& item, Prepared& prepared)
 {
-    if (item.password == MergePassword::None)
+    switch (item.password.kind) {
+    case PasswordState::Kind::None:
         return Preparation::Done;
-    if (item.password == MergePassword::OwnerOnly)
+    case PasswordState::Kind::OwnerOnly:
         return prepareOwnerOnly(item, prepared);
+    case PasswordState::Kind::User:
+        break;
+    }
     return prepareWithPassword(item, prepared);
 }
 
@@ -273,14 +277,14 @@ MergeRunner::Preparation MergeRunner::prepareWithPassword(const MergeItem& item,
 {
     const QString copy = NewTempPdfName();
     const PageJob decrypt =
-        PageJobs::DecryptedCopy(item.path, item.password, copy).withScratchOutput();
+        PageJobs::DecryptedCopy(item.path, item.password.userPassword, copy).withScratchOutput();
     if (decrypt.refusal().isEmpty()) {
         if (m_run.engine().run(decrypt) == EngineReport::LibraryMissing) {
             m_run.notify({RunNotice::Kind::EngineMissing, {}, {}, {}});
             return Preparation::EngineMissing;
         }
     }
-    if (QFileInfo::exists(copy) || rewriteUnlocked(item.path, item.password, copy)) {
+    if (QFileInfo::exists(copy) || rewriteUnlocked(item.path, item.password.userPassword, copy)) {
         prepared.copy = copy;
     }
     return Preparation::Done;

@@ -3,6 +3,7 @@
 #include "common/runtexts.h"
 #include "common/texts.h"
 #include "engine/pagejob.h"
+#include "inspect/sizetext.h"
 
 #include <QUrl>
 
@@ -82,4 +83,43 @@ QString MergeTexts::OutputFormText(const OutputSettingsRefusal& refusal)
         return PasswordTooLong.arg(MaxUserPasswordBytes);
     }
     return {};
+}
+
+QString MergeTexts::SizeColumn(const std::optional<quint64>& bytes)
+{
+    return bytes ? MergeSizeText(*bytes) : QString();
+}
+
+QString MergeTexts::PagesColumn(const std::optional<int>& pages)
+{
+    return pages ? QString::number(*pages) : QString();
+}
+
+QString MergeTexts::PasswordColumn(const PasswordState& password)
+{
+    switch (password.kind) {
+    case PasswordState::Kind::None:
+        return NoPassword;
+    case PasswordState::Kind::OwnerOnly:
+        return OwnerPasswordOnly;
+    case PasswordState::Kind::User:
+        break;
+    }
+    return TypedPassword;
+}
+
+QString MergeTexts::RangeColumn(const PageSelection& selection)
+{
+    switch (selection.kind()) {
+    case PageSelection::Kind::All:
+        return AllPages;
+    case PageSelection::Kind::Even:
+        return EvenPages;
+    case PageSelection::Kind::Odd:
+        return OddPages;
+    case PageSelection::Kind::Ranges:
+    case PageSelection::Kind::Pages:
+        break;
+    }
+    return selection.rangeText();
 }

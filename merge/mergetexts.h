@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // What the merge pages and the merge run tell the user.
 namespace MergeTexts
 {
@@ -29,6 +31,25 @@ inline const QString FolderPickerTitle = QStringLiteral("Select folder to search
 
 // A move on an empty list.
 QString EmptyListForMove(MoveCommand command);
+
+// The list's columns. Passwords are never shown: a file that needs none
+// shows what kind of file it is, one opened with a password a mask.
+inline const QString NoPassword = QStringLiteral("----------");
+inline const QString OwnerPasswordOnly = QStringLiteral("Encrypted File");
+inline const QString TypedPassword = QStringLiteral("********");
+inline const QString AllPages = QStringLiteral("All Pages");
+inline const QString EvenPages = QStringLiteral("All Even Pages");
+inline const QString OddPages = QStringLiteral("All Odd Pages");
+// Below 1024 bytes the bytes ("1000(Bytes)"), above that the whole
+// kilobytes without a unit ("2"); nothing at exactly 1024 or when the size
+// could not be read.
+QString SizeColumn(const std::optional<quint64>& bytes);
+// The page count; nothing when it could not be read.
+QString PagesColumn(const std::optional<int>& pages);
+QString PasswordColumn(const PasswordState& password);
+// The three fixed choices by name, a range list as "1-3;9-7;", a page list
+// as "2,4,5,".
+QString RangeColumn(const PageSelection& selection);
 
 // The page settings dialog.
 inline const QString NoRangeToRemove = QStringLiteral("No item present in the list to remove");

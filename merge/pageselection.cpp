@@ -1,6 +1,6 @@
 #include "pageselection.h"
 
-#include "common/ctoken.h"
+#include "merge/mergetexts.h"
 #include "split/splitoptions.h"
 
 #include <QRegularExpression>
@@ -9,6 +9,18 @@
 
 namespace
 {
+
+const QRegularExpression& rangeListPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^(?:[0-9]+-[0-9]+;)+$"));
+    return pattern;
+}
+
+const QRegularExpression& pageListPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^(?:[0-9]+,)+$"));
+    return pattern;
+}
 
 PageRangeCheck checkPage(const QString& digits, int pageCount)
 {
@@ -19,52 +31,73 @@ PageRangeCheck checkPage(const QString& digits, int pageCount)
     return page < 1 ? PageRangeCheck::BelowOne : PageRangeCheck::Valid;
 }
 
+// The numbers of a list written as text, in order; nothing when one does
+// not fit an int.
+std::optional<QList<int>> numbersOf(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("[0-9]+"));
+    QList<int> numbers;
+    for (const QRegularExpressionMatch& found : number.globalMatch(text)) {
+        bool fits = false;
+        numbers << found.captured().toInt(&fits);
+        if (!fits)
+            return std::nullopt;
+    }
+    return numbers;
+}
+
 } // namespace
 
 PageSelection PageSelection::rangeList(const QList<Span>& spans)
 {
-    QString text;
-    for (const Span& span : spans)
-        text += span.from + QLatin1Char('-') + span.to + QLatin1Char(';');
-    return PageSelection(text);
+    PageSelection selection(Kind::Ranges);
+    selection.m_spans = spans;
+    return selection;
 }
 
-PageSelection PageSelection::pageList(const QStringList& pages)
+PageSelection PageSelection::pageList(const QList<int>& pages)
 {
-    QString text;
-    for (const QString& page : pages)
-        text += page + QLatin1Char(',');
-    return PageSelection(text);
+    PageSelection selection(Kind::Pages);
+    selection.m_pages = pages;
+    return selection;
 }
 
 QString PageSelection::rangeText() const
 {
-    if (m_text == AllPages)
+    switch (m_kind) {
+    case Kind::All:
         return QStringLiteral("1-end");
-    if (m_text == OddPages)
+    case Kind::Odd:
         return QStringLiteral("1-endodd");
-    if (m_text == EvenPages)
+    case Kind::Even:
         return QStringLiteral("1-endeven");
-    return m_text;
+    case Kind::Ranges:
+    case Kind::Pages:
+        break;
+    }
+    QString text;
+    for (const QString& piece : pieces())
+        text += piece + (m_kind == Kind::Ranges ? QLatin1Char(';') : QLatin1Char(','));
+    return text;
 }
 
 QStringList PageSelection::pieces() const
 {
-    const QString range = rangeText();
-    QString separator;
-    if (range.contains(QLatin1Char(';')))
-        separator = QStringLiteral(";");
-    else if (range.contains(QLatin1Char(',')))
-        separator = QStringLiteral(",");
-    else
-        return range.isEmpty() ? QStringList() : QStringList{range};
-
     QStringList result;
-    CToken token(range, separator);
-    while (token.hasMoreTokens()) {
-        const QString piece = token.nextToken();
-        if (!piece.isEmpty())
-            result << piece;
+    switch (m_kind) {
+    case Kind::All:
+    case Kind::Odd:
+    case Kind::Even:
+        result << rangeText();
+        break;
+    case Kind::Ranges:
+        for (const Span& span : m_spans)
+            result << QStringLiteral("%1-%2").arg(span.from).arg(span.to);
+        break;
+    case Kind::Pages:
+        for (const int page : m_pages)
+            result << QString::number(page);
+        break;
     }
     return result;
 }
@@ -78,29 +111,52 @@ std::vector<bool> PageSelection::pagesTaken(int pageCount) const
         for (int page = std::max(first, 1); page <= std::min(last, pageCount); ++page)
             taken[std::size_t(page - 1)] = true;
     };
-    if (m_text == AllPages || m_text == OddPages || m_text == EvenPages) {
-        const int step = m_text == AllPages ? 1 : 2;
-        for (int page = m_text == EvenPages ? 2 : 1; page <= pageCount; page += step)
+    switch (m_kind) {
+    case Kind::All:
+    case Kind::Odd:
+    case Kind::Even: {
+        const int step = m_kind == Kind::All ? 1 : 2;
+        for (int page = m_kind == Kind::Even ? 2 : 1; page <= pageCount; page += step)
             take(page, page);
-        return taken;
+        break;
     }
-    for (const QString& piece : pieces()) {
-        const QStringList ends = piece.split(QLatin1Char('-'));
-        bool firstOk = false;
-        bool lastOk = false;
-        const int first = ends.first().toInt(&firstOk);
-        const int last = ends.last().toInt(&lastOk);
-        if (ends.size() <= 2 && firstOk && lastOk)
-            take(first, last);
+    case Kind::Ranges:
+        for (const Span& span : m_spans)
+            take(span.from, span.to);
+        break;
+    case Kind::Pages:
+        for (const int page : m_pages)
+            take(page, page);
+        break;
     }
     return taken;
 }
 
+std::optional<PageSelection> PageSelection::fromText(const QString& text)
+{
+    if (text == MergeTexts::AllPages)
+        return all();
+    if (text == MergeTexts::EvenPages)
+        return even();
+    if (text == MergeTexts::OddPages)
+        return odd();
+    const bool ranges = rangeListPattern().match(text).hasMatch();
+    if (!ranges && !pageListPattern().match(text).hasMatch())
+        return std::nullopt;
+    const std::optional<QList<int>> numbers = numbersOf(text);
+    if (!numbers)
+        return std::nullopt;
+    if (!ranges)
+        return pageList(*numbers);
+    QList<Span> spans;
+    for (qsizetype i = 0; i + 1 < numbers->size(); i += 2)
+        spans.append({numbers->at(i), numbers->at(i + 1)});
+    return rangeList(spans);
+}
+
 QString PageSelection::checkListText(const QString& text, int pageCount)
 {
-    static const QRegularExpression rangeList(QStringLiteral("^(?:[0-9]+-[0-9]+;)+$"));
-    static const QRegularExpression pageList(QStringLiteral("^(?:[0-9]+,)+$"));
-    if (!rangeList.match(text).hasMatch() && !pageList.match(text).hasMatch())
+    if (!rangeListPattern().match(text).hasMatch() && !pageListPattern().match(text).hasMatch())
         return PageRangeMessage(PageRangeCheck::BadFormat);
     static const QRegularExpression number(QStringLiteral("[0-9]+"));
     for (const QRegularExpressionMatch& found : number.globalMatch(text))

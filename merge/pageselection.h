@@ -4,42 +4,47 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
-// Which pages of one file go into a merge, held as the text the list shows:
-// "All Pages", "All Even Pages", "All Odd Pages", a range list such as
-// "1-3;7-9;" or a page list such as "2,4,5,".
+// Which pages of one file go into a merge: all of them, the even or the odd
+// ones, a list of ranges, or a list of single pages. Page numbers count
+// from 1, as the user picked them: neither checked against the file nor
+// ordered.
 class PageSelection
 {
 public:
-    static inline const QString AllPages = QStringLiteral("All Pages");
-    static inline const QString EvenPages = QStringLiteral("All Even Pages");
-    static inline const QString OddPages = QStringLiteral("All Odd Pages");
+    enum class Kind { All, Even, Odd, Ranges, Pages };
 
-    // One row of a range list, the page numbers as the user picked them;
-    // neither checked nor ordered.
+    // A range of pages, upwards or downwards (9 to 3 is 9, 8, ... 3).
     struct Span {
-        QString from;
-        QString to;
+        int from = 0;
+        int to = 0;
+
+        bool operator==(const Span&) const = default;
     };
 
-    PageSelection() = default;
-    explicit PageSelection(const QString& text) : m_text(text) {}
+    PageSelection() = default; // all pages
 
-    // "From-To;" for every span, in order.
+    static PageSelection all() { return PageSelection(); }
+    static PageSelection even() { return PageSelection(Kind::Even); }
+    static PageSelection odd() { return PageSelection(Kind::Odd); }
     static PageSelection rangeList(const QList<Span>& spans);
-    // "n," for every page, in order.
-    static PageSelection pageList(const QStringList& pages);
+    static PageSelection pageList(const QList<int>& pages);
 
-    const QString& text() const { return m_text; }
+    Kind kind() const { return m_kind; }
+    // Whether the choice is a list of ranges or of pages.
+    bool isList() const { return m_kind == Kind::Ranges || m_kind == Kind::Pages; }
+    const QList<Span>& spans() const { return m_spans; } // with Kind::Ranges
+    const QList<int>& pages() const { return m_pages; }  // with Kind::Pages
 
-    // The selection in the engine's range words: the three fixed choices
-    // become "1-end", "1-endodd" and "1-endeven"; lists stay as they are.
+    // The selection in the engine's range words: "1-end", "1-endodd",
+    // "1-endeven", "from-to;" for every span or "n," for every page.
     QString rangeText() const;
 
-    // The range text cut into the pieces a page job takes, in order: at every
-    // ";" when there is one (a piece may then still hold a ","), else at
-    // every ","; empty pieces are dropped.
+    // The pieces a page job takes, in order: "1-end", "1-endodd" or
+    // "1-endeven", else one "from-to" for every span or one "n" for every
+    // page.
     QStringList pieces() const;
 
     // Which of the pages 1 ... pageCount the selection takes (element 0 for
@@ -49,13 +54,23 @@ public:
 
     bool operator==(const PageSelection&) const = default;
 
+    // Reads a choice written as the merge list shows it: "All Pages", "All
+    // Even Pages", "All Odd Pages", one or more "from-to;" or one or more
+    // "n,". Nothing when the text is none of these; numbers too large for a
+    // page are none either.
+    static std::optional<PageSelection> fromText(const QString& text);
+
     // Checks a range list or a page list written as text for a file of
-    // pageCount pages, the way the list holds them: one or more "from-to;"
+    // pageCount pages, the way the list shows them: one or more "from-to;"
     // (a range may go down, "9-3;"), or one or more "n,". Every number must
     // name a page of the file. Returns the notice for the first fault (the
     // page-range notices of the split), empty when the text is sound.
     static QString checkListText(const QString& text, int pageCount);
 
 private:
-    QString m_text = AllPages;
+    explicit PageSelection(Kind kind) : m_kind(kind) {}
+
+    Kind m_kind = Kind::All;
+    QList<Span> m_spans;
+    QList<int> m_pages;
 };

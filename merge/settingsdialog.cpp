@@ -14,12 +14,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSizeGrip>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -28,17 +29,6 @@ constexpr int OkImage = 184;
 constexpr int CancelImage = 160;
 const QString Caption = QStringLiteral("PDF File Merge Setting");
 
-// The number a page count text starts with; 0 when it starts with none.
-int leadingNumber(const QString& text)
-{
-    qsizetype digits = 0;
-    while (digits < text.size() && text.at(digits).isDigit() && text.at(digits).unicode() < 128)
-        ++digits;
-    bool ok = false;
-    const int number = text.left(digits).toInt(&ok);
-    return ok ? number : 0;
-}
-
 QRadioButton* makeChoice(QWidget* parent, QButtonGroup* group, int id, const QString& text)
 {
     QRadioButton* radio = MakeRadio(parent, id, text);
@@ -46,39 +36,29 @@ QRadioButton* makeChoice(QWidget* parent, QButtonGroup* group, int id, const QSt
     return radio;
 }
 
-// The combo box's entry for its text, selecting it; an entry is always
-// taken from the list, so typed text that names none falls back to the
-// entry selected before.
-QString chosenEntry(QComboBox* box)
+// The page of the combo box's entry for its text, selecting it (its
+// entries are the pages in order); an entry is always taken from the list,
+// so typed text that names none falls back to the entry selected before.
+// 0 when there is no entry.
+int chosenPage(QComboBox* box)
 {
     const int typed = box->findText(box->currentText(), Qt::MatchExactly);
     if (typed >= 0)
         box->setCurrentIndex(typed);
     else if (box->currentIndex() >= 0)
         box->setEditText(box->itemText(box->currentIndex()));
-    return box->currentIndex() >= 0 ? box->itemText(box->currentIndex()) : QString();
+    return box->currentIndex() + 1;
 }
 
 } // namespace
 
-PageSelection MergeFileSettings::selection() const
-{
-    if (selectionKind == CTamberMergeFileSettingsDlg::PageRangeKind)
-        return PageSelection(rangeListText);
-    if (selectionKind == CTamberMergeFileSettingsDlg::PdfFilePagesKind)
-        return PageSelection(pageListText);
-    return PageSelection(selectionKind);
-}
-
-CTamberMergeFileSettingsDlg::CTamberMergeFileSettingsDlg(const QString& path,
-                                                         const QString& pageCountText,
+CTamberMergeFileSettingsDlg::CTamberMergeFileSettingsDlg(const QString& path, int pageCount,
                                                          QWidget* parent)
-    : CTamberMergeFileSettingsDlg(path, pageCountText, PageFile{path, {}}, parent)
+    : CTamberMergeFileSettingsDlg(path, pageCount, PageFile{path, {}}, parent)
 {
 }
 
-CTamberMergeFileSettingsDlg::CTamberMergeFileSettingsDlg(const QString& path,
-                                                         const QString& pageCountText,
+CTamberMergeFileSettingsDlg::CTamberMergeFileSettingsDlg(const QString& path, int pageCount,
                                                          const PageFile& pictured, QWidget* parent)
     : FramelessDialog(parent), m_path(path)
 {
@@ -87,7 +67,7 @@ CTamberMergeFileSettingsDlg::CTamberMergeFileSettingsDlg(const QString& path,
     addTitleBar(0, CloseId, false, QStringLiteral("Close"), Caption);
     body()->setSpacing(8);
     buildControls();
-    fill(leadingNumber(pageCountText));
+    fill(std::max(pageCount, 0));
     m_allPages->setChecked(true);
     applyEnabling();
     if (m_pageCount > 0)
@@ -239,27 +219,21 @@ void CTamberMergeFileSettingsDlg::fill(int pageCount)
         const QString number = QString::number(page);
         m_from->addItem(number);
         m_to->addItem(number);
-        auto* item = new QListWidgetItem(number, m_pages);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
     }
+    m_pages->pages()->setPageCount(pageCount);
     m_from->setCurrentIndex(pageCount > 0 ? 0 : -1);
     m_to->setCurrentIndex(pageCount > 1 ? 1 : pageCount - 1);
 }
 
-QString CTamberMergeFileSettingsDlg::choice() const
+PageSelection CTamberMergeFileSettingsDlg::fixedChoice() const
 {
     switch (m_choices->checkedId()) {
     case EvenPagesId:
-        return PageSelection::EvenPages;
+        return PageSelection::even();
     case OddPagesId:
-        return PageSelection::OddPages;
-    case PageRangeId:
-        return PageRangeKind;
-    case PdfFilePagesId:
-        return PdfFilePagesKind;
+        return PageSelection::odd();
     default:
-        return PageSelection::AllPages;
+        return PageSelection::all();
     }
 }
 
@@ -286,33 +260,26 @@ void CTamberMergeFileSettingsDlg::applyEnabling()
 // pages are picked one by one.
 void CTamberMergeFileSettingsDlg::showMarks()
 {
-    const QString chosen = choice();
-    if (chosen == PdfFilePagesKind)
+    const int chosen = m_choices->checkedId();
+    if (chosen == PdfFilePagesId)
         m_pages->setMarks(std::nullopt);
-    else if (chosen == PageRangeKind)
-        m_pages->setMarks(PageSelection::rangeList(ranges()).pagesTaken(m_pageCount));
+    else if (chosen == PageRangeId)
+        m_pages->setMarks(PageSelection::rangeList(m_spans).pagesTaken(m_pageCount));
     else
-        m_pages->setMarks(PageSelection(chosen).pagesTaken(m_pageCount));
-}
-
-QList<PageSelection::Span> CTamberMergeFileSettingsDlg::ranges() const
-{
-    QList<PageSelection::Span> spans;
-    for (int row = 0; row < m_ranges->rowCount(); ++row)
-        spans.append({m_ranges->item(row, 0)->text(), m_ranges->item(row, 1)->text()});
-    return spans;
+        m_pages->setMarks(fixedChoice().pagesTaken(m_pageCount));
 }
 
 void CTamberMergeFileSettingsDlg::addRange()
 {
-    const QString from = chosenEntry(m_from);
-    const QString to = chosenEntry(m_to);
-    if (from.isEmpty() || to.isEmpty())
+    const int from = chosenPage(m_from);
+    const int to = chosenPage(m_to);
+    if (from < 1 || to < 1)
         return; // a file without pages has no range to offer
     const int row = m_ranges->rowCount();
+    m_spans.append({from, to});
     m_ranges->insertRow(row);
-    m_ranges->setItem(row, 0, new QTableWidgetItem(from));
-    m_ranges->setItem(row, 1, new QTableWidgetItem(to));
+    m_ranges->setItem(row, 0, new QTableWidgetItem(QString::number(from)));
+    m_ranges->setItem(row, 1, new QTableWidgetItem(QString::number(to)));
     showMarks();
 }
 
@@ -330,47 +297,46 @@ void CTamberMergeFileSettingsDlg::removeRanges()
         return;
     }
     std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (const int row : rows)
+    for (const int row : rows) {
+        m_spans.removeAt(row);
         m_ranges->removeRow(row);
+    }
     m_ranges->setCurrentIndex(QModelIndex());
     showMarks();
 }
 
 void CTamberMergeFileSettingsDlg::invertPages()
 {
-    for (int i = 0; i < m_pages->count(); ++i) {
-        QListWidgetItem* item = m_pages->item(i);
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    }
+    m_pages->pages()->invertTicks();
 }
 
 void CTamberMergeFileSettingsDlg::deselectAllPages()
 {
-    for (int i = 0; i < m_pages->count(); ++i)
-        m_pages->item(i)->setCheckState(Qt::Unchecked);
+    m_pages->pages()->untickAll();
 }
 
 void CTamberMergeFileSettingsDlg::okClicked()
 {
     MergeFileSettings settings;
-    settings.selectionKind = choice();
     settings.applyToAll = m_applyToAll->isChecked();
-    if (settings.selectionKind == PageRangeKind) {
-        settings.rangeListText = PageSelection::rangeList(ranges()).text();
-        if (settings.rangeListText.isEmpty()) {
+    switch (m_choices->checkedId()) {
+    case PageRangeId:
+        if (m_spans.isEmpty()) {
             ShowMessage(this, MergeTexts::NoRanges);
             return;
         }
-    } else if (settings.selectionKind == PdfFilePagesKind) {
-        QStringList ticked;
-        for (int i = 0; i < m_pages->count(); ++i)
-            if (m_pages->item(i)->checkState() == Qt::Checked)
-                ticked << m_pages->item(i)->text();
-        settings.pageListText = PageSelection::pageList(ticked).text();
-        if (settings.pageListText.isEmpty()) {
+        settings.selection = PageSelection::rangeList(m_spans);
+        break;
+    case PdfFilePagesId:
+        settings.selection = PageSelection::pageList(m_pages->pages()->tickedPages());
+        if (settings.selection.pages().isEmpty()) {
             ShowMessage(this, MergeTexts::NoPages);
             return;
         }
+        break;
+    default:
+        settings.selection = fixedChoice();
+        break;
     }
     if (settings.applyToAll && !AskYes(this, MergeTexts::ApplyToAllQuestion))
         return;

@@ -16,14 +16,8 @@ class QTableWidget;
 
 // What the page settings dialog hands back on OK.
 struct MergeFileSettings {
-    // "All Pages", "All Even Pages", "All Odd Pages", "Page Range" or "PDF File Pages".
-    QString selectionKind;
-    QString rangeListText; // only for "Page Range"
-    QString pageListText;  // only for "PDF File Pages"
-    bool applyToAll = false;
-
-    // The choice as the list holds it.
-    PageSelection selection() const;
+    PageSelection selection;
+    bool applyToAll = false; // only with a fixed choice
 };
 
 // Chooses which pages of one file of the merge list go into the merge
@@ -60,17 +54,12 @@ public:
         SizeGripId = 1117,
     };
 
-    static inline const QString PageRangeKind = QStringLiteral("Page Range");
-    static inline const QString PdfFilePagesKind = QStringLiteral("PDF File Pages");
-
-    // pageCountText: the row's page count; its leading digits give the
-    // number of pages offered (none when it has no digits).
+    // pageCount: the row's page count, the number of pages offered.
     // The pictures are drawn from path itself.
-    CTamberMergeFileSettingsDlg(const QString& path, const QString& pageCountText,
-                                QWidget* parent = nullptr);
+    CTamberMergeFileSettingsDlg(const QString& path, int pageCount, QWidget* parent = nullptr);
     // The pictures are drawn from pictured (see PicturedFile).
-    CTamberMergeFileSettingsDlg(const QString& path, const QString& pageCountText,
-                                const PageFile& pictured, QWidget* parent = nullptr);
+    CTamberMergeFileSettingsDlg(const QString& path, int pageCount, const PageFile& pictured,
+                                QWidget* parent = nullptr);
 
     // After OK.
     const MergeFileSettings& settings() const { return m_settings; }
@@ -81,13 +70,13 @@ private:
     QWidget* buildListChoices();
     void fill(int pageCount);
     void applyEnabling();
-    QString choice() const;
+    // The fixed choice checked; all pages when a list is.
+    PageSelection fixedChoice() const;
     void addRange();
     void removeRanges();
     void invertPages();
     void deselectAllPages();
     void okClicked();
-    QList<PageSelection::Span> ranges() const;
     void showMarks();
 
     QString m_path;
@@ -98,6 +87,7 @@ private:
     QComboBox* m_from = nullptr;
     QComboBox* m_to = nullptr;
     QTableWidget* m_ranges = nullptr;
+    QList<PageSelection::Span> m_spans; // what m_ranges shows, row by row
     QPushButton* m_addRange = nullptr;
     QPushButton* m_removeRange = nullptr;
     PageThumbnailList* m_pages = nullptr;

@@ -113,8 +113,10 @@ private:
 };
 
 PageThumbnailList::PageThumbnailList(QWidget* parent)
-    : QListWidget(parent), m_delegate(new Delegate(this)), m_cache(PictureCacheBytes / 1024)
+    : QListView(parent), m_pages(new PageListModel(this)), m_delegate(new Delegate(this)),
+      m_cache(PictureCacheBytes / 1024)
 {
+    setModel(m_pages);
     m_requestTimer.setSingleShot(true);
     m_requestTimer.setInterval(0);
     connect(&m_requestTimer, &QTimer::timeout, this, [this] { requestPicturesInView(); });
@@ -223,8 +225,7 @@ bool PageThumbnailList::marked(int row) const
 {
     if (m_marks)
         return row >= 0 && std::size_t(row) < m_marks->size() && (*m_marks)[std::size_t(row)];
-    const QListWidgetItem* page = item(row);
-    return page && page->checkState() == Qt::Checked;
+    return m_pages->ticked(row);
 }
 
 QSizeF PageThumbnailList::pageSize(int row) const
@@ -354,8 +355,8 @@ bool PageThumbnailList::picturesInViewDrawn() const
 
 void PageThumbnailList::toggleTick(int row)
 {
-    if (QListWidgetItem* page = item(row)) {
-        page->setCheckState(page->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    if (row >= 0 && row < count()) {
+        m_pages->setTicked(row, !m_pages->ticked(row));
         m_lastToggledRow = row;
     }
 }
@@ -382,13 +383,13 @@ void PageThumbnailList::mousePressEvent(QMouseEvent* event)
         if (pressed.isValid())
             m_pressedRow = pressed.row();
     }
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
 }
 
 void PageThumbnailList::mouseReleaseEvent(QMouseEvent* event)
 {
     const int pressed = std::exchange(m_pressedRow, -1);
-    QListWidget::mouseReleaseEvent(event);
+    QListView::mouseReleaseEvent(event);
     if (pressed >= 0 && event->button() == Qt::LeftButton &&
         indexAt(event->position().toPoint()).row() == pressed)
         toggleTick(pressed);
@@ -398,7 +399,7 @@ void PageThumbnailList::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QModelIndex clicked = indexAt(event->position().toPoint());
     if (!m_showsPictures || event->button() != Qt::LeftButton || !clicked.isValid()) {
-        QListWidget::mouseDoubleClickEvent(event);
+        QListView::mouseDoubleClickEvent(event);
         return;
     }
     // The first click of the two toggled the tick: a double click leaves it.
@@ -420,7 +421,7 @@ void PageThumbnailList::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
 }
 
 bool PageThumbnailList::viewportEvent(QEvent* event)
@@ -439,7 +440,7 @@ bool PageThumbnailList::viewportEvent(QEvent* event)
             return true;
         }
     }
-    return QListWidget::viewportEvent(event);
+    return QListView::viewportEvent(event);
 }
 
 void PageThumbnailList::scrollBy(const QWheelEvent* event)
@@ -460,7 +461,7 @@ void PageThumbnailList::wheelEvent(QWheelEvent* event)
             scrollBy(event);
             event->accept();
         } else {
-            QListWidget::wheelEvent(event);
+            QListView::wheelEvent(event);
         }
         return;
     }
@@ -482,13 +483,13 @@ void PageThumbnailList::wheelEvent(QWheelEvent* event)
 
 void PageThumbnailList::scrollContentsBy(int dx, int dy)
 {
-    QListWidget::scrollContentsBy(dx, dy);
+    QListView::scrollContentsBy(dx, dy);
     requestSoon();
 }
 
 void PageThumbnailList::resizeEvent(QResizeEvent* event)
 {
-    QListWidget::resizeEvent(event);
+    QListView::resizeEvent(event);
     if (m_showsPictures && event->size().width() != event->oldSize().width())
         layOutPictures();
     requestSoon();
@@ -496,12 +497,12 @@ void PageThumbnailList::resizeEvent(QResizeEvent* event)
 
 void PageThumbnailList::showEvent(QShowEvent* event)
 {
-    QListWidget::showEvent(event);
+    QListView::showEvent(event);
     requestSoon();
 }
 
 void PageThumbnailList::updateGeometries()
 {
-    QListWidget::updateGeometries();
+    QListView::updateGeometries();
     requestSoon();
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "thumbnails/pagelistmodel.h"
 #include "thumbnails/pagepicturesource.h"
 #include "thumbnails/pagepreview.h"
 
 #include <QCache>
 #include <QImage>
 #include <QList>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
 #include <QSizeF>
 #include <QTimer>
@@ -15,8 +16,8 @@
 #include <optional>
 #include <vector>
 
-// A list of a file's pages, one item per page with its number and its
-// tick, that shows every page as a picture with its tick box and number
+// A list of a file's pages, one row of its own PageListModel per page with
+// its number and its tick, that shows every page as a picture with its tick box and number
 // under it, flowing in rows, once poppler has opened the file. Until then,
 // and for good when poppler cannot draw the file, it is a plain list of
 // numbers. The pictures are drawn on another thread, only for the pages
@@ -27,7 +28,7 @@
 // - Ctrl with the mouse wheel makes the pictures larger or smaller.
 // A disabled list takes no tick, yet its pictures still scroll, grow and
 // shrink, and show large: they show what another choice takes.
-class PageThumbnailList : public QListWidget
+class PageThumbnailList : public QListView
 {
     Q_OBJECT
 
@@ -41,12 +42,18 @@ public:
     explicit PageThumbnailList(QWidget* parent = nullptr);
     ~PageThumbnailList() override;
 
+    // The pages listed and their ticks.
+    PageListModel* pages() const { return m_pages; }
+    int count() const { return m_pages->pageCount(); }
+    int currentRow() const { return currentIndex().row(); }
+    void setCurrentRow(int row) { setCurrentIndex(m_pages->index(row)); }
+
     // Starts opening file with password to show its pages as pictures; the
-    // list needs one item per page by then.
+    // list needs one row per page by then.
     void showPicturesOf(const QString& file, const QString& password);
     bool showsPictures() const { return m_showsPictures; }
 
-    // The pages to mark as taken, one flag per item; without flags the
+    // The pages to mark as taken, one flag per row; without flags the
     // ticks are the marks.
     void setMarks(std::optional<std::vector<bool>> taken);
     // Whether the page of row is marked as taken.
@@ -110,6 +117,7 @@ private:
     QSize pictureSizeOnScreen(int row) const;
     QSizeF pageSize(int row) const;
 
+    PageListModel* m_pages;
     std::unique_ptr<PagePictureSource> m_source;
     bool m_showsPictures = false;
     QList<QSizeF> m_pageSizes;

@@ -4,6 +4,7 @@
 #include "common/workfolder.h"
 #include "damagedpdfs.h"
 #include "inspectfixtures.h"
+#include "mergerows.h"
 #include "pdffixtures.h"
 #include "testfiles.h"
 
@@ -284,6 +285,31 @@ private slots:
                            "<locked>:odd", "<damaged>", "--input-password-file",
                            "<passwords>"}
             << join({{101, 103}, span(301, 305)});
+    }
+
+    // A protected input whose user password is any text the merge list's
+    // password column shows for another kind of file is opened with it.
+    void aPasswordReadingLikeTheListsColumnOpensItsInput_data() { AddPasswordColumnTextRows(); }
+
+    void aPasswordReadingLikeTheListsColumnOpensItsInput()
+    {
+        QFETCH(QString, password);
+        PdfFixtureOptions pages;
+        pages.firstPageNumber = 501;
+        const QString locked =
+            WriteProtectedFixture(m_dir.path(), FixtureProtection::Aes256, password, 3, pages);
+        QVERIFY(OpensWithPassword(locked, password) && !OpensWithPassword(locked, {}));
+        const QString passwords =
+            m_dir.filePath(QStringLiteral("pw-%1.txt").arg(QFileInfo(m_out).fileName()));
+        MakeFile(passwords, "wrong\n" + password.toUtf8() + "\n");
+
+        const CliRun run = RunCli({"merge", "-o", out("M.pdf"), m_four + ":odd", locked + ":3,1,",
+                                   m_one, "--input-password-file", passwords});
+        QVERIFY2(run.finished() && run.exitCode == 0, qPrintable(run.describe()));
+        QCOMPARE(run.out, out("M.pdf") + u'\n');
+        QCOMPARE(pagesOf(out("M.pdf")), pagesText({201, 203, 503, 501, 401}));
+        QCOMPARE(EntriesOf(m_out), QStringList{"M.pdf"});
+        QVERIFY(OpensWithPassword(locked, password) && !OpensWithPassword(locked, {}));
     }
 
     void merges()

@@ -26,9 +26,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProcess>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -326,12 +324,11 @@ private slots:
             SetMergePages(list, 3, [](QWidget* d) {
                 click(d, Settings::PdfFilePagesId);
                 click(d, Settings::DeselectAllId);
-                auto* pages = control<QListWidget>(d, Settings::PageListId);
-                pages->item(1)->setCheckState(Qt::Checked);
-                pages->item(2)->setCheckState(Qt::Checked);
+                SetPageTicked(d, 2, true);
+                SetPageTicked(d, 3, true);
             });
-            QCOMPARE(list->list().at(1).pageSelection.text(), QStringLiteral("4-2;1-1;"));
-            QCOMPARE(list->list().at(3).pageSelection.text(), QStringLiteral("2,3,"));
+            QCOMPARE(list->list().at(1).pageSelection, PageSelection::rangeList({{4, 2}, {1, 1}}));
+            QCOMPARE(list->list().at(3).pageSelection, PageSelection::pageList({2, 3}));
             click(list, ListPage::NextId);
             auto* output = static_cast<OutputPage*>(list->ownedPage(OutputPage::TemplateId));
             QVERIFY(output);

@@ -15,14 +15,6 @@
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 
-namespace
-{
-
-const QString NoPassword = QStringLiteral("----------");
-const QString OwnerPasswordOnly = QStringLiteral("Encrypted File");
-
-} // namespace
-
 // What the merge list learns of each file it is given.
 class TestMergeInspect : public QObject
 {
@@ -76,8 +68,9 @@ private slots:
         ScriptedMessages messages;
         const std::optional<MergeFileFacts> facts = inspect(path);
         QVERIFY(facts);
-        QCOMPARE(facts->sizeText, text);
-        QCOMPARE(facts->pageCountText, QStringLiteral("1"));
+        QCOMPARE(facts->sizeBytes, std::optional<quint64>(quint64(bytes)));
+        QCOMPARE(MergeSizeText(*facts->sizeBytes), text);
+        QCOMPARE(facts->pageCount, std::optional<int>(1));
     }
 
     void plainFile()
@@ -87,9 +80,9 @@ private slots:
         ScriptedPasswordPrompt prompt;
         const std::optional<MergeFileFacts> facts = inspect(path);
         QVERIFY(facts);
-        QCOMPARE(facts->pageCountText, QStringLiteral("6"));
-        QCOMPARE(facts->sizeText, MergeSizeText(QFileInfo(path).size()));
-        QCOMPARE(facts->password, NoPassword);
+        QCOMPARE(facts->pageCount, std::optional<int>(6));
+        QCOMPARE(facts->sizeBytes, std::optional<quint64>(QFileInfo(path).size()));
+        QCOMPARE(facts->password, PasswordState::none());
         QVERIFY(facts->workingCopy.isEmpty());
         QVERIFY(prompt.askedFor().isEmpty());
         QVERIFY(messages.texts().isEmpty());
@@ -108,8 +101,8 @@ private slots:
         ScriptedPasswordPrompt prompt;
         const std::optional<MergeFileFacts> facts = inspect(path);
         QVERIFY(facts);
-        QCOMPARE(facts->password, OwnerPasswordOnly);
-        QCOMPARE(facts->pageCountText, QStringLiteral("4"));
+        QCOMPARE(facts->password, PasswordState::ownerOnly());
+        QCOMPARE(facts->pageCount, std::optional<int>(4));
         QVERIFY(facts->workingCopy.isEmpty());
         QVERIFY(prompt.askedFor().isEmpty());
         QVERIFY(messages.texts().isEmpty());
@@ -128,9 +121,9 @@ private slots:
         const std::optional<MergeFileFacts> facts = inspect(path);
         QVERIFY(facts);
         QCOMPARE(prompt.askedFor(), QStringList{path});
-        QCOMPARE(facts->password, QStringLiteral("user pass"));
-        QCOMPARE(facts->pageCountText, QStringLiteral("5"));
-        QCOMPARE(facts->sizeText, MergeSizeText(QFileInfo(path).size()));
+        QCOMPARE(facts->password, PasswordState::user(QStringLiteral("user pass")));
+        QCOMPARE(facts->pageCount, std::optional<int>(5));
+        QCOMPARE(facts->sizeBytes, std::optional<quint64>(QFileInfo(path).size()));
         // PoDoFo reads the file with the password; the merge run copies it later.
         QVERIFY(facts->workingCopy.isEmpty());
         QVERIFY(m_engine.jobs.isEmpty());
@@ -210,10 +203,10 @@ private slots:
         const std::optional<MergeFileFacts> facts = inspect(path);
         QVERIFY(facts);
         QVERIFY(messages.texts().isEmpty());
-        QCOMPARE(facts->pageCountText, QStringLiteral("7"));
-        QCOMPARE(facts->sizeText, MergeSizeText(QFileInfo(path).size()));
+        QCOMPARE(facts->pageCount, std::optional<int>(7));
+        QCOMPARE(facts->sizeBytes, std::optional<quint64>(QFileInfo(path).size()));
         // The copy carries no protection, whatever the file had.
-        QCOMPARE(facts->password, NoPassword);
+        QCOMPARE(facts->password, PasswordState::none());
         QVERIFY(facts->workingCopy.startsWith(WorkFolder()));
         QCOMPARE(m_engine.jobs.size(), 1);
         QCOMPARE(m_engine.jobs[0].output, facts->workingCopy);
@@ -244,9 +237,9 @@ private slots:
         QVERIFY(facts);
         QCOMPARE(messages.texts(), QStringList());
         QVERIFY(prompt.askedFor().isEmpty());
-        QCOMPARE(facts->pageCountText, QString::number(pages));
-        QCOMPARE(facts->sizeText, MergeSizeText(QFileInfo(path).size()));
-        QCOMPARE(facts->password, NoPassword);
+        QCOMPARE(facts->pageCount, std::optional<int>(pages));
+        QCOMPARE(facts->sizeBytes, std::optional<quint64>(QFileInfo(path).size()));
+        QCOMPARE(facts->password, PasswordState::none());
         QCOMPARE(m_engine.jobs.size(), 1);
         QVERIFY(m_engine.jobs[0].repair);
         QCOMPARE(m_engine.jobs[0].output, facts->workingCopy);
@@ -273,8 +266,8 @@ private slots:
         const std::optional<MergeFileFacts> facts = inspect(path);
         QVERIFY(facts);
         QVERIFY(messages.texts().isEmpty());
-        QCOMPARE(facts->password, QStringLiteral("user"));
-        QCOMPARE(facts->pageCountText, QStringLiteral("7"));
+        QCOMPARE(facts->password, PasswordState::user(QStringLiteral("user")));
+        QCOMPARE(facts->pageCount, std::optional<int>(7));
         QVERIFY(!IsEncrypted(facts->workingCopy));
         QCOMPARE(m_engine.jobs.size(), 1);
         QCOMPARE(m_engine.jobs[0].inputs.front().password, QStringLiteral("user"));

@@ -35,8 +35,8 @@ int main(int argc, char** argv)
 
     MergeJob job;
     for (int i = 3; i < argc; ++i)
-        job.items.push_back({QString::fromLocal8Bit(argv[i]), QStringLiteral("1"),
-                             QStringLiteral("1"), MergePassword::None, PageSelection()});
+        job.items.push_back(
+            {QString::fromLocal8Bit(argv[i]), 1, 1, PasswordState::none(), PageSelection()});
     const QFileInfo output(QString::fromLocal8Bit(argv[2]));
     job.outputFolder = output.absolutePath() + u'/';
     job.outputName = output.fileName();

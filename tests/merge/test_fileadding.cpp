@@ -24,8 +24,7 @@ struct FakeInspection {
                 return std::nullopt;
             if (path.contains(QLatin1String("throws")))
                 throw std::runtime_error("broken");
-            return MergeItem{
-                path, QStringLiteral("1"), QStringLiteral("3"), MergePassword::None, {}};
+            return MergeItem{path, 1, 3, PasswordState::none(), {}};
         };
     }
 };

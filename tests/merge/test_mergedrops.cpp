@@ -17,7 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,9 +28,9 @@ using Page = CTamberPDFMergeFilesDlg1;
 namespace
 {
 
-QTableWidget* table(QWidget* page)
+QTableView* table(QWidget* page)
 {
-    return control<QTableWidget>(page, Page::ListId);
+    return control<QTableView>(page, Page::ListId);
 }
 
 void dropOnList(QWidget* page, const QStringList& paths)
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(byDrops->list().items(), expected);
         QCOMPARE(messages->texts(), expectedMessages);
         QCOMPARE(prompt->askedFor(), expectedAsked + expectedAsked);
-        QCOMPARE(table(byDrops)->rowCount(), 4);
+        QCOMPARE(table(byDrops)->model()->rowCount(), 4);
         QCOMPARE(control<QLabel>(byDrops, Page::CounterId)->text(), QStringLiteral("4"));
         QVERIFY(control(byDrops, Page::CounterId)->isVisible());
         QVERIFY(!control(byDrops, Page::StopId)->isVisible());
@@ -222,8 +222,8 @@ private slots:
         QFETCH(QString, order);
         QFETCH(int, current);
         Page* page = pageWithFiveRows();
-        QTableWidget* list = table(page);
-        const QRect target = list->visualItemRect(list->item(ontoRow, 1));
+        QTableView* list = table(page);
+        const QRect target = list->visualRect(list->model()->index(ontoRow, 1));
         const QPoint at(target.center().x(), upperHalf ? target.top() + 2 : target.bottom() - 2);
         const std::unique_ptr<QMimeData> dragged(MergeListTable::rowDragData(row));
         DragAndDrop(list->viewport(), *dragged, at);
@@ -232,7 +232,8 @@ private slots:
         for (const QString& name : names(page))
             letters += QFileInfo(name).baseName().toUpper();
         QCOMPARE(letters, order);
-        QCOMPARE(list->item(current, Page::FileNameColumn)->text(), page->list().at(current).path);
+        QCOMPARE(list->model()->index(current, Page::FileNameColumn).data().toString(),
+                 page->list().at(current).path);
         QCOMPARE(page->currentRow(), current);
         QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
         QVERIFY(messages->texts().isEmpty());

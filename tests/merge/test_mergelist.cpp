@@ -15,6 +15,8 @@
 
 Q_DECLARE_METATYPE(MoveCommand)
 Q_DECLARE_METATYPE(MoveOutcome)
+Q_DECLARE_METATYPE(PasswordState)
+Q_DECLARE_METATYPE(PageSelection)
 
 namespace
 {
@@ -136,13 +138,15 @@ private slots:
     void movesCarryTheWholeRow()
     {
         MergeList list;
-        list.append({"/a.pdf", "2", "10", MergePassword::None, PageSelection("1-3;")});
-        list.append({"/b.pdf", "7", "4", "secret", PageSelection(PageSelection::OddPages)});
+        const MergeItem a{
+            "/a.pdf",     2000, 10, PasswordState::none(), PageSelection::rangeList({{1, 3}}),
+            "/work/a.pdf"};
+        const MergeItem b{"/b.pdf", 7000, 4, PasswordState::user("secret"), PageSelection::odd()};
+        list.append(a);
+        list.append(b);
         list.move(MoveCommand::Down, 0);
-        QCOMPARE(list.at(0),
-                 (MergeItem{"/b.pdf", "7", "4", "secret", PageSelection(PageSelection::OddPages)}));
-        QCOMPARE(list.at(1),
-                 (MergeItem{"/a.pdf", "2", "10", MergePassword::None, PageSelection("1-3;")}));
+        QCOMPARE(list.at(0), b);
+        QCOMPARE(list.at(1), a);
     }
 
     void removals_data()
@@ -200,46 +204,99 @@ private slots:
     void pageSelectionsOfOneOrAllRows()
     {
         MergeList list = listOf(QStringLiteral("ABC"));
-        QCOMPARE(list.at(1).pageSelection.text(), QStringLiteral("All Pages"));
-        list.setPageSelection(1, PageSelection(QStringLiteral("2,4,")));
-        QCOMPARE(list.at(0).pageSelection.text(), QStringLiteral("All Pages"));
-        QCOMPARE(list.at(1).pageSelection.text(), QStringLiteral("2,4,"));
-        list.setPageSelectionOfAll(PageSelection(PageSelection::OddPages));
+        QCOMPARE(list.at(1).pageSelection, PageSelection::all());
+        list.setPageSelection(1, PageSelection::pageList({2, 4}));
+        QCOMPARE(list.at(0).pageSelection, PageSelection::all());
+        QCOMPARE(list.at(1).pageSelection, PageSelection::pageList({2, 4}));
+        list.setPageSelectionOfAll(PageSelection::odd());
         for (const MergeItem& item : list.items())
-            QCOMPARE(item.pageSelection.text(), QStringLiteral("All Odd Pages"));
+            QCOMPARE(item.pageSelection, PageSelection::odd());
     }
 
+    // A password is never shown, whatever it is: also one that reads like
+    // what the column shows for a file that needs none.
     void passwordsAreNeverShown_data()
     {
-        QTest::addColumn<QString>("password");
+        QTest::addColumn<PasswordState>("password");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("none") << "----------"
-                              << "----------";
-        QTest::newRow("owner only") << "Encrypted File"
-                                    << "Encrypted File";
-        QTest::newRow("typed") << "secret"
-                               << "********";
-        QTest::newRow("typed, long") << QString(40, u'x') << "********";
+        QTest::newRow("none") << PasswordState::none() << "----------";
+        QTest::newRow("owner only") << PasswordState::ownerOnly() << "Encrypted File";
+        for (const QString& typed :
+             {QStringLiteral("secret"), QString(40, u'x'), QStringLiteral("----------"),
+              QStringLiteral("Encrypted File"), QStringLiteral("********"), QString()})
+            QTest::newRow(qPrintable("typed \"" + typed + "\""))
+                << PasswordState::user(typed) << "********";
     }
 
     void passwordsAreNeverShown()
     {
-        QFETCH(QString, password);
+        QFETCH(PasswordState, password);
         QFETCH(QString, shown);
-        QCOMPARE(MergePassword::DisplayText(password), shown);
+        QCOMPARE(MergeTexts::PasswordColumn(password), shown);
+    }
+
+    // Only a typed password is handed on to draw the pages.
+    void picturesAreDrawnWithTheTypedPasswordOnly()
+    {
+        MergeItem item{"/in/a.pdf", 10, 1, PasswordState::user("Encrypted File"), {}};
+        QCOMPARE(PicturedFile(item).password, QStringLiteral("Encrypted File"));
+        item.password = PasswordState::ownerOnly();
+        QCOMPARE(PicturedFile(item).password, QString());
+        item.password = {PasswordState::Kind::None, QStringLiteral("left over")};
+        QCOMPARE(PicturedFile(item).password, QString());
+    }
+
+    void columnTexts_data()
+    {
+        QTest::addColumn<qint64>("bytes"); // -1: unknown
+        QTest::addColumn<int>("pages");    // -1: unknown
+        QTest::addColumn<QString>("sizeShown");
+        QTest::addColumn<QString>("pagesShown");
+        QTest::newRow("no byte") << qint64(0) << 1 << "0(Bytes)"
+                                 << "1";
+        QTest::newRow("1023 bytes") << qint64(1023) << 2 << "1023(Bytes)"
+                                    << "2";
+        QTest::newRow("1024 bytes") << qint64(1024) << 3 << ""
+                                    << "3";
+        QTest::newRow("1025 bytes") << qint64(1025) << 10 << "1"
+                                    << "10";
+        QTest::newRow("2047 bytes") << qint64(2047) << 999 << "1"
+                                    << "999";
+        QTest::newRow("2048 bytes") << qint64(2048) << 0 << "2"
+                                    << "0";
+        QTest::newRow("5 GB") << qint64(5) * 1024 * 1024 * 1024 << 100000 << "5242880"
+                              << "100000";
+        QTest::newRow("unknown") << qint64(-1) << -1 << ""
+                                 << "";
+    }
+
+    void columnTexts()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(int, pages);
+        QFETCH(QString, sizeShown);
+        QFETCH(QString, pagesShown);
+        const auto size = bytes < 0 ? std::nullopt : std::optional<quint64>(quint64(bytes));
+        const auto count = pages < 0 ? std::nullopt : std::optional<int>(pages);
+        QCOMPARE(MergeTexts::SizeColumn(size), sizeShown);
+        QCOMPARE(MergeTexts::PagesColumn(count), pagesShown);
     }
 
     void selectionTexts()
     {
-        QCOMPARE(PageSelection().text(), QStringLiteral("All Pages"));
-        QCOMPARE(PageSelection::rangeList({{"5", "3"}, {"1", "2"}}).text(),
+        QCOMPARE(MergeTexts::RangeColumn(PageSelection()), QStringLiteral("All Pages"));
+        QCOMPARE(MergeTexts::RangeColumn(PageSelection::even()), QStringLiteral("All Even Pages"));
+        QCOMPARE(MergeTexts::RangeColumn(PageSelection::odd()), QStringLiteral("All Odd Pages"));
+        QCOMPARE(MergeTexts::RangeColumn(PageSelection::rangeList({{5, 3}, {1, 2}})),
                  QStringLiteral("5-3;1-2;"));
-        QCOMPARE(PageSelection::rangeList({{"1", "3"}, {"1", "3"}}).text(),
+        QCOMPARE(MergeTexts::RangeColumn(PageSelection::rangeList({{1, 3}, {1, 3}})),
                  QStringLiteral("1-3;1-3;"));
-        QCOMPARE(PageSelection::pageList({"3", "7"}).text(), QStringLiteral("3,7,"));
-        QCOMPARE(PageSelection::rangeList({}).text(), QString());
+        QCOMPARE(MergeTexts::RangeColumn(PageSelection::pageList({3, 7})), QStringLiteral("3,7,"));
+        QCOMPARE(MergeTexts::RangeColumn(PageSelection::rangeList({})), QString());
     }
 
+    // The choices as the list shows them, read back as the shell reads
+    // them, with the words and pieces the page jobs take.
     void selectionPieces_data()
     {
         QTest::addColumn<QString>("selection");
@@ -251,23 +308,17 @@ private slots:
                              << "1-endodd" << QStringList{"1-endodd"};
         QTest::newRow("even") << "All Even Pages"
                               << "1-endeven" << QStringList{"1-endeven"};
-        QTest::newRow("fixed texts compare with case") << "all pages"
-                                                       << "all pages" << QStringList{"all pages"};
         QTest::newRow("range list") << "2-4;6-6;"
                                     << "2-4;6-6;" << QStringList{"2-4", "6-6"};
+        QTest::newRow("ranges downwards, repeated")
+            << "9-3;9-3;1-1;"
+            << "9-3;9-3;1-1;" << QStringList{"9-3", "9-3", "1-1"};
         QTest::newRow("page list") << "1,3,8,"
                                    << "1,3,8," << QStringList{"1", "3", "8"};
-        QTest::newRow("both separators: cut at ; only") << "1,2;5-6;"
-                                                        << "1,2;5-6;" << QStringList{"1,2", "5-6"};
-        QTest::newRow("leading and doubled separators dropped")
-            << ";2-3;;4-4;"
-            << ";2-3;;4-4;" << QStringList{"2-3", "4-4"};
-        QTest::newRow("no separator") << "7"
-                                      << "7" << QStringList{"7"};
-        QTest::newRow("only separators") << ",,"
-                                         << ",," << QStringList{};
-        QTest::newRow("empty") << ""
-                               << "" << QStringList{};
+        QTest::newRow("pages in any order") << "8,1,1,"
+                                            << "8,1,1," << QStringList{"8", "1", "1"};
+        QTest::newRow("leading zeros") << "007-010;"
+                                       << "7-10;" << QStringList{"7-10"};
     }
 
     void selectionPieces()
@@ -275,36 +326,71 @@ private slots:
         QFETCH(QString, selection);
         QFETCH(QString, rangeText);
         QFETCH(QStringList, pieces);
-        QCOMPARE(PageSelection(selection).rangeText(), rangeText);
-        QCOMPARE(PageSelection(selection).pieces(), pieces);
+        const std::optional<PageSelection> read = PageSelection::fromText(selection);
+        QVERIFY(read);
+        QCOMPARE(read->rangeText(), rangeText);
+        QCOMPARE(read->pieces(), pieces);
+        QCOMPARE(PageSelection::fromText(MergeTexts::RangeColumn(*read)), read);
+    }
+
+    void textsThatAreNoChoice_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fixed texts compare with case") << "all pages";
+        QTest::newRow("both separators") << "1,2;5-6;";
+        QTest::newRow("leading and doubled separators") << ";2-3;;4-4;";
+        QTest::newRow("no separator") << "7";
+        QTest::newRow("only separators") << ",,";
+        QTest::newRow("empty") << "";
+        QTest::newRow("the engine's words") << "1-end";
+        QTest::newRow("a number past any page") << "1,99999999999,";
+    }
+
+    void textsThatAreNoChoice()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!PageSelection::fromText(text));
+    }
+
+    void choicesCompareByWhatTheyTake()
+    {
+        QVERIFY(PageSelection::rangeList({{1, 2}}) != PageSelection::rangeList({{2, 1}}));
+        QVERIFY(PageSelection::pageList({1}) != PageSelection::rangeList({{1, 1}}));
+        QVERIFY(PageSelection::rangeList({}) != PageSelection::pageList({}));
+        QVERIFY(PageSelection::odd() != PageSelection::even());
+        QCOMPARE(PageSelection::pageList({4, 2}).pages(), (QList<int>{4, 2}));
+        QCOMPARE(PageSelection::rangeList({{4, 2}}).spans(), (QList<PageSelection::Span>{{4, 2}}));
     }
 
     void pagesASelectionTakes_data()
     {
-        QTest::addColumn<QString>("selection");
+        QTest::addColumn<PageSelection>("selection");
         QTest::addColumn<int>("pageCount");
         QTest::addColumn<QString>("taken"); // one letter per page: x taken, . not
-        QTest::newRow("all") << "All Pages" << 5 << "xxxxx";
-        QTest::newRow("odd") << "All Odd Pages" << 5 << "x.x.x";
-        QTest::newRow("even") << "All Even Pages" << 5 << ".x.x.";
-        QTest::newRow("even of one page") << "All Even Pages" << 1 << ".";
-        QTest::newRow("ranges") << "1-3;7-9;" << 10 << "xxx...xxx.";
-        QTest::newRow("a range downwards") << "5-3;" << 6 << "..xxx.";
-        QTest::newRow("ranges repeated and overlapping") << "2-4;3-5;2-4;" << 6 << ".xxxx.";
-        QTest::newRow("a range past the end") << "4-9;" << 5 << "...xx";
-        QTest::newRow("pages") << "2,4,5," << 6 << ".x.xx.";
-        QTest::newRow("a page past the end") << "1,8," << 3 << "x..";
-        QTest::newRow("nothing") << "" << 3 << "...";
-        QTest::newRow("no pages") << "All Pages" << 0 << "";
+        using S = PageSelection;
+        QTest::newRow("all") << S::all() << 5 << "xxxxx";
+        QTest::newRow("odd") << S::odd() << 5 << "x.x.x";
+        QTest::newRow("even") << S::even() << 5 << ".x.x.";
+        QTest::newRow("even of one page") << S::even() << 1 << ".";
+        QTest::newRow("ranges") << S::rangeList({{1, 3}, {7, 9}}) << 10 << "xxx...xxx.";
+        QTest::newRow("a range downwards") << S::rangeList({{5, 3}}) << 6 << "..xxx.";
+        QTest::newRow("ranges repeated and overlapping")
+            << S::rangeList({{2, 4}, {3, 5}, {2, 4}}) << 6 << ".xxxx.";
+        QTest::newRow("a range past the end") << S::rangeList({{4, 9}}) << 5 << "...xx";
+        QTest::newRow("a range below the first page") << S::rangeList({{0, 2}}) << 3 << "xx.";
+        QTest::newRow("pages") << S::pageList({2, 4, 5}) << 6 << ".x.xx.";
+        QTest::newRow("a page past the end") << S::pageList({1, 8}) << 3 << "x..";
+        QTest::newRow("nothing") << S::rangeList({}) << 3 << "...";
+        QTest::newRow("no pages") << S::all() << 0 << "";
     }
 
     void pagesASelectionTakes()
     {
-        QFETCH(QString, selection);
+        QFETCH(PageSelection, selection);
         QFETCH(int, pageCount);
         QFETCH(QString, taken);
         QString shown;
-        for (const bool page : PageSelection(selection).pagesTaken(pageCount))
+        for (const bool page : selection.pagesTaken(pageCount))
             shown += page ? QLatin1Char('x') : QLatin1Char('.');
         QCOMPARE(shown, taken);
     }

@@ -13,12 +13,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -41,25 +42,34 @@ const QString NoCurrentRow =
 const QString NoFiles = QStringLiteral("Please select valid PDF file(s) to Merge.");
 const QString OneFile = QStringLiteral("Please select atleast two valid PDF file(s) to Merge.");
 
-QTableWidget* table(QWidget* page)
+QTableView* table(QWidget* page)
 {
-    return control<QTableWidget>(page, Page::ListId);
+    return control<QTableView>(page, Page::ListId);
+}
+
+QModelIndex cell(QWidget* page, int row, int column)
+{
+    return table(page)->model()->index(row, column);
+}
+
+int rowCount(QWidget* page)
+{
+    return table(page)->model()->rowCount();
 }
 
 // Clicks a row as the user does; with Ctrl it joins the selection.
 void clickRow(QWidget* page, int row, Qt::KeyboardModifiers modifiers = {})
 {
-    QTableWidget* list = table(page);
-    const QRect cell = list->visualItemRect(list->item(row, Page::SizeColumn));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, cell.center());
+    QTableView* list = table(page);
+    const QRect rect = list->visualRect(cell(page, row, Page::SizeColumn));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
 }
 
 QStringList column(QWidget* page, int column)
 {
     QStringList texts;
-    QTableWidget* list = table(page);
-    for (int row = 0; row < list->rowCount(); ++row)
-        texts << list->item(row, column)->text();
+    for (int row = 0; row < rowCount(page); ++row)
+        texts << cell(page, row, column).data().toString();
     return texts;
 }
 
@@ -229,10 +239,13 @@ private slots:
                                    "PDF Page Range"};
         const int widths[] = {400, 100, 100, 100, 80};
         for (int c = 0; c < 5; ++c) {
-            QCOMPARE(table(page)->horizontalHeaderItem(c)->text(), headings[c]);
+            const QAbstractItemModel* rows = table(page)->model();
+            QCOMPARE(rows->headerData(c, Qt::Horizontal).toString(), headings[c]);
+            QCOMPARE(rows->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+                     int(Qt::AlignLeft | Qt::AlignVCenter));
             QCOMPARE(table(page)->columnWidth(c), widths[c]);
         }
-        QCOMPARE(table(page)->rowCount(), 0);
+        QCOMPARE(rowCount(page), 0);
         QVERIFY(control(page, Page::NextId)->isVisible());
         for (int id : {Page::StopId, Page::ProgressId, Page::StatusId, Page::CounterId,
                        Page::CounterLabelId})
@@ -259,13 +272,16 @@ private slots:
         QCOMPARE(column(page, Page::RangeColumn), (QStringList{"All Pages", "All Pages"}));
         QCOMPARE(column(page, Page::SizeColumn).first(),
                  QString::number(QFileInfo(plain).size() / 1024));
-        QVERIFY(!table(page)->item(0, 0)->icon().isNull());
+        QVERIFY(
+            !cell(page, 0, Page::FileNameColumn).data(Qt::DecorationRole).value<QIcon>().isNull());
+        // A clipped cell shows its whole text on hovering.
+        QCOMPARE(cell(page, 0, Page::FileNameColumn).data(Qt::ToolTipRole).toString(), plain);
         QVERIFY(counterShown(page));
         QCOMPARE(counterText(page), QStringLiteral("2"));
         QVERIFY(!control(page, Page::ProgressId)->isVisible());
         QVERIFY(!control(page, Page::StopId)->isVisible());
         QVERIFY(control(page, Page::NextId)->isVisible());
-        QCOMPARE(page->list().at(1).password, QStringLiteral("Encrypted File"));
+        QCOMPARE(page->list().at(1).password, PasswordState::ownerOnly());
     }
 
     void aFileIsListedOnceWhateverItsLetterCase()
@@ -296,7 +312,7 @@ private slots:
         QCOMPARE(column(page, Page::FileNameColumn), QStringList{locked});
         QCOMPARE(column(page, Page::PasswordColumn), QStringList{"********"});
         QCOMPARE(column(page, Page::PagesColumn), QStringList{"4"});
-        QCOMPARE(page->list().at(0).password, QStringLiteral("pw"));
+        QCOMPARE(page->list().at(0).password, PasswordState::user(QStringLiteral("pw")));
     }
 
     void cancellingThePickersAddsNothing()
@@ -312,7 +328,7 @@ private slots:
         pickers->answers << QStringList{dir.filePath("plain.pdf")}; // a file, not a folder
         click(page, Page::AddFolderId);
         QVERIFY(!counterShown(page));
-        QCOMPARE(table(page)->rowCount(), 0);
+        QCOMPARE(rowCount(page), 0);
     }
 
     void aFolderSearchListsEveryPdfOnce()
@@ -368,7 +384,7 @@ private slots:
         QCOMPARE(seen.refusals, QStringList(11, Adding));
         QCOMPARE(messages->shown().last().text, StopQuestion);
         QCOMPARE(messages->shown().last().kind, MessageKind::StopQuestion);
-        QCOMPARE(table(page)->rowCount(), rows);
+        QCOMPARE(rowCount(page), rows);
         QVERIFY(page->isVisible());
         QVERIFY(control(page, Page::NextId)->isVisible());
         QVERIFY(!control(page, Page::StopId)->isVisible());
@@ -385,7 +401,7 @@ private slots:
             });
         pickers->answers << QStringList{pdf("s1.pdf"), pdf("s2.pdf"), pdf("s3.pdf"), pdf("s4.pdf")};
         click(page, Page::SelectFilesId);
-        QCOMPARE(table(page)->rowCount(), 2);
+        QCOMPARE(rowCount(page), 2);
         QCOMPARE(counterText(page), QStringLiteral("2"));
     }
 
@@ -496,7 +512,7 @@ private slots:
         QCOMPARE(letters(page), QStringLiteral("BE"));
         messages->answer(MessageResult::Yes);
         click(page, Page::RemoveAllId);
-        QCOMPARE(table(page)->rowCount(), 0);
+        QCOMPARE(rowCount(page), 0);
         QVERIFY(page->list().isEmpty());
         QCOMPARE(counterText(page), QStringLiteral("0"));
     }
@@ -522,7 +538,7 @@ private slots:
         QCOMPARE(
             column(page, Page::RangeColumn),
             (QStringList{"All Pages", "All Odd Pages", "All Pages", "All Pages", "All Pages"}));
-        QCOMPARE(page->list().at(1).pageSelection.text(), QStringLiteral("All Odd Pages"));
+        QCOMPARE(page->list().at(1).pageSelection, PageSelection::odd());
         // The current row is gone after the dialog, until a row is chosen again.
         QCOMPARE(page->currentRow(), -1);
         click(page, Page::PageRangeSettingId);
@@ -563,8 +579,8 @@ private slots:
         bool opened = false;
         WhenModalShown([&opened](QWidget* dialog) { opened = dialog->objectName() == "209"; },
                        QDialog::Rejected);
-        QTableWidget* list = table(page);
-        const QPoint at = list->visualItemRect(list->item(2, 1)).center();
+        QTableView* list = table(page);
+        const QPoint at = list->visualRect(cell(page, 2, 1)).center();
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
         QVERIFY(opened);
@@ -577,7 +593,7 @@ private slots:
                 modal->close();
         });
         guard.start(50);
-        const QPoint below = list->visualItemRect(list->item(4, 1)).bottomLeft() + QPoint(4, 30);
+        const QPoint below = list->visualRect(cell(page, 4, 1)).bottomLeft() + QPoint(4, 30);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
         QCoreApplication::processEvents();
@@ -601,8 +617,8 @@ private slots:
             shown = menu->isVisible();
             menu->close();
         });
-        QTableWidget* list = table(page);
-        const QPoint at = list->visualItemRect(list->item(1, 1)).center();
+        QTableView* list = table(page);
+        const QPoint at = list->visualRect(cell(page, 1, 1)).center();
         QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
         QMetaObject::invokeMethod(list, "customContextMenuRequested", Q_ARG(QPoint, at));
         QVERIFY(shown);
@@ -612,7 +628,7 @@ private slots:
         QCOMPARE(letters(page), QStringLiteral("ACDE"));
         messages->answer(MessageResult::Yes);
         menu->findChild<QAction*>(QStringLiteral("32782"))->trigger();
-        QCOMPARE(table(page)->rowCount(), 0);
+        QCOMPARE(rowCount(page), 0);
         menu->findChild<QAction*>(QStringLiteral("32780"))->trigger();
         QCOMPARE(messages->lastText(), NoCurrentRow);
     }

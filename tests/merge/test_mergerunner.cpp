@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(PasswordState)
+
 namespace
 {
 
@@ -26,10 +28,16 @@ EngineReport writesEveryOutput(const PageJob& job)
     return PlayWritten(job);
 }
 
-MergeItem item(const QString& path, const QString& selection = PageSelection::AllPages,
-               const QString& password = MergePassword::None)
+// An item choosing its pages as the list shows the choice.
+MergeItem item(const QString& path, const QString& selection = QStringLiteral("All Pages"),
+               const PasswordState& password = PasswordState::none())
 {
-    return {path, QStringLiteral("1"), QStringLiteral("10"), password, PageSelection(selection)};
+    return {path, 1, 10, password, PageSelection::fromText(selection).value()};
+}
+
+PasswordState typed(const QString& password)
+{
+    return PasswordState::user(password);
 }
 
 QStringList pdfsInWorkFolder()
@@ -104,10 +112,9 @@ private slots:
     {
         ScriptedRunContext run;
         run.runner.play = writesEveryOutput;
-        MergeJob job =
-            jobOf({item("/in/a.pdf"), item("/in/b.pdf", PageSelection::OddPages),
-                   item("/in/c.pdf", PageSelection::EvenPages), item("/in/d.pdf", "2-4;6-6;"),
-                   item("/in/e.pdf", "1,3,8,"), item("/in/f.pdf", "1,2;5-6;")});
+        MergeJob job = jobOf({item("/in/a.pdf"), item("/in/b.pdf", "All Odd Pages"),
+                              item("/in/c.pdf", "All Even Pages"), item("/in/d.pdf", "2-4;6-6;"),
+                              item("/in/e.pdf", "1,3,8,"), item("/in/f.pdf", "5-6;1-1;")});
         const MergeOutcome outcome = MergeRunner(run).run(job);
 
         QVERIFY(outcome.completed());
@@ -117,7 +124,7 @@ private slots:
         const std::vector<PageJobInput> inputs{
             {"/in/a.pdf", {"1-end"}, {}},       {"/in/b.pdf", {"1-endodd"}, {}},
             {"/in/c.pdf", {"1-endeven"}, {}},   {"/in/d.pdf", {"2-4", "6-6"}, {}},
-            {"/in/e.pdf", {"1", "3", "8"}, {}}, {"/in/f.pdf", {"1,2", "5-6"}, {}}};
+            {"/in/e.pdf", {"1", "3", "8"}, {}}, {"/in/f.pdf", {"5-6", "1-1"}, {}}};
         QVERIFY(join.inputs == inputs);
         QCOMPARE(join.output, output);
         QVERIFY(!join.infoFile && !join.userPassword);
@@ -147,8 +154,8 @@ private slots:
     {
         ScriptedRunContext run;
         run.runner.play = writesEveryOutput;
-        MergeJob job = jobOf({item("/in/a.pdf"), item("/in/b.pdf", "2-3;", "secret"),
-                              item("/in/c.pdf"), item("/in/d.pdf", "1,", "two words")});
+        MergeJob job = jobOf({item("/in/a.pdf"), item("/in/b.pdf", "2-3;", typed("secret")),
+                              item("/in/c.pdf"), item("/in/d.pdf", "1,", typed("two words"))});
         QVERIFY(MergeRunner(run).run(job).completed());
 
         QCOMPARE(run.runner.jobs.size(), 3);
@@ -178,8 +185,9 @@ private slots:
     {
         ScriptedRunContext run;
         run.runner.play = writesEveryOutput;
-        MergeJob job = jobOf({item("/in/Report 2023.pdf"), item("/in/b.PDF", "2-3;", "secret"),
-                              item("/in/say \"hi\".pdf", "1,")});
+        MergeJob job =
+            jobOf({item("/in/Report 2023.pdf"), item("/in/b.PDF", "2-3;", typed("secret")),
+                   item("/in/say \"hi\".pdf", "1,")});
         job.bookmarkEachFile = true;
         QVERIFY(MergeRunner(run).run(job).completed());
 
@@ -224,8 +232,8 @@ private slots:
         ScriptedRunContext run;
         run.runner.play = writesEveryOutput;
         run.stopAfterLooks = 2; // Stop is looked at once before each item
-        MergeJob job = jobOf({item("/in/1.pdf"), item("/in/2.pdf", "1,", "pw"), item("/in/3.pdf"),
-                              item("/in/4.pdf", "All Pages", "pw4")});
+        MergeJob job = jobOf({item("/in/1.pdf"), item("/in/2.pdf", "1,", typed("pw")),
+                              item("/in/3.pdf"), item("/in/4.pdf", "All Pages", typed("pw4"))});
         job.userPassword = QStringLiteral("pw");
         const MergeOutcome outcome = MergeRunner(run).run(job);
 
@@ -253,8 +261,9 @@ private slots:
         };
         std::vector<MergeItem> items;
         for (int i = 0; i < count; ++i)
-            items.push_back(item(QStringLiteral("/in/%1.pdf").arg(i), PageSelection::AllPages,
-                                 i % 10 == 5 ? QStringLiteral("pw") : MergePassword::None));
+            items.push_back(
+                item(QStringLiteral("/in/%1.pdf").arg(i), QStringLiteral("All Pages"),
+                     i % 10 == 5 ? typed(QStringLiteral("pw")) : PasswordState::none()));
         const MergeOutcome outcome = MergeRunner(run).run(jobOf(items));
         QVERIFY(outcome.completed());
 
@@ -342,15 +351,15 @@ private slots:
 
     void aMissingEngineFailsTheRunWithItsNotice_data()
     {
-        QTest::addColumn<QString>("password");
+        QTest::addColumn<PasswordState>("password");
         QTest::addColumn<int>("jobs");
-        QTest::newRow("at the decrypted copy") << "pw" << 1;
-        QTest::newRow("at the join") << "----------" << 1;
+        QTest::newRow("at the decrypted copy") << typed("pw") << 1;
+        QTest::newRow("at the join") << PasswordState::none() << 1;
     }
 
     void aMissingEngineFailsTheRunWithItsNotice()
     {
-        QFETCH(QString, password);
+        QFETCH(PasswordState, password);
         QFETCH(int, jobs);
         ScriptedRunContext run;
         run.runner.play = [](const PageJob&) { return EngineReport::LibraryMissing; };
@@ -410,7 +419,7 @@ private slots:
         };
         const MergeOutcome outcome = MergeRunner(run).run(
             jobOf({item("/in/a.pdf"), item("/in/b.pdf", "2,"), item("/in/c.pdf"),
-                   item("/in/locked.pdf", "All Pages", "pw")}));
+                   item("/in/locked.pdf", "All Pages", typed("pw"))}));
         QVERIFY(!outcome.completed());
         QCOMPARE(outcome.failedInput, named);
         QCOMPARE(MergeTexts::OutcomeText(outcome), message);
@@ -423,29 +432,25 @@ private slots:
     void itemsSelectingNoPage_data()
     {
         QTest::addColumn<QString>("selection");
-        QTest::addColumn<QString>("pages");
+        QTest::addColumn<int>("pages");
         QTest::addColumn<bool>("selectsNothing");
-        QTest::newRow("even pages of one page") << "All Even Pages"
-                                                << "1" << true;
-        QTest::newRow("even pages of two pages") << "All Even Pages"
-                                                 << "2" << false;
-        QTest::newRow("odd pages of one page") << "All Odd Pages"
-                                               << "1" << false;
-        QTest::newRow("all pages of one page") << "All Pages"
-                                               << "1" << false;
-        QTest::newRow("a range list") << "1-1;"
-                                      << "1" << false;
+        QTest::newRow("even pages of one page") << "All Even Pages" << 1 << true;
+        QTest::newRow("even pages of two pages") << "All Even Pages" << 2 << false;
+        QTest::newRow("odd pages of one page") << "All Odd Pages" << 1 << false;
+        QTest::newRow("all pages of one page") << "All Pages" << 1 << false;
+        QTest::newRow("a range list") << "1-1;" << 1 << false;
+        QTest::newRow("odd pages of no page") << "All Odd Pages" << 0 << true;
     }
 
     void itemsSelectingNoPage()
     {
         QFETCH(QString, selection);
-        QFETCH(QString, pages);
+        QFETCH(int, pages);
         QFETCH(bool, selectsNothing);
         MergeItem chosen = item("/in/chosen.pdf", selection);
-        chosen.pageCountText = pages;
+        chosen.pageCount = pages;
         const std::vector<MergeItem> items{item("/in/first.pdf"), chosen,
-                                           item("/in/last.pdf", PageSelection::EvenPages)};
+                                           item("/in/last.pdf", "All Even Pages")};
         QCOMPARE(ItemsSelectingNoPage(items),
                  selectsNothing ? QStringList{"/in/chosen.pdf"} : QStringList());
     }
@@ -506,7 +511,7 @@ private slots:
         ScriptedRunContext run;
         run.runner.play = writesEveryOutput;
         const MergeOutcome outcome = MergeRunner(run).run(
-            jobOf({item("/in/a.pdf"), item(text, "All Pages", MergePassword::OwnerOnly)}));
+            jobOf({item("/in/a.pdf"), item(text, "All Pages", PasswordState::ownerOnly())}));
         QVERIFY(!outcome.completed());
         QVERIFY(run.runner.jobs.isEmpty());
         QCOMPARE(MergeTexts::OutcomeText(outcome), Expect::Failed + QLatin1Char('\n') + text);
@@ -534,9 +539,9 @@ private slots:
 
         const std::optional<QString> info = WriteInfoFile("Report", "Ann", "Merged", "k1 k2");
         QVERIFY(info);
-        MergeJob job = jobOf({item(plain, PageSelection::EvenPages),
-                              item(ownerOnly, "3,1,", MergePassword::OwnerOnly),
-                              item(locked, "2-3;1-1;", "user pw"), item(damaged)});
+        MergeJob job = jobOf({item(plain, "All Even Pages"),
+                              item(ownerOnly, "3,1,", PasswordState::ownerOnly()),
+                              item(locked, "2-3;1-1;", typed("user pw")), item(damaged)});
         job.infoFilePath = *info;
         job.userPassword = QStringLiteral("out pw");
         ScriptedRunContext run;
@@ -630,8 +635,8 @@ private slots:
         const std::optional<QString> info = WriteInfoFile("Report", {}, {}, {});
         QVERIFY(info);
         MergeJob job =
-            jobOf({item(quoted, "3-1;"), item(ownerOnly, "All Pages", MergePassword::OwnerOnly),
-                   item(locked, "2,3,", "pw"), item(plain)});
+            jobOf({item(quoted, "3-1;"), item(ownerOnly, "All Pages", PasswordState::ownerOnly()),
+                   item(locked, "2,3,", typed("pw")), item(plain)});
         job.infoFilePath = *info;
         job.userPassword = QStringLiteral("out");
         job.bookmarkEachFile = bookmarkEachFile;
@@ -668,7 +673,7 @@ private slots:
         const QString plain = plainFixture(QStringLiteral("first.pdf"), 1, 1);
         ScriptedRunContext run;
         QVERIFY(MergeRunner(run)
-                    .run(jobOf({item(plain), item(quoted, "All Pages", "say \"hi\"")}))
+                    .run(jobOf({item(plain), item(quoted, "All Pages", typed("say \"hi\""))}))
                     .completed());
         QCOMPARE(ReadPageNumbers(output), (std::vector<int>{1, 71, 72}));
         // No engine job carried the password: the join read PoDoFo's copy.
@@ -690,7 +695,9 @@ private slots:
                 return EngineReport(EngineReport::Loaded);
             return PageEngineRunner().run(job);
         };
-        QVERIFY(MergeRunner(run).run(jobOf({item(plain), item(locked, "2,1,", "pw")})).completed());
+        QVERIFY(MergeRunner(run)
+                    .run(jobOf({item(plain), item(locked, "2,1,", typed("pw"))}))
+                    .completed());
         QCOMPARE(ReadPageNumbers(output), (std::vector<int>{1, 82, 81}));
     }
 

@@ -13,13 +13,12 @@
 #include "testsupport.h"
 #include "widgetdriver.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -110,9 +109,8 @@ private slots:
         SetMergePages(list, 2, [](QWidget* d) {
             click(d, Settings::PdfFilePagesId);
             click(d, Settings::DeselectAllId);
-            auto* pages = control<QListWidget>(d, Settings::PageListId);
-            pages->item(1)->setCheckState(Qt::Checked);
-            pages->item(3)->setCheckState(Qt::Checked);
+            SetPageTicked(d, 2, true);
+            SetPageTicked(d, 4, true);
         });
         SetMergePages(list, 3, [](QWidget* d) { click(d, Settings::OddPagesId); });
         // The last file goes first.
@@ -120,8 +118,8 @@ private slots:
         click(list, ListPage::MoveFirstId);
         QCOMPARE(list->list().at(0).path, last);
         QCOMPARE(list->list().at(4).path, plain);
-        QCOMPARE(list->list().at(1).pageSelection.text(), QStringLiteral("4-3;1-1;"));
-        QCOMPARE(list->list().at(2).pageSelection.text(), QStringLiteral("2,4,"));
+        QCOMPARE(list->list().at(1).pageSelection, PageSelection::rangeList({{4, 3}, {1, 1}}));
+        QCOMPARE(list->list().at(2).pageSelection, PageSelection::pageList({2, 4}));
 
         click(list, ListPage::NextId);
         auto* output = static_cast<OutputPage*>(list->ownedPage(OutputPage::TemplateId));
@@ -145,6 +143,61 @@ private slots:
         QVERIFY(QDir(WorkFolder()).entryList({"*.pdf", "adv.txt"}, QDir::Files).isEmpty());
         // The sources are left as they were.
         QVERIFY(OpensWithPassword(locked, "secret") && !OpensWithPassword(locked, {}));
+    }
+
+    // A protected file whose user password is any text the password column
+    // shows for another kind of file: the password typed opens it, and its
+    // pages are merged.
+    void aPasswordReadingLikeTheColumnOpensItsFile_data() { AddPasswordColumnTextRows(); }
+
+    void aPasswordReadingLikeTheColumnOpensItsFile()
+    {
+        QFETCH(QString, password);
+        PdfFixtureOptions options;
+        options.firstPageNumber = 1;
+        const QString plain = dir.filePath("before the locked one.pdf");
+        WriteFixturePdf(plain, options);
+        options.firstPageNumber = 101;
+        const QString locked =
+            WriteProtectedFixture(dir.path(), FixtureProtection::Aes256, password, 4, options);
+        QVERIFY(OpensWithPassword(locked, password) && !OpensWithPassword(locked, {}));
+
+        ScriptedMessages messages;
+        ScriptedPickers pickers;
+        ScriptedPasswordPrompt prompt;
+        ShellRecorder shell;
+        CVelumarcProjDlg start;
+        start.show();
+        ListPage* list = openMergeList(start);
+        QVERIFY(list);
+        prompt.answer(password);
+        pickers.answers << QStringList{plain, locked};
+        click(list, ListPage::SelectFilesId);
+        QCOMPARE(prompt.askedFor(), QStringList{locked});
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(list->list().size(), 2);
+        QCOMPARE(list->list().at(1).password, PasswordState::user(password));
+        auto* table = control<QAbstractItemView>(list, ListPage::ListId);
+        QCOMPARE(table->model()->index(1, ListPage::PasswordColumn).data().toString(),
+                 QStringLiteral("********"));
+        // Its odd pages, so the choice travels with the password.
+        SetMergePages(list, 1, [](QWidget* d) { click(d, Settings::OddPagesId); });
+
+        click(list, ListPage::NextId);
+        auto* output = static_cast<OutputPage*>(list->ownedPage(OutputPage::TemplateId));
+        QVERIFY(output && output->isVisible());
+        const QString folder =
+            dir.filePath(QStringLiteral("typed-%1").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        control<QLineEdit>(output, OutputPage::FolderId)->setText(folder);
+        control<QLineEdit>(output, OutputPage::NameId)->setText(QStringLiteral("Both.pdf"));
+        click(output, OutputPage::MergeId);
+
+        const QString joined = folder + QStringLiteral("/Both.pdf");
+        QCOMPARE(messages.texts(), QStringList{Expect::Completed(joined)});
+        QCOMPARE(ReadPageNumbers(joined), (std::vector<int>{1, 2, 3, 101, 103}));
+        QVERIFY(QDir(WorkFolder()).entryList({"*.pdf"}, QDir::Files).isEmpty());
+        QVERIFY(OpensWithPassword(locked, password) && !OpensWithPassword(locked, {}));
     }
 
     // A merge over an existing output, answered Yes, into a folder with too
@@ -248,7 +301,7 @@ private slots:
             control<QComboBox>(d, Settings::ToId)->setCurrentIndex(0);
             click(d, Settings::AddRangeId);
         });
-        QCOMPARE(list->list().at(0).pageSelection.text(), QStringLiteral("3-1;"));
+        QCOMPARE(list->list().at(0).pageSelection, PageSelection::rangeList({{3, 1}}));
 
         click(list, ListPage::NextId);
         auto* output = static_cast<OutputPage*>(list->ownedPage(OutputPage::TemplateId));

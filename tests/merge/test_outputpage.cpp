@@ -36,10 +36,10 @@ using Page = CTamberPDFMergePDFOutputPathDlg;
 namespace
 {
 
-MergeItem itemOf(const QString& path, const QString& password = MergePassword::None,
-                 const QString& selection = PageSelection::AllPages)
+MergeItem itemOf(const QString& path, const PasswordState& password = PasswordState::none(),
+                 const PageSelection& selection = PageSelection::all())
 {
-    return {path, QStringLiteral("1"), QStringLiteral("2"), password, PageSelection(selection)};
+    return {path, 1, 2, password, selection};
 }
 
 // A folder in which nothing can be renamed: read-only for a normal user, a
@@ -323,7 +323,8 @@ private slots:
 
     void aCompletedMergeTellsWhereAndGoesHome()
     {
-        Page* p = openReady({itemOf(first), itemOf(second, MergePassword::None, "2,")});
+        Page* p = openReady(
+            {itemOf(first), itemOf(second, PasswordState::none(), PageSelection::pageList({2}))});
         click(p, Page::ProtectId);
         type(p, Page::PasswordId, QStringLiteral("  open me "));
         type(p, Page::KeywordsId, QStringLiteral("quarterly"));
@@ -471,10 +472,10 @@ private slots:
     // click; nothing runs.
     void aChoiceThatTakesNoPageIsNamedBeforeTheRun()
     {
-        MergeItem onePage = itemOf(first, MergePassword::None, PageSelection::EvenPages);
-        onePage.pageCountText = QStringLiteral("1");
-        MergeItem alsoOne = itemOf(second, MergePassword::None, PageSelection::EvenPages);
-        alsoOne.pageCountText = QStringLiteral("1");
+        MergeItem onePage = itemOf(first, PasswordState::none(), PageSelection::even());
+        onePage.pageCount = 1;
+        MergeItem alsoOne = itemOf(second, PasswordState::none(), PageSelection::even());
+        alsoOne.pageCount = 1;
         Page* p = openReady({onePage, itemOf(second), alsoOne});
         click(p, Page::MergeId);
         QCOMPARE(messages->texts(),
@@ -493,7 +494,8 @@ private slots:
     // pressed while its question is open.
     void whileBusyOnlyStopActs()
     {
-        Page* p = openReady({itemOf(first), itemOf(locked, "pw"), itemOf(second)});
+        Page* p =
+            openReady({itemOf(first), itemOf(locked, PasswordState::user("pw")), itemOf(second)});
         struct Seen {
             bool stopShown = false, mergeHidden = false, statusShown = false, animating = false;
             bool inputsLocked = true;
@@ -555,8 +557,8 @@ private slots:
     void theBookmarkBoxNamesEachFileInTheJoin()
     {
         QFETCH(bool, ticked);
-        Page* p = openReady(
-            {itemOf(first), itemOf(locked, "pw"), itemOf(second, MergePassword::None, "2,")});
+        Page* p = openReady({itemOf(first), itemOf(locked, PasswordState::user("pw")),
+                             itemOf(second, PasswordState::none(), PageSelection::pageList({2}))});
         QWidget* box = control(p, Page::BookmarkEachFileId);
         const auto top = [p](QWidget* w) { return w->mapTo(p, QPoint(0, 0)).y(); };
         QVERIFY(top(box) >=
@@ -590,7 +592,8 @@ private slots:
         options.pages = 1;
         options.firstPageNumber = 31;
         WriteFixturePdf(third, options);
-        Page* p = openReady({itemOf(first), itemOf(locked, "pw"), itemOf(second), itemOf(third)});
+        Page* p = openReady({itemOf(first), itemOf(locked, PasswordState::user("pw")),
+                             itemOf(second), itemOf(third)});
         click(p, Page::ProtectId);
         type(p, Page::PasswordId, QStringLiteral("pw"));
         bool pressedAgain = false;

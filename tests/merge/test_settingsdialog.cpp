@@ -1,3 +1,4 @@
+#include "merge/mergetexts.h"
 #include "merge/settingsdialog.h"
 #include "shellrecorder.h"
 #include "testsupport.h"
@@ -7,7 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -38,19 +39,19 @@ void choose(QWidget* dialog, int comboId, const QString& entry)
 // Ticks or unticks a page the way the keyboard does: select it, press Space.
 void togglePage(QWidget* dialog, int page)
 {
-    auto* list = control<QListWidget>(dialog, Dlg::PageListId);
+    auto* list = control<QListView>(dialog, Dlg::PageListId);
     list->setFocus();
-    list->setCurrentRow(page - 1);
+    list->setCurrentIndex(list->model()->index(page - 1, 0));
     QTest::keyClick(list, Qt::Key_Space);
 }
 
 QStringList pagesTicked(QWidget* dialog)
 {
-    auto* list = control<QListWidget>(dialog, Dlg::PageListId);
+    const QAbstractItemModel* pages = control<QListView>(dialog, Dlg::PageListId)->model();
     QStringList ticked;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->checkState() == Qt::Checked)
-            ticked << list->item(i)->text();
+    for (int row = 0; row < pages->rowCount(); ++row)
+        if (pages->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            ticked << pages->index(row, 0).data().toString();
     return ticked;
 }
 
@@ -93,12 +94,15 @@ class TestSettingsDialog : public QObject
     ScriptedMessages* messages = nullptr;
     std::unique_ptr<Dlg> dialog;
 
-    Dlg* open(const QString& pageCountText = QStringLiteral("10"))
+    Dlg* open(int pageCount = 10)
     {
-        dialog = std::make_unique<Dlg>(QStringLiteral("/docs/report.pdf"), pageCountText);
+        dialog = std::make_unique<Dlg>(QStringLiteral("/docs/report.pdf"), pageCount);
         dialog->show();
         return dialog.get();
     }
+
+    // The choice made, as the merge list shows it.
+    static QString shown(const Dlg* d) { return MergeTexts::RangeColumn(d->settings().selection); }
 
 private slots:
     void init() { messages = new ScriptedMessages; }
@@ -136,23 +140,23 @@ private slots:
 
     void aFileOfOnePageOffersPageOneTwice()
     {
-        Dlg* d = open(QStringLiteral("1"));
+        Dlg* d = open(1);
         QCOMPARE(control<QComboBox>(d, Dlg::FromId)->currentText(), QStringLiteral("1"));
         QCOMPARE(control<QComboBox>(d, Dlg::ToId)->currentText(), QStringLiteral("1"));
     }
 
     void aFileWithoutPageCountStillTakesTheFixedChoices()
     {
-        Dlg* d = open(QString());
+        Dlg* d = open(0);
         QVERIFY(entries(d, Dlg::FromId).isEmpty());
-        QCOMPARE(control<QListWidget>(d, Dlg::PageListId)->count(), 0);
+        QCOMPARE(control<QListView>(d, Dlg::PageListId)->model()->rowCount(), 0);
         click(d, Dlg::PageRangeId);
         click(d, Dlg::AddRangeId); // nothing to add
         QCOMPARE(control<QTableWidget>(d, Dlg::RangeListId)->rowCount(), 0);
         click(d, Dlg::OddPagesId);
         click(d, Dlg::OkId);
         QVERIFY(closedWithOk(*d));
-        QCOMPARE(d->settings().selection().text(), QStringLiteral("All Odd Pages"));
+        QCOMPARE(shown(d), QStringLiteral("All Odd Pages"));
     }
 
     void fixedChoices_data()
@@ -172,10 +176,9 @@ private slots:
         click(d, choice);
         click(d, Dlg::OkId);
         QVERIFY(closedWithOk(*d));
-        QCOMPARE(d->settings().selectionKind, selection);
-        QCOMPARE(d->settings().selection().text(), selection);
+        QVERIFY(!d->settings().selection.isList());
+        QCOMPARE(shown(d), selection);
         QVERIFY(!d->settings().applyToAll);
-        QVERIFY(d->settings().rangeListText.isEmpty() && d->settings().pageListText.isEmpty());
         QVERIFY(messages->texts().isEmpty());
     }
 
@@ -199,10 +202,8 @@ private slots:
             addRange(d, spans[i], spans[i + 1]);
         click(d, Dlg::OkId);
         QVERIFY(closedWithOk(*d));
-        QCOMPARE(d->settings().selectionKind, QStringLiteral("Page Range"));
-        QCOMPARE(d->settings().rangeListText, text);
-        QCOMPARE(d->settings().selection().text(), text);
-        QVERIFY(d->settings().pageListText.isEmpty());
+        QCOMPARE(d->settings().selection.kind(), PageSelection::Kind::Ranges);
+        QCOMPARE(shown(d), text);
     }
 
     void typedPageNumbers()
@@ -218,7 +219,7 @@ private slots:
         to->lineEdit()->setText(QStringLiteral("9"));
         click(d, Dlg::AddRangeId);
         click(d, Dlg::OkId);
-        QCOMPARE(d->settings().rangeListText, QStringLiteral("7-2;7-9;"));
+        QCOMPARE(shown(d), QStringLiteral("7-2;7-9;"));
     }
 
     void anEmptyRangeListKeepsTheDialogOpen()
@@ -232,7 +233,7 @@ private slots:
         addRange(d, "2", "4");
         click(d, Dlg::OkId);
         QVERIFY(closedWithOk(*d));
-        QCOMPARE(d->settings().rangeListText, QStringLiteral("2-4;"));
+        QCOMPARE(shown(d), QStringLiteral("2-4;"));
     }
 
     void removingRanges()
@@ -254,7 +255,7 @@ private slots:
         QCOMPARE(table->rowCount(), 1);
         QVERIFY(!table->currentIndex().isValid());
         click(d, Dlg::OkId);
-        QCOMPARE(d->settings().rangeListText, QStringLiteral("2-2;"));
+        QCOMPARE(shown(d), QStringLiteral("2-2;"));
     }
 
     void tickedPages_data()
@@ -287,21 +288,20 @@ private slots:
         }
         click(d, Dlg::OkId);
         QVERIFY(closedWithOk(*d));
-        QCOMPARE(d->settings().selectionKind, QStringLiteral("PDF File Pages"));
-        QCOMPARE(d->settings().pageListText, text);
-        QCOMPARE(d->settings().selection().text(), text);
+        QCOMPARE(d->settings().selection.kind(), PageSelection::Kind::Pages);
+        QCOMPARE(shown(d), text);
     }
 
     void noTickedPageKeepsTheDialogOpen()
     {
         Dlg* d = open();
         click(d, Dlg::PdfFilePagesId);
-        auto* list = control<QListWidget>(d, Dlg::PageListId);
-        list->item(4)->setSelected(true);
+        auto* list = control<QListView>(d, Dlg::PageListId);
+        list->selectionModel()->select(list->model()->index(4, 0), QItemSelectionModel::Select);
         click(d, Dlg::InvertId);
         QVERIFY(pagesTicked(d).isEmpty());
         // Ticks change, the selection does not.
-        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(list->selectionModel()->selectedIndexes().size(), 1);
         click(d, Dlg::OkId);
         QVERIFY(d->isVisible());
         QCOMPARE(messages->texts(), QStringList{NoPages});
@@ -324,7 +324,7 @@ private slots:
         click(d, Dlg::OkId);
         QVERIFY(closedWithOk(*d));
         QVERIFY(d->settings().applyToAll);
-        QCOMPARE(d->settings().selection().text(), QStringLiteral("All Odd Pages"));
+        QCOMPARE(shown(d), QStringLiteral("All Odd Pages"));
     }
 
     void listChoicesCannotApplyToAll_data()

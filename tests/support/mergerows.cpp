@@ -6,7 +6,7 @@
 #include "widgetdriver.h"
 
 #include <QDialog>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 using ListPage = CTamberPDFMergeFilesDlg1;
@@ -14,9 +14,17 @@ using Settings = CTamberMergeFileSettingsDlg;
 
 void ClickMergeRow(QWidget* page, int row)
 {
-    auto* list = control<QTableWidget>(page, ListPage::ListId);
+    auto* list = control<QTableView>(page, ListPage::ListId);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row, 1)).center());
+                      list->visualRect(list->model()->index(row, ListPage::SizeColumn)).center());
+}
+
+void SetPageTicked(QWidget* dialog, int page, bool ticked)
+{
+    auto* list = control<QAbstractItemView>(dialog, Settings::PageListId);
+    QAbstractItemModel* pages = list->model();
+    QVERIFY(pages->setData(pages->index(page - 1, 0), ticked ? Qt::Checked : Qt::Unchecked,
+                           Qt::CheckStateRole));
 }
 
 void SetMergePages(QWidget* page, int row, std::function<void(QWidget*)> choose)
@@ -29,4 +37,17 @@ void SetMergePages(QWidget* page, int row, std::function<void(QWidget*)> choose)
         },
         QDialog::Rejected);
     click(page, ListPage::PageRangeSettingId);
+}
+
+void AddPasswordColumnTextRows()
+{
+    QTest::addColumn<QString>("password");
+    QTest::newRow("the text of a file without encryption") << QStringLiteral("----------");
+    QTest::newRow("the text of a file with an owner password only")
+        << QStringLiteral("Encrypted File");
+    QTest::newRow("the mask of a typed password") << QStringLiteral("********");
+    QTest::newRow("ordinary") << QStringLiteral("secret");
+    QTest::newRow("with blanks") << QStringLiteral("open the file");
+    QTest::newRow("one dash") << QStringLiteral("-");
+    QTest::newRow("eleven dashes") << QStringLiteral("-----------");
 }

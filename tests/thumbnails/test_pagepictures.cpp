@@ -58,7 +58,7 @@ int inkedPixels(const QImage& picture)
 // The picture of row once it is drawn, scrolled into view first.
 QImage drawnPicture(PageThumbnailList* list, int row)
 {
-    list->scrollToItem(list->item(row));
+    list->scrollTo(list->model()->index(row, 0));
     if (!QTest::qWaitFor([&] { return !list->picture(row).isNull(); }, DrawTimeout))
         return {};
     return list->picture(row);
@@ -66,8 +66,8 @@ QImage drawnPicture(PageThumbnailList* list, int row)
 
 QPoint pageCentre(PageThumbnailList* list, int row)
 {
-    list->scrollToItem(list->item(row));
-    return list->visualItemRect(list->item(row)).center();
+    list->scrollTo(list->model()->index(row, 0));
+    return list->visualRect(list->model()->index(row, 0)).center();
 }
 
 QList<int> markedRows(PageThumbnailList* list)
@@ -110,20 +110,19 @@ class TestPagePictures : public QObject
 
     const std::vector<int> rotations{0, 90, 180, 270, 90};
 
-    Dlg* open(const QString& file, const QString& pageCountText,
-              const PageFile& pictured = PageFile{})
+    Dlg* open(const QString& file, int pageCount, const PageFile& pictured = PageFile{})
     {
-        dialog = std::make_unique<Dlg>(file, pageCountText,
+        dialog = std::make_unique<Dlg>(file, pageCount,
                                        pictured.path.isEmpty() ? PageFile{file, {}} : pictured);
         dialog->show();
         return dialog.get();
     }
 
     // The dialog for file with its pages shown as pictures, or a failure.
-    PageThumbnailList* openWithPictures(const QString& file, const QString& pageCountText,
+    PageThumbnailList* openWithPictures(const QString& file, int pageCount,
                                         const PageFile& pictured = PageFile{})
     {
-        Dlg* d = open(file, pageCountText, pictured);
+        Dlg* d = open(file, pageCount, pictured);
         PageThumbnailList* list = pageList(d);
         if (!list || !QTest::qWaitFor([list] { return list->showsPictures(); }, DrawTimeout))
             return nullptr;
@@ -163,22 +162,23 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(int, height);
-        PageThumbnailList* list = openWithPictures(document, QStringLiteral("400"));
+        PageThumbnailList* list = openWithPictures(document, 400);
         QVERIFY(list);
         list->setFixedSize(width, height);
         QVERIFY(QTest::qWaitFor([list] { return list->picturesInViewDrawn(); }, DrawTimeout));
         QCOMPARE(list->rowsInView().first, 0);
-        QCOMPARE(list->visualItemRect(list->item(0)).top(), 0);
+        QCOMPARE(list->visualRect(list->model()->index(0, 0)).top(), 0);
         // The rows are full: as many pages in each as fit.
         const int perRow = std::max(1, (list->viewport()->width() - 1) / list->gridSize().width());
-        QCOMPARE(list->visualItemRect(list->item(perRow - 1)).top(), 0);
-        QVERIFY(list->visualItemRect(list->item(perRow)).top() > 0);
-        QVERIFY(list->visualItemRect(list->item(perRow - 1)).right() < list->viewport()->width());
+        QCOMPARE(list->visualRect(list->model()->index(perRow - 1, 0)).top(), 0);
+        QVERIFY(list->visualRect(list->model()->index(perRow, 0)).top() > 0);
+        QVERIFY(list->visualRect(list->model()->index(perRow - 1, 0)).right() <
+                list->viewport()->width());
     }
 
     void everyPageShowsItsMarkedCornerTurnedAsTheFileTurnsIt()
     {
-        PageThumbnailList* list = openWithPictures(marked, QStringLiteral("12"));
+        PageThumbnailList* list = openWithPictures(marked, 12);
         QVERIFY(list);
         QCOMPARE(list->pictureHeight(), PageThumbnailList::DefaultPictureHeight);
         for (int row = 0; row < 12; ++row) {
@@ -223,8 +223,8 @@ private slots:
         QFETCH(FixtureProtection, protection);
         const QString file =
             WriteProtectedFixture(dir.path(), protection, QStringLiteral("s3cret"));
-        MergeItem row{file, "1", "3", QStringLiteral("s3cret"), {}};
-        PageThumbnailList* list = openWithPictures(file, QStringLiteral("3"), PicturedFile(row));
+        MergeItem row{file, 1000, 3, PasswordState::user(QStringLiteral("s3cret")), {}};
+        PageThumbnailList* list = openWithPictures(file, 3, PicturedFile(row));
         QVERIFY(list);
         QVERIFY(inkedPixels(drawnPicture(list, 2)) > 20); // "Page 3" is drawn
     }
@@ -232,9 +232,9 @@ private slots:
     void aFileWithAnOwnerPasswordOnlyIsDrawnAsItIs()
     {
         const QString file = WriteProtectedFixture(dir.path(), FixtureProtection::Aes256, {});
-        MergeItem row{file, "1", "3", MergePassword::OwnerOnly, {}};
+        MergeItem row{file, 1000, 3, PasswordState::ownerOnly(), {}};
         QCOMPARE(PicturedFile(row).password, QString());
-        PageThumbnailList* list = openWithPictures(file, QStringLiteral("3"), PicturedFile(row));
+        PageThumbnailList* list = openWithPictures(file, 3, PicturedFile(row));
         QVERIFY(list);
         QVERIFY(inkedPixels(drawnPicture(list, 0)) > 20);
     }
@@ -246,9 +246,9 @@ private slots:
         MakeFile(broken, "%PDF-1.4\nnothing here\n");
         const QString copy = dir.filePath(QStringLiteral("copy.pdf"));
         QVERIFY(QFile::copy(marked, copy));
-        MergeItem row{broken, "1", "12", MergePassword::None, {}, copy};
+        MergeItem row{broken, 1000, 12, PasswordState::none(), {}, copy};
         QCOMPARE(PicturedFile(row).path, copy);
-        PageThumbnailList* list = openWithPictures(broken, QStringLiteral("12"), PicturedFile(row));
+        PageThumbnailList* list = openWithPictures(broken, 12, PicturedFile(row));
         QVERIFY(list);
         QVERIFY(cornerGrey(drawnPicture(list, 0), PageCorner::TopLeft) < 60);
         dialog.reset();
@@ -256,7 +256,7 @@ private slots:
         // Once the work folder is emptied the file itself is read.
         QVERIFY(QFile::remove(copy));
         QCOMPARE(PicturedFile(row).path, broken);
-        MergeItem locked{broken, "1", "12", QStringLiteral("pw"), {}, copy};
+        MergeItem locked{broken, 1000, 12, PasswordState::user(QStringLiteral("pw")), {}, copy};
         QCOMPARE(PicturedFile(locked).path, broken);
         QCOMPARE(PicturedFile(locked).password, QStringLiteral("pw"));
     }
@@ -275,7 +275,7 @@ private slots:
         QFETCH(QString, kind);
         QString file = dir.filePath(QStringLiteral("plain.txt.pdf"));
         QString password;
-        QString pageCount = QStringLiteral("12");
+        int pageCount = 12;
         if (kind == QLatin1String("text")) {
             MakeFile(file, "just some text\n");
         } else if (kind == QLatin1String("missing")) {
@@ -286,7 +286,7 @@ private slots:
             password = QStringLiteral("wrong");
         } else {
             file = marked;
-            pageCount = QStringLiteral("11");
+            pageCount = 11;
         }
         Dlg* d = open(file, pageCount, PageFile{file, password});
         PageThumbnailList* list = pageList(d);
@@ -294,24 +294,24 @@ private slots:
         QVERIFY(unavailable.wait(DrawTimeout));
         QVERIFY(!list->showsPictures());
         QCOMPARE(list->flow(), QListView::TopToBottom);
-        QCOMPARE(list->count(), pageCount.toInt());
-        QCOMPARE(list->item(0)->text(), QStringLiteral("1"));
+        QCOMPARE(list->count(), pageCount);
+        QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("1"));
         // It works as before: Space ticks the current page.
         click(d, Dlg::PdfFilePagesId);
         list->setFocus();
         list->setCurrentRow(1);
         QTest::keyClick(list, Qt::Key_Space);
-        QCOMPARE(list->item(1)->checkState(), Qt::Unchecked);
+        QVERIFY(!list->pages()->ticked(1));
         QVERIFY(!list->largePage());
     }
 
     void aClickTogglesATickAndTheChoiceIsTakenAsBefore()
     {
-        PageThumbnailList* list = openWithPictures(marked, QStringLiteral("12"));
+        PageThumbnailList* list = openWithPictures(marked, 12);
         QVERIFY(list);
         // The list is closed to clicks until pages are picked one by one.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, pageCentre(list, 1));
-        QCOMPARE(list->item(1)->checkState(), Qt::Checked);
+        QVERIFY(list->pages()->ticked(1));
         click(dialog.get(), Dlg::PdfFilePagesId);
         click(dialog.get(), Dlg::DeselectAllId);
         for (const int row : {3, 1, 6, 1, 1})
@@ -321,17 +321,17 @@ private slots:
         QCOMPARE(markedRows(list), (QList<int>{4, 7}));
         click(dialog.get(), Dlg::OkId);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(dialog->settings().selection().text(), QStringLiteral("4,7,"));
+        QCOMPARE(dialog->settings().selection, PageSelection::pageList({4, 7}));
     }
 
     void aDoubleClickOrSpaceShowsThePageLarge()
     {
-        PageThumbnailList* list = openWithPictures(marked, QStringLiteral("12"));
+        PageThumbnailList* list = openWithPictures(marked, 12);
         QVERIFY(list);
         click(dialog.get(), Dlg::PdfFilePagesId);
         doubleClick(list->viewport(), pageCentre(list, 4));
         QVERIFY(list->largePage());
-        QCOMPARE(list->item(4)->checkState(), Qt::Checked); // the tick stays as it was
+        QVERIFY(list->pages()->ticked(4)); // the tick stays as it was
         QPointer<PagePreview> large = list->largePage();
         QCOMPARE(large->objectName(), QStringLiteral("1116"));
         QCOMPARE(large->pageNumber(), 5);
@@ -351,14 +351,14 @@ private slots:
         QTest::keyClick(list, Qt::Key_Space);
         large = list->largePage();
         QVERIFY(large && large->pageNumber() == 8);
-        QCOMPARE(list->item(7)->checkState(), Qt::Checked);
+        QVERIFY(list->pages()->ticked(7));
         QTest::mouseClick(large, Qt::LeftButton);
         QTRY_VERIFY(!large);
     }
 
     void ctrlAndTheWheelMakeThePicturesLargerOrSmaller()
     {
-        PageThumbnailList* list = openWithPictures(document, QStringLiteral("400"));
+        PageThumbnailList* list = openWithPictures(document, 400);
         QVERIFY(list);
         QVERIFY(QTest::qWaitFor([list] { return list->picturesInViewDrawn(); }, DrawTimeout));
         const QSize before = list->picture(0).size();
@@ -378,28 +378,28 @@ private slots:
 
     void underOtherChoicesThePicturesStillScrollAndShowLarge()
     {
-        PageThumbnailList* list = openWithPictures(document, QStringLiteral("400"));
+        PageThumbnailList* list = openWithPictures(document, 400);
         QVERIFY(list);
         click(dialog.get(), Dlg::EvenPagesId);
         QVERIFY(!list->isEnabled());
         QVERIFY(QTest::qWaitFor([list] { return list->picturesInViewDrawn(); }, DrawTimeout));
-        const QPoint at = list->visualItemRect(list->item(0)).center();
+        const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
         sendWheel(list->viewport(), at, -360, Qt::NoModifier);
         QVERIFY(list->verticalScrollBar()->value() > 0);
         QVERIFY(QTest::qWaitFor([list] { return list->picturesInViewDrawn(); }, DrawTimeout));
         const int row = list->rowsInView().first + 1;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
-        QCOMPARE(list->item(row)->checkState(), Qt::Checked);
-        doubleClick(list->viewport(), list->visualItemRect(list->item(row)).center());
+                          list->visualRect(list->model()->index(row, 0)).center());
+        QVERIFY(list->pages()->ticked(row));
+        doubleClick(list->viewport(), list->visualRect(list->model()->index(row, 0)).center());
         QVERIFY(list->largePage() && list->largePage()->pageNumber() == row + 1);
-        QCOMPARE(list->item(row)->checkState(), Qt::Checked);
+        QVERIFY(list->pages()->ticked(row));
         list->largePage()->close();
     }
 
     void thePicturesMarkThePagesTheChoiceTakes()
     {
-        Dlg* d = open(marked, QStringLiteral("12"));
+        Dlg* d = open(marked, 12);
         PageThumbnailList* list = pageList(d);
         QCOMPARE(markedRows(list).size(), 12);
         click(d, Dlg::EvenPagesId);
@@ -421,13 +421,13 @@ private slots:
         QVERIFY(!list->isEnabled());
         click(d, Dlg::PdfFilePagesId);
         QCOMPARE(markedRows(list).size(), 12);
-        list->item(0)->setCheckState(Qt::Unchecked);
+        list->pages()->setTicked(0, false);
         QCOMPARE(markedRows(list).first(), 2);
     }
 
     void onlyPagesComingIntoViewAreDrawn()
     {
-        PageThumbnailList* list = openWithPictures(document, QStringLiteral("400"));
+        PageThumbnailList* list = openWithPictures(document, 400);
         QVERIFY(list);
         QVERIFY(QTest::qWaitFor([list] { return list->picturesInViewDrawn(); }, DrawTimeout));
         const auto [first, last] = list->rowsInView();
@@ -447,7 +447,7 @@ private slots:
 
     void thePicturesKeptStayUnderTheirCap()
     {
-        PageThumbnailList* list = openWithPictures(document, QStringLiteral("400"));
+        PageThumbnailList* list = openWithPictures(document, 400);
         QVERIFY(list);
         QVERIFY(QTest::qWaitFor([list] { return list->picturesInViewDrawn(); }, DrawTimeout));
         const qint64 screenful = list->keptPictureBytes();
@@ -474,7 +474,7 @@ private slots:
 
     void theDialogGrowsAndThePageListTakesTheRoom()
     {
-        Dlg* d = open(marked, QStringLiteral("12"));
+        Dlg* d = open(marked, 12);
         QVERIFY(QTest::qWaitForWindowExposed(d));
         auto* grip = control<QSizeGrip>(d, Dlg::SizeGripId);
         QVERIFY(grip && grip->isVisible());
