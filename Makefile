@@ -41,6 +41,7 @@ bench: build
 	$(BUILD)/bin/velumarc_merge_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/measure_merge_adding
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/measure_page_pictures
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/measure_window_split
 
 # The Debian package velumarc_<version>_<arch>.deb, in this folder.
 package: build

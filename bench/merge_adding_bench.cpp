@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -109,6 +110,18 @@ int main(int argc, char** argv)
     ticker.stop();
     const double seconds = clock.nsecsElapsed() / 1e9;
 
+    // The shell reading the same files (velumarc-cli info inspects each as the list does).
+    QStringList infoArguments{QStringLiteral("info")};
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files))
+        infoArguments << folder + u'/' + name;
+    QElapsedTimer shellClock;
+    shellClock.start();
+    QProcess shell;
+    shell.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velumarc-cli"),
+                infoArguments);
+    const bool shellRan = shell.waitForFinished(300000) && shell.exitCode() == 0;
+    const double shellSeconds = shellClock.nsecsElapsed() / 1e9;
+
     std::sort(gaps.begin(), gaps.end());
     const double longest = gaps.empty() ? 0 : gaps.back();
     const double p99 = gaps.empty() ? 0 : gaps[gaps.size() * 99 / 100];
@@ -117,8 +130,11 @@ int main(int argc, char** argv)
                 "  total                 %.3f s\n"
                 "  per file              %.2f ms\n"
                 "  event loop turns      %zu; longest gap %.1f ms, 99th percentile %.1f ms\n"
-                "  peak memory           %.1f MB (%.1f MB before the page)\n",
+                "  peak memory           %.1f MB (%.1f MB before the page)\n"
+                "  velumarc-cli info     %.2f ms a file; window / shell %.2fx (goal <= 1.2x)%s\n",
                 Files, page.list().size(), messages.count, seconds, seconds * 1000 / Files,
-                gaps.size(), longest, p99, peakResidentKilobytes() / 1024.0, before / 1024.0);
+                gaps.size(), longest, p99, peakResidentKilobytes() / 1024.0, before / 1024.0,
+                shellSeconds * 1000 / Files, shellSeconds > 0 ? seconds / shellSeconds : 0.0,
+                shellRan ? "" : " (the shell failed)");
     return page.list().size() == Files && messages.count == 0 ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 #include "merge/settingsdialog.h"
 
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -51,6 +52,8 @@ constexpr int InfoImage = 167;
 // The folder search counts rows against a fixed range: how many files it
 // will find is not known beforehand.
 constexpr int FolderProgressRange = 300;
+// How often rows being added are shown, in milliseconds.
+constexpr qint64 RowsShownEveryMs = 100;
 const QString FileFilter = QStringLiteral("PDF files (*.pdf *.PDF);;All files (*)");
 
 QString idName(int id)
@@ -362,9 +365,18 @@ void CTamberPDFMergeFilesDlg1::runAdding(int progressMaximum,
     WindowRunContext run(this, m_stopRequested, [this](int position) {
         m_progress->setValue(std::min(position, m_progress->maximum()));
     });
-    MergeFileAdder adder(m_rows->listToAppendTo(), run, inspection(),
-                         [this](int) { m_rows->showAppendedRows(); });
+    // New rows are shown a few times a second: painting the table for every
+    // row would cost more than reading its file.
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    MergeFileAdder adder(m_rows->listToAppendTo(), run, inspection(), [this, &sinceShown](int) {
+        if (sinceShown.elapsed() < RowsShownEveryMs)
+            return;
+        m_rows->showAppendedRows();
+        sinceShown.restart();
+    });
     add(adder);
+    m_rows->showAppendedRows();
     setAddingLook(false);
 }
 
