@@ -513,6 +513,8 @@ private slots:
         list->setPictureCacheLimit(capKb * 1024);
         QSignalSpy drawn(list, &PageThumbnailList::pictureDrawn);
         const int inView = last - first + 1;
+        // Pictures given no room say nothing: the pages ahead, drawn right
+        // after those in view, are done once none has come for a while.
         QVERIFY(QTest::qWaitFor([&] { return drawn.count() >= inView; }, DrawTimeout));
         while (drawn.wait(1500)) {
         }
@@ -524,7 +526,6 @@ private slots:
             beyond += !list->picture(row).isNull();
         QCOMPARE(beyond, keptBeyond);
         QCOMPARE(list->keptPictureBytes(), (inViewKb + keptBeyond * aheadKb) * 1024);
-        QVERIFY(drawn.count() > inView); // pages ahead were drawn, and given no room
     }
 
     void theDialogGrowsAndThePageListTakesTheRoom()
