@@ -304,8 +304,10 @@ std::optional<QString> Console::askHidden(const QString& prompt)
     if (!canAsk() || Interrupt::Requested())
         return std::nullopt;
     clearProgress();
-    writeError(prompt.toUtf8());
 
+    // The echo goes off before the question is shown: switching it discards
+    // what was typed before, and an answer typed the moment the question
+    // appears must be neither lost nor shown.
     termios saved{};
     const bool settable = ::tcgetattr(STDIN_FILENO, &saved) == 0;
     if (settable) {
@@ -315,6 +317,7 @@ std::optional<QString> Console::askHidden(const QString& prompt)
         Interrupt::SetTerminalToRestore(STDIN_FILENO, &saved);
         ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
     }
+    writeError(prompt.toUtf8());
     const std::optional<QByteArray> line = readLine(STDIN_FILENO);
     if (settable) {
         ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);

@@ -271,6 +271,9 @@ void PageThumbnailList::drawn(int page, const QImage& picture, const QSize& box,
             inViewCost += std::max<qsizetype>(1, kept->picture.sizeInBytes() / 1024);
     if (!m_inView.contains(page) && inViewCost + cost > m_cache.maxCost())
         return;
+    // QCache makes room before it drops the picture being replaced, which
+    // would push out a picture in view for room that replacing frees.
+    m_cache.remove(page);
     m_cache.insert(page, new Kept{picture, box}, cost);
     viewport()->update(visualRect(model()->index(page, 0)));
     // Asked for at another size (the list moved to a screen of another

@@ -6,16 +6,20 @@
 #include "inspectfixtures.h"
 #include "mergerows.h"
 #include "pdffixtures.h"
+#include "smalldisk.h"
 #include "testfiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -630,6 +634,128 @@ private slots:
         QVERIFY2(run.err.startsWith(resolve({message}).first()), qPrintable(run.err));
         QCOMPARE(run.err.count(u'\n'), 1);
         QCOMPARE(EntriesOf(m_out), QStringList());
+    }
+
+    // ---- outputs that cannot be written during a split ----
+
+    // The numbered names of eleven outputs, around the longest name a file
+    // may have (255 bytes): those with the two-digit number are one byte
+    // longer. Each output that cannot be written is named on a line of its
+    // own, the others are written and listed, and the run fails.
+    void outputsWhoseNamesAreTooLong_data()
+    {
+        QTest::addColumn<int>("stem");    // bytes of the name before ".pdf"
+        QTest::addColumn<int>("written"); // of the eleven outputs
+        QTest::newRow("every name fits") << 248 << 11;
+        QTest::newRow("the eleventh name is one byte too long") << 249 << 10;
+        QTest::newRow("no name fits") << 250 << 0;
+    }
+
+    void outputsWhoseNamesAreTooLong()
+    {
+        QFETCH(int, stem);
+        QFETCH(int, written);
+        const QString base(stem, u'n');
+        const CliRun run = RunCli({"split", m_ten, "--ranges", "1;2;3;4;5;6;7;8;9;10;1-10;", "-o",
+                                   m_out, "--name", base + QStringLiteral(".pdf")});
+        QVERIFY2(run.finished(), qPrintable(run.describe()));
+        QStringList listed;
+        QStringList failures;
+        for (int index = 0; index < 11; ++index) {
+            const QString path = out(base + QStringLiteral(".%1.pdf").arg(index));
+            if (index < written) {
+                listed << path;
+                QCOMPARE(pagesOf(path), index < 10 ? QString::number(index + 1)
+                                                   : pagesText(span(1, 10)));
+            } else {
+                failures << QStringLiteral("velumarc-cli: %1: not written: cannot write %1: File "
+                                           "name too long")
+                                .arg(path);
+            }
+        }
+        QCOMPARE(run.exitCode, written == 11 ? 0 : 1);
+        QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts), listed);
+        QCOMPARE(run.err.split(u'\n', Qt::SkipEmptyParts), failures);
+        QCOMPARE(EntriesOf(m_out).size(), written);
+    }
+
+    // A folder that fills up part way: the outputs written before are whole
+    // and listed, every one after is named as not written, and nothing
+    // half-written is left.
+    void aFolderThatFillsUp()
+    {
+        if (::geteuid() != 0)
+            QFAIL("mounting a small file system needs root, as in CI");
+        PdfFixtureOptions options;
+        options.pages = 8;
+        options.paddingBytesPerPage = 60 * 1024;
+        const QString source = m_dir.filePath(QStringLiteral("heavy.pdf"));
+        WriteFixturePdf(source, options);
+        QVERIFY(QFileInfo::exists(source));
+        const SmallTmpfs disk(m_out, "size=256k");
+        QVERIFY2(disk.mounted(), qPrintable(disk.error()));
+        const CliRun run = RunCli({"split", source, "--pages", "1", "-o", m_out});
+        QVERIFY2(run.finished(), qPrintable(run.describe()));
+        QCOMPARE(run.exitCode, 1);
+        const QStringList listed = run.out.split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(!listed.isEmpty() && listed.size() < 8, qPrintable(run.describe()));
+        QStringList failures;
+        for (int index = 0; index < 8; ++index) {
+            const QString path = out(QStringLiteral("Split.%1.pdf").arg(index));
+            if (index < listed.size()) {
+                QCOMPARE(listed[index], path);
+                QCOMPARE(pagesOf(path), QString::number(index + 1));
+            } else {
+                failures << QStringLiteral("velumarc-cli: %1: not written: cannot write %1: No "
+                                           "space left on device")
+                                .arg(path);
+            }
+        }
+        QCOMPARE(run.err.split(u'\n', Qt::SkipEmptyParts), failures);
+        QStringList names;
+        for (const QString& path : listed)
+            names << QFileInfo(path).fileName();
+        QCOMPARE(EntriesOf(m_out), names);
+    }
+
+    // A file that appears at an output's path while the split runs is not
+    // replaced without --overwrite: it stays as it is, it is named, and the
+    // run fails; every other output is written.
+    void aFileThatAppearsDuringTheSplit()
+    {
+        PdfFixtureOptions options;
+        options.pages = 1500;
+        const QString source = m_dir.filePath(QStringLiteral("long.pdf"));
+        WriteFixturePdf(source, options);
+        QVERIFY(QFileInfo::exists(source));
+        const QString last = out(QStringLiteral("Split.1499.pdf"));
+        QProcess process;
+        process.start(CliProgram(), {"split", source, "--pages", "1", "-o", m_out});
+        QVERIFY(process.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(out(QStringLiteral("Split.5.pdf"))) &&
+               process.state() == QProcess::Running && waited.elapsed() < 120000)
+            process.waitForFinished(2);
+        QVERIFY2(process.state() == QProcess::Running, "the split ended before a file appeared");
+        QVERIFY(!QFileInfo::exists(last));
+        MakeFile(last, "the user's own");
+        QVERIFY(process.waitForFinished(240000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        const QStringList listed =
+            QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(err, QStringLiteral("velumarc-cli: %1: appeared during the split and was not "
+                                     "replaced (give --overwrite to replace)\n")
+                          .arg(last));
+        QCOMPARE(ReadFileBytes(last), QByteArray("the user's own"));
+        QCOMPARE(listed.size(), 1499);
+        QCOMPARE(listed.first(), out(QStringLiteral("Split.0.pdf")));
+        QCOMPARE(listed.last(), out(QStringLiteral("Split.1498.pdf")));
+        QCOMPARE(ReadPageNumbers(out(QStringLiteral("Split.1498.pdf"))), Pages{1499});
+        QCOMPARE(EntriesOf(m_out).size(), 1500);
     }
 
     // ---- the shell around the runs ----

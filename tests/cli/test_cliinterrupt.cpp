@@ -109,6 +109,47 @@ private slots:
             qPrintable(err));
     }
 
+    // Ctrl+C after some outputs could not be written: the count names only
+    // those written, and each one missed is named too. Names with the
+    // two-digit numbers are one byte too long for the file system.
+    void ctrlCAfterOutputsWereMissedCountsThoseWritten()
+    {
+        const QString out = m_dir.filePath(QStringLiteral("stopped-missing"));
+        QVERIFY(QDir().mkpath(out));
+        const QString base(249, u'n');
+        QProcess process;
+        process.start(CliProgram(), {"split", m_long, "--pages", "1", "-o", out, "--name",
+                                     base + QStringLiteral(".pdf"), "-v"});
+        QVERIFY(process.waitForStarted());
+        const QString missedLater = QStringLiteral("%1/%2.30.pdf").arg(out, base);
+        QString err;
+        QVERIFY(waitFor(process, [&] {
+            err += QString::fromUtf8(process.readAllStandardError());
+            return err.contains(QStringLiteral("writing ") + missedLater);
+        }));
+        QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+        QVERIFY(process.waitForFinished(120000));
+        err += QString::fromUtf8(process.readAllStandardError());
+        const QStringList listed =
+            QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        QStringList written;
+        for (int index = 0; index < 10; ++index)
+            written << QStringLiteral("%1/%2.%3.pdf").arg(out, base).arg(index);
+        QCOMPARE(listed, written);
+        QCOMPARE(EntriesOf(out).size(), 10);
+        for (const QString& missed : {QStringLiteral("%1/%2.10.pdf").arg(out, base), missedLater})
+            QVERIFY2(err.contains(QStringLiteral("velumarc-cli: %1: not written: cannot write %1: "
+                                                 "File name too long\n")
+                                      .arg(missed)),
+                     qPrintable(err));
+        QVERIFY2(err.endsWith(QStringLiteral("velumarc-cli: stopped: 10 output(s) written\n")),
+                 qPrintable(err.right(300)));
+        QCOMPARE(LeftWorkFolders(), QStringList());
+    }
+
     // A second Ctrl+C while the engine is inside a long job ends the program
     // at once: the job's files are removed, and no output appears. The job
     // writes either into the work folder (a part of a long merge) or beside

@@ -54,7 +54,8 @@ private slots:
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
 
-    std::optional<QTemporaryDir> m_dir;
+    // Children that drop to an ordinary user work in it.
+    std::optional<ReachableFolder> m_dir;
 };
 
 namespace
@@ -71,7 +72,7 @@ void TestOutputPlace::init()
 {
     m_dir.emplace();
     QVERIFY(m_dir->isValid());
-    // Children that drop to an ordinary user must reach the folder.
+    // They may write in it too.
     QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7777)));
 }
 

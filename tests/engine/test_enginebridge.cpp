@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
+#include <unistd.h>
+
 // The bridge against stand-in engines; the real engine has its own test.
 class TestEngineBridge : public QObject
 {
@@ -22,6 +25,8 @@ private slots:
     void emptyCommandStillCallsWithTheProgramNameAlone();
     void keepsTheLoadedLibrary();
     void dropsAnExceptionFromTheEngine();
+    void onlyTheEnginesLinesGiveTheReason_data();
+    void onlyTheEnginesLinesGiveTheReason();
     void servesNoEventsDuringAJob();
     void jobsFromTwoThreadsNeverOverlap();
 
@@ -113,6 +118,55 @@ void TestEngineBridge::dropsAnExceptionFromTheEngine()
     QCOMPARE(RunEngineJob(QStringLiteral("pgePS throw")), EngineReport::Loaded);
     QCOMPARE(RunEngineJob(QStringLiteral("pgePS after")), EngineReport::Loaded);
     QCOMPARE(m_engine.calls(), (QList<QByteArrayList>{{"pgePS", "throw"}, {"pgePS", "after"}}));
+}
+
+void TestEngineBridge::onlyTheEnginesLinesGiveTheReason_data()
+{
+    QTest::addColumn<QStringList>("lines");   // written on standard error during the job
+    QTest::addColumn<QString>("reason");      // what the report says
+    QTest::addColumn<QByteArray>("passedOn"); // what reaches the real standard error
+    QTest::newRow("a library's warning before the engine's reason")
+        << QStringList{"WARNING: libqpdf: /tmp/x.pdf: file is damaged", "pgePS: cannot write y"}
+        << "cannot write y" << QByteArray("WARNING: libqpdf: /tmp/x.pdf: file is damaged\n");
+    QTest::newRow("a library's line alone")
+        << QStringList{"qpdf: object 3 0: stream length is wrong"} << ""
+        << QByteArray("qpdf: object 3 0: stream length is wrong\n");
+    QTest::newRow("lines that only look like the engine's")
+        << QStringList{"pgePS:no blank", " pgePS: indented", "not pgePS: inside"} << ""
+        << QByteArray("pgePS:no blank\n pgePS: indented\nnot pgePS: inside\n");
+    QTest::newRow("the engine's lines around a library's")
+        << QStringList{"pgePS: first", "libfoo: between", "pgePS: second"}
+        << "first\nsecond" << QByteArray("libfoo: between\n");
+}
+
+// The engine says why a job failed in lines of its own on standard error;
+// whatever else is written there meanwhile (a library's warning) is never
+// the reason the user is told, and still reaches standard error.
+void TestEngineBridge::onlyTheEnginesLinesGiveTheReason()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, reason);
+    QFETCH(QByteArray, passedOn);
+    QString command = QStringLiteral("pgePS say");
+    for (const QString& line : lines)
+        command += QStringLiteral(" \"%1\"").arg(line);
+
+    QFile errors(m_empty.filePath(QStringLiteral("stderr.txt")));
+    QVERIFY(errors.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    QVERIFY(saved >= 0);
+    QVERIFY(::dup2(errors.handle(), STDERR_FILENO) >= 0);
+    const EngineReport report = RunEngineJob(command);
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+
+    QCOMPARE(report.call, EngineReport::Loaded);
+    QCOMPARE(report.exitCode, 1);
+    QCOMPARE(report.reason, reason);
+    QVERIFY(errors.seek(0));
+    QCOMPARE(errors.readAll(), passedOn);
 }
 
 // The caller's events wait until the job is done: a window runs its jobs off

@@ -53,6 +53,8 @@ private slots:
     void failedJobLeavesAnExistingOutputAlone();
     void refusesInItsOwnWords_data();
     void refusesInItsOwnWords();
+    void namesThePageAfterTheLastOfItsInput_data();
+    void namesThePageAfterTheLastOfItsInput();
     void opensAccentedPasswordsOfEveryKind_data();
     void opensAccentedPasswordsOfEveryKind();
     void bindsPasswordsToHandles_data();
@@ -177,6 +179,8 @@ void TestPageEngine::selectsPagesOfOneInput_data()
     QTest::newRow("span") << QStringList{"2-4"} << PageSpan(2, 4);
     QTest::newRow("reverse span") << QStringList{"5-2"} << Pages{5, 4, 3, 2};
     QTest::newRow("single-page span") << QStringList{"6-6"} << Pages{6};
+    QTest::newRow("the last page by its number") << QStringList{"7"} << Pages{7};
+    QTest::newRow("a span to the last page") << QStringList{"5-7"} << Pages{5, 6, 7};
     QTest::newRow("end") << QStringList{"end"} << Pages{7};
     QTest::newRow("every page") << QStringList{"1-end"} << PageSpan(1, 7);
     QTest::newRow("odd pages") << QStringList{"1-endodd"} << Pages{1, 3, 5, 7};
@@ -610,6 +614,22 @@ void TestPageEngine::refusesInItsOwnWords_data()
     QTest::newRow("scratch_output given twice")
         << R"(pgePS "{dir}/in.pdf" scratch_output "{dir}/a.pdf" scratch_output "{dir}/b.pdf")"
         << "scratch_output given twice";
+    // The input has 3 pages: the one after the last is named, with the count.
+    QTest::newRow("the page after the last")
+        << R"(pgePS "{dir}/in.pdf" cat 4)" + out << "page 4 does not exist (the input has 3 pages)";
+    QTest::newRow("page 0") << R"(pgePS "{dir}/in.pdf" cat 0)" + out
+                            << "page 0 does not exist (the input has 3 pages)";
+    QTest::newRow("a span ending after the last")
+        << R"(pgePS "{dir}/in.pdf" cat 2-4)" + out << "page 4 does not exist (the input has 3 pages)";
+    QTest::newRow("a span starting after the last")
+        << R"(pgePS "{dir}/in.pdf" cat 1 5-1)" + out
+        << "page 5 does not exist (the input has 3 pages)";
+    QTest::newRow("odd pages to after the last")
+        << R"(pgePS "{dir}/in.pdf" cat 1-4odd)" + out
+        << "page 4 does not exist (the input has 3 pages)";
+    QTest::newRow("a handle's page after the last")
+        << R"(pgePS X="{dir}/in.pdf" cat X1 X4)" + out
+        << "page 4 does not exist (the input has 3 pages)";
     QTest::newRow("escape character in a word")
         << "pgePS \"{dir}/in.pdf\" sh\x1b[1mow" + out << R"(unknown word "sh\x1B[1mow")";
     QTest::newRow("line feed and bell in a path")
@@ -630,6 +650,40 @@ void TestPageEngine::refusesInItsOwnWords()
     QCOMPARE(result.code, 1);
     QCOMPARE(QString::fromUtf8(result.errorText), "pgePS: " + expand(message) + "\n");
     QCOMPARE(folderEntries(), before);
+}
+
+void TestPageEngine::namesThePageAfterTheLastOfItsInput_data()
+{
+    QTest::addColumn<QStringList>("xPieces"); // of x.pdf, 3 pages
+    QTest::addColumn<QStringList>("yPieces"); // of y.pdf, 5 pages showing 101 to 105
+    QTest::addColumn<QString>("reason");      // empty: the job succeeds
+    QTest::newRow("the last page of each") << QStringList{"3"} << QStringList{"5"} << "";
+    QTest::newRow("one after the last of the first")
+        << QStringList{"4"} << QStringList{"5"} << "page 4 does not exist (the input has 3 pages)";
+    QTest::newRow("one after the last of the second")
+        << QStringList{"3"} << QStringList{"6"} << "page 6 does not exist (the input has 5 pages)";
+    QTest::newRow("a page of the second beyond the first's count")
+        << QStringList{"1"} << QStringList{"4-5"} << "";
+    QTest::newRow("a span of the second past its end")
+        << QStringList{"2"} << QStringList{"3-7"}
+        << "page 7 does not exist (the input has 5 pages)";
+}
+
+// What the program is told when a range asks for a page after the last one
+// of its input: the page and the count of that input.
+void TestPageEngine::namesThePageAfterTheLastOfItsInput()
+{
+    QFETCH(QStringList, xPieces);
+    QFETCH(QStringList, yPieces);
+    QFETCH(QString, reason);
+    const PageJob job{{{fixture("x.pdf", 3), xPieces, {}}, {fixture("y.pdf", 5, 101), yPieces, {}}},
+                      path("out.pdf"),
+                      std::nullopt,
+                      std::nullopt};
+    const EngineReport report = PageEngineRunner().run(job);
+    QCOMPARE(report.reason, reason);
+    QCOMPARE(report.succeeded(), reason.isEmpty());
+    QCOMPARE(QFile::exists(path("out.pdf")), reason.isEmpty());
 }
 
 void TestPageEngine::opensAccentedPasswordsOfEveryKind_data()

@@ -3,6 +3,7 @@
 #include "engine/standinpaths.h"
 #include "pageenginetestsupport.h"
 #include "pdffixtures.h"
+#include "smalldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include <optional>
+#include <unistd.h>
 
 // Files and folders whose names hold a double quote, which the engine's
 // language cannot carry, still reach the engine.
@@ -118,6 +120,49 @@ private slots:
         QCOMPARE(report.reason,
                  QStringLiteral("cannot read the input %1: No such file or directory").arg(missing));
         QVERIFY(!QFileInfo::exists(output));
+    }
+
+    // A job that fails at an output reached through a link (its folder's
+    // name or its own holds a double quote) names the user's path, never
+    // the link in the work folder.
+    void outputFailuresNameTheUsersPath_data()
+    {
+        QTest::addColumn<QString>("folder"); // below m_folder; "full" is a full disk
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a folder in the way, in a quoted folder")
+            << "" << "Pages.pdf" << "Is a directory";
+        QTest::newRow("a folder in the way, under a quoted name")
+            << "" << "say \"no\".pdf" << "Is a directory";
+        QTest::newRow("a full disk, in a quoted folder")
+            << "full" << "Pages.pdf" << "No space left on device";
+        QTest::newRow("a full disk, under a quoted name")
+            << "full" << "say \"no\".pdf" << "No space left on device";
+    }
+
+    void outputFailuresNameTheUsersPath()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(QString, error);
+        const QString where = folder.isEmpty() ? m_folder : m_folder + u'/' + folder;
+        std::optional<SmallTmpfs> disk;
+        if (folder == QLatin1String("full")) {
+            if (::geteuid() != 0)
+                QFAIL("mounting a small file system needs root, as in CI");
+            QVERIFY(QDir().mkpath(where));
+            disk.emplace(where, "size=64k");
+            QVERIFY2(disk->mounted(), qPrintable(disk->error()));
+            QVERIFY(LeaveFreeSpace(where, 0));
+        }
+        const QString output = where + u'/' + name;
+        if (error == QLatin1String("Is a directory"))
+            QVERIFY(QDir().mkpath(output));
+        PageEngineRunner engine;
+        const EngineReport report = engine.run(PageJobs::WholeCopy(m_source, output));
+        QCOMPARE(report.exitCode, 1);
+        QCOMPARE(report.reason, QStringLiteral("cannot write %1: %2").arg(output, error));
+        QVERIFY(!report.reason.contains(WorkFolder()));
     }
 
     // The links lead into the user's folder; cleaning removes them, never what

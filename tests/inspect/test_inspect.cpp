@@ -219,7 +219,7 @@ private slots:
     // that the child reaches the folder.
     void unreadableFileIsNotFound()
     {
-        QTemporaryDir folder;
+        const ReachableFolder folder;
         QVERIFY(folder.isValid());
         const UnreadableFixture files = MakeUnreadableFixture(folder.path());
         QVERIFY(!files.locked.isEmpty());

@@ -59,7 +59,7 @@ private slots:
     // the child reaches the folder.
     void unreadableFileIsNotFound()
     {
-        QTemporaryDir folder;
+        const ReachableFolder folder;
         QVERIFY(folder.isValid());
         const UnreadableFixture files = MakeUnreadableFixture(folder.path());
         QVERIFY(!files.locked.isEmpty());

@@ -7,6 +7,7 @@
 #include "pdffixtures.h"
 #include "scriptedrun.h"
 #include "split/splitstrategy.h"
+#include "streamcheck.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -216,6 +217,47 @@ private slots:
         const int largestPageKb = *std::max_element(padding.begin(), padding.end()) / 1024 + 1;
         QVERIFY2(largestCandidateKb <= 2 * limitKb + largestPageKb,
                  qPrintable(QStringLiteral("a candidate of %1 KB").arg(largestCandidateKb)));
+    }
+
+    // Pages whose images and drawings take from a few hundred KiB to several
+    // MiB: every output reads back whole, each page as its source page.
+    void bySizeKeepsLargeStreamsWhole_data()
+    {
+        QTest::addColumn<Finishing>("finishing");
+        QTest::newRow("plain") << Finishing::None;
+        QTest::newRow("a password") << Finishing::Password;
+    }
+
+    void bySizeKeepsLargeStreamsWhole()
+    {
+        QFETCH(Finishing, finishing);
+        PdfFixtureOptions options;
+        const int KiB = 1024;
+        options.paddingBytesOfPage = {300 * KiB, 0, 2048 * KiB, 100 * KiB, 0, 700 * KiB, 64 * KiB};
+        options.drawingBytesOfPage = {0, 900 * KiB, 0, 200 * KiB, 4096 * KiB, 0, 0};
+        const int pages = int(options.paddingBytesOfPage.size());
+        const QString source = makeSource(QStringLiteral("large.pdf"), pages, options);
+        const int limitKb = 1200;
+        const QList<Pages> expected = outputsOfTheSizeRule(source, pages, limitKb);
+        QVERIFY2(expected.size() >= 3, "the limit should cut the file more than twice");
+
+        SplitJob job = makeJob(SplitMode::FileSize, source, pages, m_dir->filePath("large"));
+        job.parameters.sizeKb = QString::number(limitKb);
+        finish(job, finishing);
+        ScriptedRunContext context;
+        const SplitResult result = RunSplit(job, context);
+        QVERIFY2(context.told.isEmpty() && context.asked.isEmpty(),
+                 qPrintable((context.told + context.asked).join(u'\n')));
+        QCOMPARE(result.outcome, SplitOutcome::Completed);
+        QVERIFY(result.missingFiles.isEmpty());
+        const QString password = passwordOf(job);
+        QCOMPARE(pagesOf(result.outputFiles, password), expected);
+        const QList<QByteArray> sourcePages = PageContentDigests(source);
+        for (int i = 0; i < result.outputFiles.size(); ++i) {
+            const QString& output = result.outputFiles[i];
+            QCOMPARE(StreamFaults(output, password), QStringList());
+            QCOMPARE(PageContentDigests(output, password), DigestsOfPages(sourcePages, expected[i]));
+        }
     }
 
     // Stop, or an engine job that fails, after any number of jobs: every

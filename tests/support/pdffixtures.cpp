@@ -89,6 +89,22 @@ void pad(QPDF& pdf, QPDFObjectHandle page, int bytes, bool uncompressedZeros)
         QPDFObjectHandle::newStream(&pdf, "q 500 0 0 4 72 72 cm /Noise Do Q\n"), false);
 }
 
+// Adds a content stream of about bytes bytes of lines to page.
+void draw(QPDF& pdf, QPDFObjectHandle page, int bytes)
+{
+    std::string drawing = "q 0.2 w\n";
+    std::uint32_t state = 0x2545F491u ^ std::uint32_t(bytes) ^ std::uint32_t(page.getObjectID());
+    const auto coordinate = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return std::to_string((state >> 8) % 61200 / 100.0).substr(0, 6);
+    };
+    while (drawing.size() + 3 < std::size_t(bytes))
+        drawing += coordinate() + ' ' + coordinate() + " m " + coordinate() + ' ' +
+                   coordinate() + " l S\n";
+    drawing += "Q\n";
+    QPDFPageObjectHelper(page).addPageContents(QPDFObjectHandle::newStream(&pdf, drawing), false);
+}
+
 void addInfo(QPDF& pdf, const PdfFixtureOptions& options)
 {
     const std::pair<const char*, const QString*> entries[] = {{"/Title", &options.title},
@@ -386,6 +402,9 @@ void WriteFixturePdf(const QString& path, const PdfFixtureOptions& options)
             std::find(zeroed.begin(), zeroed.end(), options.firstPageNumber + n) != zeroed.end();
         if (padding > 0)
             pad(pdf, page, padding, uncompressed);
+        if (std::size_t(n) < options.drawingBytesOfPage.size() &&
+            options.drawingBytesOfPage[std::size_t(n)] > 0)
+            draw(pdf, page, options.drawingBytesOfPage[std::size_t(n)]);
         pageObjects.push_back(page);
         pages.addPage(QPDFPageObjectHelper(page), false);
     }

@@ -59,6 +59,11 @@ struct PdfFixtureOptions {
     // large in the fixture, next to nothing once the engine writes it
     // compressed. What a page holds then says little of what it will weigh.
     std::vector<int> uncompressedPaddingPages{};
+    // Bytes of drawing each page carries in a content stream of its own
+    // after the one showing its number (lines between scattered points,
+    // which compression makes smaller by half at most), page n at index
+    // n - 1: long content, as a page of a detailed drawing has.
+    std::vector<int> drawingBytesOfPage{};
     // An outline, top level first, and links between pages.
     std::vector<FixtureBookmark> bookmarks = {};
     std::vector<FixtureLink> links = {};

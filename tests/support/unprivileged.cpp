@@ -2,6 +2,7 @@
 
 #include "common/descriptorwrite.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -93,4 +94,12 @@ UnprivilegedOutcome RunUnprivileged(const std::function<QByteArray()>& work)
         false,
         {},
         QStringLiteral("the child could not run the work: %1").arg(QString::fromLocal8Bit(said))};
+}
+
+ReachableFolder::ReachableFolder()
+    : m_dir(QStringLiteral("/tmp/%1-XXXXXX").arg(QCoreApplication::applicationName()))
+{
+    // Read, write and enter for the owner; read and enter for the others.
+    m_open = m_dir.isValid() &&
+             QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7555));
 }

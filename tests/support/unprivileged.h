@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -24,3 +25,22 @@ UnprivilegedOutcome RunUnprivileged(const std::function<QByteArray()>& work);
 
 // The user and group the child becomes when the test runs as root.
 constexpr unsigned UnprivilegedId = 65534;
+
+// A fresh folder for the files such a child works on, under /tmp and open
+// for anyone to enter: the test's own temporary folder lies in the build
+// tree, which the child cannot reach when the checkout lives in a folder
+// only its owner may enter. Removed with what it holds when it goes.
+class ReachableFolder
+{
+public:
+    ReachableFolder();
+
+    // Made, and open to the others.
+    bool isValid() const { return m_open; }
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_open = false;
+};

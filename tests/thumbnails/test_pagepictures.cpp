@@ -472,6 +472,62 @@ private slots:
         QVERIFY(list->picture(0).isNull()); // the first ones went
     }
 
+    // A cache just large enough for the pictures in view, then for one more:
+    // the pages drawn ahead take only the room left beside those in view,
+    // and never push them out. Nothing of the cache is looked at while the
+    // pictures come, since a look counts as a use.
+    void aFullCacheKeepsThePicturesInView_data()
+    {
+        QTest::addColumn<int>("roomBeyondKb"); // beyond the pictures in view; -1: one short of one
+        QTest::addColumn<int>("keptBeyond");   // pictures out of view kept
+        QTest::newRow("room for those in view alone") << 0 << 0;
+        QTest::newRow("a kilobyte short of one more") << -1 << 0;
+        QTest::newRow("room for one more") << 1 << 1;
+    }
+
+    void aFullCacheKeepsThePicturesInView()
+    {
+        QFETCH(int, roomBeyondKb);
+        QFETCH(int, keptBeyond);
+        const auto costKb = [](const QImage& picture) {
+            return std::max<qint64>(1, picture.sizeInBytes() / 1024);
+        };
+        // What the pictures in view and one ahead take, with the usual cache.
+        PageThumbnailList* list = openWithPictures(document, 400);
+        QVERIFY(list);
+        QVERIFY(QTest::qWaitFor([list] { return list->picturesInViewDrawn(); }, DrawTimeout));
+        const auto [first, last] = list->rowsInView();
+        QVERIFY(first == 0 && last > 0);
+        qint64 inViewKb = 0;
+        for (int row = first; row <= last; ++row)
+            inViewKb += costKb(list->picture(row));
+        QVERIFY(QTest::qWaitFor([&] { return !list->picture(last + 1).isNull(); }, DrawTimeout));
+        const qint64 aheadKb = costKb(list->picture(last + 1));
+        dialog.reset();
+
+        // The same dialog again, its cache capped before any picture comes.
+        Dlg* d = open(document, 400);
+        list = pageList(d);
+        QVERIFY(list);
+        const qint64 capKb = inViewKb + (roomBeyondKb < 0 ? aheadKb - 1 : roomBeyondKb * aheadKb);
+        list->setPictureCacheLimit(capKb * 1024);
+        QSignalSpy drawn(list, &PageThumbnailList::pictureDrawn);
+        const int inView = last - first + 1;
+        // Pictures given no room say nothing: the pages ahead, drawn right
+        // after those in view, are done once none has come for a while.
+        QVERIFY(QTest::qWaitFor([&] { return drawn.count() >= inView; }, DrawTimeout));
+        while (drawn.wait(1500)) {
+        }
+        QCOMPARE(list->rowsInView(), std::make_pair(first, last));
+        for (int row = first; row <= last; ++row)
+            QVERIFY2(!list->picture(row).isNull(), qPrintable(QString::number(row)));
+        int beyond = 0;
+        for (int row = last + 1; row < list->count(); ++row)
+            beyond += !list->picture(row).isNull();
+        QCOMPARE(beyond, keptBeyond);
+        QCOMPARE(list->keptPictureBytes(), (inViewKb + keptBeyond * aheadKb) * 1024);
+    }
+
     void theDialogGrowsAndThePageListTakesTheRoom()
     {
         Dlg* d = open(marked, 12);

@@ -3,8 +3,9 @@
 // by 0x1F, calls by 0x1E. "pgePS sleep <ms>" holds the call that long,
 // "pgePS hold <folder>" makes <folder>/entered and holds the call until
 // <folder>/release exists (a minute at most), and "pgePS throw" throws out of
-// the entry. A call that starts while another is still inside records
-// "OVERLAP".
+// the entry. "pgePS say <line>..." writes each line on standard error, as a
+// library inside the engine and the engine itself do, and returns 1. A call
+// that starts while another is still inside records "OVERLAP".
 
 #include <atomic>
 #include <chrono>
@@ -61,9 +62,15 @@ extern "C" int RunFakeEngine(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[2])));
     if (verb == "hold" && argc > 2)
         hold(argv[2]);
+    int code = 0;
+    if (verb == "say") {
+        for (int i = 2; i < argc; ++i)
+            std::fprintf(stderr, "%s\n", argv[i]);
+        code = 1;
+    }
     record(entry + '\x1e');
     g_inside.fetch_sub(1);
     if (verb == "throw")
         throw std::runtime_error("thrown by the fake engine");
-    return 0;
+    return code;
 }
