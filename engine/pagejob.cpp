@@ -106,6 +106,15 @@ QString PageJob::refusal() const
             !why.isEmpty())
             return why;
     }
+    if (stopAbandons && !stopFile)
+        return QStringLiteral("a job that abandons on Stop needs a stop file");
+    if (stopFile) {
+        if (!selects)
+            return QStringLiteral("a stop file needs selected pages");
+        if (QString why = valueRefusal(*stopFile, QStringLiteral("the stop file path"));
+            !why.isEmpty())
+            return why;
+    }
     if (infoFile) {
         if (QString why = valueRefusal(*infoFile, QStringLiteral("the information file path"));
             !why.isEmpty())
@@ -185,6 +194,10 @@ std::optional<QString> PageJob::commandText() const
         command.word(QStringLiteral("weigh_plain")).value(*plainWeight);
     if (userPassword)
         command.word(QStringLiteral("user_pw")).value(*userPassword);
+    if (stopFile)
+        command.word(QStringLiteral("stop_file")).value(*stopFile);
+    if (stopAbandons)
+        command.word(QStringLiteral("stop_abandons"));
     return command.text();
 }
 

@@ -197,7 +197,11 @@ void JobRunner::joinStreamed(const std::vector<SourceRun>& runs,
     const auto join = [&](Pipeline& pipeline, bool finished) {
         StreamedJoin joined(pipeline, finished ? info : std::vector<InfoEntry>(),
                             finished ? m_request.userPassword : std::nullopt);
+        bool stopped = false;
+        const auto stop = [&] { return stopped = stopped || stopRequested(); };
         for (const SourceRun& run : runs) {
+            if (&run != &runs.front() && stop())
+                break;
             std::shared_ptr<PageSource> source =
                 run.key == keptKey && kept ? kept : sourceFor(*run.input, FileHandling::KeepOpen);
             if (run.key == keptKey)
@@ -213,7 +217,7 @@ void JobRunner::joinStreamed(const std::vector<SourceRun>& runs,
                     titles.emplace(index, *input.bookmarkTitle);
             }
             try {
-                joined.addPages(*source, pages, titles);
+                joined.addPages(*source, pages, titles, stop);
             } catch (...) {
                 rethrowAsOutputFailure(m_output);
             }
@@ -308,6 +312,15 @@ void JobRunner::assemblePages(const std::vector<InfoEntry>& info) const
             PageSourceCache::instance().keep(used->second);
             break;
         }
+}
+
+bool JobRunner::stopRequested() const
+{
+    if (!m_request.stopFile || ::access(m_request.stopFile->c_str(), F_OK) != 0)
+        return false;
+    if (m_request.stopAbandons)
+        throw EngineError("stopped before the output was complete");
+    return true;
 }
 
 std::shared_ptr<PageSource> JobRunner::sourceFor(const JobInput& input, FileHandling handling) const

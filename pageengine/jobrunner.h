@@ -59,6 +59,8 @@ private:
     void joinStreamed(const std::vector<SourceRun>& runs, const std::vector<InfoEntry>& info) const;
     // Builds the whole document first, then writes it.
     void assemblePages(const std::vector<InfoEntry>& info) const;
+    // Whether the caller's Stop came; throws when it abandons the job.
+    bool stopRequested() const;
     std::shared_ptr<PageSource> sourceFor(const JobInput& input, FileHandling handling) const;
     void write(QPDF& pdf, const PDFVersion* minimumVersion) const;
     // Counts the bytes pdf makes, protected or not, and leaves a file of that

@@ -68,15 +68,19 @@ void StreamedJoin::start(const PDFVersion& version)
 }
 
 void StreamedJoin::addPages(PageSource& source, const std::vector<JoinedPage>& pages,
-                            const std::map<std::size_t, std::string>& titles)
+                            const std::map<std::size_t, std::string>& titles,
+                            const std::function<bool()>& stop)
 {
     if (pages.empty())
         return;
     if (!m_started)
         start(source.version());
     PageAssembler assembler(pageCount());
-    for (const JoinedPage& page : pages)
-        assembler.addPage(source, page.number, page.input);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0 && pages[i].input != pages[i - 1].input && stop())
+            break;
+        assembler.addPage(source, pages[i].number, pages[i].input);
+    }
     for (const auto& [input, title] : titles)
         assembler.wrapInput(input, title);
     QPDF& document = assembler.finish();

@@ -6,6 +6,7 @@
 
 #include <qpdf/PDFVersion.hh>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -47,8 +48,11 @@ public:
 
     // Appends pages of source; titles are the bookmark entries of inputs
     // among them (the input's bookmarks go under an entry of that title).
+    // Where the pages pass from one input to the next, stop is asked
+    // whether to take the rest; false ends the pages there.
     void addPages(PageSource& source, const std::vector<JoinedPage>& pages,
-                  const std::map<std::size_t, std::string>& titles);
+                  const std::map<std::size_t, std::string>& titles,
+                  const std::function<bool()>& stop);
 
     int pageCount() const { return static_cast<int>(m_pages.size()); }
 
