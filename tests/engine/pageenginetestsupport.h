@@ -87,6 +87,7 @@ struct ChildJobOptions {
     qint64 fileSizeLimit = -1;
     bool dieAtLimit = false;
     bool logSyncs = false;
+    qint64 addressSpaceLimit = -1; // bytes of address space the job may use, after loading
     int timeoutMs = 20000;
 };
 EngineOutcome RunEngineInChild(const QString& command, const ChildJobOptions& options = {});
