@@ -87,8 +87,8 @@ struct ChildJobOptions {
     qint64 fileSizeLimit = -1;
     bool dieAtLimit = false;
     bool logSyncs = false;
-    qint64 addressSpaceLimit = -1; // bytes of address space the job may use, after loading
     int timeoutMs = 20000;
+    qint64 addressSpaceLimit = -1; // bytes of address space the job may use, once loaded
 };
 EngineOutcome RunEngineInChild(const QString& command, const ChildJobOptions& options = {});
 
