@@ -6,8 +6,8 @@
 #include <qpdf/QUtil.hh>
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
-#include <memory>
 
 namespace pageengine
 {
@@ -25,6 +25,11 @@ std::string randomBytes(std::size_t count)
 }
 
 } // namespace
+
+void OutputProtection::ContextFree::operator()(EVP_CIPHER_CTX* context) const
+{
+    EVP_CIPHER_CTX_free(context);
+}
 
 std::string HexString(const std::string& bytes)
 {
@@ -50,26 +55,31 @@ OutputProtection::OutputProtection(const std::string& userPassword,
                    " /StmF /StdCF /StrF /StdCF /EncryptMetadata true /O " +
                    HexString(o) + " /U " + HexString(u) + " /OE " + HexString(oe) + " /UE " +
                    HexString(ue) + " /Perms " + HexString(perms) + " >>";
+    // One context for the whole output, keyed once; each encryption sets
+    // its own IV.
+    m_context.reset(EVP_CIPHER_CTX_new());
+    if (!m_context ||
+        EVP_EncryptInit_ex(m_context.get(), EVP_aes_256_cbc(), nullptr,
+                           reinterpret_cast<const unsigned char*>(m_key.data()), nullptr) != 1)
+        throw EngineError("cannot make the keys of the protected output");
 }
 
 std::string OutputProtection::encrypt(const std::string& data) const
 {
     constexpr int Block = 16;
-    std::string out = randomBytes(Block);
-    out.resize(Block + data.size() + Block);
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(
-        EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    std::string out(Block + data.size() + Block, '\0');
     auto* const target = reinterpret_cast<unsigned char*>(out.data());
+    // A fresh IV for every string and stream, from OpenSSL's generator: the
+    // system's is asked once per output, not once per string.
     int written = 0;
     int last = 0;
     const bool done =
-        context &&
-        EVP_EncryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr,
-                           reinterpret_cast<const unsigned char*>(m_key.data()), target) == 1 &&
-        EVP_EncryptUpdate(context.get(), target + Block, &written,
+        m_context && RAND_bytes(target, Block) == 1 &&
+        EVP_EncryptInit_ex(m_context.get(), nullptr, nullptr, nullptr, target) == 1 &&
+        EVP_EncryptUpdate(m_context.get(), target + Block, &written,
                           reinterpret_cast<const unsigned char*>(data.data()),
                           static_cast<int>(data.size())) == 1 &&
-        EVP_EncryptFinal_ex(context.get(), target + Block + written, &last) == 1;
+        EVP_EncryptFinal_ex(m_context.get(), target + Block + written, &last) == 1;
     if (!done)
         throw EngineError("cannot encrypt the protected output");
     out.resize(static_cast<std::size_t>(Block + written + last));

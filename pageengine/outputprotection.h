@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+typedef struct evp_cipher_ctx_st EVP_CIPHER_CTX;
 
 namespace pageengine
 {
@@ -23,8 +26,13 @@ public:
     std::string encrypt(const std::string& data) const;
 
 private:
+    struct ContextFree {
+        void operator()(EVP_CIPHER_CTX* context) const;
+    };
+
     std::string m_key;
     std::string m_dictionary;
+    std::unique_ptr<EVP_CIPHER_CTX, ContextFree> m_context;
 };
 
 // The bytes as a PDF hexadecimal string.
