@@ -34,7 +34,9 @@ std::unique_ptr<QPDF> parsed(const QString& path)
 
 void write(QPDF& pdf, const QString& path, bool objectStreams = false)
 {
-    QPDFWriter writer(pdf, QFile::encodeName(path).constData());
+    // The writer keeps the name until it is done.
+    const QByteArray name = QFile::encodeName(path);
+    QPDFWriter writer(pdf, name.constData());
     if (objectStreams)
         writer.setObjectStreamMode(qpdf_o_generate);
     writer.write();
