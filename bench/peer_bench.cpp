@@ -30,27 +30,22 @@ struct Tools {
     QString velumarc, pdfunite, mutool, qpdf;
 };
 
-QString shellQuoted(const QString& word)
-{
-    QString quoted = word;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-
 // The most open files a process may raise its limit to.
 constexpr int HardLimit = -1;
 
 // program with arguments under an open-file limit, through the shell's
-// ulimit; the shell execs the program, so the peak is the program's.
+// ulimit; the shell execs the program, so the peak is the program's. The
+// arguments go to the shell one by one: a command line of thousands of
+// paths is longer than one argument may be.
 ProcessCost runWithFileLimit(int openFiles, const QString& program, const QStringList& arguments)
 {
     const QString limit =
         openFiles == HardLimit ? QStringLiteral("$(ulimit -Hn)") : QString::number(openFiles);
-    QString command =
-        QStringLiteral("ulimit -n %1 && exec %2").arg(limit, shellQuoted(program));
-    for (const QString& argument : arguments)
-        command += QLatin1Char(' ') + shellQuoted(argument);
-    return RunPolled(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+    return RunPolled(QStringLiteral("/bin/sh"),
+                     QStringList{QStringLiteral("-c"),
+                                 QStringLiteral("ulimit -n %1 && exec \"$@\"").arg(limit),
+                                 QStringLiteral("sh"), program} +
+                         arguments);
 }
 
 void printRow(const QString& job, const QString& tool, const ProcessCost& cost, double baseSeconds)
