@@ -39,6 +39,7 @@ bench: build
 	$(BUILD)/bin/measure_inspect
 	$(BUILD)/bin/velumarc_splitbench
 	$(BUILD)/bin/velumarc_merge_bench
+	$(BUILD)/bin/velumarc_peerbench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/measure_merge_adding
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/measure_page_pictures
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/measure_window_split

@@ -2,8 +2,8 @@
 // inputs in one job: 10, 50 and 200 inputs of 10 pages each; 200, 1,000 and
 // 3,000 inputs of one page under the usual limit of 1,024 open files; and
 // the work folder's peak size for 20 protected inputs of 10 MB. The merge
-// runs through MergeRunner with the real page engine (preparing, joining in
-// batches, the output written with a description), in a child process of
+// runs through MergeRunner with the real page engine (preparing, one join
+// that writes the output with a description), in a child process of
 // its own so that its peak memory is its own. Then the cost of bookmarks: 200
 // inputs with 50 bookmarks each against the same inputs without any, kept as
 // they are and under an entry for each file (--bookmarks: that part alone).
@@ -251,16 +251,15 @@ bool benchmarkProtectedInputs(const QString& parent)
     }
     Figure merge;
     measureMerge(merge, dir, ProtectedInputs, ProtectedPages, ProtectedPassword);
-    const bool right = merge.ok && ReadPageNumbers(mergeOutput(dir, ProtectedInputs)) ==
-                                       PageSpan(1, ProtectedInputs * ProtectedPages);
-    const int perBatch = int(std::min<qint64>(MergeRunner::BatchInputs,
-                                              (MergeRunner::BatchBytes + largest - 1) / largest));
-    std::printf("\n%d protected inputs, %.1f MB in all: the run took %.2f s, its work folder\n"
-                "peaked at %.1f MB (a batch joins up to %d of these inputs, %.1f MB), peak\n"
-                "memory %.1f MB.%s\n",
-                ProtectedInputs, sum / 1048576.0, Median(merge.inside),
-                merge.peakWorkBytes / 1048576.0, perBatch, perBatch * largest / 1048576.0,
-                merge.peakKilobytes / 1024.0, right ? "" : "  (WRONG or failed)");
+    const bool right =
+        merge.ok && ReadPageNumbers(mergeOutput(dir, ProtectedInputs)) ==
+                        PageSpan(1, ProtectedInputs * ProtectedPages);
+    std::printf("\n%d protected inputs, %.1f MB in all (the largest %.1f MB): the run took\n"
+                "%.2f s, its work folder peaked at %.1f MB (every decrypted copy waits for the\n"
+                "one join), peak memory %.1f MB.%s\n",
+                ProtectedInputs, sum / 1048576.0, largest / 1048576.0, Median(merge.inside),
+                merge.peakWorkBytes / 1048576.0, merge.peakKilobytes / 1024.0,
+                right ? "" : "  (WRONG or failed)");
     return right;
 }
 
@@ -344,7 +343,7 @@ int benchmark()
     std::printf("Making %d inputs of %d pages...\n", most, PagesPerInput);
     WriteJoinInputs(dir, most, PagesPerInput);
 
-    std::printf("\nThe merge run (MergeRunner, real engine: joined in batches, the output\n"
+    std::printf("\nThe merge run (MergeRunner, real engine: one join, the output\n"
                 "written with a description) against 'qpdf --empty --pages ... --' joining the\n"
                 "same inputs in one job. Medians of %d alternating rounds; 'run' is timed inside\n"
                 "the program, 'process' includes start-up. Peak memory: maximum resident set.\n\n",

@@ -105,6 +105,12 @@ EngineReport ObservedEngineRunner::run(const PageJob& job)
         return EngineReport::NotRun;
     if (m_starting)
         m_starting(job);
+    if (m_stopsJobs && job.stopFile) {
+        // Stopped inside the job, it writes nothing either.
+        PageJob abandoning = job;
+        abandoning.stopAbandons = true;
+        return CurrentEngineRunner().run(abandoning);
+    }
     return CurrentEngineRunner().run(job);
 }
 

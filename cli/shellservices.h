@@ -60,7 +60,8 @@ private:
 
 // Hands the run's jobs on to the page engine and shows which output is
 // being written. When jobs stop after Stop, no job starts once a stop was
-// requested (the run then finds its output unwritten).
+// requested (the run then finds its output unwritten), and a join that
+// looks for Stop itself is told to write nothing once it sees one.
 class ObservedEngineRunner : public EngineRunner
 {
 public:

@@ -25,6 +25,8 @@ inline constexpr const char* SizeOutput = "size_output";
 inline constexpr const char* WeighPlain = "weigh_plain";
 inline constexpr const char* UserPassword = "user_pw";
 inline constexpr const char* Repair = "repair";
+inline constexpr const char* StopFile = "stop_file";
+inline constexpr const char* StopAbandons = "stop_abandons";
 } // namespace Verbs
 
 // The longest user password an output takes, in bytes of UTF-8: what

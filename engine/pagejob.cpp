@@ -110,6 +110,15 @@ QString PageJob::refusal() const
             !why.isEmpty())
             return why;
     }
+    if (stopAbandons && !stopFile)
+        return QStringLiteral("a job that abandons on Stop needs a stop file");
+    if (stopFile) {
+        if (!selects)
+            return QStringLiteral("a stop file needs selected pages");
+        if (QString why = valueRefusal(*stopFile, QStringLiteral("the stop file path"));
+            !why.isEmpty())
+            return why;
+    }
     if (infoFile) {
         if (QString why = valueRefusal(*infoFile, QStringLiteral("the information file path"));
             !why.isEmpty())
@@ -190,6 +199,10 @@ std::optional<QString> PageJob::commandText() const
         command.word(QLatin1String(EngineLanguage::Verbs::WeighPlain)).value(*plainWeight);
     if (userPassword)
         command.word(QLatin1String(EngineLanguage::Verbs::UserPassword)).value(*userPassword);
+    if (stopFile)
+        command.word(QLatin1String(EngineLanguage::Verbs::StopFile)).value(*stopFile);
+    if (stopAbandons)
+        command.word(QLatin1String(EngineLanguage::Verbs::StopAbandons));
     return command.text();
 }
 

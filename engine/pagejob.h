@@ -57,6 +57,12 @@ struct PageJob {
     // Only where pages are selected.
     std::optional<QString> plainWeight = std::nullopt;
 
+    // Where the caller puts a file to stop a join between two inputs: the
+    // output then holds the inputs joined so far, or, with stopAbandons,
+    // nothing is written and the job fails. Only where pages are selected.
+    std::optional<QString> stopFile = std::nullopt;
+    bool stopAbandons = false;
+
     // This job with its output marked as scratch.
     PageJob withScratchOutput() const;
     // This job with its output weighed, not kept.

@@ -10,10 +10,17 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <utility>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 
 namespace
 {
+
+// How often Stop is looked at while the join runs.
+constexpr auto StopLookInterval = std::chrono::milliseconds(20);
 
 MergeOutcome failed(const QString& input = {})
 {
@@ -97,21 +104,17 @@ MergeOutcome MergeRunner::run(const MergeJob& job)
 
 MergeOutcome MergeRunner::runItems(const MergeJob& job)
 {
-    // Joined batches and the copies of the batch being filled are the run's
-    // own files; whatever happens, none outlives it.
+    // The prepared copies are the run's own files; whatever happens, none
+    // outlives it.
     struct WorkFiles {
-        std::vector<QString> parts;
-        std::vector<Prepared> batch;
+        std::vector<Prepared> items;
         ~WorkFiles()
         {
-            for (const QString& part : parts)
-                QFile::remove(part);
-            for (const Prepared& item : batch)
+            for (const Prepared& item : items)
                 if (!item.copy.isEmpty())
                     QFile::remove(item.copy);
         }
     } work;
-    qint64 batchBytes = 0;
 
     for (const MergeItem& item : job.items) {
         if (m_run.stopRequested())
@@ -127,42 +130,21 @@ MergeOutcome MergeRunner::runItems(const MergeJob& job)
             return failed();
         }
         prepared.pieces = item.pageSelection.pieces();
-        work.batch.push_back(prepared);
-        if (prepared.pieces.isEmpty()) // it adds nothing
-            continue;
-        batchBytes += QFileInfo(prepared.input()).size();
-        if (int(work.batch.size()) < BatchInputs && batchBytes < BatchBytes)
-            continue;
-        // The batch is full: its pages go into a part of the result, and
-        // its copies are no longer needed.
-        MergeOutcome failure;
-        const QString part = joinedPart(work.batch, job.bookmarkEachFile, failure);
-        if (part.isEmpty())
-            return failure;
-        work.parts.push_back(part);
-        for (const Prepared& joined : std::exchange(work.batch, {}))
-            if (!joined.copy.isEmpty())
-                QFile::remove(joined.copy);
-        batchBytes = 0;
+        work.items.push_back(prepared);
     }
 
-    MergeOutcome outcome = writeOutput(work.parts, work.batch, job);
+    MergeOutcome outcome = writeOutput(work.items, job);
     if (!job.infoFilePath.isEmpty())
         QFile::remove(job.infoFilePath);
     return outcome;
 }
 
-// The inputs of a join: the parts joined so far, whole, with their
-// bookmarks as they are, then the items not yet joined with their own
-// pages, each under a bookmark of its own when asked (named after the file
-// the user chose, not the copy the join reads); an item whose choice takes
-// no page adds nothing.
-PageJob MergeRunner::joinOf(const std::vector<QString>& parts, const std::vector<Prepared>& items,
-                            bool bookmarkEachFile)
+// The inputs of the join: the items with their own pages, each under a
+// bookmark of its own when asked (named after the file the user chose, not
+// the copy the join reads); an item whose choice takes no page adds nothing.
+PageJob MergeRunner::joinOf(const std::vector<Prepared>& items, bool bookmarkEachFile)
 {
     PageJob join;
-    for (const QString& part : parts)
-        join.inputs.push_back({part, {PageSelection().rangeText()}, {}, std::nullopt});
     for (const Prepared& item : items) {
         if (item.pieces.isEmpty())
             continue;
@@ -174,39 +156,48 @@ PageJob MergeRunner::joinOf(const std::vector<QString>& parts, const std::vector
     return join;
 }
 
-// Joins a full batch into a part in the work folder; empty when it fails.
-QString MergeRunner::joinedPart(const std::vector<Prepared>& batch, bool bookmarkEachFile,
-                                MergeOutcome& failure)
-{
-    PageJob join = joinOf({}, batch, bookmarkEachFile);
-    join.output = NewTempPdfName();
-    join.scratchOutput = true; // a part; only the finished output must be durable
-    const EngineReport report = m_run.engine().run(join);
-    if (report.succeeded() && QFileInfo::exists(join.output))
-        return join.output;
-    QFile::remove(join.output);
-    failure = failureOf(report, batch);
-    return {};
-}
-
-// The last join writes the output itself, with the description and the
-// password: the parts, then the items of the batch not yet joined. The
+// One join writes the output, with the description and the password. The
 // output may be one of the inputs; the engine reads it before it renames
 // the complete new file over it.
-MergeOutcome MergeRunner::writeOutput(const std::vector<QString>& parts,
-                                      const std::vector<Prepared>& rest, const MergeJob& job)
+MergeOutcome MergeRunner::writeOutput(const std::vector<Prepared>& items, const MergeJob& job)
 {
-    PageJob last = joinOf(parts, rest, job.bookmarkEachFile);
-    if (last.inputs.empty())
+    PageJob join = joinOf(items, job.bookmarkEachFile);
+    if (join.inputs.empty())
         return failed(); // nothing was joined: Stop before the first item, or no page taken
-    last.output = job.outputPath;
+    join.output = job.outputPath;
     if (!job.infoFilePath.isEmpty())
-        last.infoFile = job.infoFilePath;
+        join.infoFile = job.infoFilePath;
     if (!job.userPassword.isEmpty())
-        last.userPassword = job.userPassword;
-    const FinishedOutput finished = RunOutputJob(m_run.engine(), last);
+        join.userPassword = job.userPassword;
+    // The engine looks for this file between inputs; a watcher of its own
+    // puts it there once Stop is seen, while this thread waits on the engine.
+    join.stopFile = NewTempPdfName() + QStringLiteral(".stop");
+    std::mutex watching;
+    std::condition_variable jobEnded;
+    bool ended = false;
+    std::thread stopWatch([this, &join, &watching, &jobEnded, &ended] {
+        std::unique_lock lock(watching);
+        while (!jobEnded.wait_for(lock, StopLookInterval, [&ended] { return ended; }))
+            if (m_run.stopRequested()) {
+                QFile(*join.stopFile).open(QIODevice::WriteOnly);
+                return;
+            }
+    });
+    FinishedOutput finished;
+    try {
+        finished = RunOutputJob(m_run.engine(), join);
+    } catch (...) {
+        finished = {};
+    }
+    {
+        std::lock_guard lock(watching);
+        ended = true;
+    }
+    jobEnded.notify_one();
+    stopWatch.join();
+    QFile::remove(*join.stopFile);
     if (!finished.written)
-        return failureOf(finished.report, rest);
+        return failureOf(finished.report, items);
     SyncFileSystemOf(job.outputFolder);
     return {MergeOutcome::Kind::Completed, job.outputPath, {}, {}, false};
 }

@@ -46,31 +46,24 @@ QStringList ItemsSelectingNoPage(const std::vector<MergeItem>& items);
 
 // Merges the items of a job into one output. Each item is prepared in list
 // order (a protected file first gets an unprotected copy in the work
-// folder), Stop being looked at before each. Prepared items are joined in
-// batches of bounded size into parts of the result in the work folder, a
-// batch's copies being removed once it is joined; the last join takes the
-// parts and the items not yet joined and writes the output itself, with the
-// description and the password. So a run holds only one batch of inputs
-// open at once, its cost grows with its pages, and a Stop, read between
-// items and so between batches, ends it after the step in progress: the
-// output then holds the items taken so far, in list order.
+// folder), Stop being looked at before each. One engine job then joins the
+// prepared items and writes the output itself, with the description and
+// the password; the engine writes each input as it reads it, so memory and
+// open files stay bounded whatever the number of items, and every page is
+// read once and written once. A Stop, read between items and by the
+// engine between the inputs it joins, ends the run after the step in
+// progress: the output then holds the items taken so far, in list order.
 //
 // An existing output is replaced only by the engine's rename of the
 // complete new file, after the inputs were read, since it may be one of
 // them. The run is completed only when the engine says it wrote the output
 // and a new file stands there; the output's file system is then synced.
-// When a join fails, an input is named only when the engine's reason names
-// it. Whatever happens, the work folder is cleaned before the run returns.
+// When the join fails, an input is named only when the engine's reason
+// names it. Whatever happens, the work folder is cleaned before the run
+// returns.
 class MergeRunner
 {
 public:
-    // The most inputs one batch joins, and the input bytes after which it is
-    // joined: enough to make a batch cheap per input, few enough that a
-    // batch takes about a second at most and its files stay well below the
-    // open-file limit.
-    static constexpr int BatchInputs = 64;
-    static constexpr qint64 BatchBytes = 64 * 1024 * 1024;
-
     explicit MergeRunner(RunContext& run) : m_run(run) {}
 
     MergeOutcome run(const MergeJob& job);
@@ -90,12 +83,8 @@ private:
     Preparation prepare(const MergeItem& item, Prepared& prepared);
     Preparation prepareOwnerOnly(const MergeItem& item, Prepared& prepared);
     Preparation prepareWithPassword(const MergeItem& item, Prepared& prepared);
-    static PageJob joinOf(const std::vector<QString>& parts, const std::vector<Prepared>& items,
-                          bool bookmarkEachFile);
-    QString joinedPart(const std::vector<Prepared>& batch, bool bookmarkEachFile,
-                       MergeOutcome& failure);
-    MergeOutcome writeOutput(const std::vector<QString>& parts, const std::vector<Prepared>& rest,
-                             const MergeJob& job);
+    static PageJob joinOf(const std::vector<Prepared>& items, bool bookmarkEachFile);
+    MergeOutcome writeOutput(const std::vector<Prepared>& items, const MergeJob& job);
     MergeOutcome failureOf(const EngineReport& report, const std::vector<Prepared>& items);
 
     RunContext& m_run;

@@ -24,7 +24,9 @@ enum class Verb {
     SizeOutput,
     WeighPlain,
     UserPassword,
-    Repair
+    Repair,
+    StopFile,
+    StopAbandons
 };
 
 Verb verbOf(std::string_view word)
@@ -51,6 +53,10 @@ Verb verbOf(std::string_view word)
         return Verb::UserPassword;
     if (word == EngineLanguage::Verbs::Repair)
         return Verb::Repair;
+    if (word == EngineLanguage::Verbs::StopFile)
+        return Verb::StopFile;
+    if (word == EngineLanguage::Verbs::StopAbandons)
+        return Verb::StopAbandons;
     return Verb::None;
 }
 
@@ -137,6 +143,14 @@ public:
                     throw EngineError("repair given twice");
                 m_request.repair = true;
                 break;
+            case Verb::StopFile:
+                setOnce(m_request.stopFile, word);
+                break;
+            case Verb::StopAbandons:
+                if (m_request.stopAbandons)
+                    throw EngineError("stop_abandons given twice");
+                m_request.stopAbandons = true;
+                break;
             case Verb::None:
                 throw EngineError("unknown word \"" + std::string(word) + "\"");
             }
@@ -149,6 +163,10 @@ public:
             throw EngineError("bookmark_titles needs cat");
         if (m_request.plainWeight && m_request.ranges.empty())
             throw EngineError("weigh_plain needs cat");
+        if (m_request.stopFile && m_request.ranges.empty())
+            throw EngineError("stop_file needs cat");
+        if (m_request.stopAbandons && !m_request.stopFile)
+            throw EngineError("stop_abandons needs stop_file");
         if (m_request.plainWeight && m_request.sizeOnly)
             throw EngineError("weigh_plain and size_output cannot be given together");
         if (m_request.userPassword && m_request.userPassword->size() > MaxUserPasswordBytes)

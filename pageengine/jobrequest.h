@@ -51,6 +51,13 @@ struct JobRequest {
     // Given by repair: the whole input is copied with the structure a simpler
     // reader needs rebuilt (a copy the program reads itself). Never with cat.
     bool repair = false;
+    // Given by stop_file, in a job with cat: before each input after the
+    // first, the engine looks whether a file stands at this path (the
+    // caller's Stop), and then reads no further input. The output holds
+    // the pages of the inputs taken so far, or, given stop_abandons, the
+    // job fails and writes nothing.
+    std::optional<std::string> stopFile;
+    bool stopAbandons = false;
 
     bool selectsPages() const { return !ranges.empty(); }
     // The input of handle; throws EngineError when none has it.

@@ -6,6 +6,7 @@
 #include "pagesource.h"
 #include "pdfinput.h"
 #include "regularfile.h"
+#include "streamedjoin.h"
 #include "structurerepair.h"
 
 #include <qpdf/Pl_Count.hh>
@@ -16,6 +17,7 @@
 #include <qpdf/QPDFWriter.hh>
 #include <qpdf/QUtil.hh>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -157,9 +159,101 @@ void JobRunner::copyWholeInput(const std::vector<InfoEntry>& info) const
 
 void JobRunner::selectPages(const std::vector<InfoEntry>& info) const
 {
+    // Runs of ranges that take pages from one source, in order. A source
+    // that comes back after another one is read whole for the job: its
+    // later pages may be linked to from its earlier ones.
+    std::vector<SourceRun> runs;
+    std::set<SourceKey> done;
+    for (const PageRange& range : m_request.ranges) {
+        const JobInput& input = m_request.input(range.handle);
+        const SourceKey key{input.path, input.password};
+        if (runs.empty() || runs.back().key != key) {
+            if (!done.insert(key).second) {
+                assemblePages(info);
+                return;
+            }
+            runs.push_back({key, &input, {}});
+        }
+        runs.back().ranges.push_back(&range);
+    }
+    joinStreamed(runs, info);
+}
+
+void JobRunner::joinStreamed(const std::vector<SourceRun>& runs,
+                             const std::vector<InfoEntry>& info) const
+{
+    // The source of the job's first input is kept for the next job, which
+    // often takes pages from it too; every other one goes once written.
+    std::optional<SourceKey> keptKey;
+    for (const JobInput& input : m_request.inputs)
+        if (std::any_of(runs.begin(), runs.end(), [&](const SourceRun& run) {
+                return run.key == SourceKey{input.path, input.password};
+            })) {
+            keptKey = SourceKey{input.path, input.password};
+            break;
+        }
+    std::shared_ptr<PageSource> kept;
+
+    const auto join = [&](Pipeline& pipeline, bool finished) {
+        StreamedJoin joined(pipeline, finished ? info : std::vector<InfoEntry>(),
+                            finished ? m_request.userPassword : std::nullopt);
+        bool stopped = false;
+        const auto stop = [&] { return stopped = stopped || stopRequested(); };
+        for (const SourceRun& run : runs) {
+            if (&run != &runs.front() && stop())
+                break;
+            std::shared_ptr<PageSource> source =
+                run.key == keptKey && kept ? kept : sourceFor(*run.input, FileHandling::KeepOpen);
+            if (run.key == keptKey)
+                kept = source;
+            std::vector<JoinedPage> pages;
+            std::map<std::size_t, std::string> titles;
+            for (const PageRange* range : run.ranges) {
+                const JobInput& input = m_request.input(range->handle);
+                const auto index = static_cast<std::size_t>(&input - m_request.inputs.data());
+                for (const int page : range->pages(source->pageCount()))
+                    pages.push_back({page, index});
+                if (input.bookmarkTitle)
+                    titles.emplace(index, *input.bookmarkTitle);
+            }
+            try {
+                joined.addPages(*source, pages, titles, stop);
+            } catch (...) {
+                rethrowAsOutputFailure(m_output);
+            }
+        }
+        try {
+            joined.finish();
+        } catch (...) {
+            rethrowAsOutputFailure(m_output);
+        }
+    };
+
+    const auto weighInto = [&](const std::string& path, bool finished) {
+        Pl_Discard nowhere;
+        Pl_Count counted("size", &nowhere);
+        join(counted, finished);
+        leaveFileOfSize(path, counted.getCount());
+    };
+    if (m_request.sizeOnly) {
+        weighInto(m_output, true);
+    } else {
+        if (m_request.plainWeight)
+            weighInto(*m_request.plainWeight, false);
+        using Durability = AtomicOutputFile::Durability;
+        AtomicOutputFile output(m_output, m_request.scratchOutput ? Durability::Scratch
+                                                                  : Durability::Synced);
+        join(output.pipeline(), true);
+        output.commit();
+    }
+    if (kept)
+        PageSourceCache::instance().keep(std::move(kept));
+}
+
+void JobRunner::assemblePages(const std::vector<InfoEntry>& info) const
+{
     // Handles naming one file with one password share its source, so that
     // a page taken through both becomes a second page, not a second copy.
-    using SourceKey = std::pair<std::string, std::optional<std::string>>;
     std::map<SourceKey, std::shared_ptr<PageSource>> sources;
     struct PageTaken {
         PageSource* source;
@@ -218,6 +312,15 @@ void JobRunner::selectPages(const std::vector<InfoEntry>& info) const
             PageSourceCache::instance().keep(used->second);
             break;
         }
+}
+
+bool JobRunner::stopRequested() const
+{
+    if (!m_request.stopFile || ::access(m_request.stopFile->c_str(), F_OK) != 0)
+        return false;
+    if (m_request.stopAbandons)
+        throw EngineError("stopped before the output was complete");
+    return true;
 }
 
 std::shared_ptr<PageSource> JobRunner::sourceFor(const JobInput& input, FileHandling handling) const

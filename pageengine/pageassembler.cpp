@@ -8,7 +8,7 @@
 namespace pageengine
 {
 
-PageAssembler::PageAssembler()
+PageAssembler::PageAssembler(int firstPageIndex) : m_pageCount(firstPageIndex)
 {
     SilenceLibrary(m_pdf);
     m_pdf.emptyPDF();

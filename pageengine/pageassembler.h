@@ -29,7 +29,10 @@ class PageSource;
 class PageAssembler
 {
 public:
-    PageAssembler();
+    // firstPageIndex: where the first page added stands in the whole
+    // output (from 0), for its page labels, when the document is one part
+    // of an output written piece by piece.
+    explicit PageAssembler(int firstPageIndex = 0);
     PageAssembler(const PageAssembler&) = delete;
     PageAssembler& operator=(const PageAssembler&) = delete;
 
@@ -47,6 +50,11 @@ public:
 
     // The highest PDF version among the sources, at least 1.3.
     const PDFVersion& minimumVersion() const { return m_version; }
+
+    // The page label entries of the pages added (indices counted from
+    // firstPageIndex), whether or not any source has labels.
+    const std::vector<QPDFObjectHandle>& pageLabels() const { return m_pageLabels; }
+    bool anyPageLabels() const { return m_anyPageLabels; }
 
 private:
     QPDFObjectHandle copyOf(PageSource& source, const QPDFObjectHandle& page);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Velumarc needs to build, test and run.
+# Installs the Debian packages Velumarc needs to build, test and run, and the
+# peers and the manual its benchmarks measure against.
 # Safe to run again: it only installs what is missing.
 set -euo pipefail
 
@@ -11,6 +12,7 @@ packages=(
   libpoppler-qt6-dev
   xvfb xauth x11-utils
   dpkg-dev librsvg2-bin desktop-file-utils appstream lintian
+  poppler-utils mupdf-tools libtasn1-doc
 )
 
 missing=()

@@ -37,15 +37,6 @@ QStringList engineTemporaryFiles(const QString& folder)
                                   QDir::AllEntries | QDir::Hidden | QDir::System);
 }
 
-// Whether the engine is writing a file in the work folder of a shell run.
-bool engineWritingInWorkFolder()
-{
-    for (const QString& folder : LeftWorkFolders())
-        if (!engineTemporaryFiles(UserTempFolder() + folder).isEmpty())
-            return true;
-    return false;
-}
-
 } // namespace
 
 // Ctrl+C during a run: the run ends after the step in progress with what
@@ -152,24 +143,23 @@ private slots:
 
     // A second Ctrl+C while the engine is inside a long job ends the program
     // at once: the job's files are removed, and no output appears. The job
-    // writes either into the work folder (a part of a long merge) or beside
-    // the output (the output itself).
+    // writes beside the output, a split's or a merge's.
     void aSecondCtrlCStopsAtOnce_data()
     {
-        QTest::addColumn<bool>("besideTheOutput");
-        QTest::newRow("while a part of a merge is written") << false;
-        QTest::newRow("while the output is written") << true;
+        QTest::addColumn<bool>("splitting");
+        QTest::newRow("while a merge is written") << false;
+        QTest::newRow("while a split output is written") << true;
     }
 
     void aSecondCtrlCStopsAtOnce()
     {
-        QFETCH(bool, besideTheOutput);
-        const QString out = m_dir.filePath(QStringLiteral("at-once-%1").arg(besideTheOutput));
+        QFETCH(bool, splitting);
+        const QString out = m_dir.filePath(QStringLiteral("at-once-%1").arg(splitting));
         QVERIFY(QDir().mkpath(out));
         QProcess process;
         // Writing half the pages of a large file is a long step, and so is
-        // joining a batch of large files.
-        if (besideTheOutput) {
+        // joining large files.
+        if (splitting) {
             process.start(CliProgram(), {"split", m_long, "--even", "-o", out});
         } else {
             QStringList merge{"merge", "-o", out + QStringLiteral("/Merge.pdf")};
@@ -178,10 +168,7 @@ private slots:
             process.start(CliProgram(), merge);
         }
         QVERIFY(process.waitForStarted());
-        if (besideTheOutput)
-            QVERIFY(waitFor(process, [&out] { return !engineTemporaryFiles(out).isEmpty(); }));
-        else
-            QVERIFY(waitFor(process, engineWritingInWorkFolder));
+        QVERIFY(waitFor(process, [&out] { return !engineTemporaryFiles(out).isEmpty(); }));
         QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
         // Signals of one kind do not queue: the second press comes once the first was seen.
         QString err;
@@ -201,26 +188,20 @@ private slots:
     }
 
     // A merge stopped writes nothing: an output that lacks the files not yet
-    // joined would pass for a whole one. A long list is joined in batches in
-    // the work folder before the output is written; Ctrl+C comes during the
-    // first batch.
+    // joined would pass for a whole one. The engine writes the output as it
+    // reads the list; Ctrl+C comes while it does, and it stops between two
+    // files.
     void ctrlCDuringAMergeWritesNoOutput()
     {
-        PdfFixtureOptions options;
-        options.pages = 30;
-        options.paddingBytesPerPage = 1000;
-        const QString chapter = m_dir.filePath(QStringLiteral("chapter.pdf"));
-        WriteFixturePdf(chapter, options);
-        QVERIFY(QFileInfo::exists(chapter));
         const QString out = m_dir.filePath(QStringLiteral("merge-stopped"));
         QVERIFY(QDir().mkpath(out));
         QStringList arguments{"merge", "-o", out + "/Merge.pdf"};
-        for (int i = 0; i < 250; ++i)
-            arguments << chapter;
+        for (int i = 0; i < 25; ++i)
+            arguments << m_long;
         QProcess process;
         process.start(CliProgram(), arguments);
         QVERIFY(process.waitForStarted());
-        QVERIFY(waitFor(process, engineWritingInWorkFolder));
+        QVERIFY(waitFor(process, [&out] { return !engineTemporaryFiles(out).isEmpty(); }));
         QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
         QVERIFY(process.waitForFinished(120000));
         const QString err = QString::fromUtf8(process.readAllStandardError());

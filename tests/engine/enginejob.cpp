@@ -3,10 +3,12 @@
 // one under a file size limit, where the kernel refuses writes past the
 // limit (EFBIG) or, with --die-at-limit, kills the job at the first one.
 // With --log-syncs, every fsync the engine makes is written to stdout as
-// "fsync PATH", so that a test sees which files it waited for.
+// "fsync PATH", so that a test sees which files it waited for. With
+// --address-space-limit, the job's memory is capped (RLIMIT_AS): a job that
+// needs more fails for want of memory.
 //
 //   velumarc_enginejob [--file-size-limit BYTES [--die-at-limit]] [--log-syncs]
-//                      -- pgePS ARGS...
+//                      [--address-space-limit BYTES] -- pgePS ARGS...
 //
 // Exits with the engine's return value; the engine's messages go to stderr.
 
@@ -64,7 +66,8 @@ std::string ownFolder()
 int usage()
 {
     std::fprintf(stderr, "usage: velumarc_enginejob [--file-size-limit BYTES "
-                         "[--die-at-limit]] [--log-syncs] -- pgePS ARGS...\n");
+                         "[--die-at-limit]] [--log-syncs] [--address-space-limit BYTES] "
+                         "-- pgePS ARGS...\n");
     return 2;
 }
 
@@ -73,6 +76,7 @@ int usage()
 int main(int argc, char** argv)
 {
     long long limit = -1;
+    long long addressSpace = -1;
     bool dieAtLimit = false;
     int next = 1;
     for (; next < argc && std::strcmp(argv[next], "--") != 0; ++next) {
@@ -80,6 +84,8 @@ int main(int argc, char** argv)
             limit = std::atoll(argv[++next]);
         else if (std::strcmp(argv[next], "--die-at-limit") == 0)
             dieAtLimit = true;
+        else if (std::strcmp(argv[next], "--address-space-limit") == 0 && next + 1 < argc)
+            addressSpace = std::atoll(argv[++next]);
         else if (std::strcmp(argv[next], "--log-syncs") == 0)
             logSyncs = true;
         else
@@ -102,6 +108,14 @@ int main(int argc, char** argv)
 
     const std::string library = ownFolder() + "/libTamberlanePDF.so";
     void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Capped once the engine is loaded, so that loading it cannot fail at the cap.
+    if (addressSpace >= 0) {
+        const rlimit memory{static_cast<rlim_t>(addressSpace), static_cast<rlim_t>(addressSpace)};
+        if (::setrlimit(RLIMIT_AS, &memory) != 0) {
+            std::perror("setrlimit");
+            return 2;
+        }
+    }
     using Entry = int (*)(int, char**);
     const auto entry = handle ? reinterpret_cast<Entry>(::dlsym(handle, "main")) : nullptr;
     if (!entry) {

@@ -65,6 +65,9 @@ EngineOutcome RunEngineInChild(const QString& command, const ChildJobOptions& op
         arguments << QStringLiteral("--die-at-limit");
     if (options.logSyncs)
         arguments << QStringLiteral("--log-syncs");
+    if (options.addressSpaceLimit >= 0)
+        arguments << QStringLiteral("--address-space-limit")
+                  << QString::number(options.addressSpaceLimit);
     arguments << QStringLiteral("--") << argumentsOf(command);
 
     QProcess job;

@@ -88,6 +88,7 @@ struct ChildJobOptions {
     bool dieAtLimit = false;
     bool logSyncs = false;
     int timeoutMs = 20000;
+    qint64 addressSpaceLimit = -1; // bytes of address space the job may use, once loaded
 };
 EngineOutcome RunEngineInChild(const QString& command, const ChildJobOptions& options = {});
 

@@ -246,17 +246,16 @@ private slots:
         QCOMPARE(run.runner.jobs[1].userPassword, std::optional<QString>("pw"));
     }
 
-    // More items than a batch holds: each full batch becomes a part in the
-    // work folder (its copies removed at once), and the last job takes the
-    // parts whole, then the items left. No part outlives the run.
-    void batchesJoinIntoPartsThatTheLastJobTakesWhole()
+    // However many items: one job joins them all, reading the copies of the
+    // protected ones, which stay until it is done and not after.
+    void everyItemGoesIntoOneJoin()
     {
-        const int count = 2 * MergeRunner::BatchInputs + 3;
+        const int count = 131;
         ScriptedRunContext run;
-        QStringList copiesAtEachPart;
+        int copiesAtTheJoin = -1;
         run.runner.play = [&](const PageJob& job) {
-            if (job.inputs.size() > 1 && job.scratchOutput)
-                copiesAtEachPart << QString::number(pdfsInWorkFolder().size());
+            if (!job.scratchOutput)
+                copiesAtTheJoin = int(pdfsInWorkFolder().size());
             return writesEveryOutput(job);
         };
         std::vector<MergeItem> items;
@@ -269,42 +268,32 @@ private slots:
 
         QList<PageJob> joins;
         for (const PageJob& job : run.runner.jobs)
-            if (job.inputs.size() > 1)
+            if (!job.scratchOutput)
                 joins << job;
-        QCOMPARE(joins.size(), 3);
-        QVERIFY(joins[0].scratchOutput && joins[1].scratchOutput && !joins[2].scratchOutput);
-        QCOMPARE(int(joins[0].inputs.size()), MergeRunner::BatchInputs);
-        QCOMPARE(int(joins[1].inputs.size()), MergeRunner::BatchInputs);
-        // The last: the two parts, then the three items left.
-        QCOMPARE(int(joins[2].inputs.size()), 2 + 3);
-        QCOMPARE(joins[2].inputs[0].path, joins[0].output);
-        QCOMPARE(joins[2].inputs[1].path, joins[1].output);
-        QCOMPARE(joins[2].inputs[0].pieces, QStringList{"1-end"});
-        QCOMPARE(joins[2].inputs[4].path, QStringLiteral("/in/%1.pdf").arg(count - 1));
-        QCOMPARE(joins[2].output, output);
-        // Only the batch being joined has its copies in the work folder:
-        // six protected items in the first batch, then the first part and
-        // seven copies of the second.
-        QCOMPARE(copiesAtEachPart, (QStringList{"6", "8"}));
+        QCOMPARE(joins.size(), 1);
+        QCOMPARE(int(run.runner.jobs.size()), 1 + 13); // a copy of every protected item
+        QCOMPARE(int(joins[0].inputs.size()), count);
+        QCOMPARE(joins[0].inputs[0].path, QStringLiteral("/in/0.pdf"));
+        QCOMPARE(joins[0].inputs[5].path, run.runner.jobs[0].output);
+        QCOMPARE(joins[0].inputs[count - 1].path, QStringLiteral("/in/%1.pdf").arg(count - 1));
+        QCOMPARE(joins[0].output, output);
+        QCOMPARE(copiesAtTheJoin, 13);
         QVERIFY(pdfsInWorkFolder().isEmpty());
     }
 
-    // Stop confirmed while a batch is joined ends the run after that join:
-    // the output holds the items joined so far, in order, with the
-    // description and the password.
-    void stopDuringAJoinWritesWhatWasJoined()
+    // Stop confirmed while a protected item is copied ends the run after
+    // that copy: the output holds the items prepared so far, in order, with
+    // the description and the password.
+    void stopDuringACopyWritesTheItemsSoFar()
     {
-        const int count = MergeRunner::BatchInputs + 10;
         ScriptedRunContext run;
         run.runner.play = [&run](const PageJob& job) {
-            if (job.scratchOutput && job.inputs.size() > 1)
+            if (job.scratchOutput)
                 run.stopAfterLooks = run.looks; // the user confirms Stop now
             return writesEveryOutput(job);
         };
-        std::vector<MergeItem> items;
-        for (int i = 0; i < count; ++i)
-            items.push_back(item(QStringLiteral("/in/%1.pdf").arg(i)));
-        MergeJob job = jobOf(items);
+        MergeJob job = jobOf({item("/in/0.pdf"), item("/in/1.pdf", "All Pages", typed(QStringLiteral("pw"))),
+                              item("/in/2.pdf"), item("/in/3.pdf")});
         const std::optional<QString> info = WriteInfoFile("T", "A", "S", "K");
         QVERIFY(info);
         job.infoFilePath = *info;
@@ -314,10 +303,9 @@ private slots:
         QVERIFY(outcome.completed());
         QCOMPARE(run.runner.jobs.size(), 2);
         const PageJob& last = run.runner.jobs[1];
-        QCOMPARE(last.inputs.size(), std::size_t(1)); // the one part: items 1 to 64
-        QCOMPARE(last.inputs[0].path, run.runner.jobs[0].output);
-        QCOMPARE(run.runner.jobs[0].inputs.back().path,
-                 QStringLiteral("/in/%1.pdf").arg(MergeRunner::BatchInputs - 1));
+        QCOMPARE(last.inputs.size(), std::size_t(2));
+        QCOMPARE(last.inputs[0].path, QStringLiteral("/in/0.pdf"));
+        QCOMPARE(last.inputs[1].path, run.runner.jobs[0].output);
         QCOMPARE(last.infoFile, std::optional<QString>(*info));
         QCOMPARE(last.userPassword, std::optional<QString>("pw"));
         QVERIFY(pdfsInWorkFolder().isEmpty());

@@ -510,10 +510,8 @@ private slots:
             // A copy of its own for every job, so nothing read before can serve it.
             const QString fresh = m_dir->filePath(QStringLiteral("fresh%1.pdf").arg(i));
             QVERIFY(QFile::copy(source, fresh));
-            const QString temp = m_dir->filePath(QStringLiteral("temp%1.pdf").arg(i));
             const QString alone = m_dir->filePath(QStringLiteral("alone%1.pdf").arg(i));
-            engine.run(PageJobs::Pages(fresh, {ranges[i]}, temp));
-            FinishOutput(engine, temp, alone, std::nullopt, std::nullopt);
+            engine.run(PageJobs::Pages(fresh, {ranges[i]}, alone));
             QVERIFY(QFileInfo::exists(alone));
             QCOMPARE(WithoutDocumentId(ReadFileBytes(result.outputFiles[i])),
                      WithoutDocumentId(ReadFileBytes(alone)));

@@ -1,0 +1,358 @@
+#include "engine/enginerunner.h"
+#include "engine/pagejob.h"
+#include "pageenginetestsupport.h"
+#include "pdffixtures.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <poppler-qt6.h>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+namespace
+{
+
+// The real manual some benchmarks use too; its row is there only where the
+// package is installed.
+const QString Manual = QStringLiteral("/usr/share/doc/libtasn1-doc/libtasn1.pdf");
+
+std::unique_ptr<QPDF> parsed(const QString& path)
+{
+    auto pdf = std::make_unique<QPDF>();
+    pdf->processFile(QFile::encodeName(path).constData());
+    return pdf;
+}
+
+void write(QPDF& pdf, const QString& path, bool objectStreams = false)
+{
+    // The writer keeps the name until it is done.
+    const QByteArray name = QFile::encodeName(path);
+    QPDFWriter writer(pdf, name.constData());
+    if (objectStreams)
+        writer.setObjectStreamMode(qpdf_o_generate);
+    writer.write();
+}
+
+// Object streams and a cross-reference stream.
+void writeWithObjectStreams(const QString& source, const QString& target)
+{
+    write(*parsed(source), target, true);
+}
+
+// The pages' resources and media box stand on the page tree only.
+void writeWithInheritedResources(const QString& source, const QString& target)
+{
+    const std::unique_ptr<QPDF> pdf = parsed(source);
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*pdf).getAllPages();
+    QPDFObjectHandle tree = pdf->getRoot().getKey("/Pages");
+    tree.replaceKey("/Resources", pages.front().getObjectHandle().getKey("/Resources"));
+    tree.replaceKey("/MediaBox", pages.front().getObjectHandle().getKey("/MediaBox"));
+    for (QPDFPageObjectHelper& page : pages) {
+        page.getObjectHandle().removeKey("/Resources");
+        page.getObjectHandle().removeKey("/MediaBox");
+    }
+    write(*pdf, target);
+}
+
+// Every page uses one font object.
+void writeWithSharedFont(const QString& source, const QString& target)
+{
+    const std::unique_ptr<QPDF> pdf = parsed(source);
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*pdf).getAllPages();
+    QPDFObjectHandle font =
+        pages.front().getObjectHandle().getKey("/Resources").getKey("/Font").getKey("/F1");
+    QVERIFY(font.isIndirect());
+    for (QPDFPageObjectHelper& page : pages) {
+        QPDFObjectHandle fonts = QPDFObjectHandle::newDictionary();
+        fonts.replaceKey("/F1", font);
+        QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
+        resources.replaceKey("/Font", fonts);
+        page.getObjectHandle().replaceKey("/Resources", resources);
+    }
+    write(*pdf, target);
+}
+
+// A file libqpdf reads only by rebuilding its cross-reference table.
+void writeDamaged(const QString& source, const QString& target, bool withoutTable)
+{
+    QByteArray bytes = ReadFileBytes(source);
+    const qsizetype xref = bytes.lastIndexOf("\nxref");
+    const qsizetype trailer = bytes.lastIndexOf("trailer");
+    QVERIFY(xref > 0 && trailer > xref);
+    if (withoutTable)
+        bytes.remove(xref + 1, trailer - xref - 1);
+    else
+        bytes.replace(bytes.lastIndexOf("startxref\n") + 10, 3, "999");
+    QVERIFY(WriteFileBytes(target, bytes));
+}
+
+// The text poppler reads off each page.
+QStringList pageTexts(const QString& path, const QString& password = {})
+{
+    const std::unique_ptr<Poppler::Document> document =
+        Poppler::Document::load(path, password.toUtf8(), password.toUtf8());
+    if (!document || document->isLocked())
+        return {QStringLiteral("cannot open %1").arg(path)};
+    QStringList texts;
+    for (int i = 0; i < document->numPages(); ++i) {
+        const std::unique_ptr<Poppler::Page> page = document->page(i);
+        texts << (page ? page->text(QRectF()) : QStringLiteral("no page %1").arg(i));
+    }
+    return texts;
+}
+
+// What "qpdf --check" says of path: empty when it finds the file clean.
+QString checkFaults(const QString& path, const QString& password = {})
+{
+    QProcess qpdf;
+    QStringList arguments{QStringLiteral("--check")};
+    if (!password.isEmpty())
+        arguments << QStringLiteral("--password=") + password;
+    qpdf.start(QStringLiteral("qpdf"), arguments << path);
+    if (!qpdf.waitForFinished(60000))
+        return QStringLiteral("qpdf did not finish");
+    const QString said = QString::fromUtf8(qpdf.readAllStandardOutput() + qpdf.readAllStandardError());
+    if (qpdf.exitCode() != 0 || said.contains(QStringLiteral("WARNING")) ||
+        !said.contains(QStringLiteral("No syntax or stream encoding errors")))
+        return said;
+    return {};
+}
+
+} // namespace
+
+// The engine's join that writes each input as it reads it, on files built
+// every way a reader meets: the outputs read back, checked by qpdf and
+// poppler, page by page against their sources.
+class TestStreamedJoin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY2(QProcess::execute(QStringLiteral("qpdf"), {QStringLiteral("--version")}) == 0,
+                 "the qpdf tool checks the outputs");
+        PdfFixtureOptions options;
+        options.pages = 5;
+        options.bookmarks = {{QStringLiteral("Two"), 2}, {QStringLiteral("Four"), 4}};
+        options.links = {{1, 3}};
+        WriteFixturePdf(path("plain.pdf"), options);
+        options.firstPageNumber = 101;
+        options.pages = 4;
+        options.bookmarks = {};
+        options.links = {};
+        WriteFixturePdf(path("other.pdf"), options);
+        QVERIFY(QFileInfo::exists(path("plain.pdf")) && QFileInfo::exists(path("other.pdf")));
+    }
+
+    void outputIsValidAndEveryPageReadsAsItsSource_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("protectOutput");
+        const QStringList kinds{"plain", "object streams", "inherited resources", "shared font",
+                                "form", "AES-256 input", "RC4 input", "startxref wrong",
+                                "no xref table", "manual"};
+        for (const QString& kind : kinds) {
+            if (kind == "manual" && !QFileInfo::exists(Manual))
+                continue;
+            QTest::newRow(qPrintable(kind)) << kind << false;
+            QTest::newRow(qPrintable(kind + ", protected output")) << kind << true;
+        }
+    }
+
+    // Two inputs joined: the one of the row, whole, then pages of a plain
+    // file backwards. Each output page holds the text of its source page,
+    // and qpdf finds nothing wrong, also in a protected output.
+    void outputIsValidAndEveryPageReadsAsItsSource()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, protectOutput);
+        const QString input = path("input.pdf");
+        QString password;
+        if (kind == "plain") {
+            QVERIFY(QFile::copy(path("plain.pdf"), input));
+        } else if (kind == "object streams") {
+            writeWithObjectStreams(path("plain.pdf"), input);
+            QVERIFY(ReadFileBytes(input).contains("/ObjStm"));
+        } else if (kind == "inherited resources") {
+            writeWithInheritedResources(path("plain.pdf"), input);
+        } else if (kind == "shared font") {
+            writeWithSharedFont(path("plain.pdf"), input);
+        } else if (kind == "form") {
+            WriteWithTextField(path("plain.pdf"), input, 1);
+        } else if (kind == "AES-256 input" || kind == "RC4 input") {
+            PdfFixtureOptions options;
+            options.pages = 4;
+            options.protection =
+                kind == "RC4 input" ? FixtureProtection::Rc4_128 : FixtureProtection::Aes256;
+            options.userPassword = password = QStringLiteral("open sesame");
+            WriteFixturePdf(input, options);
+        } else if (kind == "startxref wrong" || kind == "no xref table") {
+            writeDamaged(path("plain.pdf"), input, kind == "no xref table");
+        } else {
+            QVERIFY(QFile::copy(Manual, input));
+        }
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(QFileInfo::exists(input));
+
+        PageJob job;
+        job.inputs = {{input, {QStringLiteral("1-end")}, password},
+                      {path("other.pdf"), {QStringLiteral("4-1")}, {}}};
+        job.output = path("out.pdf");
+        if (protectOutput)
+            job.userPassword = QStringLiteral("pw");
+        QVERIFY(PageEngineRunner().run(job).succeeded());
+
+        const QString outPassword = protectOutput ? QStringLiteral("pw") : QString();
+        const QString faults = checkFaults(job.output, outPassword);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        const QStringList other = pageTexts(path("other.pdf"));
+        QStringList expected = pageTexts(input, password);
+        for (auto page = other.crbegin(); page != other.crend(); ++page)
+            expected << *page;
+        QCOMPARE(pageTexts(job.output, outPassword), expected);
+        if (protectOutput)
+            QCOMPARE(EncryptionRevision(job.output, outPassword), 6);
+        else
+            QVERIFY(!IsEncrypted(job.output));
+        if (kind == "plain") {
+            // The other file has neither bookmarks nor links.
+            QCOMPARE(ReadBookmarkLines(job.output, outPassword), ReadBookmarkLines(input));
+            QCOMPARE(ReadInternalLinks(job.output, outPassword), ReadInternalLinks(input));
+        }
+        QVERIFY(QFile::remove(input));
+    }
+
+    // One form joined twice gives two forms: the second one's field is
+    // renamed, so that each keeps its own value.
+    void fieldsOfOneFormJoinedTwiceStayApart()
+    {
+        WriteWithTextField(path("plain.pdf"), path("form.pdf"), 0);
+        QVERIFY(QFile::copy(path("form.pdf"), path("form2.pdf")));
+        PageJob job;
+        job.inputs = {{path("form.pdf"), {QStringLiteral("1")}, {}},
+                      {path("form2.pdf"), {QStringLiteral("1")}, {}},
+                      {path("other.pdf"), {QStringLiteral("1")}, {}}};
+        job.output = path("forms.pdf");
+        QVERIFY(PageEngineRunner().run(job).succeeded());
+        QVERIFY2(checkFaults(job.output).isEmpty(), qPrintable(checkFaults(job.output)));
+
+        const std::unique_ptr<QPDF> out = parsed(job.output);
+        QPDFAcroFormDocumentHelper form(*out);
+        std::vector<QPDFFormFieldObjectHelper> fields = form.getFormFields();
+        QCOMPARE(fields.size(), std::size_t(2));
+        QVERIFY(fields[0].getFullyQualifiedName() != fields[1].getFullyQualifiedName());
+        std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*out).getAllPages();
+        QCOMPARE(pages.size(), std::size_t(3));
+        for (int i = 0; i < 2; ++i) {
+            const auto widgets = form.getWidgetAnnotationsForPage(pages[std::size_t(i)]);
+            QCOMPARE(widgets.size(), std::size_t(1));
+            QCOMPARE(form.getFieldForAnnotation(widgets[0]).getValueAsString(),
+                     std::string("Anna"));
+        }
+    }
+
+    void stopFileEndsTheJoinBetweenInputs_data()
+    {
+        QTest::addColumn<bool>("abandons");
+        QTest::newRow("the inputs joined so far are written") << false;
+        QTest::newRow("nothing is written") << true;
+    }
+
+    // A stop file standing before the job starts: the first input is read,
+    // no other one.
+    void stopFileEndsTheJoinBetweenInputs()
+    {
+        QFETCH(bool, abandons);
+        const QString stop = path("stop");
+        QVERIFY(WriteFileBytes(stop, ""));
+        PageJob job;
+        job.inputs = {{path("plain.pdf"), {QStringLiteral("2-1")}, {}},
+                      {path("other.pdf"), {QStringLiteral("1-end")}, {}}};
+        job.output = path(abandons ? "abandoned.pdf" : "stopped.pdf");
+        job.stopFile = stop;
+        job.stopAbandons = abandons;
+        const EngineReport report = PageEngineRunner().run(job);
+        if (abandons) {
+            QVERIFY(!report.succeeded());
+            QCOMPARE(report.reason, QStringLiteral("stopped before the output was complete"));
+            QVERIFY(!QFileInfo::exists(job.output));
+            QCOMPARE(FolderEntries(m_dir.path()).filter(QStringLiteral("pgePS")), QStringList());
+        } else {
+            QVERIFY(report.succeeded());
+            QCOMPARE(ReadPageNumbers(job.output), (std::vector<int>{2, 1}));
+        }
+        // Without the file the same job joins both.
+        QVERIFY(QFile::remove(stop));
+        QVERIFY(PageEngineRunner().run(job).succeeded());
+        QCOMPARE(ReadPageNumbers(job.output), (std::vector<int>{2, 1, 101, 102, 103, 104}));
+    }
+
+    // Many inputs under an address space that holds the engine with one
+    // input parsed, far from all of them: the memory of a join does not
+    // grow with its inputs.
+    void manyInputsJoinUnderAFixedAddressSpace()
+    {
+        const int inputs = 400;
+        PdfFixtureOptions options;
+        options.pages = 40;
+        options.bookmarks = {{QStringLiteral("Start"), 1}, {QStringLiteral("End"), 40}};
+        WriteFixturePdf(path("chapter.pdf"), options);
+        QVERIFY(QFileInfo::exists(path("chapter.pdf")));
+        std::vector<HandleInput> handles;
+        QStringList ranges;
+        for (int i = 0; i < inputs; ++i) {
+            const QString copy = path(QStringLiteral("chapter%1.pdf").arg(i));
+            QVERIFY(QFile::copy(path("chapter.pdf"), copy));
+            handles.push_back({PageJobHandle(i), copy});
+            ranges << PageJobHandle(i) + QStringLiteral("1-end");
+        }
+        const std::optional<QString> command =
+            HandleCatCommand(handles, ranges, path("many.pdf"));
+        QVERIFY(command);
+        ChildJobOptions limits;
+        limits.timeoutMs = 120000;
+#ifndef __SANITIZE_ADDRESS__
+        // The sanitizer reserves far more address space than any cap; its
+        // build checks the output alone.
+        limits.addressSpaceLimit = AddressSpaceLimit;
+#endif
+        const EngineOutcome outcome = RunEngineInChild(*command, limits);
+        QVERIFY2(outcome.code == 0, outcome.errorText.constData());
+        QCOMPARE(int(ReadPageNumbers(path("many.pdf")).size()), inputs * 40);
+        QCOMPARE(ReadBookmarkLines(path("many.pdf")).size(), 2 * inputs);
+        QVERIFY2(checkFaults(path("many.pdf")).isEmpty(), "qpdf finds faults");
+
+        // The limit is a real one: held whole (as a job that comes back to
+        // its first input after the others is), the inputs do not fit.
+        const std::optional<QString> assembled = HandleCatCommand(
+            handles, ranges + QStringList{PageJobHandle(0) + QStringLiteral("1")},
+            path("whole.pdf"));
+        QVERIFY(assembled);
+#ifndef __SANITIZE_ADDRESS__
+        QVERIFY(RunEngineInChild(*assembled, limits).code != 0);
+#endif
+    }
+
+private:
+    // Far below what 16,000 pages need held at once, well above one input.
+    static constexpr qint64 AddressSpaceLimit = 160LL * 1024 * 1024;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString path(const char* name) const { return path(QString::fromLatin1(name)); }
+
+    QTemporaryDir m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestStreamedJoin)
+#include "test_streamedjoin.moc"
