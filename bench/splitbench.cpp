@@ -2,13 +2,15 @@
 // and the real page engine: on a generated 1,000-page PDF with some text on
 // every page, one page per output (mode 1) against "qpdf --split-pages", and
 // outputs of about a tenth of the file (mode 2) against mode 1 giving the
-// same outputs; on a generated 300-page file of about 300 MB (a page of
-// 1 MB, like a scan), outputs of 50,000 KB against mode 1 giving the same
-// outputs. The comparisons of mode 2 are made twice: with outputs that get
-// nothing besides their pages, and with a description, as the wizard gives
-// them by default (a split by size weighs its candidates without it, so the
-// output is then not its own candidate). Each run is a child process of its
-// own, so its peak memory is its own. Prints figures; judges nothing.
+// same outputs; on two generated 300-page files of about 300 MB (a page of
+// 1 MB, like a scan), one with its page data compressed, one with it stored
+// without compression (as some scanners write it), outputs of 50,000 KB
+// against mode 1 giving the same outputs. The comparisons of mode 2 are made
+// twice: with outputs that get nothing besides their pages, and with a
+// description, as the wizard gives them by default (a split by size weighs
+// its candidates without it, so the output is then not its own candidate).
+// Each run is a child process of its own, so its peak memory is its own.
+// Prints figures; judges nothing.
 
 #include "benchprocess.h"
 #include "common/workfolder.h"
@@ -46,22 +48,25 @@ constexpr int LinesPerPage = 30;
 constexpr int ScanPages = 300;
 constexpr int ScanPageBytes = 1000000;
 constexpr int ScanLimitKb = 50000;
+// Each run on a 300 MB file takes seconds: fewer of them.
+constexpr int ScanRounds = 3;
 
 QString bigPath(const QString& dir)
 {
     return dir + QStringLiteral("/big.pdf");
 }
 
-QString scanPath(const QString& dir)
+QString scanPath(const QString& dir, bool storedPlain)
 {
-    return dir + QStringLiteral("/scan.pdf");
+    return dir + (storedPlain ? QStringLiteral("/scan-plain.pdf") : QStringLiteral("/scan.pdf"));
 }
 
-void makeScan(const QString& path)
+void makeScan(const QString& path, bool storedPlain)
 {
     PdfFixtureOptions options;
     options.pages = ScanPages;
     options.paddingBytesPerPage = ScanPageBytes;
+    options.paddingStoredPlain = storedPlain;
     WriteFixturePdf(path, options);
 }
 
@@ -246,6 +251,23 @@ bool outputsCoverTheFile(const QString& folder, int pages = Pages)
     return expected == pages + 1;
 }
 
+// The outputs in two folders are the same files but for their IDs: the
+// same names, pages and sizes.
+bool sameOutputs(const QString& folder, const QString& other)
+{
+    const QStringList names = QDir(folder).entryList({QStringLiteral("Split.*.pdf")}, QDir::Files);
+    if (names.isEmpty() ||
+        names != QDir(other).entryList({QStringLiteral("Split.*.pdf")}, QDir::Files))
+        return false;
+    for (const QString& name : names) {
+        const QString a = folder + u'/' + name;
+        const QString b = other + u'/' + name;
+        if (QFileInfo(a).size() != QFileInfo(b).size() || ReadPageNumbers(a) != ReadPageNumbers(b))
+            return false;
+    }
+    return true;
+}
+
 void printRow(const char* what, const Figure& figure, const Figure& peer)
 {
     const double ours = Median(figure.seconds);
@@ -253,6 +275,62 @@ void printRow(const char* what, const Figure& figure, const Figure& peer)
     std::printf("%-44s %9.3f %9.3f %9.3f %8.2f %8.1f %7d%s\n", what, ours, Fastest(figure.seconds),
                 Median(figure.processSeconds), theirs > 0 ? ours / theirs : 0.0,
                 figure.peakKilobytes / 1024.0, figure.outputs, figure.ok ? "" : "  (a run failed)");
+}
+
+// Mode 2 against mode 1 giving the same outputs on a file like a scan, plain
+// and with a description; the folders are removed after, for the room.
+bool measureScan(const QString& dir, bool storedPlain, bool& outputsRight)
+{
+    std::printf("\nMaking a PDF of %d pages of %d bytes of image each, stored %s...\n",
+                ScanPages, ScanPageBytes, storedPlain ? "without compression" : "compressed");
+    const QString source = scanPath(dir, storedPlain);
+    if (!RunPolled(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--make-scan"), dir,
+                    storedPlain ? QStringLiteral("plain") : QStringLiteral("compressed")})
+             .succeeded)
+        return false;
+    std::printf("%.1f MB.\n\n", QFileInfo(source).size() / 1048576.0);
+    const SplitRun bySize{"s", SplitMode::FileSize, source, ScanPages,
+                          QString::number(ScanLimitKb)};
+    Figure size, pages;
+    measureSplit(bySize, dir, size);
+    const int per = pagesOfFirstOutput(outputFolder(dir, "s"));
+    const SplitRun byPages{"sp", SplitMode::PageCount, source, ScanPages, QString::number(per)};
+    SplitRun bySizeDescribed = bySize, byPagesDescribed = byPages;
+    bySizeDescribed.tag = "sd";
+    byPagesDescribed.tag = "spd";
+    bySizeDescribed.described = byPagesDescribed.described = true;
+    Figure sizeDescribed, pagesDescribed;
+    for (int round = 0; round < ScanRounds; ++round) {
+        measureSplit(byPages, dir, pages);
+        if (round > 0)
+            measureSplit(bySize, dir, size);
+        measureSplit(byPagesDescribed, dir, pagesDescribed);
+        measureSplit(bySizeDescribed, dir, sizeDescribed);
+    }
+    const bool alike = sameOutputs(outputFolder(dir, "s"), outputFolder(dir, "sp"));
+    outputsRight = outputsRight && alike &&
+                   outputsCoverTheFile(outputFolder(dir, "s"), ScanPages) &&
+                   outputsCoverTheFile(outputFolder(dir, "sd"), ScanPages);
+    const char* kind = storedPlain ? "plain scan" : "scan";
+    std::printf("%-44s %9s %9s %9s %8s %8s %7s\n", "(seconds, MB)", "run", "fastest", "process",
+                "ratio", "peak MB", "outputs");
+    printRow(qPrintable(QStringLiteral("%1, mode 1, %2 pages per output")
+                            .arg(QLatin1String(kind))
+                            .arg(per)),
+             pages, pages);
+    printRow(qPrintable(QStringLiteral("%1, mode 2, %2 KB / the same by pages")
+                            .arg(QLatin1String(kind))
+                            .arg(ScanLimitKb)),
+             size, pages);
+    printRow("  the same by pages, with a description", pagesDescribed, pagesDescribed);
+    printRow("  mode 2, with a description / by pages with one", sizeDescribed, pagesDescribed);
+    std::printf("Mode 2 gave the files mode 1 gave (names, pages, sizes): %s\n",
+                alike ? "yes" : "NO");
+    for (const char* tag : {"s", "sp", "sd", "spd"})
+        QDir(outputFolder(dir, tag)).removeRecursively();
+    QFile::remove(source);
+    return size.ok && pages.ok && sizeDescribed.ok && pagesDescribed.ok;
 }
 
 int benchmark()
@@ -302,8 +380,9 @@ int benchmark()
         measureSplit(tenthDescribed, dir, mode2Described);
         measureSplit(sameByPagesDescribed, dir, mode2ByPagesDescribed);
     }
-    bool pagesRight =
-        outputsCoverTheFile(outputFolder(dir, "1")) && outputsCoverTheFile(outputFolder(dir, "2"));
+    bool pagesRight = outputsCoverTheFile(outputFolder(dir, "1")) &&
+                      outputsCoverTheFile(outputFolder(dir, "2")) &&
+                      outputsCoverTheFile(outputFolder(dir, "2d"));
 
     std::printf("Medians of %d runs in turns. 'run' is the split alone, measured inside the\n"
                 "program; 'process' is the whole child process (start-up included); qpdf is\n"
@@ -322,54 +401,21 @@ int benchmark()
              mode2ByPagesDescribed);
     printRow("  mode 2, with a description / by pages with one", mode2Described,
              mode2ByPagesDescribed);
+    std::printf("Mode 2 gave the files mode 1 gave (names, pages, sizes): %s\n",
+                sameOutputs(outputFolder(dir, "2"), outputFolder(dir, "2p")) ? "yes" : "no");
 
-    // A file like a scan: large pages, few of them.
-    std::printf("\nMaking a PDF of %d pages of %d bytes of image each...\n", ScanPages,
-                ScanPageBytes);
-    if (!RunPolled(QCoreApplication::applicationFilePath(), {QStringLiteral("--make-scan"), dir})
-             .succeeded)
-        return 1;
-    std::printf("%.1f MB.\n\n", QFileInfo(scanPath(dir)).size() / 1048576.0);
-    const SplitRun scanBySize{"s", SplitMode::FileSize, scanPath(dir), ScanPages,
-                              QString::number(ScanLimitKb)};
-    Figure scanSize, scanPages;
-    measureSplit(scanBySize, dir, scanSize);
-    const int scanPer = pagesOfFirstOutput(outputFolder(dir, "s"));
-    const SplitRun scanByPages{"sp", SplitMode::PageCount, scanPath(dir), ScanPages,
-                               QString::number(scanPer)};
-    SplitRun scanBySizeDescribed = scanBySize, scanByPagesDescribed = scanByPages;
-    scanBySizeDescribed.tag = "sd";
-    scanByPagesDescribed.tag = "spd";
-    scanBySizeDescribed.described = scanByPagesDescribed.described = true;
-    Figure scanSizeDescribed, scanPagesDescribed;
-    for (int round = 0; round < Rounds; ++round) {
-        measureSplit(scanByPages, dir, scanPages);
-        if (round > 0)
-            measureSplit(scanBySize, dir, scanSize);
-        measureSplit(scanByPagesDescribed, dir, scanPagesDescribed);
-        measureSplit(scanBySizeDescribed, dir, scanSizeDescribed);
-    }
-    pagesRight = pagesRight && outputsCoverTheFile(outputFolder(dir, "s"), ScanPages) &&
-                 outputsCoverTheFile(outputFolder(dir, "sd"), ScanPages) &&
-                 outputsCoverTheFile(outputFolder(dir, "2d"));
-    std::printf("%-44s %9s %9s %9s %8s %8s %7s\n", "(seconds, MB)", "run", "fastest", "process",
-                "ratio", "peak MB", "outputs");
-    printRow(qPrintable(QStringLiteral("scan, mode 1, %1 pages per output").arg(scanPer)),
-             scanPages, scanPages);
-    printRow(qPrintable(QStringLiteral("scan, mode 2, %1 KB / the same by pages").arg(ScanLimitKb)),
-             scanSize, scanPages);
-    printRow("  the same by pages, with a description", scanPagesDescribed, scanPagesDescribed);
-    printRow("  mode 2, with a description / by pages with one", scanSizeDescribed,
-             scanPagesDescribed);
+    // Files like scans: large pages, few of them, compressed or not.
+    bool scansOk = true;
+    for (const bool storedPlain : {false, true})
+        scansOk = measureScan(dir, storedPlain, pagesRight) && scansOk;
     std::printf("\n");
-    std::printf("Goals: mode 1 within 3x of qpdf; mode 2 within 2x of mode 1 giving the same\n"
-                "outputs, on both files.\n");
-    std::printf("Outputs checked: %s\n", pagesRight ? "every page once, in order" : "WRONG");
-    const bool described = mode2Described.ok && mode2ByPagesDescribed.ok && scanSizeDescribed.ok &&
-                           scanPagesDescribed.ok;
-    return pagesRight && described && mode1.ok && mode2.ok && tool.ok && scanSize.ok && scanPages.ok
-               ? 0
-               : 1;
+    std::printf("Goals: mode 1 within 3x of qpdf; mode 2 within 1.5x of mode 1 giving the same\n"
+                "outputs, on each of the three files.\n");
+    std::printf("Outputs checked: %s\n",
+                pagesRight ? "every page once, in order; on the scans, by size the files by pages give"
+                           : "WRONG");
+    const bool described = mode2Described.ok && mode2ByPagesDescribed.ok;
+    return pagesRight && described && scansOk && mode1.ok && mode2.ok && tool.ok ? 0 : 1;
 }
 
 } // namespace
@@ -382,8 +428,9 @@ int main(int argc, char** argv)
         makeBigPdf(bigPath(arguments[2]));
         return 0;
     }
-    if (arguments.size() == 3 && arguments[1] == QLatin1String("--make-scan")) {
-        makeScan(scanPath(arguments[2]));
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("--make-scan")) {
+        const bool storedPlain = arguments[3] == QLatin1String("plain");
+        makeScan(scanPath(arguments[2], storedPlain), storedPlain);
         return 0;
     }
     if (arguments.size() == 9 && arguments[1] == QLatin1String("--split"))
