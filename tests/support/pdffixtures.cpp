@@ -65,7 +65,7 @@ QPDFObjectHandle numberedPage(QPDF& pdf, int number, const QPDFObjectHandle& fon
 }
 
 // Draws an image of bytes noise on page, so that it holds that many bytes.
-void pad(QPDF& pdf, QPDFObjectHandle page, int bytes, bool uncompressedZeros)
+void pad(QPDF& pdf, QPDFObjectHandle page, int bytes, bool uncompressedZeros, bool storedPlain)
 {
     std::string noise(std::size_t(bytes), '\0');
     std::uint32_t state = 0x9E3779B9u ^ std::uint32_t(bytes) ^ std::uint32_t(page.getObjectID());
@@ -75,7 +75,7 @@ void pad(QPDF& pdf, QPDFObjectHandle page, int bytes, bool uncompressedZeros)
             byte = char(state >> 24);
         }
     QPDFObjectHandle image = QPDFObjectHandle::newStream(&pdf, noise);
-    image.setFilterOnWrite(!uncompressedZeros);
+    image.setFilterOnWrite(!uncompressedZeros && !storedPlain);
     image.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
     image.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
     image.getDict().replaceKey("/Width", QPDFObjectHandle::newInteger(bytes));
@@ -401,7 +401,7 @@ void WriteFixturePdf(const QString& path, const PdfFixtureOptions& options)
         const bool uncompressed =
             std::find(zeroed.begin(), zeroed.end(), options.firstPageNumber + n) != zeroed.end();
         if (padding > 0)
-            pad(pdf, page, padding, uncompressed);
+            pad(pdf, page, padding, uncompressed, options.paddingStoredPlain);
         if (std::size_t(n) < options.drawingBytesOfPage.size() &&
             options.drawingBytesOfPage[std::size_t(n)] > 0)
             draw(pdf, page, options.drawingBytesOfPage[std::size_t(n)]);

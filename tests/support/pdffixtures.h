@@ -55,6 +55,9 @@ struct PdfFixtureOptions {
     int paddingBytesPerPage = 0;
     // The same for each page apart, page n at index n - 1, where given.
     std::vector<int> paddingBytesOfPage{};
+    // The noise is stored without compression, as some scanners write
+    // images: a writer compresses it (to hardly any smaller) in every output.
+    bool paddingStoredPlain = false;
     // Pages (from 1) whose padding is zeros stored without compression:
     // large in the fixture, next to nothing once the engine writes it
     // compressed. What a page holds then says little of what it will weigh.
