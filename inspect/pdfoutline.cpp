@@ -41,13 +41,10 @@ class OutlineWalk
 public:
     explicit OutlineWalk(PdfMemDocument& document) : m_document(document)
     {
-        PdfPagesTree* pages = m_document.GetPagesTree();
-        const int count = pages ? pages->GetTotalNumberOfPages() : 0;
-        for (int index = 0; index < count; ++index) {
-            const PdfPage* page = pages->GetPage(index);
-            if (page && page->GetObject())
-                m_pageOf.insert(keyOf(page->GetObject()->Reference()), index + 1);
-        }
+        const PdfObject* catalog = m_document.GetCatalog();
+        QSet<quint64> seen;
+        if (catalog)
+            numberPages(catalog->GetIndirectKey(PdfName("Pages")), 0, seen);
     }
 
     QList<OutlineEntry> read()
@@ -80,6 +77,33 @@ private:
                 return false;
         }
         return true;
+    }
+
+    // Numbers the pages below node in the order of the page tree, each
+    // node once. PoDoFo's page lookup walks the tree from its root for
+    // every page, which takes the square of the page count.
+    void numberPages(const PdfObject* node, int depth, QSet<quint64>& seen)
+    {
+        if (!node || !node->IsDictionary() || depth > DepthLimit)
+            return;
+        const quint64 key = keyOf(node->Reference());
+        if (node->Reference().IsIndirect()) {
+            if (seen.contains(key))
+                return;
+            seen.insert(key);
+        }
+        const PdfObject* kids = node->GetIndirectKey(PdfName("Kids"));
+        const PdfObject* type = node->GetIndirectKey(PdfName("Type"));
+        const bool isPages = type && type->IsName() ? type->GetName() == PdfName("Pages")
+                                                    : kids != nullptr;
+        if (!isPages) {
+            if (node->Reference().IsIndirect())
+                m_pageOf.insert(key, ++m_pages);
+            return;
+        }
+        if (kids && kids->IsArray())
+            for (const PdfObject& kid : kids->GetArray())
+                numberPages(resolved(&kid), depth + 1, seen);
     }
 
     bool visit(const PdfReference& reference)
@@ -181,6 +205,7 @@ private:
 
     PdfMemDocument& m_document;
     QHash<quint64, int> m_pageOf;
+    int m_pages = 0;
     QSet<quint64> m_seen;
     bool m_treeRead = false;
     QHash<QByteArray, const PdfObject*> m_treeNames;
