@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
 #include <optional>
 
 using Entries = QList<OutlineEntry>;
@@ -401,6 +404,69 @@ private slots:
                                entry(2, QStringLiteral("第1章"), 12)};
         QCOMPARE(describe(*outline), describe(expected));
         QCOMPARE(OutlineDepth(*outline), 2);
+    }
+
+    // Pages are counted in the order of the page tree, also when it is
+    // nested, as the page engine counts them.
+    void outlineCountsPagesOfANestedTree()
+    {
+        const QString flat = makeSource(QStringLiteral("flat.pdf"), 9,
+                                        {{QStringLiteral("Two"), 2},
+                                         {QStringLiteral("Five"), 5, FixtureTarget::TreeName},
+                                         {QStringLiteral("Six"), 6},
+                                         {QStringLiteral("Nine"), 9, FixtureTarget::GoTo}});
+        // Root: [node(1-4), node(node(5), 6), 7, 8, 9]
+        QPDF pdf;
+        pdf.processFile(QFile::encodeName(flat).constData());
+        QPDFObjectHandle root = pdf.getRoot().getKey("/Pages");
+        std::vector<QPDFObjectHandle> pages = root.getKey("/Kids").getArrayAsVector();
+        QCOMPARE(int(pages.size()), 9);
+        const auto node = [&](QPDFObjectHandle parent, std::vector<QPDFObjectHandle> kids,
+                              int count) {
+            QPDFObjectHandle made = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+            made.replaceKey("/Type", QPDFObjectHandle::newName("/Pages"));
+            made.replaceKey("/Parent", parent);
+            made.replaceKey("/Count", QPDFObjectHandle::newInteger(count));
+            for (QPDFObjectHandle& kid : kids)
+                kid.replaceKey("/Parent", made);
+            made.replaceKey("/Kids", QPDFObjectHandle::newArray(kids));
+            return made;
+        };
+        QPDFObjectHandle first = node(root, {pages[0], pages[1], pages[2], pages[3]}, 4);
+        QPDFObjectHandle second = node(root, {pages[5]}, 2);
+        QPDFObjectHandle inner = node(second, {pages[4]}, 1);
+        std::vector<QPDFObjectHandle> secondKids{inner, pages[5]};
+        second.replaceKey("/Kids", QPDFObjectHandle::newArray(secondKids));
+        pages[5].replaceKey("/Parent", second);
+        root.replaceKey("/Kids",
+                        QPDFObjectHandle::newArray({first, second, pages[6], pages[7], pages[8]}));
+        const QString nested = m_dir->filePath(QStringLiteral("nested.pdf"));
+        QPDFWriter writer(pdf, QFile::encodeName(nested).constData());
+        writer.write();
+        QCOMPARE(ReadPageNumbers(nested), PageSpan(1, 9));
+
+        const std::optional<Entries> outline = ReadPdfOutline(nested);
+        QVERIFY(outline);
+        QCOMPARE(describe(*outline), describe(Entries{entry(1, "Two", 2), entry(1, "Five", 5),
+                                                      entry(1, "Six", 6), entry(1, "Nine", 9)}));
+    }
+
+    // An outline whose chain comes back to an item it passed stops there,
+    // keeping what it read before.
+    void outlineWithALoopStops()
+    {
+        const QString plain = makeSource(QStringLiteral("plain.pdf"), 4,
+                                         {{QStringLiteral("A"), 1}, {QStringLiteral("B"), 3}});
+        QPDF pdf;
+        pdf.processFile(QFile::encodeName(plain).constData());
+        QPDFObjectHandle outlines = pdf.getRoot().getKey("/Outlines");
+        outlines.getKey("/Last").replaceKey("/Next", outlines.getKey("/First"));
+        const QString looped = m_dir->filePath(QStringLiteral("looped.pdf"));
+        QPDFWriter writer(pdf, QFile::encodeName(looped).constData());
+        writer.write();
+        const std::optional<Entries> outline = ReadPdfOutline(looped);
+        QVERIFY(outline);
+        QCOMPARE(describe(*outline), describe(Entries{entry(1, "A", 1), entry(1, "B", 3)}));
     }
 
     void outlineOfFilesWithout()
