@@ -179,11 +179,6 @@ void CTamberPDFSplitOptionsDlg::addBookmarksMode()
     setTabOrder(radio, m_levels);
 }
 
-int CTamberPDFSplitOptionsDlg::levelCount() const
-{
-    return m_levels->count();
-}
-
 SplitMode CTamberPDFSplitOptionsDlg::mode() const
 {
     for (const auto& [mode, controls] : m_modes)

@@ -51,9 +51,6 @@ public:
     CTamberPDFSplitOptionsDlg(WizardPage* owner, const PdfFileInfo& file);
 
     SplitMode mode() const;
-    // How many levels the bookmark level list offers: the depth of the
-    // file's outline, 0 for a file without bookmarks.
-    int levelCount() const;
     const PdfFileInfo& fileInfo() const { return m_file; }
 
     // The help text an information button shows, as plain text.
