@@ -1015,6 +1015,21 @@ private slots:
                              << QList<QStringList>{{"Volume 1 -> 1", "  Chapter 2 -> 3", "Volume 2",
                                                     "  Chapter 3 -> 4"}}
                              << false;
+        QTest::newRow("bookmarks 1")
+            << SplitMode::Bookmarks << QStringLiteral("1")
+            << QList<QStringList>{{"Volume 1 -> 1", "  Chapter 1 -> 2", "  Chapter 2 -> 5"},
+                                  {"Volume 2 -> 1", "  Chapter 3 -> 2", "  Chapter 4 -> 5"}}
+            << false;
+        const QList<QStringList> byChapters{{"Volume 1 -> 1"},
+                                            {"Volume 1", "  Chapter 1 -> 1"},
+                                            {"Volume 1", "  Chapter 2 -> 1"},
+                                            {"Volume 2 -> 1"},
+                                            {"Volume 2", "  Chapter 3 -> 1"},
+                                            {"Volume 2", "  Chapter 4 -> 1"}};
+        QTest::newRow("bookmarks 2") << SplitMode::Bookmarks << QStringLiteral("2") << byChapters
+                                     << false;
+        QTest::newRow("bookmarks 2, owner-only protected source")
+            << SplitMode::Bookmarks << QStringLiteral("2") << byChapters << true;
     }
 
     void outputsKeepTheBookmarksOfTheirPages()
