@@ -604,6 +604,25 @@ private slots:
         QCOMPARE(ReadPageNumbers(out + QStringLiteral("/Split.3 Index.pdf")), PageSpan(11, 12));
     }
 
+    // Stop is read before each output: the outputs written stay.
+    void stopKeepsTheOutputsWritten()
+    {
+        const QString source = makeSource(QStringLiteral("manual.pdf"), 12, manualOutline());
+        const QString out = m_dir->filePath(QStringLiteral("stopped"));
+        QVERIFY(QDir().mkpath(out));
+        const auto prepared = SplitSession::prepare(request(source, 12, QStringLiteral("2"), out));
+        QVERIFY(std::holds_alternative<SplitSession::Plan>(prepared));
+        ScriptedRunContext context;
+        context.stopAfterLooks = 2;
+        const SplitResult result =
+            SplitSession::run(std::get<SplitSession::Plan>(prepared), context);
+        QCOMPARE(result.outcome, SplitOutcome::Stopped);
+        QCOMPARE(result.outputFiles, (QStringList{out + QStringLiteral("/Split.0.pdf"),
+                                                  out + QStringLiteral("/Split.1 Introduction.pdf")}));
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        QCOMPARE(context.progress.last(), 12);
+    }
+
     void requestsRefused_data()
     {
         QTest::addColumn<bool>("withBookmarks");
