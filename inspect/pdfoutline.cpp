@@ -39,11 +39,14 @@ quint64 keyOf(const PdfReference& reference)
 class OutlineWalk
 {
 public:
-    explicit OutlineWalk(PdfMemDocument& document) : m_document(document)
+    // Without targets, every entry reads as leading nowhere: the page tree
+    // is not walked.
+    OutlineWalk(PdfMemDocument& document, bool targets)
+        : m_document(document), m_targets(targets)
     {
         const PdfObject* catalog = m_document.GetCatalog();
         QSet<quint64> seen;
-        if (catalog)
+        if (catalog && m_targets)
             numberPages(catalog->GetIndirectKey(PdfName("Pages")), 0, seen);
     }
 
@@ -70,7 +73,8 @@ private:
             if (const PdfObject* title = item->GetIndirectKey(PdfName("Title"));
                 title && (title->IsString() || title->IsHexString()) && title->GetString().IsValid())
                 entry.title = DecodePdfTextString(storedBytes(title->GetString()));
-            entry.page = pageOf(*item);
+            if (m_targets)
+                entry.page = pageOf(*item);
             entries << entry;
             if (level < DepthLimit &&
                 !readChain(item->GetIndirectKey(PdfName("First")), level + 1, entries))
@@ -204,6 +208,7 @@ private:
     }
 
     PdfMemDocument& m_document;
+    bool m_targets;
     QHash<quint64, int> m_pageOf;
     int m_pages = 0;
     QSet<quint64> m_seen;
@@ -213,17 +218,32 @@ private:
 
 } // namespace
 
-std::optional<QList<OutlineEntry>> ReadPdfOutline(const QString& path)
+namespace
+{
+
+std::optional<QList<OutlineEntry>> readOutline(const QString& path, bool targets)
 {
     try {
         auto document = std::make_unique<PdfMemDocument>();
         document->LoadFromDevice(PdfRefCountedInputDevice(new PdfInputFile(path)));
-        return OutlineWalk(*document).read();
+        return OutlineWalk(*document, targets).read();
     } catch (const PdfError&) {
         return std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<QList<OutlineEntry>> ReadPdfOutline(const QString& path)
+{
+    return readOutline(path, true);
+}
+
+int ReadPdfOutlineDepth(const QString& path)
+{
+    return OutlineDepth(readOutline(path, false).value_or(QList<OutlineEntry>()));
 }
 
 int OutlineDepth(const QList<OutlineEntry>& entries)

@@ -25,5 +25,10 @@ struct OutlineEntry {
 // an empty list when it has no outline.
 std::optional<QList<OutlineEntry>> ReadPdfOutline(const QString& path);
 
+// The deepest level of the outline of the PDF at path, read without its
+// targets (which takes a walk of every page); 0 for a file without
+// bookmarks or that cannot be read.
+int ReadPdfOutlineDepth(const QString& path);
+
 // The deepest level of entries; 0 for none.
 int OutlineDepth(const QList<OutlineEntry>& entries);

@@ -163,7 +163,7 @@ void CTamberPDFSplitOptionsDlg::addBookmarksMode()
     // The outline of the file the split reads, which for a protected file is
     // its unprotected copy.
     const QString source = m_file.workingCopy.isEmpty() ? m_file.path : m_file.workingCopy;
-    const int depth = OutlineDepth(ReadPdfOutline(source).value_or(QList<OutlineEntry>()));
+    const int depth = ReadPdfOutlineDepth(source);
     for (int level = 1; level <= depth; ++level)
         m_levels->addItem(level == 1 ? QStringLiteral("Level 1 (top)")
                                      : QStringLiteral("Level %1").arg(level),

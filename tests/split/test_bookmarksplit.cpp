@@ -404,6 +404,7 @@ private slots:
                                entry(2, QStringLiteral("第1章"), 12)};
         QCOMPARE(describe(*outline), describe(expected));
         QCOMPARE(OutlineDepth(*outline), 2);
+        QCOMPARE(ReadPdfOutlineDepth(path), 2);
     }
 
     // Pages are counted in the order of the page tree, also when it is
@@ -476,6 +477,8 @@ private slots:
         QVERIFY(none);
         QVERIFY(none->isEmpty());
         QCOMPARE(OutlineDepth(*none), 0);
+        QCOMPARE(ReadPdfOutlineDepth(plain), 0);
+        QCOMPARE(ReadPdfOutlineDepth(m_dir->filePath(QStringLiteral("missing.pdf"))), 0);
         QVERIFY(!ReadPdfOutline(m_dir->filePath(QStringLiteral("missing.pdf"))));
         const QString text = m_dir->filePath(QStringLiteral("text.pdf"));
         WriteFileBytes(text, "not a PDF at all");
