@@ -92,7 +92,9 @@ void makeReport(const QString& path)
     }
     chain(outlines, chapters);
     pdf.getRoot().replaceKey("/Outlines", outlines);
-    QPDFWriter writer(pdf, QFile::encodeName(path).constData());
+    // The writer keeps the name it is given until it has written.
+    const QByteArray pathName = QFile::encodeName(path);
+    QPDFWriter writer(pdf, pathName.constData());
     writer.write();
     QFile::remove(plain);
 }

@@ -442,7 +442,9 @@ private slots:
         root.replaceKey("/Kids",
                         QPDFObjectHandle::newArray({first, second, pages[6], pages[7], pages[8]}));
         const QString nested = m_dir->filePath(QStringLiteral("nested.pdf"));
-        QPDFWriter writer(pdf, QFile::encodeName(nested).constData());
+        // The writer keeps the name it is given until it has written.
+        const QByteArray nestedName = QFile::encodeName(nested);
+        QPDFWriter writer(pdf, nestedName.constData());
         writer.write();
         QCOMPARE(ReadPageNumbers(nested), PageSpan(1, 9));
 
@@ -463,7 +465,9 @@ private slots:
         QPDFObjectHandle outlines = pdf.getRoot().getKey("/Outlines");
         outlines.getKey("/Last").replaceKey("/Next", outlines.getKey("/First"));
         const QString looped = m_dir->filePath(QStringLiteral("looped.pdf"));
-        QPDFWriter writer(pdf, QFile::encodeName(looped).constData());
+        // The writer keeps the name it is given until it has written.
+        const QByteArray loopedName = QFile::encodeName(looped);
+        QPDFWriter writer(pdf, loopedName.constData());
         writer.write();
         const std::optional<Entries> outline = ReadPdfOutline(looped);
         QVERIFY(outline);
