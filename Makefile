@@ -38,6 +38,7 @@ bench: build
 	$(BUILD)/bin/velumarc_bench
 	$(BUILD)/bin/measure_inspect
 	$(BUILD)/bin/velumarc_splitbench
+	$(BUILD)/bin/velumarc_bookmarks_bench
 	$(BUILD)/bin/velumarc_merge_bench
 	$(BUILD)/bin/velumarc_peerbench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/measure_merge_adding

@@ -187,7 +187,7 @@ private:
     {
         if (m_modeChosen)
             return fail(QStringLiteral("choose one way to split: --pages, --size, --ranges, "
-                                       "--even or --odd"));
+                                       "--bookmarks, --even or --odd"));
         m_modeChosen = true;
         m_parsed.split.mode = mode;
         if (takesValue) {
@@ -262,6 +262,8 @@ private:
             chooseMode(item, SplitMode::FileSize, true);
         else if (name == QLatin1String("--ranges"))
             chooseMode(item, SplitMode::PageRange, true);
+        else if (name == QLatin1String("--bookmarks"))
+            chooseMode(item, SplitMode::Bookmarks, true);
         else if (name == QLatin1String("--even"))
             chooseMode(item, SplitMode::EvenPages, false);
         else if (name == QLatin1String("--odd"))
@@ -327,7 +329,7 @@ private:
                 return fail(QStringLiteral("split needs the PDF file to split"));
             if (!m_modeChosen)
                 return fail(QStringLiteral("choose how to split: --pages N, --size KB, "
-                                           "--ranges TEXT, --even or --odd"));
+                                           "--ranges TEXT, --bookmarks LEVEL, --even or --odd"));
             if (const QString refusal = SplitParameterRefusal(split.mode, split.parameter);
                 !refusal.isEmpty())
                 return fail(refusal);
@@ -448,6 +450,10 @@ QString SplitParameterRefusal(SplitMode mode, const QString& parameter)
             return QStringLiteral("--ranges takes groups of pages, each ending in ';': pages "
                                   "joined by ',' and spans FIRST-LAST, in digits (\"1-3;5,7;\"); "
                                   "every group names a page");
+        break;
+    case SplitMode::Bookmarks:
+        if (!wholeNumber.match(parameter).hasMatch())
+            return QStringLiteral("--bookmarks takes a level of the outline, in digits only");
         break;
     case SplitMode::EvenPages:
     case SplitMode::OddPages:
@@ -606,7 +612,8 @@ QString HelpText(CliCommand command)
     case CliCommand::Split:
         return QStringLiteral(
                    "Usage: velumarc-cli split FILE (--pages N | --size KB | --ranges TEXT |\n"
-                   "                                --even | --odd) [options]\n"
+                   "                                --bookmarks LEVEL | --even | --odd)\n"
+                   "                                [options]\n"
                    "\n"
                    "Splits one PDF file into several, as the wizard's split does.\n"
                    "\n"
@@ -619,6 +626,11 @@ QString HelpText(CliCommand command)
                    "                      pages of a group are joined by ',', a span is\n"
                    "                      FIRST-LAST (\"4;8;\": two outputs, page 4 and page 8;\n"
                    "                      \"1-3;5,7;\": pages 1 to 3, then pages 5 and 7)\n"
+                   "  --bookmarks LEVEL   a new output at every page a bookmark of LEVEL or\n"
+                   "                      above leads to (1 is the top level); pages before\n"
+                   "                      the first such page make an output of their own;\n"
+                   "                      each output is named after its bookmark:\n"
+                   "                      Split.0.pdf, Split.1 Introduction.pdf, ...\n"
                    "  --even, --odd       one output with the even or the odd pages\n"
                    "\n"
                    "Options:\n"
@@ -673,7 +685,7 @@ QString HelpText(CliCommand command)
         "Commands:\n"
         "  info FILE...        page count, size, encryption and description of PDF files\n"
         "  split FILE MODE     split one PDF file into several: by pages, by size, by\n"
-        "                      page ranges, or into its even or odd pages\n"
+        "                      page ranges, by bookmarks, or into its even or odd pages\n"
         "  merge ITEM...       merge PDF files, each with the pages chosen for it\n"
         "\n"
         "Run 'velumarc-cli COMMAND --help' for the options of a command.\n"

@@ -31,23 +31,13 @@ QString modeParameterName(SplitMode mode)
         return QStringLiteral("--size");
     case SplitMode::PageRange:
         return QStringLiteral("--ranges");
+    case SplitMode::Bookmarks:
+        return QStringLiteral("--bookmarks");
     case SplitMode::EvenPages:
     case SplitMode::OddPages:
         break;
     }
     return {};
-}
-
-SplitParameters parametersOf(const SplitRequest& request)
-{
-    SplitParameters parameters;
-    if (request.mode == SplitMode::PageCount)
-        parameters.pagesPerOutput = request.parameter;
-    if (request.mode == SplitMode::FileSize)
-        parameters.sizeKb = request.parameter;
-    if (request.mode == SplitMode::PageRange)
-        parameters.range = request.parameter;
-    return parameters;
 }
 
 // Opens the file to split as the source page's Next does; false when it did
@@ -217,7 +207,7 @@ int RunSplitCommand(const SplitRequest& request, Shell& shell)
     SplitSession::Request session;
     session.file = file;
     session.mode = request.mode;
-    session.parameters = parametersOf(request);
+    session.parameters = SplitParameters::of(request.mode, request.parameter);
     session.output.folderText =
         request.folder.isEmpty() ? QDir::currentPath() : AbsolutePath(request.folder);
     session.output.fileName = request.name;

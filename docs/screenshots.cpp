@@ -1,5 +1,6 @@
 // Takes the pictures shown in the README and in the package's metainfo from
-// the real program: the start page, the split run page during a run, the
+// the real program: the start page, the split options page with a file
+// that has bookmarks, the split run page during a run, the
 // merge list holding several files with their page choices, and the page
 // settings dialog showing a file's pages.
 // Usage: screenshots FOLDER (under a display: make screenshots runs it in Xvfb).
@@ -22,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -114,6 +116,32 @@ int main(int argc, char** argv)
         CVelumarcProjDlg start;
         start.show();
         ok &= save(&start, out.filePath(QStringLiteral("start-page.png")));
+    }
+
+    {
+        // The split options of a manual with chapters and sections, split at
+        // its sections.
+        PdfFixtureOptions manual;
+        manual.pages = 120;
+        manual.title = QStringLiteral("User manual");
+        manual.bookmarks = {{QStringLiteral("Getting started"), 3, FixtureTarget::Explicit, true,
+                             {{QStringLiteral("Installing"), 4}, {QStringLiteral("First run"), 9}}},
+                            {QStringLiteral("Utilities"), 15, FixtureTarget::Explicit, true,
+                             {{QStringLiteral("Copying"), 16}, {QStringLiteral("Moving"), 40}}},
+                            {QStringLiteral("Index"), 110}};
+        const QString path = files.filePath(QStringLiteral("User manual.pdf"));
+        WriteFixturePdf(path, manual);
+        CVelumarcProjDlg start;
+        start.show();
+        start.openFiles({path});
+        auto* source = start.ownedPage(CTamberSelectPDFFileToSplitDlg::TemplateId);
+        auto* info = source->ownedPage(CTamberPDFFileSplitInfoDlg::TemplateId);
+        click(info, CTamberPDFFileSplitInfoDlg::NextId);
+        auto* options = info->ownedPage(CTamberPDFSplitOptionsDlg::TemplateId);
+        click(options, CTamberPDFSplitOptionsDlg::BookmarksRadioId);
+        control<QComboBox>(options, CTamberPDFSplitOptionsDlg::BookmarkLevelListId)
+            ->setCurrentIndex(1);
+        ok &= save(options, out.filePath(QStringLiteral("split-options.png")));
     }
 
     {

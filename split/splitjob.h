@@ -1,5 +1,6 @@
 #pragma once
 
+#include "split/bookmarksplit.h"
 #include "split/splitmode.h"
 
 #include <QHash>
@@ -19,6 +20,8 @@ struct SplitJob {
     QString tempPath;   // a fresh name in the work folder
     int totalPages = 0; // of the file being split
     SplitParameters parameters;
+    // The outputs of a split by bookmarks, from the file's outline.
+    QList<BookmarkSection> sections;
     // What every output is finished with.
     std::optional<QString> infoFile;
     std::optional<QString> userPassword;

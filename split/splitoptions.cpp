@@ -85,6 +85,18 @@ SplitOptionsRefusal checkFileSize(const QString& parameter, float sizeInKb)
     return SplitOptionsRefusal::None;
 }
 
+SplitOptionsRefusal checkBookmarkLevel(const QString& parameter)
+{
+    if (parameter.isEmpty())
+        return SplitOptionsRefusal::Missing;
+    // Digits only: a level is chosen from a list, or given as a number.
+    bool isNumber = false;
+    const int level = parameter.toInt(&isNumber);
+    if (!isNumber || level < 1 || !parameter.front().isDigit())
+        return SplitOptionsRefusal::NotPositive;
+    return SplitOptionsRefusal::None;
+}
+
 SplitOptionsRefusal checkPageRange(const QString& parameter, int pageCount)
 {
     if (parameter.isEmpty())
@@ -154,6 +166,8 @@ SplitOptionsRefusal CheckSplitParameter(SplitMode mode, const QString& parameter
         return checkFileSize(parameter, sizeInKb);
     case SplitMode::PageRange:
         return checkPageRange(parameter, pageCount);
+    case SplitMode::Bookmarks:
+        return checkBookmarkLevel(parameter);
     case SplitMode::EvenPages:
     case SplitMode::OddPages:
         break;

@@ -37,9 +37,11 @@ enum class SplitOptionsRefusal {
     RangeFormat, // the page-range text: PageRangeCheck::BadFormat
     RangeBelowOne,
     RangeAboveTotal,
+    NoBookmarks, // a split by bookmarks of a file without any
 };
 
 // Checks the parameter typed for mode against the file's page count and
-// size in KB. EvenPages and OddPages have nothing to check.
+// size in KB. EvenPages and OddPages have nothing to check; for Bookmarks
+// the level is checked here, whether the file has bookmarks by the session.
 SplitOptionsRefusal CheckSplitParameter(SplitMode mode, const QString& parameter, int pageCount,
                                         float sizeInKb);

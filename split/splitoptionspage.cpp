@@ -1,12 +1,14 @@
 #include "splitoptionspage.h"
 
 #include "common/messages.h"
+#include "inspect/pdfoutline.h"
 #include "kit/artwork.h"
 #include "split/splitinfopage.h"
 #include "split/splitoptions.h"
 #include "split/splitrunpage.h"
 #include "split/splittexts.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -59,6 +61,14 @@ QString CTamberPDFSplitOptionsDlg::helpText(SplitMode mode)
     case SplitMode::OddPages:
         return QStringLiteral("Select this option to create new PDF file which contain only odd "
                               "pages of the original PDF file.");
+    case SplitMode::Bookmarks:
+        return QStringLiteral(
+            "Select this option to split original PDF file at its bookmarks: a new output PDF "
+            "file starts at every page that a bookmark of the chosen level or above points to, "
+            "and is named after that bookmark. For example, if level 1 is chosen and the "
+            "bookmarks \"Introduction\" and \"Utilities\" point to pages 3 and 9 of a file "
+            "of 12 pages, then 3 PDF files with pages 1-2, 3-8 and 9-12 will be generated: "
+            "Split.0.pdf, Split.1 Introduction.pdf and Split.2 Utilities.pdf.");
     }
     return {};
 }
@@ -85,6 +95,7 @@ CTamberPDFSplitOptionsDlg::CTamberPDFSplitOptionsDlg(WizardPage* owner, const Pd
             EvenPagesInfoId, 0);
     addMode(SplitMode::OddPages, OddPagesRadioId, QStringLiteral("Split PDF file by odd pages"),
             OddPagesInfoId, 0);
+    addBookmarksMode();
     body()->addSpacing(10);
     body()->addWidget(group);
 
@@ -141,6 +152,33 @@ void CTamberPDFSplitOptionsDlg::addMode(SplitMode mode, int radioId, const QStri
     m_modes[mode] = controls;
 }
 
+void CTamberPDFSplitOptionsDlg::addBookmarksMode()
+{
+    const QString caption = QStringLiteral("Split PDF file by bookmarks");
+    addMode(SplitMode::Bookmarks, BookmarksRadioId, caption, BookmarksInfoId, 0);
+    auto* group = static_cast<QWidget*>(m_grid->parent());
+    m_levels = new QComboBox(group);
+    m_levels->setObjectName(QString::number(BookmarkLevelListId));
+    m_levels->setAccessibleName(QStringLiteral("Bookmark level"));
+    // The outline of the file the split reads, which for a protected file is
+    // its unprotected copy.
+    const QString source = m_file.workingCopy.isEmpty() ? m_file.path : m_file.workingCopy;
+    const int depth = ReadPdfOutlineDepth(source);
+    for (int level = 1; level <= depth; ++level)
+        m_levels->addItem(level == 1 ? QStringLiteral("Level 1 (top)")
+                                     : QStringLiteral("Level %1").arg(level),
+                          level);
+    QRadioButton* radio = m_modes[SplitMode::Bookmarks].radio;
+    if (depth == 0) {
+        const QString why = NoBookmarksText();
+        radio->setEnabled(false);
+        radio->setToolTip(why);
+        m_levels->setToolTip(why);
+    }
+    m_grid->addWidget(m_levels, m_grid->rowCount() - 1, 2);
+    setTabOrder(radio, m_levels);
+}
+
 SplitMode CTamberPDFSplitOptionsDlg::mode() const
 {
     for (const auto& [mode, controls] : m_modes)
@@ -155,10 +193,14 @@ void CTamberPDFSplitOptionsDlg::applyEnabling()
     for (const auto& [mode, controls] : m_modes)
         if (controls.edit)
             controls.edit->setEnabled(mode == chosen);
+    if (m_levels)
+        m_levels->setEnabled(chosen == SplitMode::Bookmarks && m_levels->count() > 0);
 }
 
 QString CTamberPDFSplitOptionsDlg::typedParameter() const
 {
+    if (mode() == SplitMode::Bookmarks)
+        return m_levels->count() > 0 ? m_levels->currentData().toString() : QString();
     const QLineEdit* edit = m_modes.at(mode()).edit;
     return edit ? edit->text() : QString();
 }
@@ -166,14 +208,7 @@ QString CTamberPDFSplitOptionsDlg::typedParameter() const
 SplitParameters CTamberPDFSplitOptionsDlg::parameters() const
 {
     // Only the chosen mode's text goes on, exactly as typed.
-    SplitParameters parameters;
-    if (mode() == SplitMode::PageCount)
-        parameters.pagesPerOutput = typedParameter();
-    if (mode() == SplitMode::FileSize)
-        parameters.sizeKb = typedParameter();
-    if (mode() == SplitMode::PageRange)
-        parameters.range = typedParameter();
-    return parameters;
+    return SplitParameters::of(mode(), typedParameter());
 }
 
 void CTamberPDFSplitOptionsDlg::nextClicked()

@@ -6,6 +6,7 @@
 
 #include <map>
 
+class QComboBox;
 class QGridLayout;
 class QLineEdit;
 class QRadioButton;
@@ -27,14 +28,17 @@ public:
         PageRangeRadioId = 1007,
         EvenPagesRadioId = 1037,
         OddPagesRadioId = 1038,
+        BookmarksRadioId = 1060,
         PageCountInfoId = 1041,
         FileSizeInfoId = 1040,
         PageRangeInfoId = 1039,
         EvenPagesInfoId = 1042,
         OddPagesInfoId = 1043,
+        BookmarksInfoId = 1061,
         PageCountEditId = 1014,
         FileSizeEditId = 1013,
         PageRangeEditId = 1012,
+        BookmarkLevelListId = 1062, // the levels the file's outline has
         HelpId = 1009,
         HomeId = 1011,
         BackId = 1010,
@@ -65,11 +69,13 @@ private:
         QLineEdit* edit = nullptr; // none for the even and odd pages
     };
     void addMode(SplitMode mode, int radioId, const QString& caption, int infoId, int editId);
+    void addBookmarksMode();
     void applyEnabling();
     QString typedParameter() const;
     SplitParameters parameters() const;
 
     PdfFileInfo m_file;
     std::map<SplitMode, ModeControls> m_modes;
+    QComboBox* m_levels = nullptr;
     QGridLayout* m_grid = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "common/workfolder.h"
 #include "engine/enginebridge.h"
 #include "engine/finishing.h"
+#include "inspect/pdfoutline.h"
+#include "split/decimaltext.h"
 #include "split/splitoutputs.h"
 #include "split/splitstrategy.h"
 
@@ -16,6 +18,20 @@ SplitSession::prepare(const Request& request)
                             request.file.sizeInKb);
     if (refusal.options != SplitOptionsRefusal::None)
         return refusal;
+    QList<BookmarkSection> sections;
+    if (request.mode == SplitMode::Bookmarks) {
+        // Read from the file the outputs are written from, so the pages
+        // counted are the ones the engine takes.
+        const QString source =
+            request.file.workingCopy.isEmpty() ? request.file.path : request.file.workingCopy;
+        const std::optional<QList<OutlineEntry>> outline = ReadPdfOutline(source);
+        if (!outline || outline->isEmpty()) {
+            refusal.options = SplitOptionsRefusal::NoBookmarks;
+            return refusal;
+        }
+        sections = BookmarkSections(*outline, LeadingInteger(request.parameters.bookmarkLevel),
+                                    request.file.pageCount.value_or(0));
+    }
     refusal.output = CheckSplitOutputSettings(request.output);
     if (refusal.output) {
         refusal.kind = Refusal::Kind::OutputSettings;
@@ -25,24 +41,15 @@ SplitSession::prepare(const Request& request)
         refusal.kind = Refusal::Kind::EngineMissing;
         return refusal;
     }
-    return Plan{MakeSplitJob(request.file, request.mode, request.parameters, request.output),
-                request.description};
+    Plan plan{MakeSplitJob(request.file, request.mode, request.parameters, request.output),
+              request.description};
+    plan.job.sections = sections;
+    return plan;
 }
 
 QString SplitSession::parameterOf(const Request& request)
 {
-    switch (request.mode) {
-    case SplitMode::PageCount:
-        return request.parameters.pagesPerOutput;
-    case SplitMode::FileSize:
-        return request.parameters.sizeKb;
-    case SplitMode::PageRange:
-        return request.parameters.range;
-    case SplitMode::EvenPages:
-    case SplitMode::OddPages:
-        break;
-    }
-    return {};
+    return request.parameters.of(request.mode);
 }
 
 QList<SplitSession::StandingOutput> SplitSession::standingOutputs(const Plan& plan)

@@ -31,11 +31,19 @@ PageJob candidatePages(const QString& source, const QStringList& pieces, const Q
     return PageJobs::Pages(source, pieces, temp).withSizeOnlyOutput();
 }
 
-// Writes output k of the numbered outputs from pieces[k]. Before each the
-// bar moves to progressAt(k) and Stop is read; an output the user will not
-// have replaced is skipped, and a No for the last one ends the run stopped.
+// The pages first..last as the engine takes them; one page alone is named
+// alone.
+QString pagesText(int first, int last)
+{
+    return first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last);
+}
+
+// Writes output k of the numbered outputs from pieces[k] into paths[k].
+// Before each the bar moves to progressAt(k) and Stop is read; an output the
+// user will not have replaced is skipped, and a No for the last one ends
+// the run stopped.
 SplitResult writeNumberedOutputs(const SplitJob& job, RunContext& context,
-                                 const QList<QStringList>& pieces,
+                                 const QList<QStringList>& pieces, const QStringList& paths,
                                  const std::function<int(int)>& progressAt)
 {
     SplitOutputs outputs(job, context);
@@ -46,7 +54,7 @@ SplitResult writeNumberedOutputs(const SplitJob& job, RunContext& context,
             context.setProgress(total);
             return outputs.finish(SplitOutcome::Stopped);
         }
-        const QString path = NumberedOutputPath(job.folder, job.fileName, index);
+        const QString& path = paths.at(index);
         if (!outputs.mayWrite(path)) {
             if (index == pieces.size() - 1)
                 return outputs.finish(SplitOutcome::Stopped);
@@ -83,7 +91,7 @@ public:
                                               : QStringLiteral("%1-%2").arg(first).arg(last)};
         }
         // The bar stands at the pages of the outputs before this one.
-        return writeNumberedOutputs(m_job, context, pieces,
+        return writeNumberedOutputs(m_job, context, pieces, PossibleOutputPaths(m_job),
                                     [per](int index) { return index * per; });
     }
 
@@ -280,11 +288,6 @@ private:
         const int highest = beyond == 0 ? m_total : beyond - 1;
         return std::clamp(predicted, within + 1, highest);
     }
-    static QString pagesText(int first, int last)
-    {
-        return first == last ? QString::number(first)
-                             : QStringLiteral("%1-%2").arg(first).arg(last);
-    }
 
     // Candidates chosen by the estimate before the search falls back to
     // halving: two settle an output whose pages the estimate judges well.
@@ -318,7 +321,38 @@ public:
         const auto share = [total, count = groups.size()](int index) {
             return int(qint64(index) * total / count);
         };
-        return writeNumberedOutputs(m_job, context, groups, share);
+        return writeNumberedOutputs(m_job, context, groups, PossibleOutputPaths(m_job), share);
+    }
+
+private:
+    SplitJob m_job;
+};
+
+// One output for each section of the outline, named after the bookmark
+// that starts it.
+class BookmarkSplit : public SplitStrategy
+{
+public:
+    explicit BookmarkSplit(SplitJob job) : m_job(std::move(job)) {}
+
+    SplitResult run(RunContext& context) override
+    {
+        QList<QStringList> pieces;
+        for (const BookmarkSection& section : m_job.sections)
+            pieces << QStringList{pagesText(section.first, section.last)};
+        // The bar stands at the pages of the outputs before this one.
+        return writeNumberedOutputs(m_job, context, pieces, PossibleOutputPaths(m_job),
+                                    [this](int index) { return m_job.sections[index].first - 1; });
+    }
+
+    static QStringList outputPaths(const SplitJob& job)
+    {
+        QStringList paths;
+        paths.reserve(job.sections.size());
+        for (int index = 0; index < job.sections.size(); ++index)
+            paths << job.folder +
+                         BookmarkOutputName(job.fileName, index, job.sections[index].title);
+        return paths;
     }
 
 private:
@@ -356,6 +390,8 @@ std::unique_ptr<SplitStrategy> MakeSplitStrategy(const SplitJob& job)
         return std::make_unique<FileSizeSplit>(job);
     case SplitMode::PageRange:
         return std::make_unique<PageRangeSplit>(job);
+    case SplitMode::Bookmarks:
+        return std::make_unique<BookmarkSplit>(job);
     case SplitMode::EvenPages:
     case SplitMode::OddPages:
         return std::make_unique<ParitySplit>(job);
@@ -377,6 +413,8 @@ QStringList PossibleOutputPaths(const SplitJob& job)
     case SplitMode::PageRange:
         count = int(PageRangeGroups(job.parameters.range).size());
         break;
+    case SplitMode::Bookmarks:
+        return BookmarkSplit::outputPaths(job);
     case SplitMode::EvenPages:
     case SplitMode::OddPages:
         return {job.outputPath};

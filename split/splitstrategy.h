@@ -22,8 +22,9 @@ std::unique_ptr<SplitStrategy> MakeSplitStrategy(const SplitJob& job);
 
 // Every path an output of job may be written to, in order: the numbered
 // outputs of its mode (a split by size learns how many it makes only as it
-// runs, so every index up to the page count is one), or the one output of
-// the even or odd pages.
+// runs, so every index up to the page count is one; a split by bookmarks
+// names each after its bookmark), or the one output of the even or odd
+// pages.
 QStringList PossibleOutputPaths(const SplitJob& job);
 
 // Runs the job's strategy.

@@ -53,7 +53,26 @@ QString pageRangeText(SplitOptionsRefusal refusal)
     }
 }
 
+QString bookmarksText(SplitOptionsRefusal refusal)
+{
+    switch (refusal) {
+    case SplitOptionsRefusal::Missing:
+        return QStringLiteral("Please choose the bookmark level to split the PDF file");
+    case SplitOptionsRefusal::NotPositive:
+        return QStringLiteral("Please choose a bookmark level of 1 or more to split the PDF file");
+    case SplitOptionsRefusal::NoBookmarks:
+        return NoBookmarksText();
+    default:
+        return {};
+    }
+}
+
 } // namespace
+
+QString NoBookmarksText()
+{
+    return QStringLiteral("The PDF file has no bookmarks, so it cannot be split by bookmarks.");
+}
 
 QString SplitOptionsText(SplitMode mode, SplitOptionsRefusal refusal)
 {
@@ -64,6 +83,8 @@ QString SplitOptionsText(SplitMode mode, SplitOptionsRefusal refusal)
         return fileSizeText(refusal);
     case SplitMode::PageRange:
         return pageRangeText(refusal);
+    case SplitMode::Bookmarks:
+        return bookmarksText(refusal);
     case SplitMode::EvenPages:
     case SplitMode::OddPages:
         break;

@@ -10,6 +10,9 @@
 // What the split pages tell the user about their checks, worded once for
 // the wizard and the shell.
 
+// Why a file cannot be split by bookmarks: it has none.
+QString NoBookmarksText();
+
 // The notice for a refused parameter of mode; empty for None.
 QString SplitOptionsText(SplitMode mode, SplitOptionsRefusal refusal);
 

@@ -524,6 +524,12 @@ private slots:
         row("range from zero", {"split", "<ten>", "--ranges", "0-4;"},
             "velumarc-cli: <ten>: --ranges: Page range format is invalid,page number cannot be "
             "less than one.");
+        row("bookmarks of a file without any", {"split", "<ten>", "--bookmarks", "1"},
+            "velumarc-cli: <ten>: --bookmarks: The PDF file has no bookmarks, so it cannot be "
+            "split by bookmarks.");
+        row("bookmarks level zero", {"split", "<ten>", "--bookmarks", "0"},
+            "velumarc-cli: <ten>: --bookmarks: Please choose a bookmark level of 1 or more to "
+            "split the PDF file");
         row("no folder", {"split", "<ten>", "--even", "-o", "<dir>/nowhere"},
             "velumarc-cli: <dir>/nowhere: Please enter valid folder path to save the output PDF "
             "files");

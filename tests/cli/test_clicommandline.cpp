@@ -31,6 +31,9 @@ private slots:
         QTest::newRow("size") << "split --size 120 a.pdf" << SplitMode::FileSize << "120";
         QTest::newRow("ranges") << "split a.pdf --ranges 1-3;5,7;" << SplitMode::PageRange
                                 << "1-3;5,7;";
+        QTest::newRow("bookmarks") << "split a.pdf --bookmarks 2" << SplitMode::Bookmarks << "2";
+        QTest::newRow("bookmarks joined")
+            << "split --bookmarks=1 a.pdf" << SplitMode::Bookmarks << "1";
         QTest::newRow("even") << "split a.pdf --even" << SplitMode::EvenPages << "";
         QTest::newRow("odd") << "split a.pdf --odd" << SplitMode::OddPages << "";
         // Values of the right shape go on as typed; the wizard's checks judge
@@ -334,6 +337,9 @@ private slots:
             "--overwrite is no option of info");
         row("no mode", {"split", "a.pdf"}, "choose how to split");
         row("two modes", {"split", "a.pdf", "--even", "--pages", "2"}, "choose one way to split");
+        row("bookmarks and pages", {"split", "a.pdf", "--bookmarks", "1", "--pages", "2"},
+            "choose one way to split");
+        row("bookmarks without a level", {"split", "a.pdf", "--bookmarks"}, "--bookmarks needs a value");
         row("no file to split", {"split", "--even"}, "split needs the PDF file to split");
         row("two files to split", {"split", "a.pdf", "b.pdf", "--even"},
             "split takes one PDF file");
@@ -442,7 +448,7 @@ private slots:
             QVERIFY2(program.contains(QLatin1String(command)), command);
         const QString split = HelpText(CliCommand::Split);
         for (const char* option :
-             {"--pages", "--size", "--ranges", "--even", "--odd", "--output-folder", "--name",
+             {"--pages", "--size", "--ranges", "--bookmarks", "--even", "--odd", "--output-folder", "--name",
               "--keep-password", "--password-file", "--overwrite", "--title", "--author",
               "--subject", "--keywords", "--input-password-file", "--quiet", "--verbose"})
             QVERIFY2(split.contains(QLatin1String(option)), option);

@@ -66,6 +66,8 @@ class TestCliParity : public QObject
     QString m_four;    // pages 201..204
     QString m_locked;  // pages 101..104, user password "secret"
     QString m_damaged; // pages 301..305, no cross-reference table
+    QString m_manual;  // pages 1..12 with an outline of two levels
+    QString m_lockedManual; // the same outline, user password "secret"
 
     QString fixture(const QString& name, int pages, int first, int padding)
     {
@@ -115,11 +117,18 @@ class TestCliParity : public QObject
             {SplitMode::FileSize, {1008, 1013}},
             {SplitMode::PageRange, {1007, 1012}},
             {SplitMode::EvenPages, {1037, 0}},
-            {SplitMode::OddPages, {1038, 0}}};
+            {SplitMode::OddPages, {1038, 0}},
+            {SplitMode::Bookmarks, {1060, 0}}};
         const auto [radio, edit] = ids.at(mode);
         click(optionsPage, radio);
         if (edit)
             type(optionsPage, edit, parameter);
+        if (mode == SplitMode::Bookmarks) {
+            auto* levels = control<QComboBox>(optionsPage, 1062);
+            QVERIFY(levels);
+            levels->setCurrentIndex(levels->findData(parameter.toInt()));
+            QVERIFY(levels->currentIndex() >= 0);
+        }
         click(optionsPage, CTamberPDFSplitOptionsDlg::NextId);
         auto* runPage = optionsPage->ownedPage(CTamberFinalPDFSplitDlg::TemplateId);
         QVERIFY2(runPage, qPrintable(messages.texts().join(u'|')));
@@ -163,6 +172,21 @@ private slots:
         damagedPages.firstPageNumber = 301;
         m_damaged = WriteDamagedPdf(PdfDamage::MissingXref, m_dir.path(), damagedPages);
         MakeFile(m_dir.filePath("passwords.txt"), "secret\n");
+        PdfFixtureOptions manual;
+        manual.pages = 12;
+        manual.title = QStringLiteral("Manual");
+        manual.bookmarks = {
+            {QStringLiteral("Introduction"), 3, FixtureTarget::Explicit, true,
+             {{QStringLiteral("Terms"), 4, FixtureTarget::TreeName}}},
+            {QStringLiteral("Utilities: cp/mv"), 6, FixtureTarget::GoTo, true,
+             {{QStringLiteral("cp"), 7, FixtureTarget::GoToNamed},
+              {QStringLiteral("mv"), 9, FixtureTarget::CatalogName}}},
+            {QStringLiteral("\u7d22\u5f15"), 11}};
+        m_manual = m_dir.filePath(QStringLiteral("manual.pdf"));
+        WriteFixturePdf(m_manual, manual);
+        QVERIFY(QFileInfo::exists(m_manual));
+        m_lockedManual = WriteProtectedFixture(m_dir.path(), FixtureProtection::Aes256,
+                                               QStringLiteral("secret"), 12, manual);
     }
 
     void split_data()
@@ -185,6 +209,12 @@ private slots:
                                         << "--pages";
         QTest::newRow("protected, ranges") << "locked" << SplitMode::PageRange << "4-1;2;"
                                            << "--ranges";
+        QTest::newRow("bookmarks, top level") << "manual" << SplitMode::Bookmarks << "1"
+                                              << "--bookmarks";
+        QTest::newRow("bookmarks, level 2") << "manual" << SplitMode::Bookmarks << "2"
+                                            << "--bookmarks";
+        QTest::newRow("protected, bookmarks") << "locked manual" << SplitMode::Bookmarks << "2"
+                                              << "--bookmarks";
     }
 
     void split()
@@ -193,9 +223,11 @@ private slots:
         QFETCH(SplitMode, mode);
         QFETCH(QString, parameter);
         QFETCH(QString, option);
-        const QString path = source == QLatin1String("plain")     ? m_plain
-                             : source == QLatin1String("damaged") ? m_damaged
-                                                                  : m_locked;
+        const QString path = source == QLatin1String("plain")           ? m_plain
+                             : source == QLatin1String("damaged")       ? m_damaged
+                             : source == QLatin1String("manual")        ? m_manual
+                             : source == QLatin1String("locked manual") ? m_lockedManual
+                                                                        : m_locked;
         const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
         const QString byWizard = folder("wizard-split-" + tag);
         const QString byShell = folder("shell-split-" + tag);
@@ -213,6 +245,9 @@ private slots:
         const std::map<QString, QByteArray> wizard = filesOf(byWizard);
         QVERIFY(!wizard.empty());
         QCOMPARE(filesOf(byShell), wizard);
+        if (mode == SplitMode::Bookmarks) // named after their bookmarks
+            QVERIFY(wizard.count(parameter == "1" ? "Split.2 Utilities cp_mv.pdf"
+                                                  : "Split.4 cp.pdf"));
     }
 
     // A split stopped part way keeps the same outputs: the shell is stopped

@@ -173,7 +173,7 @@ private slots:
         settings.fileName = QStringLiteral("Part.PDF");
         settings.passwordChoice = PasswordChoice::KeepSourcePassword;
         settings.sourcePassword = file.password;
-        const SplitParameters parameters{QStringLiteral("3"), {}, {}};
+        const SplitParameters parameters{QStringLiteral("3"), {}, {}, {}};
 
         const SplitJob job = MakeSplitJob(file, SplitMode::PageCount, parameters, settings);
         QCOMPARE(job.mode, SplitMode::PageCount);

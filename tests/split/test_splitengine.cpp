@@ -370,7 +370,8 @@ private slots:
         SplitJob job = makeJob(mode, m_source, 10, m_dir->filePath(QStringLiteral("out")));
         job.parameters = {mode == SplitMode::PageCount ? parameter : QString(),
                           {},
-                          mode == SplitMode::PageRange ? parameter : QString()};
+                          mode == SplitMode::PageRange ? parameter : QString(),
+                          {}};
         job.infoFile = WriteInfoFile(QStringLiteral("Résumé"), QStringLiteral("Ann"), {},
                                      QStringLiteral("split, test"));
         QVERIFY(job.infoFile);
@@ -396,7 +397,7 @@ private slots:
         const QString source = makeSource(QStringLiteral("My \"best\" report.pdf"), 5);
         SplitJob job = makeJob(SplitMode::PageCount, source, 5,
                                m_dir->filePath(QStringLiteral("the \"split\" parts")));
-        job.parameters = {QStringLiteral("2"), {}, {}};
+        job.parameters = {QStringLiteral("2"), {}, {}, {}};
         ScriptedRunContext context;
         const SplitResult result = RunSplit(job, context);
         QCOMPARE(result.outcome, SplitOutcome::Completed);

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -140,6 +141,27 @@ private:
         return path;
     }
 
+    // 10 pages with an outline of two levels: Overview at page 3, Setup:
+    // quick at 5 with Linux at 6 below it, Reference at 8.
+    QString writeBookmarked(const QString& name, FixtureProtection protection = FixtureProtection::None)
+    {
+        PdfFixtureOptions options;
+        options.pages = 10;
+        options.author = QStringLiteral("Ann Author");
+        options.bookmarks = {{QStringLiteral("Overview"), 3},
+                             {QStringLiteral("Setup: quick"), 5, FixtureTarget::TreeName, true,
+                              {{QStringLiteral("Linux"), 6, FixtureTarget::GoTo}}},
+                             {QStringLiteral("Reference"), 8}};
+        if (protection != FixtureProtection::None)
+            return WriteProtectedFixture(m_dir->path(), protection, QStringLiteral("secret"), 10,
+                                         options);
+        const QString path = m_dir->filePath(name);
+        WriteFixturePdf(path, options);
+        if (!QFileInfo::exists(path))
+            qFatal("fixture %s not made", qPrintable(path));
+        return path;
+    }
+
     WizardPage* pageOf(WizardPage* owner, int templateId) const
     {
         return owner ? owner->ownedPage(templateId) : nullptr;
@@ -196,11 +218,24 @@ private:
             {SplitMode::FileSize, {1008, 1013}},
             {SplitMode::PageRange, {1007, 1012}},
             {SplitMode::EvenPages, {1037, 0}},
-            {SplitMode::OddPages, {1038, 0}}};
+            {SplitMode::OddPages, {1038, 0}},
+            {SplitMode::Bookmarks, {1060, 0}}};
         const auto [radio, edit] = ids.at(mode);
         click(optionsPage(), radio);
         if (edit)
             type(optionsPage(), edit, parameter);
+        if (mode == SplitMode::Bookmarks) {
+            auto* levels = control<QComboBox>(optionsPage(), 1062);
+            QVERIFY(levels && levels->isEnabled());
+            const int index = levels->findData(parameter.toInt());
+            QVERIFY2(index >= 0, qPrintable(parameter));
+            levels->setFocus();
+            // Chosen with the keyboard, as from the top of the list.
+            QTest::keyClick(levels, Qt::Key_Home);
+            for (int step = 0; step < index; ++step)
+                QTest::keyClick(levels, Qt::Key_Down);
+            QCOMPARE(levels->currentIndex(), index);
+        }
     }
 
     void openRunPage(const QString& path, SplitMode mode, const QString& parameter = {})
@@ -548,7 +583,7 @@ private slots:
         click(optionsPage(), CTamberPDFSplitOptionsDlg::NextId);
         QVERIFY(runPage());
         QCOMPARE(runPage()->mode(), SplitMode::PageCount);
-        QCOMPARE(runPage()->parameters(), (SplitParameters{QStringLiteral(" 5abc"), {}, {}}));
+        QCOMPARE(runPage()->parameters(), (SplitParameters{QStringLiteral(" 5abc"), {}, {}, {}}));
         QCOMPARE(runPage()->fileInfo().path, m_plain);
         QCOMPARE(runPage()->fileInfo().pageCount, std::optional<int>(10));
 
@@ -557,6 +592,79 @@ private slots:
         QVERIFY(optionsPage()->isVisible());
         QCOMPARE(optionsPage()->mode(), SplitMode::PageCount);
         QCOMPARE(control<QLineEdit>(optionsPage(), 1014)->text(), QStringLiteral(" 5abc"));
+    }
+
+    // The sixth option offers the levels of the file's outline, and its
+    // list is enabled only while it is chosen.
+    void bookmarksOptionOffersTheLevels_data()
+    {
+        QTest::addColumn<FixtureProtection>("protection");
+        QTest::newRow("plain") << FixtureProtection::None;
+        // Read from the unprotected copy.
+        QTest::newRow("protected") << FixtureProtection::Aes256;
+    }
+
+    void bookmarksOptionOffersTheLevels()
+    {
+        QFETCH(FixtureProtection, protection);
+        const QString source = writeBookmarked(QStringLiteral("bookmarked.pdf"), protection);
+        if (protection != FixtureProtection::None)
+            m_prompt->answer(QStringLiteral("secret"));
+        openOptionsPage(source);
+        auto* page = optionsPage();
+        auto* radio = control<QRadioButton>(page, 1060);
+        QCOMPARE(radio->text(), QStringLiteral("Split PDF file by bookmarks"));
+        QVERIFY(radio->isEnabled());
+        QVERIFY(radio->toolTip().isEmpty());
+        auto* levels = control<QComboBox>(page, 1062);
+        QCOMPARE(levels->count(), 2);
+        QCOMPARE(levels->itemText(0), QStringLiteral("Level 1 (top)"));
+        QCOMPARE(levels->itemText(1), QStringLiteral("Level 2"));
+        QCOMPARE(levels->accessibleName(), QStringLiteral("Bookmark level"));
+        QVERIFY(!levels->isEnabled());
+        QCOMPARE(plainTooltip(control<QToolButton>(page, 1061)),
+                 QStringLiteral(
+                     "Select this option to split original PDF file at its bookmarks: a new "
+                     "output PDF file starts at every page that a bookmark of the chosen level "
+                     "or above points to, and is named after that bookmark. For example, if "
+                     "level 1 is chosen and the bookmarks \"Introduction\" and \"Utilities\" "
+                     "point to pages 3 and 9 of a file of 12 pages, then 3 PDF files with pages "
+                     "1-2, 3-8 and 9-12 will be generated: Split.0.pdf, Split.1 "
+                     "Introduction.pdf and Split.2 Utilities.pdf."));
+
+        chooseMode(SplitMode::Bookmarks, QStringLiteral("2"));
+        QCOMPARE(page->mode(), SplitMode::Bookmarks);
+        for (int id : {1036, 1008, 1007, 1037, 1038})
+            QVERIFY(!control<QRadioButton>(page, id)->isChecked());
+        for (int id : {1014, 1013, 1012})
+            QVERIFY(!control<QLineEdit>(page, id)->isEnabled());
+        click(page, CTamberPDFSplitOptionsDlg::PageCountRadioId);
+        QVERIFY(!levels->isEnabled());
+        chooseMode(SplitMode::Bookmarks, QStringLiteral("2"));
+
+        click(page, CTamberPDFSplitOptionsDlg::NextId);
+        QVERIFY2(runPage(), qPrintable(m_messages->texts().join(u'|')));
+        QCOMPARE(runPage()->mode(), SplitMode::Bookmarks);
+        QCOMPARE(runPage()->parameters(), SplitParameters::of(SplitMode::Bookmarks, "2"));
+        click(runPage(), CTamberFinalPDFSplitDlg::BackId);
+        QCOMPARE(levels->currentIndex(), 1);
+    }
+
+    void bookmarksOptionDisabledWithoutBookmarks()
+    {
+        openOptionsPage(m_plain);
+        auto* radio = control<QRadioButton>(optionsPage(), 1060);
+        QVERIFY(!radio->isEnabled());
+        const QString why =
+            QStringLiteral("The PDF file has no bookmarks, so it cannot be split by bookmarks.");
+        QCOMPARE(radio->toolTip(), why);
+        auto* levels = control<QComboBox>(optionsPage(), 1062);
+        QCOMPARE(levels->count(), 0);
+        QVERIFY(!levels->isEnabled());
+        QCOMPARE(levels->toolTip(), why);
+        // A click on it chooses nothing.
+        QTest::mouseClick(radio, Qt::LeftButton);
+        QCOMPARE(optionsPage()->mode(), SplitMode::EvenPages);
     }
 
     // ---- the run page ----
@@ -807,6 +915,18 @@ private slots:
         QTest::newRow("odd") << SplitMode::OddPages << QString()
                              << QStringList{QStringLiteral("Split.pdf")}
                              << QList<std::vector<int>>{{1, 3, 5, 7, 9}};
+        QTest::newRow("bookmarks level 1")
+            << SplitMode::Bookmarks << QStringLiteral("1")
+            << QStringList{QStringLiteral("Split.0.pdf"), QStringLiteral("Split.1 Overview.pdf"),
+                           QStringLiteral("Split.2 Setup quick.pdf"),
+                           QStringLiteral("Split.3 Reference.pdf")}
+            << QList<std::vector<int>>{{1, 2}, {3, 4}, {5, 6, 7}, {8, 9, 10}};
+        QTest::newRow("bookmarks level 2")
+            << SplitMode::Bookmarks << QStringLiteral("2")
+            << QStringList{QStringLiteral("Split.0.pdf"), QStringLiteral("Split.1 Overview.pdf"),
+                           QStringLiteral("Split.2 Setup quick.pdf"), QStringLiteral("Split.3 Linux.pdf"),
+                           QStringLiteral("Split.4 Reference.pdf")}
+            << QList<std::vector<int>>{{1, 2}, {3, 4}, {5}, {6, 7}, {8, 9, 10}};
     }
 
     void everyModeFromStartToResultList()
@@ -815,8 +935,9 @@ private slots:
         QFETCH(QString, parameter);
         QFETCH(QStringList, names);
         QFETCH(QList<std::vector<int>>, pages);
-        const QString source =
-            mode == SplitMode::FileSize ? write(QStringLiteral("sized.pdf"), 40) : m_plain;
+        const QString source = mode == SplitMode::FileSize  ? write(QStringLiteral("sized.pdf"), 40)
+                               : mode == SplitMode::Bookmarks ? writeBookmarked(QStringLiteral("bookmarked.pdf"))
+                                                              : m_plain;
         openRunPage(source, mode, parameter);
         setFolder(m_out);
         QPointer<CTamberFinalPDFSplitDlg> page = runPage();
@@ -894,6 +1015,21 @@ private slots:
                              << QList<QStringList>{{"Volume 1 -> 1", "  Chapter 2 -> 3", "Volume 2",
                                                     "  Chapter 3 -> 4"}}
                              << false;
+        QTest::newRow("bookmarks 1")
+            << SplitMode::Bookmarks << QStringLiteral("1")
+            << QList<QStringList>{{"Volume 1 -> 1", "  Chapter 1 -> 2", "  Chapter 2 -> 5"},
+                                  {"Volume 2 -> 1", "  Chapter 3 -> 2", "  Chapter 4 -> 5"}}
+            << false;
+        const QList<QStringList> byChapters{{"Volume 1 -> 1"},
+                                            {"Volume 1", "  Chapter 1 -> 1"},
+                                            {"Volume 1", "  Chapter 2 -> 1"},
+                                            {"Volume 2 -> 1"},
+                                            {"Volume 2", "  Chapter 3 -> 1"},
+                                            {"Volume 2", "  Chapter 4 -> 1"}};
+        QTest::newRow("bookmarks 2") << SplitMode::Bookmarks << QStringLiteral("2") << byChapters
+                                     << false;
+        QTest::newRow("bookmarks 2, owner-only protected source")
+            << SplitMode::Bookmarks << QStringLiteral("2") << byChapters << true;
     }
 
     void outputsKeepTheBookmarksOfTheirPages()

@@ -197,6 +197,12 @@ public:
             m_treeNames[name].replaceKey("/D", explicitDestination(page));
             holder.replaceKey("/A", goTo(QPDFObjectHandle::newString(name)));
             return;
+        case FixtureTarget::NotAPage: {
+            QPDFObjectHandle stray = m_pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+            holder.replaceKey("/Dest",
+                              QPDFObjectHandle::newArray({stray, QPDFObjectHandle::newName("/Fit")}));
+            return;
+        }
         }
     }
 

@@ -18,6 +18,7 @@ enum class FixtureTarget {
     TreeName,    // /Dest (string), found in the /Names /Dests name tree
     GoTo,        // /A << /S /GoTo /D [page /XYZ 72 700 null] >>
     GoToNamed,   // /A << /S /GoTo /D (string) >>, through the name tree
+    NotAPage,    // /Dest [object /Fit], the object a dictionary that is no page
 };
 
 struct FixtureBookmark {
