@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <climits>
 #include <string_view>
+#include <unordered_set>
 
 #include <podofo.h>
 
@@ -73,6 +75,76 @@ QByteArray storedBytes(const PdfString& string)
         bytes.prepend("\xFE\xFF", 2);
     return bytes;
 }
+
+// Counts the pages of a page tree from its leaves, never from /Count alone:
+// a file of a few hundred bytes may claim a billion pages, and every reader
+// that trusts the claim sizes its work by it. The tree is trusted only when
+// every node's /Count tells the truth about the leaves below it, no node is
+// reached twice (a loop, or a node shared by two parents) and it is no
+// deeper than a real document gets; PoDoFo finds page n by those counts.
+class PageTreeLeaves
+{
+public:
+    explicit PageTreeLeaves(const PdfVecObjects& objects) : m_objects(objects) {}
+
+    // The number of leaves, or nothing when the tree cannot be trusted.
+    std::optional<int> count(const PdfObject* root)
+    {
+        long long leaves = 0;
+        if (!root || !walk(*root, 0, leaves))
+            return std::nullopt;
+        return static_cast<int>(leaves);
+    }
+
+private:
+    static constexpr int DeepestNode = 64;
+
+    bool walk(const PdfObject& node, int depth, long long& leaves)
+    {
+        static const PdfName kids("Kids");
+        static const PdfName count("Count");
+        static const PdfName pagesType("Pages");
+        static const PdfName pageType("Page");
+        if (depth > DeepestNode || !node.IsDictionary())
+            return false;
+        if (node.Reference().IsIndirect() &&
+            !m_seen.insert((static_cast<unsigned long long>(node.Reference().ObjectNumber())
+                            << 16) |
+                           node.Reference().GenerationNumber())
+                 .second)
+            return false;
+        const PdfDictionary& dictionary = node.GetDictionary();
+        const PdfObject* type = resolve(dictionary.GetKey(PdfName::KeyType));
+        const bool typed = type && type->IsName();
+        const bool isNode = typed ? type->GetName() == pagesType : dictionary.HasKey(kids);
+        if (!isNode) {
+            if (typed && type->GetName() != pageType)
+                return false;
+            return ++leaves <= INT_MAX;
+        }
+        const PdfObject* list = resolve(dictionary.GetKey(kids));
+        const PdfObject* claimed = resolve(dictionary.GetKey(count));
+        if (!list || !list->IsArray() || !claimed || !claimed->IsNumber())
+            return false;
+        const long long before = leaves;
+        for (const PdfObject& kid : list->GetArray()) {
+            const PdfObject* child = resolve(&kid);
+            if (!child || !walk(*child, depth + 1, leaves))
+                return false;
+        }
+        return claimed->GetNumber() == leaves - before;
+    }
+
+    const PdfObject* resolve(const PdfObject* value) const
+    {
+        if (value && value->IsReference())
+            return m_objects.GetObject(value->GetReference());
+        return value;
+    }
+
+    const PdfVecObjects& m_objects;
+    std::unordered_set<unsigned long long> m_seen;
+};
 
 } // namespace
 
@@ -143,6 +215,7 @@ PdfOpenError LoadedPdf::load(const QString& path)
     m_path = path;
     m_open = false;
     m_fileSize.reset();
+    m_pageCount.reset();
     m_lock.reset();
     m_document = std::make_unique<PdfMemDocument>();
     PdfOpenError result = PdfOpenError::None;
@@ -222,10 +295,18 @@ int LoadedPdf::pageCount() const
     if (!m_open)
         throw PdfReadError(PdfOpenError::Unsupported, "the document is not open");
     try {
-        return m_document->GetPageCount();
+        if (!m_pageCount) {
+            const PdfObject* catalog = m_document->GetCatalog();
+            m_pageCount = PageTreeLeaves(m_document->GetObjects())
+                              .count(catalog ? catalog->GetIndirectKey(PdfName("Pages")) : nullptr)
+                              .value_or(-1);
+        }
     } catch (const PdfError& error) {
         throw readErrorOf(error);
     }
+    if (*m_pageCount < 0)
+        throw PdfReadError(PdfOpenError::Unsupported, "the page tree cannot be trusted");
+    return *m_pageCount;
 }
 
 QStringList LoadedPdf::documentInformation() const
@@ -275,7 +356,7 @@ void UnprotectedPdf::appendAllPagesOf(const LoadedPdf& source)
     if (!source.isOpen())
         throw PdfReadError(PdfOpenError::Unsupported, "the source document is not open");
     try {
-        m_document->InsertPages(*source.m_document, 0, source.m_document->GetPageCount());
+        m_document->InsertPages(*source.m_document, 0, source.pageCount());
     } catch (const PdfError& error) {
         throw readErrorOf(error);
     }

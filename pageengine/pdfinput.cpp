@@ -7,6 +7,11 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFLogger.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace pageengine
 {
@@ -70,6 +75,35 @@ std::optional<std::string> LegacySingleByteForm(const std::string& utf8)
     return result;
 }
 
+// libqpdf walks a page tree by recursion, one call per level, so a file
+// that nests its nodes deep enough overflows the stack of whoever reads its
+// pages. Real documents nest a handful of levels; the tree is looked at
+// here, without recursion, before anything walks it.
+constexpr int DeepestPageTreeNode = 256;
+
+bool pageTreeWithinDepth(QPDF& pdf)
+{
+    std::set<QPDFObjGen> seen;
+    std::vector<std::pair<QPDFObjectHandle, int>> pending{{pdf.getRoot().getKey("/Pages"), 0}};
+    while (!pending.empty()) {
+        auto [node, depth] = std::move(pending.back());
+        pending.pop_back();
+        if (!node.isDictionary() || !node.hasKey("/Kids"))
+            continue;
+        if (depth > DeepestPageTreeNode)
+            return false;
+        // A loop is libqpdf's to report; here it only must not go round.
+        if (node.isIndirect() && !seen.insert(node.getObjGen()).second)
+            continue;
+        QPDFObjectHandle kids = node.getKey("/Kids");
+        if (!kids.isArray())
+            continue;
+        for (int i = 0, n = kids.getArrayNItems(); i < n; ++i)
+            pending.emplace_back(kids.getArrayItem(i), depth + 1);
+    }
+    return true;
+}
+
 } // namespace
 
 void SilenceLibrary(QPDF& pdf)
@@ -89,7 +123,6 @@ std::shared_ptr<QPDF> ParsePdf(const RegularFile& file, const std::optional<std:
     try {
         try {
             tryParse(file, password.value_or(std::string()), handling, attempt);
-            return attempt;
         } catch (const QPDFExc& e) {
             if (e.getErrorCode() != qpdf_e_password || !password)
                 throw;
@@ -98,8 +131,11 @@ std::shared_ptr<QPDF> ParsePdf(const RegularFile& file, const std::optional<std:
                 throw;
             attempt.reset();
             tryParse(file, *legacy, handling, attempt);
-            return attempt;
         }
+        if (!pageTreeWithinDepth(*attempt))
+            throw EngineError(file.path() + " is damaged: its page tree is nested deeper than " +
+                              std::to_string(DeepestPageTreeNode) + " levels");
+        return attempt;
     } catch (const QPDFExc& e) {
         if (e.getErrorCode() != qpdf_e_password)
             throw EngineError(file.path() + " is not a PDF file or is damaged");
