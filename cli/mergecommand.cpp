@@ -153,10 +153,13 @@ private:
 
 // Stops the merge before anything is written when the output stands in the
 // way: always when it cannot be replaced, without --overwrite when it exists.
-bool outputMayBeWritten(const QString& path, bool overwrite, Console& console)
+// The file replaced with --overwrite is the one that stands there now.
+bool outputMayBeWritten(const QString& path, bool overwrite, Console& console,
+                        std::optional<FileIdentity>& agreed)
 {
     if (!SomethingAt(path))
         return true;
+    agreed = FileIdentity::of(path);
     if (const std::optional<QString> refusal = OutputReplaceRefusal(path)) {
         console.failure(path, *refusal);
         return false;
@@ -216,7 +219,8 @@ int RunMergeCommand(const MergeRequest& request, Shell& shell)
                                                  "file)"));
         return ExitStatus::Usage;
     }
-    if (!outputMayBeWritten(check.target.path, request.overwrite, console))
+    std::optional<FileIdentity> agreed;
+    if (!outputMayBeWritten(check.target.path, request.overwrite, console, agreed))
         return ExitStatus::Failed;
 
     MergeJob job;
@@ -226,6 +230,7 @@ int RunMergeCommand(const MergeRequest& request, Shell& shell)
     job.outputPath = check.target.path;
     job.userPassword = check.target.userPassword;
     job.bookmarkEachFile = request.bookmarkEachFile;
+    job.agreedReplacement = agreed;
     if (!request.description.none) {
         const std::optional<QString> written =
             WriteInfoFile(request.description.valuesOver(DefaultDescription));

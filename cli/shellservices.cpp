@@ -122,10 +122,10 @@ void ShellRunContext::setProgress(int position)
 bool ShellRunContext::ask(const QString& question)
 {
     // The only question of a run is whether an existing output may be
-    // replaced; the command checked them all before the run, so only a
-    // file that appeared meanwhile is asked about here.
-    if (m_overwrite)
-        return true;
+    // replaced; the command checked them all before the run, and --overwrite
+    // agreed to replace the files found then. So only a file that appeared
+    // meanwhile, or took an agreed one's place, is asked about here: it is
+    // never replaced.
     const QString ending = OverwriteQuestion(QString());
     m_notReplaced << (question.endsWith(ending) ? question.chopped(ending.size()) : question);
     return false;

@@ -87,7 +87,8 @@ bool openSource(const QString& path, Shell& shell, PdfFileInfo& file)
 // Stops the run before anything is written when an output it may write
 // stands in the way: always for one that no output may replace, and
 // without --overwrite for any. Names the first and counts the others.
-bool outputsMayBeWritten(const SplitJob& job, bool overwrite, Console& console)
+// The files replaced with --overwrite are the ones that stand there now.
+bool outputsMayBeWritten(SplitJob& job, bool overwrite, Console& console)
 {
     QStringList refused;
     QString refusal;
@@ -101,6 +102,7 @@ bool outputsMayBeWritten(const SplitJob& job, bool overwrite, Console& console)
             refused << path;
         } else {
             existing << path;
+            job.agreedReplacements.insert(path, FileIdentity::of(path));
         }
     }
     const auto others = [](const QStringList& paths, const QString& what) {
@@ -163,9 +165,8 @@ int report(const SplitJob& job, const SplitResult& result, const ShellRunContext
         failed = true;
     }
     for (const QString& name : run.notReplaced()) {
-        console.failure(job.folder + name, QStringLiteral("appeared during the split and was not "
-                                                          "replaced (give --overwrite to "
-                                                          "replace)"));
+        console.failure(job.folder + name,
+                        QStringLiteral("appeared during the split and was not replaced"));
         failed = true;
     }
     if (!failure.isEmpty())

@@ -99,6 +99,8 @@ QString PageJob::refusal() const
         return QStringLiteral("a bookmark title needs an input whose pages are selected");
     if (QString why = valueRefusal(output, QStringLiteral("the output path")); !why.isEmpty())
         return why;
+    if (replaces && (sizeOnly || !replaces->exists()))
+        return QStringLiteral("only a file that stands at a kept output can be replaced");
     if (plainWeight) {
         if (!selects || sizeOnly)
             return QStringLiteral("a plain weight needs selected pages and an output kept");
@@ -181,6 +183,8 @@ std::optional<QString> PageJob::commandText() const
     if (infoFile)
         command.word(QStringLiteral("update_info")).value(*infoFile);
     command.word(outputVerb()).value(output);
+    if (replaces)
+        command.word(QStringLiteral("replacing")).word(replaces->key());
     if (plainWeight)
         command.word(QStringLiteral("weigh_plain")).value(*plainWeight);
     if (userPassword)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/pathnames.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +46,11 @@ struct PageJob {
     // read what libqpdf read only by working around faults; for the copies
     // the program reads itself, never for a user's output. Takes one whole input.
     bool repair = false;
+
+    // The one file the output may replace: the file that stood at output when the user agreed to replace it. The engine replaces it only
+    // while it is still that file; without one, the output is made only
+    // where nothing stands, and whatever stands there is kept.
+    std::optional<FileIdentity> replaces = std::nullopt;
 
     // The output is only weighed: the engine leaves a file whose length is
     // the output's size and which holds none of its data. Implies scratch.

@@ -91,7 +91,10 @@ public:
     std::optional<int> count(const PdfObject* root)
     {
         long long leaves = 0;
-        if (!root || !walk(*root, 0, leaves))
+        // The root is a node, whatever it looks like: a tree whose root reads
+        // as a page was not read as it was written.
+        if (!root || !root->IsDictionary() || !root->GetDictionary().HasKey(PdfName("Kids")) ||
+            !walk(*root, 0, leaves))
             return std::nullopt;
         return static_cast<int>(leaves);
     }

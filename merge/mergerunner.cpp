@@ -221,6 +221,7 @@ MergeOutcome MergeRunner::writeOutput(const std::vector<QString>& parts,
         last.infoFile = job.infoFilePath;
     if (!job.userPassword.isEmpty())
         last.userPassword = job.userPassword;
+    last.replaces = job.agreedReplacement;
     const FinishedOutput finished = RunOutputJob(m_run.engine(), last);
     if (!finished.written)
         return failureOf(finished.report, rest);

@@ -218,11 +218,14 @@ void CTamberPDFMergePDFOutputPathDlg::mergeClicked()
     // The engine replaces an existing output by renaming the new one over
     // it, so the old file stays whole until the new one is complete; it may
     // even be one of the inputs. A folder is never replaced.
+    std::optional<FileIdentity> agreed;
     if (SomethingAt(check.target.path)) {
         if (IsFolderItself(check.target.path)) {
             ShowMessage(this, *OutputReplaceRefusal(check.target.path));
             return;
         }
+        // The file asked about is the one file the merge may replace.
+        agreed = FileIdentity::of(check.target.path);
         if (!AskYes(this, OverwriteQuestion(check.target.name)))
             return;
         if (!MayReplaceFileAt(check.target.path)) {
@@ -239,7 +242,7 @@ void CTamberPDFMergePDFOutputPathDlg::mergeClicked()
         infoFile = *written;
     }
 
-    const MergeOutcome outcome = runMerge(check.target, infoFile);
+    const MergeOutcome outcome = runMerge(check.target, infoFile, agreed);
     if (chain().exitRequested())
         return; // the program ends now; nobody is left to read the outcome
     ShowMessage(this, outcome.message(), MessageKind::Notice, outcome.messageFormat());
@@ -247,7 +250,8 @@ void CTamberPDFMergePDFOutputPathDlg::mergeClicked()
 }
 
 MergeOutcome CTamberPDFMergePDFOutputPathDlg::runMerge(const MergeOutputTarget& target,
-                                                       const QString& infoFile)
+                                                       const QString& infoFile,
+                                                       const std::optional<FileIdentity>& agreed)
 {
     m_stopRequested = false;
     BusyScope busy(this, &m_stopRequested);
@@ -260,6 +264,7 @@ MergeOutcome CTamberPDFMergePDFOutputPathDlg::runMerge(const MergeOutputTarget& 
     job.userPassword = target.userPassword;
     job.infoFilePath = infoFile;
     job.bookmarkEachFile = m_bookmarkEachFile->isChecked();
+    job.agreedReplacement = agreed;
     InteractiveRunContext run(this, [this] { return m_stopRequested; }, {});
     const MergeOutcome outcome = MergeRunner(run).run(job);
     setBusyLook(false);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "common/pathnames.h"
 #include "kit/wizardpage.h"
 #include "merge/mergeitem.h"
 #include "merge/outputcheck.h"
 
+#include <optional>
 #include <vector>
 
 class BusyAnimation;
@@ -64,7 +66,8 @@ private:
     MergeOutputForm form() const;
 
     void mergeClicked();
-    MergeOutcome runMerge(const MergeOutputTarget& target, const QString& infoFile);
+    MergeOutcome runMerge(const MergeOutputTarget& target, const QString& infoFile,
+                          const std::optional<FileIdentity>& agreed);
     void stopClicked();
     void browseClicked();
     void setBusyLook(bool busy);

@@ -23,6 +23,7 @@ enum class Verb {
     OutputVia,
     SizeOutput,
     WeighPlain,
+    Replacing,
     UserPassword,
     Repair
 };
@@ -47,6 +48,8 @@ Verb verbOf(std::string_view word)
         return Verb::SizeOutput;
     if (word == "weigh_plain")
         return Verb::WeighPlain;
+    if (word == "replacing")
+        return Verb::Replacing;
     if (word == "user_pw")
         return Verb::UserPassword;
     if (word == "repair")
@@ -132,6 +135,9 @@ public:
             case Verb::UserPassword:
                 setOnce(m_request.userPassword, word);
                 break;
+            case Verb::Replacing:
+                readReplacedFile(word);
+                break;
             case Verb::Repair:
                 if (m_request.repair)
                     throw EngineError("repair given twice");
@@ -151,6 +157,8 @@ public:
             throw EngineError("weigh_plain needs cat");
         if (m_request.plainWeight && m_request.sizeOnly)
             throw EngineError("weigh_plain and size_output cannot be given together");
+        if (m_request.replaces && m_request.sizeOnly)
+            throw EngineError("replacing needs an output that is kept");
         if (m_request.userPassword && m_request.userPassword->size() > MaxUserPasswordBytes)
             throw EngineError("the user password is longer than " +
                               std::to_string(MaxUserPasswordBytes) + " bytes");
@@ -209,6 +217,32 @@ private:
         m_request.sizeOnly = verb == Verb::SizeOutput;
         m_outputVerb = verb;
         m_sawOutput = true;
+    }
+
+    void readReplacedFile(std::string_view verb)
+    {
+        if (m_request.replaces)
+            throw EngineError(std::string(verb) + " given twice");
+        const std::string text = value(verb);
+        const std::size_t colon = text.find(':');
+        const auto number = [&](std::string_view digits) {
+            unsigned long long n = 0;
+            if (digits.empty() || digits.size() > 19)
+                throw EngineError(std::string(verb) + " needs <device>:<inode>, not \"" + text +
+                                  "\"");
+            for (const char c : digits) {
+                if (c < '0' || c > '9')
+                    throw EngineError(std::string(verb) + " needs <device>:<inode>, not \"" +
+                                      text + "\"");
+                n = n * 10 + static_cast<unsigned long long>(c - '0');
+            }
+            return n;
+        };
+        if (colon == std::string::npos)
+            number({});
+        const std::string_view all(text);
+        m_request.replaces = FileKey{static_cast<dev_t>(number(all.substr(0, colon))),
+                                     static_cast<ino_t>(number(all.substr(colon + 1)))};
     }
 
     void readInputPasswords(std::string_view verb)

@@ -236,7 +236,8 @@ void JobRunner::write(QPDF& pdf, const PDFVersion* minimumVersion) const
     }
     using Durability = AtomicOutputFile::Durability;
     AtomicOutputFile output(m_output,
-                            m_request.scratchOutput ? Durability::Scratch : Durability::Synced);
+                            m_request.scratchOutput ? Durability::Scratch : Durability::Synced,
+                            m_request.replaces);
     serialize(pdf, minimumVersion, output.pipeline());
     output.commit();
 }

@@ -214,8 +214,10 @@ void CTamberFinalPDFSplitDlg::splitClicked()
     // The numbered modes ask for each output as they come to it.
     if (hasOneOutput(m_mode)) {
         InteractiveRunContext asking(this, {}, {});
-        if (!SplitOutputs(job, asking).mayWrite(job.outputPath))
+        SplitOutputs outputs(job, asking);
+        if (!outputs.mayWrite(job.outputPath))
             return;
+        job.agreedReplacements = outputs.agreedReplacements();
     }
     if (m_description->isChecked()) {
         job.infoFile = WriteInfoFile(m_description->values());

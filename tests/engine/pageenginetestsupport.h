@@ -91,6 +91,11 @@ struct ChildJobOptions {
 };
 EngineOutcome RunEngineInChild(const QString& command, const ChildJobOptions& options = {});
 
+// command with the words that let its output replace the file that stands
+// at path now (and only that file); the engine writes over nothing else.
+QString ReplacingFileAt(const QString& command, const QString& path);
+std::optional<QString> ReplacingFileAt(const std::optional<QString>& command, const QString& path);
+
 // The files in folder, hidden ones included, by name.
 QStringList FolderEntries(const QString& folder);
 

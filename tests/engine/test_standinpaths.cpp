@@ -92,8 +92,9 @@ private slots:
         QCOMPARE(ReadPageNumbers(output).size(), std::size_t(5));
 
         QVERIFY(QFile::setPermissions(output, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        const PageJob again =
+        PageJob again =
             PageJobs::Pages(m_source, {QStringLiteral("2")}, output).withScratchOutput();
+        again.replaces = FileIdentity::of(output);
         const EngineReport second = engine.run(again);
         QVERIFY2(second.succeeded(), qPrintable(second.reason));
         QCOMPARE(ReadPageNumbers(output), std::vector<int>{2});

@@ -112,6 +112,7 @@ private:
 // A page job of the real engine: the pieces of the copy, the page numbers they show.
 std::vector<int> pagesServedBy(const QString& copy, const QStringList& pieces, const QString& out)
 {
+    QFile::remove(out); // the engine writes only where nothing stands
     if (PageEngineRunner().run(PageJobs::Pages(copy, pieces, out)) != EngineReport::Loaded)
         return {};
     return ReadPageNumbers(out);

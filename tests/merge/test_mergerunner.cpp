@@ -717,6 +717,7 @@ private slots:
         MergeJob job = jobOf({item(a), item(at(second))});
         job.outputName = QStringLiteral("a.pdf");
         job.outputPath = a;
+        job.agreedReplacement = FileIdentity::of(a); // the user agreed to replace it
         ScriptedRunContext run;
         run.runner.play = [&](const PageJob& pageJob) {
             if (pageJob.output == a && !finishingWrites)
