@@ -1,6 +1,7 @@
 #include "pagejob.h"
 
 #include "enginecommands.h"
+#include "inspect/pdfpassword.h"
 
 namespace
 {
@@ -116,7 +117,7 @@ QString PageJob::refusal() const
     if (userPassword) {
         if (userPassword->isEmpty())
             return QStringLiteral("the output password is empty");
-        if (userPassword->toUtf8().size() > MaxUserPasswordBytes)
+        if (PreparedAes256Password(*userPassword).toUtf8().size() > MaxUserPasswordBytes)
             return QStringLiteral("the output password is longer than %1 bytes")
                 .arg(MaxUserPasswordBytes);
         if (QString why = valueRefusal(*userPassword, QStringLiteral("the output password"));
@@ -187,8 +188,10 @@ std::optional<QString> PageJob::commandText() const
         command.word(QStringLiteral("replacing")).word(replaces->key());
     if (plainWeight)
         command.word(QStringLiteral("weigh_plain")).value(*plainWeight);
+    // Outputs are protected with AES-256, whose passwords are prepared so
+    // that every reader that prepares what is typed derives the same key.
     if (userPassword)
-        command.word(QStringLiteral("user_pw")).value(*userPassword);
+        command.word(QStringLiteral("user_pw")).value(PreparedAes256Password(*userPassword));
     return command.text();
 }
 

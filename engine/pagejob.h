@@ -33,7 +33,7 @@ struct PageJob {
     std::vector<PageJobInput> inputs; // their pages go to the output in this order
     QString output;
     std::optional<QString> infoFile;     // document information to set
-    std::optional<QString> userPassword; // protects the output
+    std::optional<QString> userPassword; // protects the output (AES-256, prepared by SASLprep)
     // The output is a temporary file of the program's own (in the work
     // folder): worthless after a crash, so the engine need not wait for it
     // to reach the disk. Outputs in the user's folders stay durable.

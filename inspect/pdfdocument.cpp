@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <climits>
 #include <string_view>
 #include <unordered_set>
@@ -208,6 +209,33 @@ std::unique_ptr<PdfFileLock> readLock(const QString& path)
     return lock;
 }
 
+bool isAes256Handler(const PdfEncrypt* encrypt)
+{
+    if (!encrypt)
+        return false;
+    const PdfEncrypt::EPdfEncryptAlgorithm algorithm = encrypt->GetEncryptAlgorithm();
+    return algorithm == PdfEncrypt::ePdfEncryptAlgorithm_AESV3 ||
+           algorithm == PdfEncrypt::ePdfEncryptAlgorithm_AESV3R6;
+}
+
+PasswordKind passwordKindOf(const PdfEncrypt* encrypt)
+{
+    if (!encrypt)
+        return PasswordKind::Unknown;
+    return isAes256Handler(encrypt) ? PasswordKind::Aes256 : PasswordKind::SingleByte;
+}
+
+// PoDoFo prepares an AES-256 password itself, with tables of Unicode 3.2
+// that refuse every character assigned since (emoji among them): such a
+// password it calls wrong whatever it is. Beyond ASCII, its no is no answer.
+PasswordOutcome rejectionOf(const PdfEncrypt* encrypt, const QString& password)
+{
+    const bool ascii = std::all_of(password.cbegin(), password.cend(),
+                                   [](QChar c) { return c.unicode() < 0x80; });
+    return isAes256Handler(encrypt) && !ascii ? PasswordOutcome::Failed
+                                              : PasswordOutcome::Rejected;
+}
+
 } // namespace
 
 LoadedPdf::LoadedPdf() = default;
@@ -247,7 +275,8 @@ PasswordOutcome LoadedPdf::checkPassword(const QString& password)
     try {
         if (!m_lock)
             m_lock = readLock(m_path);
-        for (const QByteArray& bytes : PasswordByteForms(password)) {
+        const PdfEncrypt* handler = m_lock->handler.get();
+        for (const QByteArray& bytes : PasswordByteForms(password, passwordKindOf(handler))) {
             try {
                 if (m_lock->handler->Authenticate(bytes.toStdString(), m_lock->documentId))
                     return PasswordOutcome::Accepted;
@@ -256,7 +285,7 @@ PasswordOutcome LoadedPdf::checkPassword(const QString& password)
                     return PasswordOutcome::Failed;
             }
         }
-        return PasswordOutcome::Rejected;
+        return rejectionOf(handler, password);
     } catch (const PdfError&) {
         return PasswordOutcome::Failed;
     }
@@ -266,7 +295,8 @@ PasswordOutcome LoadedPdf::applyPassword(const QString& password)
 {
     if (!m_document || m_open)
         return PasswordOutcome::Failed;
-    for (const QByteArray& bytes : PasswordByteForms(password)) {
+    const PdfEncrypt* handler = m_document->GetEncrypt();
+    for (const QByteArray& bytes : PasswordByteForms(password, passwordKindOf(handler))) {
         try {
             m_document->SetPassword(bytes.toStdString());
             m_open = true;
@@ -276,7 +306,7 @@ PasswordOutcome LoadedPdf::applyPassword(const QString& password)
                 return PasswordOutcome::Failed;
         }
     }
-    return PasswordOutcome::Rejected;
+    return rejectionOf(handler, password);
 }
 
 bool LoadedPdf::carriesEncryption() const
@@ -343,12 +373,7 @@ QString LoadedPdf::informationValue(const char* key) const
 
 bool LoadedPdf::isAes256() const
 {
-    const PdfEncrypt* encrypt = m_document->GetEncrypt();
-    if (!encrypt)
-        return false;
-    const PdfEncrypt::EPdfEncryptAlgorithm algorithm = encrypt->GetEncryptAlgorithm();
-    return algorithm == PdfEncrypt::ePdfEncryptAlgorithm_AESV3 ||
-           algorithm == PdfEncrypt::ePdfEncryptAlgorithm_AESV3R6;
+    return isAes256Handler(m_document->GetEncrypt());
 }
 
 UnprotectedPdf::UnprotectedPdf() : m_document(std::make_unique<PdfMemDocument>()) {}
