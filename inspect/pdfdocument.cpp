@@ -14,6 +14,10 @@
 
 #include <podofo.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace PoDoFo;
 
 namespace
@@ -392,8 +396,18 @@ void UnprotectedPdf::appendAllPagesOf(const LoadedPdf& source)
 
 void UnprotectedPdf::write(const QString& path)
 {
+    // The copy of a protected document is readable by its owner alone: made
+    // so before PoDoFo writes into it, which keeps the file's mode.
+    const QByteArray native = nativePath(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        throw PdfReadError(PdfOpenError::Unsupported, "the copy cannot be created");
+    }
+    ::close(fd);
     try {
-        m_document->Write(nativePath(path).constData());
+        m_document->Write(native.constData());
     } catch (const PdfError& error) {
         throw readErrorOf(error);
     }
