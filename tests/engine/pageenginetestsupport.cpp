@@ -66,6 +66,12 @@ EngineOutcome RunEngineInChild(const QString& command, const ChildJobOptions& op
         arguments << QStringLiteral("--die-at-limit");
     if (options.logSyncs)
         arguments << QStringLiteral("--log-syncs");
+    if (!options.atCommit.isEmpty())
+        arguments << QStringLiteral("--at-commit") << options.atCommit;
+    if (options.noUnnamedFiles)
+        arguments << QStringLiteral("--no-unnamed-files");
+    if (options.noRenameFlags)
+        arguments << QStringLiteral("--no-rename-flags");
     arguments << QStringLiteral("--") << argumentsOf(command);
 
     QProcess job;

@@ -88,6 +88,11 @@ struct ChildJobOptions {
     bool dieAtLimit = false;
     bool logSyncs = false;
     int timeoutMs = 20000;
+    // Played just before the output gets its name (velumarc_enginejob's
+    // --at-commit): "plant", "swap" or "remove"; empty for none.
+    QString atCommit = {};
+    bool noUnnamedFiles = false; // the file system takes no O_TMPFILE
+    bool noRenameFlags = false;  // nor renameat2's flags
 };
 EngineOutcome RunEngineInChild(const QString& command, const ChildJobOptions& options = {});
 
