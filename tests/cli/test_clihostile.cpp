@@ -397,9 +397,10 @@ private slots:
             const qint64 pid = run.processId();
             run.waitForFinished(int(qMax<qint64>(1, atMs)));
             const QString folderPrefix = QStringLiteral("smTmp-%1-").arg(pid);
-            if (run.state() == QProcess::Running)
+            if (run.state() != QProcess::NotRunning) {
                 ::kill(pid_t(pid), SIGKILL);
-            QVERIFY(run.waitForFinished(60000));
+                QVERIFY(run.waitForFinished(60000));
+            }
             const QString moment = QStringLiteral("killed after %1 ms").arg(atMs);
 
             // Only whole outputs, no hidden or temporary file.
