@@ -386,6 +386,8 @@ private slots:
         const qint64 runMs = timer.elapsed();
         QVERIFY2(whole.exitCode == 0, qPrintable(whole.describe()));
 
+        int killed = 0;      // runs ended by the signal
+        int filesLeft = 0;   // work files those left, which the next run removed
         for (int step = 0; step < 12; ++step) {
             const qint64 atMs = runMs * step / 12;
             QDir(out).removeRecursively();
@@ -400,6 +402,7 @@ private slots:
             if (run.state() != QProcess::NotRunning) {
                 ::kill(pid_t(pid), SIGKILL);
                 QVERIFY(run.waitForFinished(60000));
+                killed += run.exitStatus() == QProcess::CrashExit;
             }
             const QString moment = QStringLiteral("killed after %1 ms").arg(atMs);
 
@@ -416,6 +419,7 @@ private slots:
                     continue;
                 const QString path = UserTempFolder() + folder;
                 for (const QString& name : EntriesOf(path)) {
+                    ++filesLeft;
                     struct stat status {
                     };
                     QCOMPARE(::lstat(QFile::encodeName(path + u'/' + name).constData(), &status),
@@ -429,6 +433,9 @@ private slots:
             Q_UNUSED(next);
             QCOMPARE(LeftWorkFolders(), before);
         }
+        // The sweep did reach runs in the middle of their work.
+        QVERIFY2(killed >= 6, qPrintable(QString::number(killed)));
+        QVERIFY2(filesLeft > 0, "no killed run had work files to leave");
     }
 };
 
