@@ -36,6 +36,9 @@ int CVelumarcProjApp::run(int argc, char** argv)
     // Refuse to start rather than keep files in a folder someone else controls.
     try {
         WorkFolder();
+        // A copy of the wizard that was killed left its files; only one runs.
+        CleanWorkFolder();
+        RemoveAbandonedWorkFolders();
     } catch (const WorkFolderError& error) {
         QMessageBox::information(nullptr, Product::Title, error.message());
         return 1;

@@ -157,10 +157,13 @@ private:
 
 // Stops the merge before anything is written when the output stands in the
 // way: always when it cannot be replaced, without --overwrite when it exists.
-bool outputMayBeWritten(const QString& path, bool overwrite, Console& console)
+// The file replaced with --overwrite is the one that stands there now.
+bool outputMayBeWritten(const QString& path, bool overwrite, Console& console,
+                        std::optional<FileIdentity>& agreed)
 {
     if (!SomethingAt(path))
         return true;
+    agreed = FileIdentity::of(path);
     if (const ReplaceRefusal refusal = OutputReplaceRefusal(path);
         refusal != ReplaceRefusal::None) {
         console.failure(path, ReplaceRefusalText(refusal, QFileInfo(path).fileName()));
@@ -238,9 +241,11 @@ int RunMergeCommand(const MergeRequest& request, Shell& shell)
     const auto prepared = MergeSession::prepare(session);
     if (const auto* refusal = std::get_if<MergeSession::Refusal>(&prepared))
         return reportRefusal(*refusal, session.output, request, console);
-    const MergeSession::Plan& plan = std::get<MergeSession::Plan>(prepared);
-    if (!outputMayBeWritten(plan.job.outputPath, request.overwrite, console))
+    MergeSession::Plan plan = std::get<MergeSession::Plan>(prepared);
+    std::optional<FileIdentity> agreed;
+    if (!outputMayBeWritten(plan.job.outputPath, request.overwrite, console, agreed))
         return ExitStatus::Failed;
+    plan.job.agreedReplacement = agreed;
 
     ShellRunContext run(console, QStringLiteral("Merging"), 0, request.overwrite);
     // A stopped merge writes nothing: the files not yet read would be missing from it.

@@ -133,10 +133,10 @@ void ShellRunContext::setProgress(int position)
 
 bool ShellRunContext::mayReplace(const QString& path)
 {
-    // The command checked every output before the run, so only a file that
-    // appeared meanwhile is asked about here.
-    if (m_overwrite)
-        return true;
+    // The command checked every output before the run, and --overwrite
+    // agreed to replace the files found then. So only a file that appeared
+    // meanwhile, or took an agreed one's place, is asked about here: it is
+    // never replaced.
     m_notReplaced << path;
     return false;
 }

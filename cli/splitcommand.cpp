@@ -72,15 +72,19 @@ bool openSource(const QString& path, Shell& shell, PdfFileInfo& file)
 // Stops the run before anything is written when an output it may write
 // stands in the way: always for one that no output may replace, and
 // without --overwrite for any. Names the first and counts the others.
-bool outputsMayBeWritten(const SplitSession::Plan& plan, bool overwrite, Console& console)
+// The files replaced with --overwrite are the ones that stand there now.
+bool outputsMayBeWritten(SplitSession::Plan& plan, bool overwrite, Console& console)
 {
     QList<SplitSession::StandingOutput> refused;
     QStringList existing;
     for (const SplitSession::StandingOutput& output : SplitSession::standingOutputs(plan)) {
-        if (output.refusal != ReplaceRefusal::None)
+        if (output.refusal != ReplaceRefusal::None) {
             refused << output;
-        else
+        } else {
             existing << output.path;
+            if (overwrite)
+                SplitSession::agreeToReplace(plan, output);
+        }
     }
     const auto others = [](qsizetype count, const QString& what) {
         return count > 1 ? QStringLiteral(" (and %1 more %2)").arg(count - 1).arg(what) : QString();
@@ -148,9 +152,7 @@ int report(const SplitSession::Plan& plan, const SplitResult& result, const Shel
         failed = true;
     }
     for (const QString& path : run.notReplaced()) {
-        console.failure(path, QStringLiteral("appeared during the split and was not "
-                                             "replaced (give --overwrite to "
-                                             "replace)"));
+        console.failure(path, QStringLiteral("appeared during the split and was not replaced"));
         failed = true;
     }
     switch (result.failure) {
@@ -228,7 +230,7 @@ int RunSplitCommand(const SplitRequest& request, Shell& shell)
         return refusal->kind == SplitSession::Refusal::Kind::EngineMissing ? ExitStatus::Failed
                                                                            : ExitStatus::Usage;
     }
-    const SplitSession::Plan& plan = std::get<SplitSession::Plan>(prepared);
+    SplitSession::Plan plan = std::get<SplitSession::Plan>(prepared);
     if (!outputsMayBeWritten(plan, request.overwrite, console)) {
         CleanWorkFolder();
         return ExitStatus::Failed;

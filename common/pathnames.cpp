@@ -51,6 +51,11 @@ FileIdentity FileIdentity::of(const QString& path)
     return identity;
 }
 
+QString FileIdentity::key() const
+{
+    return QStringLiteral("%1:%2").arg(m_device).arg(m_inode);
+}
+
 bool IsFolderItself(const QString& path)
 {
     const QFileInfo info(path);

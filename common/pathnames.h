@@ -27,6 +27,9 @@ public:
 
     bool exists() const { return m_exists; }
     bool isRegularFile() const { return m_regular; }
+    // "<device>:<inode>" in decimal: how the page engine is told which file
+    // an output may replace.
+    QString key() const;
     bool operator==(const FileIdentity&) const = default;
 
 private:

@@ -9,6 +9,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <limits>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <sys/types.h>
+#endif
 
 namespace
 {
@@ -83,8 +92,36 @@ QString WorkFolder()
     return withSeparator(folder);
 }
 
+void RemoveAbandonedWorkFolders()
+{
+#ifdef Q_OS_UNIX
+    try {
+        const QString parent = UserTempFolder();
+        static const QRegularExpression name(
+            QStringLiteral("^%1-(\\d+)-[0-9a-f]{16}$").arg(WorkFolderName));
+        const QStringList folders =
+            QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        for (const QString& folder : folders) {
+            const QRegularExpressionMatch match = name.match(folder);
+            bool isNumber = false;
+            const qint64 pid = match.hasMatch() ? match.captured(1).toLongLong(&isNumber) : 0;
+            if (!isNumber || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+                continue;
+            // A process that exists (even one we may not signal) keeps its folder.
+            if (pid == QCoreApplication::applicationPid() ||
+                ::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+                continue;
+            RemoveOwnWorkFolder(parent + folder);
+        }
+    } catch (const std::exception&) {
+        // No temporary folder of ours: nothing of ours is left in it.
+    }
+#endif
+}
+
 QString MakeOwnWorkFolder()
 {
+    RemoveAbandonedWorkFolders();
     const QString parent = UserTempFolder();
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString folder =

@@ -49,6 +49,12 @@ QString MakeOwnWorkFolder();
 // inside are removed, never followed. Never throws.
 void RemoveOwnWorkFolder(const QString& folder);
 
+// Removes the folders MakeOwnWorkFolder made for processes that are gone: a
+// run killed half-way leaves its work files, among them decrypted copies of
+// protected documents, and nothing else would ever remove them. Called on
+// start. Never throws.
+void RemoveAbandonedWorkFolders();
+
 // A fresh "sPa<hex>.pdf" path in the work folder. Nothing exists under it yet.
 // Throws WorkFolderError, or std::runtime_error when no name can be made.
 QString NewTempPdfName();

@@ -25,6 +25,7 @@ inline constexpr const char* SizeOutput = "size_output";
 inline constexpr const char* WeighPlain = "weigh_plain";
 inline constexpr const char* UserPassword = "user_pw";
 inline constexpr const char* Repair = "repair";
+inline constexpr const char* Replacing = "replacing";
 inline constexpr const char* StopFile = "stop_file";
 inline constexpr const char* StopAbandons = "stop_abandons";
 } // namespace Verbs

@@ -109,5 +109,7 @@ FinishedOutput RunOutputJob(EngineRunner& engine, const PageJob& job)
     FinishedOutput finished;
     finished.report = engine.run(job);
     finished.written = finished.report.succeeded() && NewFileAt(job.output, before);
+    if (finished.written)
+        finished.identity = FileIdentity::of(job.output);
     return finished;
 }

@@ -38,8 +38,12 @@ struct FinishedOutput {
     // path: the file that was there before, if any, was replaced whole by
     // the engine's rename. When false, an old file is still as it was.
     bool written = false;
+    // The file written, when it was: what a later job on the same output
+    // may replace.
+    FileIdentity identity;
 };
 
 // Runs a job that writes a user's output, judged by the engine's answer and
-// by the file on disk.
+// by the file on disk. The job replaces only the file it names in replaces;
+// without one, it writes only where nothing stands.
 FinishedOutput RunOutputJob(EngineRunner& engine, const PageJob& job);

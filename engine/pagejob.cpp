@@ -1,6 +1,7 @@
 #include "pagejob.h"
 
 #include "enginecommands.h"
+#include "inspect/pdfpassword.h"
 
 namespace
 {
@@ -103,6 +104,8 @@ QString PageJob::refusal() const
         return QStringLiteral("a bookmark title needs an input whose pages are selected");
     if (QString why = valueRefusal(output, QStringLiteral("the output path")); !why.isEmpty())
         return why;
+    if (replaces && (sizeOnly || !replaces->exists()))
+        return QStringLiteral("only a file that stands at a kept output can be replaced");
     if (plainWeight) {
         if (!selects || sizeOnly)
             return QStringLiteral("a plain weight needs selected pages and an output kept");
@@ -127,7 +130,7 @@ QString PageJob::refusal() const
     if (userPassword) {
         if (userPassword->isEmpty())
             return QStringLiteral("the output password is empty");
-        if (userPassword->toUtf8().size() > MaxUserPasswordBytes)
+        if (PreparedAes256Password(*userPassword).toUtf8().size() > MaxUserPasswordBytes)
             return QStringLiteral("the output password is longer than %1 bytes")
                 .arg(MaxUserPasswordBytes);
         if (QString why = valueRefusal(*userPassword, QStringLiteral("the output password"));
@@ -195,10 +198,15 @@ std::optional<QString> PageJob::commandText() const
     if (infoFile)
         command.word(QLatin1String(EngineLanguage::Verbs::UpdateInfo)).value(*infoFile);
     command.word(outputVerb()).value(output);
+    if (replaces)
+        command.word(QLatin1String(EngineLanguage::Verbs::Replacing)).word(replaces->key());
     if (plainWeight)
         command.word(QLatin1String(EngineLanguage::Verbs::WeighPlain)).value(*plainWeight);
+    // Outputs are protected with AES-256, whose passwords are prepared so
+    // that every reader that prepares what is typed derives the same key.
     if (userPassword)
-        command.word(QLatin1String(EngineLanguage::Verbs::UserPassword)).value(*userPassword);
+        command.word(QLatin1String(EngineLanguage::Verbs::UserPassword))
+            .value(PreparedAes256Password(*userPassword));
     if (stopFile)
         command.word(QLatin1String(EngineLanguage::Verbs::StopFile)).value(*stopFile);
     if (stopAbandons)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/pathnames.h"
 #include "engine/enginelanguage.h"
 
 #include <QString>
@@ -33,7 +34,7 @@ struct PageJob {
     std::vector<PageJobInput> inputs; // their pages go to the output in this order
     QString output;
     std::optional<QString> infoFile;     // document information to set
-    std::optional<QString> userPassword; // protects the output
+    std::optional<QString> userPassword; // protects the output (AES-256, prepared by SASLprep)
     // The output is a temporary file of the program's own (in the work
     // folder): worthless after a crash, so the engine need not wait for it
     // to reach the disk. Outputs in the user's folders stay durable.
@@ -46,6 +47,11 @@ struct PageJob {
     // read what libqpdf read only by working around faults; for the copies
     // the program reads itself, never for a user's output. Takes one whole input.
     bool repair = false;
+
+    // The one file the output may replace: the file that stood at output when the user agreed to replace it. The engine replaces it only
+    // while it is still that file; without one, the output is made only
+    // where nothing stands, and whatever stands there is kept.
+    std::optional<FileIdentity> replaces = std::nullopt;
 
     // The output is only weighed: the engine leaves a file whose length is
     // the output's size and which holds none of its data. Implies scratch.

@@ -6,6 +6,7 @@
 struct EngineCopy {
     bool engineMissing = false; // the engine library could not be loaded
     QString path;               // the copy in the work folder; empty when none was written
+    bool passwordRefused = false; // the engine says the password does not open the file
 };
 
 // Asks the page engine for a whole copy of path under a fresh name in the

@@ -41,6 +41,8 @@ PasswordVerdict JudgePassword(const QString& path, const QString& typed)
 PasswordVerdict JudgePasswordByEngine(const QString& path, const QString& typed)
 {
     const EngineCopy copy = CopyWithEngine(path, typed);
+    if (copy.passwordRefused)
+        return {PasswordVerdict::Wrong};
     if (copy.path.isEmpty())
         return {PasswordVerdict::ReadFailed};
     return {PasswordVerdict::Accepted, PdfOpenError::None, copy.path};

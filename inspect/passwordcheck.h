@@ -30,7 +30,8 @@ PasswordVerdict JudgePassword(const QString& path, const QString& typed);
 
 // Whether the page engine opens the file with the typed password, shown by
 // the unprotected copy it makes in the work folder: Accepted with that copy,
-// else ReadFailed. Throws WorkFolderError when no copy name can be made.
+// Wrong when it says the password does not open the file, else ReadFailed.
+// Throws WorkFolderError when no copy name can be made.
 PasswordVerdict JudgePasswordByEngine(const QString& path, const QString& typed);
 
 // What the password prompt does when OK is pressed.

@@ -9,9 +9,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <climits>
 #include <string_view>
+#include <unordered_set>
 
 #include <podofo.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace PoDoFo;
 
@@ -75,6 +82,79 @@ QByteArray storedBytes(const PdfString& string)
         bytes.prepend("\xFE\xFF", 2);
     return bytes;
 }
+
+// Counts the pages of a page tree from its leaves, never from /Count alone:
+// a file of a few hundred bytes may claim a billion pages, and every reader
+// that trusts the claim sizes its work by it. The tree is trusted only when
+// every node's /Count tells the truth about the leaves below it, no node is
+// reached twice (a loop, or a node shared by two parents) and it is no
+// deeper than a real document gets; PoDoFo finds page n by those counts.
+class PageTreeLeaves
+{
+public:
+    explicit PageTreeLeaves(const PdfVecObjects& objects) : m_objects(objects) {}
+
+    // The number of leaves, or nothing when the tree cannot be trusted.
+    std::optional<int> count(const PdfObject* root)
+    {
+        long long leaves = 0;
+        // The root is a node, whatever it looks like: a tree whose root reads
+        // as a page was not read as it was written.
+        if (!root || !root->IsDictionary() || !root->GetDictionary().HasKey(PdfName("Kids")) ||
+            !walk(*root, 0, leaves))
+            return std::nullopt;
+        return static_cast<int>(leaves);
+    }
+
+private:
+    static constexpr int DeepestNode = 64;
+
+    bool walk(const PdfObject& node, int depth, long long& leaves)
+    {
+        static const PdfName kids("Kids");
+        static const PdfName count("Count");
+        static const PdfName pagesType("Pages");
+        static const PdfName pageType("Page");
+        if (depth > DeepestNode || !node.IsDictionary())
+            return false;
+        if (node.Reference().IsIndirect() &&
+            !m_seen.insert((static_cast<unsigned long long>(node.Reference().ObjectNumber())
+                            << 16) |
+                           node.Reference().GenerationNumber())
+                 .second)
+            return false;
+        const PdfDictionary& dictionary = node.GetDictionary();
+        const PdfObject* type = resolve(dictionary.GetKey(PdfName::KeyType));
+        const bool typed = type && type->IsName();
+        const bool isNode = typed ? type->GetName() == pagesType : dictionary.HasKey(kids);
+        if (!isNode) {
+            if (typed && type->GetName() != pageType)
+                return false;
+            return ++leaves <= INT_MAX;
+        }
+        const PdfObject* list = resolve(dictionary.GetKey(kids));
+        const PdfObject* claimed = resolve(dictionary.GetKey(count));
+        if (!list || !list->IsArray() || !claimed || !claimed->IsNumber())
+            return false;
+        const long long before = leaves;
+        for (const PdfObject& kid : list->GetArray()) {
+            const PdfObject* child = resolve(&kid);
+            if (!child || !walk(*child, depth + 1, leaves))
+                return false;
+        }
+        return claimed->GetNumber() == leaves - before;
+    }
+
+    const PdfObject* resolve(const PdfObject* value) const
+    {
+        if (value && value->IsReference())
+            return m_objects.GetObject(value->GetReference());
+        return value;
+    }
+
+    const PdfVecObjects& m_objects;
+    std::unordered_set<unsigned long long> m_seen;
+};
 
 } // namespace
 
@@ -152,6 +232,33 @@ std::unique_ptr<PdfFileLock> readLock(const QString& path)
     return lock;
 }
 
+bool isAes256Handler(const PdfEncrypt* encrypt)
+{
+    if (!encrypt)
+        return false;
+    const PdfEncrypt::EPdfEncryptAlgorithm algorithm = encrypt->GetEncryptAlgorithm();
+    return algorithm == PdfEncrypt::ePdfEncryptAlgorithm_AESV3 ||
+           algorithm == PdfEncrypt::ePdfEncryptAlgorithm_AESV3R6;
+}
+
+PasswordKind passwordKindOf(const PdfEncrypt* encrypt)
+{
+    if (!encrypt)
+        return PasswordKind::Unknown;
+    return isAes256Handler(encrypt) ? PasswordKind::Aes256 : PasswordKind::SingleByte;
+}
+
+// PoDoFo prepares an AES-256 password itself, with tables of Unicode 3.2
+// that refuse every character assigned since (emoji among them): such a
+// password it calls wrong whatever it is. Beyond ASCII, its no is no answer.
+PasswordOutcome rejectionOf(const PdfEncrypt* encrypt, const QString& password)
+{
+    const bool ascii = std::all_of(password.cbegin(), password.cend(),
+                                   [](QChar c) { return c.unicode() < 0x80; });
+    return isAes256Handler(encrypt) && !ascii ? PasswordOutcome::Failed
+                                              : PasswordOutcome::Rejected;
+}
+
 } // namespace
 
 LoadedPdf::LoadedPdf() = default;
@@ -162,6 +269,7 @@ PdfOpenError LoadedPdf::load(const QString& path)
     m_path = path;
     m_open = false;
     m_fileSize.reset();
+    m_pageCount.reset();
     m_lock.reset();
     m_document = std::make_unique<PdfMemDocument>();
     PdfOpenError result = PdfOpenError::None;
@@ -190,7 +298,8 @@ PasswordOutcome LoadedPdf::checkPassword(const QString& password)
     try {
         if (!m_lock)
             m_lock = readLock(m_path);
-        for (const QByteArray& bytes : PasswordByteForms(password)) {
+        const PdfEncrypt* handler = m_lock->handler.get();
+        for (const QByteArray& bytes : PasswordByteForms(password, passwordKindOf(handler))) {
             try {
                 if (m_lock->handler->Authenticate(bytes.toStdString(), m_lock->documentId))
                     return PasswordOutcome::Accepted;
@@ -199,7 +308,7 @@ PasswordOutcome LoadedPdf::checkPassword(const QString& password)
                     return PasswordOutcome::Failed;
             }
         }
-        return PasswordOutcome::Rejected;
+        return rejectionOf(handler, password);
     } catch (const PdfError&) {
         return PasswordOutcome::Failed;
     }
@@ -209,7 +318,8 @@ PasswordOutcome LoadedPdf::applyPassword(const QString& password)
 {
     if (!m_document || m_open)
         return PasswordOutcome::Failed;
-    for (const QByteArray& bytes : PasswordByteForms(password)) {
+    const PdfEncrypt* handler = m_document->GetEncrypt();
+    for (const QByteArray& bytes : PasswordByteForms(password, passwordKindOf(handler))) {
         try {
             m_document->SetPassword(bytes.toStdString());
             m_open = true;
@@ -219,7 +329,7 @@ PasswordOutcome LoadedPdf::applyPassword(const QString& password)
                 return PasswordOutcome::Failed;
         }
     }
-    return PasswordOutcome::Rejected;
+    return rejectionOf(handler, password);
 }
 
 bool LoadedPdf::carriesEncryption() const
@@ -241,10 +351,18 @@ int LoadedPdf::pageCount() const
     if (!m_open)
         throw PdfReadError(PdfOpenError::Unsupported, "the document is not open");
     try {
-        return m_document->GetPageCount();
+        if (!m_pageCount) {
+            const PdfObject* catalog = m_document->GetCatalog();
+            m_pageCount = PageTreeLeaves(m_document->GetObjects())
+                              .count(catalog ? catalog->GetIndirectKey(PdfName("Pages")) : nullptr)
+                              .value_or(-1);
+        }
     } catch (const PdfError& error) {
         throw readErrorOf(error);
     }
+    if (*m_pageCount < 0)
+        throw PdfReadError(PdfOpenError::Unsupported, "the page tree cannot be trusted");
+    return *m_pageCount;
 }
 
 QStringList LoadedPdf::documentInformation() const
@@ -278,12 +396,7 @@ QString LoadedPdf::informationValue(const char* key) const
 
 bool LoadedPdf::isAes256() const
 {
-    const PdfEncrypt* encrypt = m_document->GetEncrypt();
-    if (!encrypt)
-        return false;
-    const PdfEncrypt::EPdfEncryptAlgorithm algorithm = encrypt->GetEncryptAlgorithm();
-    return algorithm == PdfEncrypt::ePdfEncryptAlgorithm_AESV3 ||
-           algorithm == PdfEncrypt::ePdfEncryptAlgorithm_AESV3R6;
+    return isAes256Handler(m_document->GetEncrypt());
 }
 
 UnprotectedPdf::UnprotectedPdf() : m_document(std::make_unique<PdfMemDocument>()) {}
@@ -294,7 +407,7 @@ void UnprotectedPdf::appendAllPagesOf(const LoadedPdf& source)
     if (!source.isOpen())
         throw PdfReadError(PdfOpenError::Unsupported, "the source document is not open");
     try {
-        m_document->InsertPages(*source.m_document, 0, source.m_document->GetPageCount());
+        m_document->InsertPages(*source.m_document, 0, source.pageCount());
     } catch (const PdfError& error) {
         throw readErrorOf(error);
     }
@@ -302,8 +415,18 @@ void UnprotectedPdf::appendAllPagesOf(const LoadedPdf& source)
 
 void UnprotectedPdf::write(const QString& path)
 {
+    // The copy of a protected document is readable by its owner alone: made
+    // so before PoDoFo writes into it, which keeps the file's mode.
+    const QByteArray native = nativePath(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        throw PdfReadError(PdfOpenError::Unsupported, "the copy cannot be created");
+    }
+    ::close(fd);
     try {
-        m_document->Write(nativePath(path).constData());
+        m_document->Write(native.constData());
     } catch (const PdfError& error) {
         throw readErrorOf(error);
     }

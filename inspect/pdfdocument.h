@@ -109,6 +109,9 @@ public:
     quint64 fileSize() const;
 
     // These throw PdfReadError.
+    // Counted from the page tree's leaves; a tree whose counts lie, or that
+    // holds a loop or goes deeper than a document does, is Unsupported, so
+    // that the file is read through the engine's repaired copy.
     int pageCount() const;
     // Title, Author, Subject and Keywords in that order, empty when absent.
     QStringList documentInformation() const;
@@ -123,6 +126,7 @@ private:
     std::unique_ptr<PdfFileLock> m_lock; // read on the first checkPassword
     QString m_path;
     std::optional<quint64> m_fileSize;
+    mutable std::optional<int> m_pageCount; // -1: the tree cannot be trusted
     bool m_open = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/pathnames.h"
 #include "engine/enginebridge.h"
 #include "engine/pagejob.h"
 #include "merge/mergeitem.h"
@@ -22,6 +23,10 @@ struct MergeJob {
     // Each file's bookmarks go under one entry named after the file
     // (FileBookmarkTitle); otherwise they are simply kept in order.
     bool bookmarkEachFile = false;
+    // The file that stood at outputPath when the user agreed to replace it;
+    // only that file is replaced. Without it the output is written only if
+    // nothing stands there when it is complete.
+    std::optional<FileIdentity> agreedReplacement;
 };
 
 // The title of a file's own bookmark: its name without the ".pdf" ending
@@ -56,7 +61,9 @@ QStringList ItemsSelectingNoPage(const std::vector<MergeItem>& items);
 //
 // An existing output is replaced only by the engine's rename of the
 // complete new file, after the inputs were read, since it may be one of
-// them. The run is completed only when the engine says it wrote the output
+// them; and only when it is the file the user agreed to replace. A file
+// that appeared at the output, or took the agreed one's place, during the
+// run is kept, and the run fails naming it. The run is completed only when the engine says it wrote the output
 // and a new file stands there; the output's file system is then synced.
 // When the join fails, an input is named only when the engine's reason
 // names it. Whatever happens, the work folder is cleaned before the run

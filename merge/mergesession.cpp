@@ -40,11 +40,17 @@ MergeSession::prepare(const Request& request)
     return plan;
 }
 
-std::optional<ReplaceRefusal> MergeSession::standingOutput(const Plan& plan)
+std::optional<MergeSession::StandingOutput> MergeSession::standingOutput(const Plan& plan)
 {
-    if (!SomethingAt(plan.job.outputPath))
+    const QString& path = plan.job.outputPath;
+    if (!SomethingAt(path))
         return std::nullopt;
-    return OutputReplaceRefusal(plan.job.outputPath);
+    return StandingOutput{OutputReplaceRefusal(path), FileIdentity::of(path)};
+}
+
+void MergeSession::agreeToReplace(Plan& plan, const StandingOutput& standing)
+{
+    plan.job.agreedReplacement = standing.identity;
 }
 
 MergeOutcome MergeSession::run(const Plan& plan, RunContext& context)

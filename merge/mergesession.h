@@ -54,9 +54,17 @@ public:
 
     static std::variant<Plan, Refusal> prepare(const Request& request);
 
-    // Whether something stands at the plan's output, and if so whether it
-    // may be replaced at all (None when it may).
-    static std::optional<ReplaceRefusal> standingOutput(const Plan& plan);
+    // What stands at the plan's output: whether it may be replaced at all
+    // (None when it may), and which file it is, taken before anyone is asked.
+    struct StandingOutput {
+        ReplaceRefusal refusal = ReplaceRefusal::None;
+        FileIdentity identity;
+    };
+    static std::optional<StandingOutput> standingOutput(const Plan& plan);
+
+    // The user agreed to replace what stands at the output: the run replaces
+    // it only while it is still that file.
+    static void agreeToReplace(Plan& plan, const StandingOutput& standing);
 
     // Writes the output, reading Stop through context. The work folder is
     // emptied before it returns, whatever happened.

@@ -214,22 +214,25 @@ void CTamberPDFMergePDFOutputPathDlg::mergeClicked()
         ShowMessage(this, refusalText(*refusal));
         return;
     }
-    const MergeSession::Plan& plan = std::get<MergeSession::Plan>(prepared);
+    MergeSession::Plan plan = std::get<MergeSession::Plan>(prepared);
 
     // The engine replaces an existing output by renaming the new one over
     // it, so the old file stays whole until the new one is complete; it may
     // even be one of the inputs. A folder is never replaced.
-    if (const std::optional<ReplaceRefusal> standing = MergeSession::standingOutput(plan)) {
-        if (*standing == ReplaceRefusal::Folder) {
-            ShowMessage(this, ReplaceRefusalText(*standing, plan.job.outputName));
+    if (const std::optional<MergeSession::StandingOutput> standing =
+            MergeSession::standingOutput(plan)) {
+        if (standing->refusal == ReplaceRefusal::Folder) {
+            ShowMessage(this, ReplaceRefusalText(standing->refusal, plan.job.outputName));
             return;
         }
+        // The file asked about is the one file the merge may replace.
         if (!AskYes(this, OverwriteQuestion(plan.job.outputName)))
             return;
-        if (*standing == ReplaceRefusal::OtherUsersFile) {
+        if (standing->refusal == ReplaceRefusal::OtherUsersFile) {
             ShowMessage(this, MergeTexts::FileInUse, MessageKind::Question);
             return;
         }
+        MergeSession::agreeToReplace(plan, *standing);
     }
 
     const MergeOutcome outcome = runMerge(plan);

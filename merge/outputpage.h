@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/pathnames.h"
 #include "kit/wizardpage.h"
 #include "merge/mergeitem.h"
 #include "merge/mergesession.h"
 #include "merge/outputcheck.h"
 
+#include <optional>
 #include <vector>
 
 class BusyAnimation;

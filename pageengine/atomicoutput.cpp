@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,34 +40,97 @@ mode_t currentUmask()
     return 022;
 }
 
-// A replaced file keeps its permissions; a new one gets the usual ones.
-mode_t finalModeFor(const std::string& target)
+// An unnamed file is given its name through its /proc entry; without /proc
+// it could never get one.
+bool canNameUnnamedFiles()
 {
-    struct stat existing {
-    };
-    if (::stat(target.c_str(), &existing) == 0)
-        return existing.st_mode & 0777;
-    return 0666 & ~currentUmask();
+    static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+    return can;
+}
+
+std::string procPathOf(int fd)
+{
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+// A hidden name beside the target that nothing uses yet, as far as one can tell.
+std::string freshTemporaryName(const std::string& folder)
+{
+    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    unsigned char random[12] = {};
+    std::size_t got = 0;
+    while (got < sizeof random) {
+        const ssize_t n = ::getrandom(random + got, sizeof random - got, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += std::size_t(n);
+    }
+    std::string name = folder + "/.pgePS-";
+    for (const unsigned char byte : random)
+        name += digits[byte % 36];
+    return name;
+}
+
+bool isFile(const struct stat& status, const FileKey& key)
+{
+    return status.st_dev == key.device && status.st_ino == key.inode;
+}
+
+// What the system answers when it cannot do a rename that exchanges or
+// keeps the target: the file system or the kernel lacks it.
+bool unsupported(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
 }
 
 } // namespace
 
-AtomicOutputFile::AtomicOutputFile(std::string target, Durability durability)
-    : m_target(std::move(target)), m_durability(durability)
+AtomicOutputFile::AtomicOutputFile(std::string target, Durability durability,
+                                   std::optional<FileKey> replaces)
+    : m_target(std::move(target)), m_folder(folderOf(m_target)), m_durability(durability),
+      m_replaces(replaces)
 {
-    std::string pattern = folderOf(m_target) + "/.pgePS-XXXXXX";
-    // mkstemp makes the file owner-only; it stays so until commit().
-    m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    openUnnamed();
     if (m_fd < 0)
-        throw EngineError("cannot write into the folder of " + m_target + ": " +
-                          std::strerror(errno));
-    m_temporary = pattern;
+        openNamed();
     m_writer.emplace(m_fd);
 }
 
 AtomicOutputFile::~AtomicOutputFile()
 {
     discard();
+}
+
+void AtomicOutputFile::openUnnamed()
+{
+    if (!canNameUnnamedFiles())
+        return;
+    // Some file systems refuse unnamed files; a named one serves there.
+    m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+}
+
+void AtomicOutputFile::openNamed()
+{
+    std::string pattern = m_folder + "/.pgePS-XXXXXX";
+    // mkstemp makes the file owner-only; it stays so until commit().
+    m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (m_fd < 0)
+        throw EngineError("cannot write into the folder of " + m_target + ": " +
+                          std::strerror(errno));
+    m_temporary = pattern;
+}
+
+mode_t AtomicOutputFile::finalMode() const
+{
+    if (m_durability == Durability::Scratch)
+        return 0600;
+    struct stat existing {
+    };
+    if (m_replaces && ::lstat(m_target.c_str(), &existing) == 0 && isFile(existing, *m_replaces))
+        return existing.st_mode & 0777;
+    return 0666 & ~currentUmask();
 }
 
 void AtomicOutputFile::commit()
@@ -76,19 +140,117 @@ void AtomicOutputFile::commit()
     m_writer->finish();
     if (const int failure = m_writer->failure())
         fail(failure);
-    // The rename must never leave a replaced file lost to a crash that the
-    // new content did not survive. A new file replaces nothing: whoever
-    // writes a run of them syncs their file system once, at the end.
-    struct stat existing {
+    struct stat standing {
     };
-    const bool replaces = ::lstat(m_target.c_str(), &existing) == 0;
-    if (m_durability == Durability::Synced && replaces && ::fsync(m_fd) != 0)
+    const bool occupied = ::lstat(m_target.c_str(), &standing) == 0;
+    if (occupied && !m_replaces)
+        failStanding("it appeared while the output was being made");
+    if (occupied && !isFile(standing, *m_replaces))
+        failStanding("another file took the place of the one to be replaced while the output "
+                     "was being made");
+    // The new content must reach the disk before it takes the place of a
+    // file, or a crash could lose both. A new file replaces nothing: whoever
+    // writes a run of them syncs their file system once, at the end.
+    if (m_durability == Durability::Synced && occupied && ::fsync(m_fd) != 0)
         fail(errno);
-    if (::fchmod(m_fd, finalModeFor(m_target)) != 0)
+    if (::fchmod(m_fd, finalMode()) != 0)
         fail(errno);
+    if (occupied)
+        replaceAgreedFile();
+    else
+        linkAsNew();
     const int closed = ::close(m_fd);
     m_fd = -1;
-    if (closed != 0 || std::rename(m_temporary.c_str(), m_target.c_str()) != 0)
+    if (closed != 0)
+        throw EngineError("cannot write " + m_target + ": " + std::strerror(errno));
+}
+
+void AtomicOutputFile::linkAsNew()
+{
+    if (m_temporary.empty()) {
+        // The name is given only where nothing stands.
+        if (::linkat(AT_FDCWD, procPathOf(m_fd).c_str(), AT_FDCWD, m_target.c_str(),
+                     AT_SYMLINK_FOLLOW) == 0)
+            return;
+        if (errno == EEXIST)
+            failStanding("it appeared while the output was being made");
+        fail(errno);
+    }
+    if (::renameat2(AT_FDCWD, m_temporary.c_str(), AT_FDCWD, m_target.c_str(),
+                    RENAME_NOREPLACE) == 0) {
+        m_temporary.clear();
+        return;
+    }
+    if (errno == EEXIST)
+        failStanding("it appeared while the output was being made");
+    if (!unsupported(errno))
+        fail(errno);
+    // A second name never replaces anything either; the first then goes.
+    if (::link(m_temporary.c_str(), m_target.c_str()) != 0) {
+        if (errno == EEXIST)
+            failStanding("it appeared while the output was being made");
+        fail(errno);
+    }
+    ::unlink(m_temporary.c_str());
+    m_temporary.clear();
+}
+
+void AtomicOutputFile::nameTemporary()
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = freshTemporaryName(m_folder);
+        if (::linkat(AT_FDCWD, procPathOf(m_fd).c_str(), AT_FDCWD, name.c_str(),
+                     AT_SYMLINK_FOLLOW) == 0) {
+            m_temporary = name;
+            return;
+        }
+        if (errno != EEXIST)
+            fail(errno);
+    }
+    fail(EEXIST);
+}
+
+void AtomicOutputFile::replaceAgreedFile()
+{
+    // A rename replaces whatever stands at the target at that moment. So
+    // the new file and the target are exchanged in one step, and the file
+    // that comes out is the one agreed to, or it goes back.
+    if (m_temporary.empty())
+        nameTemporary();
+    if (::renameat2(AT_FDCWD, m_temporary.c_str(), AT_FDCWD, m_target.c_str(),
+                    RENAME_EXCHANGE) == 0) {
+        struct stat out {
+        };
+        if (::lstat(m_temporary.c_str(), &out) == 0 && isFile(out, *m_replaces)) {
+            ::unlink(m_temporary.c_str());
+            m_temporary.clear();
+            return;
+        }
+        if (::renameat2(AT_FDCWD, m_temporary.c_str(), AT_FDCWD, m_target.c_str(),
+                        RENAME_EXCHANGE) != 0) {
+            // The file that came out keeps the temporary name; ours is lost.
+            const std::string kept = m_temporary;
+            m_temporary.clear();
+            throw EngineError(m_target + " was not replaced: another file took the place of "
+                                         "the one to be replaced, and it was kept as " +
+                              kept);
+        }
+        failStanding("another file took the place of the one to be replaced while the output "
+                     "was being made");
+    }
+    if (errno == ENOENT) { // the file agreed to went away meanwhile: nothing is replaced
+        linkAsNew();
+        return;
+    }
+    if (!unsupported(errno))
+        fail(errno);
+    // Without an exchange: looked at once more, just before the rename.
+    struct stat standing {
+    };
+    if (::lstat(m_target.c_str(), &standing) == 0 && !isFile(standing, *m_replaces))
+        failStanding("another file took the place of the one to be replaced while the output "
+                     "was being made");
+    if (std::rename(m_temporary.c_str(), m_target.c_str()) != 0)
         fail(errno);
     m_temporary.clear();
 }
@@ -97,6 +259,12 @@ void AtomicOutputFile::fail(int error)
 {
     discard();
     throw EngineError("cannot write " + m_target + ": " + std::strerror(error));
+}
+
+void AtomicOutputFile::failStanding(const std::string& why)
+{
+    discard();
+    throw EngineError(m_target + " was not replaced: " + why + "; it was kept as it is");
 }
 
 void AtomicOutputFile::discard()

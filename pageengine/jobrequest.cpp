@@ -23,6 +23,7 @@ enum class Verb {
     OutputVia,
     SizeOutput,
     WeighPlain,
+    Replacing,
     UserPassword,
     Repair,
     StopFile,
@@ -49,6 +50,8 @@ Verb verbOf(std::string_view word)
         return Verb::SizeOutput;
     if (word == EngineLanguage::Verbs::WeighPlain)
         return Verb::WeighPlain;
+    if (word == EngineLanguage::Verbs::Replacing)
+        return Verb::Replacing;
     if (word == EngineLanguage::Verbs::UserPassword)
         return Verb::UserPassword;
     if (word == EngineLanguage::Verbs::Repair)
@@ -138,6 +141,9 @@ public:
             case Verb::UserPassword:
                 setOnce(m_request.userPassword, word);
                 break;
+            case Verb::Replacing:
+                readReplacedFile(word);
+                break;
             case Verb::Repair:
                 if (m_request.repair)
                     throw EngineError("repair given twice");
@@ -169,6 +175,8 @@ public:
             throw EngineError("stop_abandons needs stop_file");
         if (m_request.plainWeight && m_request.sizeOnly)
             throw EngineError("weigh_plain and size_output cannot be given together");
+        if (m_request.replaces && m_request.sizeOnly)
+            throw EngineError("replacing needs an output that is kept");
         if (m_request.userPassword && m_request.userPassword->size() > MaxUserPasswordBytes)
             throw EngineError("the user password is longer than " +
                               std::to_string(MaxUserPasswordBytes) + " bytes");
@@ -227,6 +235,32 @@ private:
         m_request.sizeOnly = verb == Verb::SizeOutput;
         m_outputVerb = verb;
         m_sawOutput = true;
+    }
+
+    void readReplacedFile(std::string_view verb)
+    {
+        if (m_request.replaces)
+            throw EngineError(std::string(verb) + " given twice");
+        const std::string text = value(verb);
+        const std::size_t colon = text.find(':');
+        const auto number = [&](std::string_view digits) {
+            unsigned long long n = 0;
+            if (digits.empty() || digits.size() > 19)
+                throw EngineError(std::string(verb) + " needs <device>:<inode>, not \"" + text +
+                                  "\"");
+            for (const char c : digits) {
+                if (c < '0' || c > '9')
+                    throw EngineError(std::string(verb) + " needs <device>:<inode>, not \"" +
+                                      text + "\"");
+                n = n * 10 + static_cast<unsigned long long>(c - '0');
+            }
+            return n;
+        };
+        if (colon == std::string::npos)
+            number({});
+        const std::string_view all(text);
+        m_request.replaces = FileKey{static_cast<dev_t>(number(all.substr(0, colon))),
+                                     static_cast<ino_t>(number(all.substr(colon + 1)))};
     }
 
     void readInputPasswords(std::string_view verb)

@@ -3,6 +3,7 @@
 #include "engine/enginelanguage.h"
 
 #include "pagerange.h"
+#include "regularfile.h"
 
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ struct JobRequest {
     // gives for the same pages), and which holds none of its data.
     std::optional<std::string> plainWeight;
     std::optional<std::string> userPassword;
+    // Given by replacing, as "<device>:<inode>" in decimal: the one file the
+    // output may replace, the one the user agreed to replace. Without it the
+    // output is made only where nothing stands.
+    std::optional<FileKey> replaces;
     // Given by repair: the whole input is copied with the structure a simpler
     // reader needs rebuilt (a copy the program reads itself). Never with cat.
     bool repair = false;
@@ -70,8 +75,8 @@ struct JobRequest {
 // Reads an argument vector: argv[0] is the program name, then the inputs
 // (one bare path, or "X=path" for each handle of capital letters), then the
 // verbs input_pw, cat, bookmark_titles, update_info, output (or
-// scratch_output, output_via or size_output, only one of them), weigh_plain
-// and user_pw with their values, and repair, which takes none. input_pw
+// scratch_output, output_via or size_output, only one of them), replacing,
+// weigh_plain and user_pw with their values, and repair, which takes none. input_pw
 // takes one password for every input, or, with handles, one or more
 // "X=password" words, each for the input of its handle. bookmark_titles takes one or more "X=title"
 // words for inputs with handles, in a job with cat; the title is UTF-8 with

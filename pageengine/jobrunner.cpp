@@ -241,8 +241,9 @@ void JobRunner::joinStreamed(const std::vector<SourceRun>& runs,
         if (m_request.plainWeight)
             weighInto(*m_request.plainWeight, false);
         using Durability = AtomicOutputFile::Durability;
-        AtomicOutputFile output(m_output, m_request.scratchOutput ? Durability::Scratch
-                                                                  : Durability::Synced);
+        AtomicOutputFile output(m_output,
+                                m_request.scratchOutput ? Durability::Scratch : Durability::Synced,
+                                m_request.replaces);
         join(output.pipeline(), true);
         output.commit();
     }
@@ -339,7 +340,8 @@ void JobRunner::write(QPDF& pdf, const PDFVersion* minimumVersion) const
     }
     using Durability = AtomicOutputFile::Durability;
     AtomicOutputFile output(m_output,
-                            m_request.scratchOutput ? Durability::Scratch : Durability::Synced);
+                            m_request.scratchOutput ? Durability::Scratch : Durability::Synced,
+                            m_request.replaces);
     serialize(pdf, minimumVersion, output.pipeline());
     output.commit();
 }

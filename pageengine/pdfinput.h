@@ -19,11 +19,11 @@ void SilenceLibrary(QPDF& pdf);
 // can take more inputs than the process may hold files open.
 enum class FileHandling { KeepOpen, OpenForEachRead };
 
-// Parses the PDF file as an input of the job. The password is tried as
-// given and then, for the encryption revisions before AES-256 (2 to 4),
-// in its legacy single-byte form, since the writers of those revisions
-// key a file with the password's Latin-1 bytes. Throws EngineError saying
-// what is wrong: no PDF, no password, the wrong password.
+// Parses the PDF file as an input of the job. The password (UTF-8) is
+// tried as given and then as the file's kind of encryption keys it: in
+// PDFDocEncoding (or the Latin-1 of older writers) for revisions 2 to 4,
+// prepared as SASLprep maps it for AES-256. Throws EngineError saying what
+// is wrong: no PDF, no password, the wrong password.
 std::shared_ptr<QPDF> ParsePdf(const RegularFile& file, const std::optional<std::string>& password,
                                FileHandling handling = FileHandling::KeepOpen);
 

@@ -10,6 +10,15 @@ class InputSource;
 namespace pageengine
 {
 
+// Which file: the device and inode that no other file has while it exists,
+// whatever its name. How the program names the file it was agreed to replace.
+struct FileKey {
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    bool operator==(const FileKey&) const = default;
+};
+
 // What tells one state of a file from another: a replaced file has another
 // device or inode, a file changed in place another size or time stamps. The
 // change time also catches a modification time that was set back.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/pathnames.h"
 #include "split/bookmarksplit.h"
 #include "split/splitmode.h"
 
@@ -25,6 +26,9 @@ struct SplitJob {
     // What every output is finished with.
     std::optional<QString> infoFile;
     std::optional<QString> userPassword;
+    // Outputs the user agreed before the run to have replaced, each with the
+    // file that stood there then: only that file is replaced.
+    QHash<QString, FileIdentity> agreedReplacements;
 };
 
 enum class SplitOutcome {

@@ -64,7 +64,7 @@ qint64 SplitSizeKb(qint64 bytes)
 }
 
 SplitOutputs::SplitOutputs(const SplitJob& job, RunContext& context)
-    : m_job(job), m_context(context)
+    : m_job(job), m_context(context), m_agreed(job.agreedReplacements)
 {
 }
 
@@ -80,14 +80,24 @@ ReplaceRefusal SplitOutputReplaceRefusal(const SplitJob& job, const QString& pat
 
 bool SplitOutputs::mayWrite(const QString& path)
 {
-    if (!SomethingAt(path))
+    // Taken before the question: the file the user sees asked about.
+    const FileIdentity standing = FileIdentity::of(path);
+    if (!standing.exists()) {
+        m_agreed.remove(path);
         return true;
+    }
     if (const ReplaceRefusal refusal = SplitOutputReplaceRefusal(m_job, path);
         refusal != ReplaceRefusal::None) {
         m_context.notify({RunNotice::Kind::NotReplaceable, path, refusal, {}});
         return false;
     }
-    return m_context.mayReplace(path);
+    if (const auto agreed = m_agreed.constFind(path);
+        agreed != m_agreed.constEnd() && *agreed == standing)
+        return true;
+    if (!m_context.mayReplace(path))
+        return false;
+    m_agreed.insert(path, standing);
+    return true;
 }
 
 PageJob SplitOutputs::outputJob(const QStringList& pieces, const QString& path) const
@@ -95,6 +105,8 @@ PageJob SplitOutputs::outputJob(const QStringList& pieces, const QString& path) 
     PageJob job = PageJobs::Pages(m_job.sourcePath, pieces, path);
     job.infoFile = m_job.infoFile;
     job.userPassword = m_job.userPassword;
+    if (const auto agreed = m_agreed.constFind(path); agreed != m_agreed.constEnd())
+        job.replaces = *agreed;
     return job;
 }
 
@@ -104,7 +116,7 @@ void SplitOutputs::writePages(const QStringList& pieces, const QString& path)
     if (finished.report == EngineReport::LibraryMissing)
         m_context.notify({RunNotice::Kind::EngineMissing, path, {}, {}});
     if (finished.written)
-        listWritten(path);
+        listWritten(path, finished.identity);
     else
         markMissing(path, finished.report.reason);
 }
@@ -119,7 +131,7 @@ std::optional<qint64> SplitOutputs::writeTrial(const QStringList& pieces, const 
     const FinishedOutput finished = RunOutputJob(m_context.engine(), job);
     if (!finished.written)
         return std::nullopt;
-    listWritten(path);
+    listWritten(path, finished.identity);
     const QFileInfo weight(plain ? path : weightPath);
     if (!weight.exists())
         return std::nullopt;
@@ -133,8 +145,10 @@ bool SplitOutputs::listedLast(const QString& path) const
     return !m_result.outputFiles.isEmpty() && m_result.outputFiles.last() == path;
 }
 
-void SplitOutputs::listWritten(const QString& path)
+void SplitOutputs::listWritten(const QString& path, const FileIdentity& written)
 {
+    // The run's own file: a later trial of the same output replaces it.
+    m_agreed.insert(path, written);
     if (!listedLast(path))
         m_result.outputFiles << path;
 }

@@ -51,8 +51,14 @@ public:
     SplitOutputs(const SplitJob& job, RunContext& context);
 
     // True when nothing stands at path or the user agrees to replace it; the
-    // file being split is never offered for replacing.
+    // file being split is never offered for replacing. What stands there
+    // when the user agrees (or agreed before the run) is the one file the
+    // output then replaces: a file that takes its place meanwhile is kept,
+    // and the output is missing with the engine's reason.
     bool mayWrite(const QString& path);
+
+    // The outputs agreed to be replaced so far, with the files agreed to.
+    const QHash<QString, FileIdentity>& agreedReplacements() const { return m_agreed; }
 
     // Writes the pieces of the file being split into path in one job, with
     // the description and protection: nothing passes through the work
@@ -82,9 +88,10 @@ private:
     // A job writing path from pieces, with the description and protection.
     PageJob outputJob(const QStringList& pieces, const QString& path) const;
     bool listedLast(const QString& path) const;
-    void listWritten(const QString& path);
+    void listWritten(const QString& path, const FileIdentity& written);
 
     const SplitJob& m_job;
     RunContext& m_context;
     SplitResult m_result;
+    QHash<QString, FileIdentity> m_agreed;
 };

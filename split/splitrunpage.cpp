@@ -210,7 +210,7 @@ void CTamberFinalPDFSplitDlg::splitClicked()
         ShowMessage(this, SplitRefusalText(*refusal, m_mode));
         return;
     }
-    const SplitSession::Plan& plan = std::get<SplitSession::Plan>(prepared);
+    SplitSession::Plan plan = std::get<SplitSession::Plan>(prepared);
 
     SplitResult result;
     {
@@ -231,6 +231,7 @@ void CTamberFinalPDFSplitDlg::splitClicked()
                 }
                 if (!context.mayReplace(output.path))
                     return;
+                SplitSession::agreeToReplace(plan, output);
             }
         }
         setRunning(true);

@@ -57,8 +57,14 @@ QList<SplitSession::StandingOutput> SplitSession::standingOutputs(const Plan& pl
     QList<StandingOutput> standing;
     for (const QString& path : PossibleOutputPaths(plan.job))
         if (SomethingAt(path))
-            standing.append({path, SplitOutputReplaceRefusal(plan.job, path)});
+            standing.append(
+                {path, SplitOutputReplaceRefusal(plan.job, path), FileIdentity::of(path)});
     return standing;
+}
+
+void SplitSession::agreeToReplace(Plan& plan, const StandingOutput& output)
+{
+    plan.job.agreedReplacements.insert(output.path, output.identity);
 }
 
 bool SplitSession::writesOneOutput(const Plan& plan)

@@ -48,6 +48,7 @@ public:
     struct StandingOutput {
         QString path;
         ReplaceRefusal refusal = ReplaceRefusal::None;
+        FileIdentity identity; // what stands there, taken before anyone is asked
     };
 
     struct Plan {
@@ -59,6 +60,10 @@ public:
 
     // Every path the plan may write that something stands at, in order.
     static QList<StandingOutput> standingOutputs(const Plan& plan);
+
+    // The user agreed to replace output: the run replaces it only while
+    // it is still the file that stood there when they were asked.
+    static void agreeToReplace(Plan& plan, const StandingOutput& output);
 
     // Whether the plan writes one output only (the even or the odd pages):
     // its caller asks about an existing one before the run, the numbered

@@ -754,7 +754,7 @@ private slots:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
         QCOMPARE(err, QStringLiteral("velumarc-cli: %1: appeared during the split and was not "
-                                     "replaced (give --overwrite to replace)\n")
+                                     "replaced\n")
                           .arg(last));
         QCOMPARE(ReadFileBytes(last), QByteArray("the user's own"));
         QCOMPARE(listed.size(), 1499);

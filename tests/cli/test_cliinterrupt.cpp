@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <unistd.h>
 #include <functional>
 
 namespace
@@ -31,10 +32,30 @@ bool waitFor(QProcess& process, const std::function<bool()>& ready, int timeoutM
     return false;
 }
 
-QStringList engineTemporaryFiles(const QString& folder)
+// The files the engine in process pid is writing in folder. They have no
+// name until complete: the system shows such a file as "#<inode> (deleted)"
+// among the process's descriptors; where a file system takes none, a
+// hidden ".pgePS-" file stands in.
+QStringList engineTemporaryFiles(qint64 pid, const QString& folder)
 {
-    return QDir(folder).entryList({QStringLiteral(".pgePS-*")},
-                                  QDir::AllEntries | QDir::Hidden | QDir::System);
+    QStringList found;
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    const QString inFolder = QDir::cleanPath(folder) + QLatin1Char('/');
+    for (const QString& fd : descriptors.entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                   QDir::System | QDir::Hidden)) {
+        char target[4096] = {};
+        const ssize_t length = ::readlink(QFile::encodeName(descriptors.filePath(fd)).constData(),
+                                          target, sizeof target - 1);
+        if (length <= 0)
+            continue;
+        const QString path = QFile::decodeName(QByteArray(target, length));
+        if (!path.startsWith(inFolder))
+            continue;
+        const QString name = path.mid(inFolder.size());
+        if (name.startsWith(QLatin1Char('#')) || name.startsWith(QLatin1String(".pgePS-")))
+            found << name;
+    }
+    return found;
 }
 
 } // namespace
@@ -77,7 +98,9 @@ private slots:
 
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 130);
-        QCOMPARE(engineTemporaryFiles(out), QStringList());
+        QCOMPARE(QDir(out).entryList({QStringLiteral(".*")}, QDir::AllEntries | QDir::Hidden |
+                                                                 QDir::System | QDir::NoDotAndDotDot),
+                 QStringList()); // no temporary file left
         QCOMPARE(LeftWorkFolders(), QStringList());
 
         // The outputs finished are whole, numbered from 0 without a gap, and listed.
@@ -168,7 +191,8 @@ private slots:
             process.start(CliProgram(), merge);
         }
         QVERIFY(process.waitForStarted());
-        QVERIFY(waitFor(process, [&out] { return !engineTemporaryFiles(out).isEmpty(); }));
+        const qint64 pid = process.processId();
+        QVERIFY(waitFor(process, [&] { return !engineTemporaryFiles(pid, out).isEmpty(); }));
         QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
         // Signals of one kind do not queue: the second press comes once the first was seen.
         QString err;
@@ -201,7 +225,8 @@ private slots:
         QProcess process;
         process.start(CliProgram(), arguments);
         QVERIFY(process.waitForStarted());
-        QVERIFY(waitFor(process, [&out] { return !engineTemporaryFiles(out).isEmpty(); }));
+        const qint64 pid = process.processId();
+        QVERIFY(waitFor(process, [&] { return !engineTemporaryFiles(pid, out).isEmpty(); }));
         QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
         QVERIFY(process.waitForFinished(120000));
         const QString err = QString::fromUtf8(process.readAllStandardError());

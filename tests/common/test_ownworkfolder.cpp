@@ -49,6 +49,34 @@ private slots:
         }
     }
 
+    // A run killed half-way leaves its folder; the next one removes it,
+    // and only folders of processes that are gone.
+    void foldersOfRunsThatAreGoneAreRemoved()
+    {
+        const QString parent = UserTempFolder();
+        const auto folderOf = [&](qint64 pid, const char* tail) {
+            return parent + QStringLiteral("smTmp-%1-%2").arg(pid).arg(QLatin1String(tail));
+        };
+        // Beyond the most process numbers Linux ever hands out: no process.
+        const QString dead = folderOf(4194304 + 17, "0123456789abcdef");
+        const QString living = folderOf(QCoreApplication::applicationPid(), "fedcba9876543210");
+        const QString init = folderOf(1, "00000000000000aa");
+        const QString other = parent + QStringLiteral("smTmp-notanumber-0123456789abcdef");
+        for (const QString& folder : {dead, living, init, other}) {
+            QVERIFY(QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QVERIFY(WriteFileBytes(folder + QStringLiteral("/sPaCOPY.pdf"), "decrypted"));
+        }
+
+        const QString made = MakeOwnWorkFolder(); // what a starting run does
+        QVERIFY(!QFileInfo::exists(dead));
+        for (const QString& folder : {living, init, other}) {
+            QVERIFY2(QFileInfo::exists(folder + QStringLiteral("/sPaCOPY.pdf")),
+                     qPrintable(folder));
+            RemoveOwnWorkFolder(folder);
+        }
+        RemoveOwnWorkFolder(made);
+    }
+
     void theHelpersUseTheInstalledFolder()
     {
         const QString own = MakeOwnWorkFolder();

@@ -1,5 +1,6 @@
 #include "pageenginetestsupport.h"
 
+#include "common/pathnames.h"
 #include "engine/commandline.h"
 #include "engine/enginebridge.h"
 
@@ -68,6 +69,12 @@ EngineOutcome RunEngineInChild(const QString& command, const ChildJobOptions& op
     if (options.addressSpaceLimit >= 0)
         arguments << QStringLiteral("--address-space-limit")
                   << QString::number(options.addressSpaceLimit);
+    if (!options.atCommit.isEmpty())
+        arguments << QStringLiteral("--at-commit") << options.atCommit;
+    if (options.noUnnamedFiles)
+        arguments << QStringLiteral("--no-unnamed-files");
+    if (options.noRenameFlags)
+        arguments << QStringLiteral("--no-rename-flags");
     arguments << QStringLiteral("--") << argumentsOf(command);
 
     QProcess job;
@@ -289,4 +296,19 @@ std::optional<QString> AppendPageCommand(const QString& source, const QString& p
 {
     return HandleCatCommand({{QStringLiteral("X"), source}, {QStringLiteral("Y"), previous}},
                             {QStringLiteral("Y1-end"), QStringLiteral("X%1").arg(page)}, output);
+}
+
+QString ReplacingFileAt(const QString& command, const QString& path)
+{
+    const FileIdentity standing = FileIdentity::of(path);
+    if (!standing.exists())
+        qFatal("nothing stands at %s to be replaced", qPrintable(path));
+    return command + QStringLiteral(" replacing ") + standing.key();
+}
+
+std::optional<QString> ReplacingFileAt(const std::optional<QString>& command, const QString& path)
+{
+    if (!command)
+        return std::nullopt;
+    return ReplacingFileAt(*command, path);
 }

@@ -89,8 +89,18 @@ struct ChildJobOptions {
     bool logSyncs = false;
     int timeoutMs = 20000;
     qint64 addressSpaceLimit = -1; // bytes of address space the job may use, once loaded
+    // Played just before the output gets its name (velumarc_enginejob's
+    // --at-commit): "plant", "swap" or "remove"; empty for none.
+    QString atCommit = {};
+    bool noUnnamedFiles = false; // the file system takes no O_TMPFILE
+    bool noRenameFlags = false;  // nor renameat2's flags
 };
 EngineOutcome RunEngineInChild(const QString& command, const ChildJobOptions& options = {});
+
+// command with the words that let its output replace the file that stands
+// at path now (and only that file); the engine writes over nothing else.
+QString ReplacingFileAt(const QString& command, const QString& path);
+std::optional<QString> ReplacingFileAt(const std::optional<QString>& command, const QString& path);
 
 // The files in folder, hidden ones included, by name.
 QStringList FolderEntries(const QString& folder);

@@ -136,7 +136,8 @@ void TestEngineBookmarks::init()
 void TestEngineBookmarks::run(const PageJob& job)
 {
     QVERIFY2(job.refusal().isEmpty(), qPrintable(job.refusal()));
-    QCOMPARE(PageEngineRunner().run(job), EngineReport::Loaded);
+    const EngineReport report = PageEngineRunner().run(job);
+    QVERIFY2(report.succeeded(), qPrintable(report.reason));
     QVERIFY2(QFileInfo::exists(job.output), qPrintable(job.output));
 }
 
@@ -278,6 +279,7 @@ void TestEngineBookmarks::titledInputsGoUnderAnEntryOfTheirOwn()
     // A titled input without bookmarks of its own still gets its entry.
     const QString plain = path("plain.pdf");
     WriteFixturePdf(plain);
+    QFile::remove(out); // a new output, made where nothing stands
     run(join({pagesOf(plain, {"2-3"}, QStringLiteral("Plain")), pagesOf(m_other, {"1-end"})}, out));
     QCOMPARE(ReadBookmarkLines(out), (QStringList{"Plain -> 1", "Other -> 4"}));
     QCOMPARE(OutlineFaults(out), QStringList());

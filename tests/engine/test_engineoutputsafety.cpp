@@ -29,8 +29,8 @@ private slots:
     void fullDiskFailsTheJob();
     void everyAmountOfFreeSpace_data();
     void everyAmountOfFreeSpace();
-    void killedJobLeavesOnlyAnOwnerOnlyFile_data();
-    void killedJobLeavesOnlyAnOwnerOnlyFile();
+    void killedJobLeavesNothingBehind_data();
+    void killedJobLeavesNothingBehind();
     void onlyDurableOutputsWaitForTheDisk_data();
     void onlyDurableOutputsWaitForTheDisk();
     void replacedOutputKeepsItsPermissions_data();
@@ -237,7 +237,7 @@ void TestEngineOutputSafety::everyAmountOfFreeSpace()
     if (!tmpfs.mounted())
         QSKIP(qPrintable("no small tmpfs (" + tmpfs.error() + ")"));
     const QString keep = folder + QStringLiteral("/keep.pdf");
-    const QString job = QString(command).replace(QLatin1String("{out}"), keep);
+    const QString newJob = QString(command).replace(QLatin1String("{out}"), keep);
 
     for (int freeKb = 0; freeKb <= SweepMostKb; freeKb += SweepStepKb) {
         const QString step = QStringLiteral("%1 KB free").arg(freeKb);
@@ -250,7 +250,7 @@ void TestEngineOutputSafety::everyAmountOfFreeSpace()
         const QByteArray original = ReadFileBytes(keep);
         QVERIFY2(!original.isEmpty(), qPrintable(step));
 
-        const EngineOutcome result = RunEngineInChild(job);
+        const EngineOutcome result = RunEngineInChild(ReplacingFileAt(newJob, keep));
         QVERIFY2(result.finished && !result.killed,
                  qPrintable(step + ", ended by a signal: " + result.errorText));
         QVERIFY2(result.code == 1, qPrintable(step + ": the job did not fail"));
@@ -262,26 +262,26 @@ void TestEngineOutputSafety::everyAmountOfFreeSpace()
     }
     // With room enough the same job writes its whole output.
     QFile::remove(folder + QStringLiteral("/filler"));
-    const EngineOutcome result = RunEngineInChild(job);
+    const EngineOutcome result = RunEngineInChild(ReplacingFileAt(newJob, keep));
     QVERIFY2(result.code == 0, result.errorText.constData());
-    QCOMPARE(int(ReadPageNumbers(keep, job.contains(QLatin1String("user_pw"))
+    QCOMPARE(int(ReadPageNumbers(keep, newJob.contains(QLatin1String("user_pw"))
                                            ? QStringLiteral("new")
                                            : QString())
                      .size()),
              pages);
 }
 
-void TestEngineOutputSafety::killedJobLeavesOnlyAnOwnerOnlyFile_data()
+void TestEngineOutputSafety::killedJobLeavesNothingBehind_data()
 {
     QTest::addColumn<QString>("verb");
     QTest::newRow("output") << QStringLiteral("output");
     QTest::newRow("scratch output") << QStringLiteral("scratch_output");
 }
 
-// A job killed half-way leaves its temporary file behind; for a decrypting
-// job that is a readable copy of a protected document unless it is kept
-// to its owner until the job commits.
-void TestEngineOutputSafety::killedJobLeavesOnlyAnOwnerOnlyFile()
+// A job killed half-way must leave nothing behind: for a decrypting job a
+// file left would be a copy of a protected document. The output is made as
+// a file without a name, named only when complete.
+void TestEngineOutputSafety::killedJobLeavesNothingBehind()
 {
     QFETCH(QString, verb);
     const QString folder = freshFolder(QStringLiteral("killed"));
@@ -298,10 +298,7 @@ void TestEngineOutputSafety::killedJobLeavesOnlyAnOwnerOnlyFile()
     QVERIFY(result.finished);
     QVERIFY2(result.killed, result.errorText.constData());
 
-    const QStringList left = FolderEntries(folder);
-    QCOMPARE(left.size(), 1);
-    QVERIFY2(left.first().startsWith(QLatin1String(".pgePS-")), qPrintable(left.first()));
-    QCOMPARE(permissionsOf(folder + '/' + left.first()), mode_t(0600));
+    QCOMPARE(FolderEntries(folder), QStringList());
 }
 
 void TestEngineOutputSafety::onlyDurableOutputsWaitForTheDisk_data()
@@ -319,7 +316,8 @@ void TestEngineOutputSafety::onlyDurableOutputsWaitForTheDisk_data()
 // An output is flushed to disk before it replaces a file, so the old one is
 // never lost; a new output replaces nothing, and whoever writes a run of
 // them syncs their file system once. A scratch output is never waited for.
-// Either is otherwise the same: complete, with the usual mode.
+// Either is otherwise the same and complete; a new output gets the usual
+// mode, a scratch one (a work copy of the caller's own) stays owner-only.
 void TestEngineOutputSafety::onlyDurableOutputsWaitForTheDisk()
 {
     QFETCH(QString, verb);
@@ -342,7 +340,8 @@ void TestEngineOutputSafety::onlyDurableOutputsWaitForTheDisk()
                              .text();
     QVERIFY(command);
     const UmaskForTest umask(027);
-    const EngineOutcome result = RunEngineInChild(*command, {.logSyncs = true});
+    const EngineOutcome result = RunEngineInChild(
+        replacing ? ReplacingFileAt(*command, out) : *command, {.logSyncs = true});
     QVERIFY2(result.code == 0, result.errorText.constData());
 
     QList<QByteArray> synced;
@@ -350,11 +349,13 @@ void TestEngineOutputSafety::onlyDurableOutputsWaitForTheDisk()
         if (line.startsWith("fsync "))
             synced << line;
     QCOMPARE(synced.size(), syncs);
-    for (const QByteArray& line : synced) // the temporary file beside the output
-        QVERIFY2(line.startsWith("fsync " + QFile::encodeName(folder) + "/.pgePS-"),
+    for (const QByteArray& line : synced) // the file beside the output, not yet in its place
+        QVERIFY2(line.startsWith("fsync " + QFile::encodeName(folder) + "/") &&
+                     !line.endsWith("/out.pdf"),
                  line.constData());
     QCOMPARE(ReadPageNumbers(out), (std::vector<int>{3, 2, 1}));
-    QCOMPARE(permissionsOf(out), mode_t(0640));
+    QCOMPARE(permissionsOf(out), verb == QLatin1String("scratch_output") ? mode_t(0600)
+                                                                         : mode_t(0640));
     QCOMPARE(FolderEntries(folder), QStringList{"out.pdf"});
 }
 
@@ -379,6 +380,7 @@ void TestEngineOutputSafety::replacedOutputKeepsItsPermissions()
         std::optional<QString> command;
         std::vector<int> pages;
         QString password;
+        bool scratch = false; // a work copy: owner-only whatever it replaces
     };
     const Job jobs[] = {
         {SingleInputCatCommand(in, QStringLiteral("2-1"), out), {2, 1}, {}},
@@ -390,7 +392,8 @@ void TestEngineOutputSafety::replacedOutputKeepsItsPermissions()
              .value(out)
              .text(),
          {3},
-         {}},
+         {},
+         true},
         {FinishingCommand(in, path("info.txt"), out, QStringLiteral("pw")), {1, 2, 3}, "pw"},
     };
     const UmaskForTest umask(022);
@@ -400,9 +403,9 @@ void TestEngineOutputSafety::replacedOutputKeepsItsPermissions()
         old.firstPageNumber = 50;
         WriteFixturePdf(out, old);
         QCOMPARE(::chmod(QFile::encodeName(out).constData(), mode_t(mode)), 0);
-        const EngineOutcome result = CallEngineDirectly(*job.command);
+        const EngineOutcome result = CallEngineDirectly(ReplacingFileAt(*job.command, out));
         QVERIFY2(result.code == 0, result.errorText.constData());
-        QCOMPARE(permissionsOf(out), mode_t(mode));
+        QCOMPARE(permissionsOf(out), job.scratch ? mode_t(0600) : mode_t(mode));
         QCOMPARE(ReadPageNumbers(out, job.password), job.pages);
     }
 }

@@ -320,12 +320,17 @@ void TestEngineSourceCache::keepsOneSourceAtMost()
     WriteFixturePdf(a, {});
     WriteFixturePdf(b, {});
     const auto kept = [&] { return std::array<int, 2>{descriptorsOn(a), descriptorsOn(b)}; };
+    // Each job writes a new output where nothing stands.
+    const auto fresh = [&] {
+        QFile::remove(path("out.pdf"));
+        return path("out.pdf");
+    };
 
-    run(catCommand(a, {"1"}, path("out.pdf")));
+    run(catCommand(a, {"1"}, fresh()));
     QCOMPARE(kept(), (std::array<int, 2>{1, 0}));
-    run(catCommand(b, {"2"}, path("out.pdf")));
+    run(catCommand(b, {"2"}, fresh()));
     QCOMPARE(kept(), (std::array<int, 2>{0, 1}));
-    run(FinishingCommand(a, std::nullopt, path("out.pdf"), QStringLiteral("pw")));
+    run(FinishingCommand(a, std::nullopt, fresh(), QStringLiteral("pw")));
     QCOMPARE(kept(), (std::array<int, 2>{0, 1}));
     QCOMPARE(CallEngineDirectly(*catCommand(a, {"9"}, path("out.pdf"))).code, 1);
     QCOMPARE(kept(), (std::array<int, 2>{0, 1}));
@@ -336,7 +341,7 @@ void TestEngineSourceCache::keepsOneSourceAtMost()
             .word("Y1")
             .word("X2")
             .word("output")
-            .value(path("out.pdf"))
+            .value(fresh())
             .text());
     QCOMPARE(kept(), (std::array<int, 2>{1, 0}));
     QCOMPARE(ReadPageNumbers(path("out.pdf")), (Pages{1, 2}));

@@ -224,6 +224,7 @@ void TestLargeStreams::everyJobWritesLargeStreamsWhole()
         const QString weighed =
             kind == JobKind::WeighedOnly ? output : path(QStringLiteral("weight"));
         const QString plain = path(QStringLiteral("plain.pdf"));
+        QFile::remove(plain); // a new output never replaces a file it was not told of
         QVERIFY(engine.run(PageJobs::Pages(m_large, chosen, plain)).succeeded());
         QCOMPARE(QFileInfo(weighed).size(), QFileInfo(plain).size());
         if (kind == JobKind::WeighedOnly)

@@ -308,7 +308,9 @@ void TestPageEngine::leavesUnusedSharedResourcesBehind()
     run(SingleInputCatCommand(path("shared.pdf"), "2-3", path("out.pdf")));
     QCOMPARE(ReadPageNumbers(path("out.pdf")), (Pages{2, 3}));
     QCOMPARE(ReadXObjectNames(path("out.pdf")), (QList<QStringList>{{"/X2"}, {"/X3"}}));
-    run(HandleCatCommand({{"X", path("shared.pdf")}}, {"X4", "X1", "X4"}, path("out.pdf")));
+    run(ReplacingFileAt(
+        HandleCatCommand({{"X", path("shared.pdf")}}, {"X4", "X1", "X4"}, path("out.pdf")),
+        path("out.pdf")));
     QCOMPARE(ReadPageNumbers(path("out.pdf")), (Pages{4, 1, 4}));
     QCOMPARE(ReadXObjectNames(path("out.pdf")), (QList<QStringList>{{"/X4"}, {"/X1"}, {"/X4"}}));
 }
@@ -446,7 +448,8 @@ void TestPageEngine::replacesAnExistingOutput()
 {
     fixture("in.pdf", 5);
     fixture("out.pdf", 9);
-    run(SingleInputCatCommand(path("in.pdf"), "2", path("out.pdf")));
+    run(ReplacingFileAt(SingleInputCatCommand(path("in.pdf"), "2", path("out.pdf")),
+                        path("out.pdf")));
     QCOMPARE(ReadPageNumbers(path("out.pdf")), Pages{2});
 }
 

@@ -94,8 +94,9 @@ private slots:
         QCOMPARE(ReadPageNumbers(output).size(), std::size_t(5));
 
         QVERIFY(QFile::setPermissions(output, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        const PageJob again =
+        PageJob again =
             PageJobs::Pages(m_source, {QStringLiteral("2")}, output).withScratchOutput();
+        again.replaces = FileIdentity::of(output);
         const EngineReport second = engine.run(again);
         QVERIFY2(second.succeeded(), qPrintable(second.reason));
         QCOMPARE(ReadPageNumbers(output), std::vector<int>{2});
@@ -161,7 +162,14 @@ private slots:
         PageEngineRunner engine;
         const EngineReport report = engine.run(PageJobs::WholeCopy(m_source, output));
         QCOMPARE(report.exitCode, 1);
-        QCOMPARE(report.reason, QStringLiteral("cannot write %1: %2").arg(output, error));
+        // A new output never takes the place of what stands at its path.
+        const QString said =
+            error == QLatin1String("Is a directory")
+                ? QStringLiteral("%1 was not replaced: it appeared while the output was being "
+                                 "made; it was kept as it is")
+                      .arg(output)
+                : QStringLiteral("cannot write %1: %2").arg(output, error);
+        QCOMPARE(report.reason, said);
         QVERIFY(!report.reason.contains(WorkFolder()));
     }
 

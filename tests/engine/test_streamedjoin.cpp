@@ -209,6 +209,8 @@ private slots:
         job.inputs = {{input, {QStringLiteral("1-end")}, password},
                       {path("other.pdf"), {QStringLiteral("4-1")}, {}}};
         job.output = path("out.pdf");
+        // A new output never replaces a file it was not told of.
+        QFile::remove(job.output);
         if (protectOutput)
             job.userPassword = QStringLiteral("pw");
         QVERIFY(PageEngineRunner().run(job).succeeded());
@@ -294,6 +296,7 @@ private slots:
         }
         // Without the file the same job joins both.
         QVERIFY(QFile::remove(stop));
+        QFile::remove(job.output); // a new output never replaces a file it was not told of
         QVERIFY(PageEngineRunner().run(job).succeeded());
         QCOMPARE(ReadPageNumbers(job.output), (std::vector<int>{2, 1, 101, 102, 103, 104}));
     }

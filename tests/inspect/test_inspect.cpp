@@ -8,9 +8,13 @@
 #include "inspect/pdflibrary.h"
 #include "inspect/sizetext.h"
 #include "inspectfixtures.h"
+#include "inspect/mergeinspect.h"
+#include "misleadingtrees.h"
 #include "scriptedrun.h"
 #include "testsupport.h"
 #include "unprivileged.h"
+#include "split/splitjob.h"
+#include "split/splitstrategy.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -112,6 +116,7 @@ private:
 // A page job of the real engine: the pieces of the copy, the page numbers they show.
 std::vector<int> pagesServedBy(const QString& copy, const QStringList& pieces, const QString& out)
 {
+    QFile::remove(out); // the engine writes only where nothing stands
     if (PageEngineRunner().run(PageJobs::Pages(copy, pieces, out)) != EngineReport::Loaded)
         return {};
     return ReadPageNumbers(out);
@@ -550,6 +555,64 @@ private slots:
             << damaged(PdfDamage::OwnerPasswordWithoutId);
         QTest::newRow("misspelt cross-reference keyword") << MakeFixture(
             [](const QString& folder) { return MakeBadInput(BadInput::BrokenXref, folder); });
+    }
+
+    // A page tree that misleads (its counts lie, it loops, it nests deeper
+    // than a document does) is never trusted: the pages are counted from its
+    // leaves, the file is read through the engine's repaired copy, and a
+    // split plans as many outputs as there are pages. A tree no reader can
+    // walk is refused with the usual notice. Nothing is sized by a claim.
+    void misleadingPageTreesAreNotTrusted_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::addColumn<int>("pages");
+        for (const MisleadingTree& tree : MisleadingTrees())
+            QTest::newRow(qPrintable(tree.name)) << tree.name << tree.truePages;
+    }
+
+    void misleadingPageTreesAreNotTrusted()
+    {
+        QFETCH(QString, tree);
+        QFETCH(int, pages);
+        const QString path = m_dir.filePath(QStringLiteral("misleading.pdf"));
+        WriteMisleadingTree(tree, path);
+        {
+            LoadedPdf direct;
+            QCOMPARE(direct.load(path), PdfOpenError::None);
+            QVERIFY_THROWS_EXCEPTION(PdfReadError, direct.pageCount());
+        }
+        ScriptedMessages messages;
+        ScriptedPasswordPrompt prompt;
+        ScriptedEngine engine(ScriptedEngine::Real);
+
+        PdfFileInfo info;
+        const InspectResult result = InspectPdfFile(path, this, info);
+        if (pages < 0) {
+            QCOMPARE(result, InspectResult::FailedMessageShown);
+            QCOMPARE(messages.texts(), QStringList{OpenErrorMessage(PdfOpenError::Unsupported)});
+            return;
+        }
+        QCOMPARE(result, InspectResult::Succeeded);
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(info.pageCount, std::optional<int>(pages));
+        QVERIFY(info.workingCopy.startsWith(WorkFolder()));
+        QCOMPARE(ReadPageNumbers(info.workingCopy).size(), std::size_t(pages));
+
+        // The split's plan: one output per page, no more.
+        SplitJob job;
+        job.mode = SplitMode::PageCount;
+        job.parameters.pagesPerOutput = QStringLiteral("1");
+        job.sourcePath = info.workingCopy;
+        job.folder = m_dir.path() + u'/';
+        job.fileName = QStringLiteral("Split.pdf");
+        job.outputPath = job.folder + job.fileName;
+        job.totalPages = info.pageCount.value_or(0);
+        QCOMPARE(PossibleOutputPaths(job).size(), qsizetype(pages));
+
+        // The merge list counts the same.
+        const std::optional<MergeFileFacts> facts = InspectMergeFile(path, this, {});
+        QVERIFY(facts);
+        QCOMPARE(facts->pageCount, std::optional<int>(pages));
     }
 
     void damagedFileIsReadThroughTheEnginesCopy()

@@ -104,27 +104,59 @@ private slots:
         QCOMPARE(StripAesPadding(bytes), stripped);
     }
 
+    // Each kind of encryption keys a file with the password in its own
+    // form; the forms are tried in the order of this table, each once.
     void passwordByteForms_data()
     {
         QTest::addColumn<QString>("password");
+        QTest::addColumn<PasswordKind>("kind");
         QTest::addColumn<QList<QByteArray>>("forms");
-        QTest::newRow("ascii has one form") << "secret" << QList<QByteArray>{"secret"};
-        QTest::newRow("blanks kept") << " se cret " << QList<QByteArray>{" se cret "};
-        QTest::newRow("empty") << "" << QList<QByteArray>{""};
-        QTest::newRow("accented: utf-8, then latin-1")
-            << QString::fromUtf8("café") << QList<QByteArray>{"caf\xC3\xA9", "caf\xE9"};
-        QTest::newRow("beyond latin-1: utf-8 only")
-            << QString::fromUtf8("пароль")
-            << QList<QByteArray>{QString::fromUtf8("пароль").toUtf8()};
-        QTest::newRow("mixed beyond latin-1: utf-8 only")
-            << QString::fromUtf8("é€") << QList<QByteArray>{QString::fromUtf8("é€").toUtf8()};
+        const auto utf8 = [](const char* text) { return QString::fromUtf8(text); };
+        const PasswordKind older = PasswordKind::SingleByte;
+        const PasswordKind aes256 = PasswordKind::Aes256;
+        QTest::newRow("ascii has one form") << "secret" << older << QList<QByteArray>{"secret"};
+        QTest::newRow("blanks kept") << " se cret " << aes256 << QList<QByteArray>{" se cret "};
+        QTest::newRow("empty") << "" << PasswordKind::Unknown << QList<QByteArray>{""};
+        QTest::newRow("older, accented: PDFDocEncoding (Latin-1 alike), then UTF-8")
+            << utf8("café") << older << QList<QByteArray>{"caf\xE9", "caf\xC3\xA9"};
+        QTest::newRow("older, euro sign: PDFDocEncoding 0xA0, then UTF-8")
+            << utf8("é€") << older << QList<QByteArray>{"\xE9\xA0", utf8("é€").toUtf8()};
+        QTest::newRow("older, symbols PDFDocEncoding has")
+            << utf8("–™ﬁŒ") << older
+            << QList<QByteArray>{"\x85\x92\x93\x96", utf8("–™ﬁŒ").toUtf8()};
+        QTest::newRow("older, Cyrillic: UTF-8 only")
+            << utf8("пароль") << older << QList<QByteArray>{utf8("пароль").toUtf8()};
+        QTest::newRow("older, emoji: UTF-8 only")
+            << utf8("😀") << older << QList<QByteArray>{utf8("😀").toUtf8()};
+        QTest::newRow("older, Latin-1 byte PDFDocEncoding lacks (soft hyphen)")
+            << utf8("a\u00ADb") << older << QList<QByteArray>{utf8("a\u00ADb").toUtf8(), "a\xAD" "b"};
+        QTest::newRow("AES-256, accented: UTF-8") << utf8("café") << aes256
+                                                   << QList<QByteArray>{"caf\xC3\xA9"};
+        QTest::newRow("AES-256, emoji: UTF-8")
+            << utf8("😀🔑") << aes256 << QList<QByteArray>{utf8("😀🔑").toUtf8()};
+        QTest::newRow("AES-256, ligature: NFKC, then as typed")
+            << utf8("ﬁx") << aes256 << QList<QByteArray>{"fix", utf8("ﬁx").toUtf8()};
+        QTest::newRow("AES-256, decomposed accent: composed, then as typed")
+            << utf8("e\u0301") << aes256 << QList<QByteArray>{"\xC3\xA9", "e\xCC\x81"};
+        QTest::newRow("AES-256, no-break space: a blank, then as typed")
+            << utf8("a\u00A0b") << aes256 << QList<QByteArray>{"a b", "a\xC2\xA0" "b"};
+        QTest::newRow("AES-256, soft hyphen: dropped, then as typed")
+            << utf8("a\u00ADb") << aes256 << QList<QByteArray>{"ab", "a\xC2\xAD" "b"};
+        QTest::newRow("AES-256, a control character: as typed")
+            << utf8("a\u0001") << aes256 << QList<QByteArray>{"a\x01"};
+        QTest::newRow("AES-256, private use: as typed")
+            << utf8("a\uE000") << aes256 << QList<QByteArray>{utf8("a\uE000").toUtf8()};
+        QTest::newRow("kind unknown: every form")
+            << utf8("ﬁ€") << PasswordKind::Unknown
+            << QList<QByteArray>{"\x93\xA0", utf8("ﬁ€").toUtf8(), "fi\xE2\x82\xAC"};
     }
 
     void passwordByteForms()
     {
         QFETCH(QString, password);
+        QFETCH(PasswordKind, kind);
         QFETCH(QList<QByteArray>, forms);
-        QCOMPARE(PasswordByteForms(password), forms);
+        QCOMPARE(PasswordByteForms(password, kind), forms);
     }
 };
 

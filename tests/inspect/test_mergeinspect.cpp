@@ -227,9 +227,16 @@ private slots:
         options.title = QStringLiteral("Listed"); // the information to spoil, for one row
         const QString path = WriteDamagedPdf(damage, m_dir.path(), options);
         {
+            // PoDoFo refuses it, finds no page, or finds a page tree it cannot trust.
             LoadedPdf original;
             const PdfOpenError opened = original.load(path);
-            QVERIFY(opened != PdfOpenError::None || original.pageCount() == 0);
+            bool pageless = opened != PdfOpenError::None;
+            try {
+                pageless = pageless || original.pageCount() == 0;
+            } catch (const PdfReadError&) {
+                pageless = true;
+            }
+            QVERIFY(pageless);
         }
         ScriptedMessages messages;
         ScriptedPasswordPrompt prompt;

@@ -126,16 +126,19 @@ private slots:
     }
 
     // A password PoDoFo cannot judge is judged by whether the page engine
-    // opens the file with it.
+    // opens the file with it; one the engine says is wrong is wrong.
     void engineJudgesWhatPoDoFoCannot_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("engineMissing");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("right") << QStringLiteral("user") << false << true;
-        QTest::newRow("owner") << QStringLiteral("owner") << false << true;
-        QTest::newRow("wrong") << QStringLiteral("wrong") << false << false;
-        QTest::newRow("engine missing") << QStringLiteral("user") << true << false;
+        QTest::addColumn<int>("refusal");
+        QTest::newRow("right") << QStringLiteral("user") << false << true << 0;
+        QTest::newRow("owner") << QStringLiteral("owner") << false << true << 0;
+        QTest::newRow("wrong") << QStringLiteral("wrong") << false << false
+                               << int(PasswordVerdict::Wrong);
+        QTest::newRow("engine missing") << QStringLiteral("user") << true << false
+                                        << int(PasswordVerdict::ReadFailed);
     }
 
     void engineJudgesWhatPoDoFoCannot()
@@ -143,6 +146,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, engineMissing);
         QFETCH(bool, accepted);
+        QFETCH(int, refusal);
         PdfFixtureOptions options;
         options.pages = 4;
         options.protection = FixtureProtection::Aes256;
@@ -161,7 +165,7 @@ private slots:
         QCOMPARE(engine.jobs[0].inputs.front().password, typed);
         QVERIFY(engine.jobs[0].scratchOutput); // a work file, not waited for on disk
         if (!accepted) {
-            QCOMPARE(verdict.kind, PasswordVerdict::ReadFailed);
+            QCOMPARE(int(verdict.kind), refusal);
             QVERIFY(verdict.unlockedCopy.isEmpty());
             return;
         }

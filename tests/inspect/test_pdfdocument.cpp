@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 Q_DECLARE_METATYPE(PdfOpenError)
 Q_DECLARE_METATYPE(PasswordOutcome)
 
@@ -272,10 +274,17 @@ private slots:
             QCOMPARE(document.applyPassword(QStringLiteral("user")), PasswordOutcome::Accepted);
             UnprotectedPdf rewritten;
             rewritten.appendAllPagesOf(document);
+            const mode_t mask = ::umask(022);
             rewritten.write(copy);
+            ::umask(mask);
         }
         QVERIFY(!IsEncrypted(copy));
         QCOMPARE(ReadPageNumbers(copy), PageSpan(1, 5));
+        // A decrypted copy is its owner's alone, whatever the umask.
+        struct stat status {
+        };
+        QCOMPARE(::stat(QFile::encodeName(copy).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, mode_t(0600));
         QCOMPARE(FileDigest(source), before);
     }
 

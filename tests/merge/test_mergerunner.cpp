@@ -1,4 +1,5 @@
 #include "common/workfolder.h"
+#include "engine/enginerunner.h"
 #include "engine/finishing.h"
 #include "inspect/pdflibrary.h"
 #include "merge/mergerunner.h"
@@ -16,6 +17,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 
 Q_DECLARE_METATYPE(PasswordState)
 
@@ -719,6 +722,7 @@ private slots:
         MergeJob job = jobOf({item(a), item(at(second))});
         job.outputName = QStringLiteral("a.pdf");
         job.outputPath = a;
+        job.agreedReplacement = FileIdentity::of(a); // the user agreed to replace it
         ScriptedRunContext run;
         run.runner.play = [&](const PageJob& pageJob) {
             if (pageJob.output == a && !finishingWrites)
@@ -738,6 +742,63 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".old"),
                  QStringList());
         QVERIFY(pdfsInWorkFolder().isEmpty());
+    }
+
+    // The output is replaced only when it is the file the user agreed to
+    // replace; a file that appears there during the run, or takes the
+    // agreed one's place, is kept, and the run fails naming it. Each race
+    // is played just before the engine writes the output.
+    void theOutputReplacesOnlyTheFileAgreedTo_data()
+    {
+        QTest::addColumn<QString>("before"); // what stands at the output when Merge is pressed
+        QTest::addColumn<QString>("during"); // what stands there once the output's job starts
+        QTest::addColumn<bool>("completed");
+        QTest::newRow("new output") << QString() << QString() << true;
+        QTest::newRow("a file appears at a new output") << QString() << "THEIRS\n" << false;
+        QTest::newRow("the agreed file, unchanged") << "OLD\n" << QString() << true;
+        QTest::newRow("another file in the agreed one's place") << "OLD\n" << "THEIRS\n"
+                                                                << false;
+    }
+
+    void theOutputReplacesOnlyTheFileAgreedTo()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, during);
+        QFETCH(bool, completed);
+        const QString a = plainFixture(QStringLiteral("a.pdf"), 2, 1);
+        const QString b = plainFixture(QStringLiteral("b.pdf"), 2, 11);
+        QFile::remove(output);
+        MergeJob job = jobOf({item(a), item(b)});
+        if (!before.isEmpty()) {
+            QVERIFY(WriteFileBytes(output, before.toUtf8()));
+            job.agreedReplacement = FileIdentity::of(output); // the user said Yes
+        }
+        ScriptedRunContext run;
+        run.runner.play = [&](const PageJob& pageJob) {
+            if (pageJob.output == output && !during.isEmpty()) {
+                // Someone else's file, put there by a rename as editors save.
+                const QString theirs = output + QStringLiteral(".theirs");
+                if (!WriteFileBytes(theirs, during.toUtf8()) ||
+                    ::rename(QFile::encodeName(theirs).constData(),
+                             QFile::encodeName(output).constData()) != 0)
+                    qFatal("cannot put a file at the output");
+            }
+            return PageEngineRunner().run(pageJob);
+        };
+        const MergeOutcome outcome = MergeRunner(run).run(job);
+
+        QCOMPARE(outcome.completed(), completed);
+        if (completed) {
+            QCOMPARE(ReadPageNumbers(output), (std::vector<int>{1, 2, 11, 12}));
+        } else {
+            QCOMPARE(ReadFileBytes(output), during.toUtf8());
+            QVERIFY2(MergeTexts::OutcomeText(outcome).contains(output +
+                                                              QStringLiteral(" was not replaced")),
+                     qPrintable(MergeTexts::OutcomeText(outcome)));
+        }
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral(".*"), QStringLiteral("*.theirs")},
+                                            QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 
     // Three thousand one-page inputs under the usual limit of 1,024 open

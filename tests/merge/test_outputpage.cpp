@@ -1,6 +1,7 @@
 #include "app/startpage.h"
 #include "common/workfolder.h"
 #include "engine/enginebridge.h"
+#include "engine/enginerunner.h"
 #include "engine/runcontext.h"
 #include "inspect/pdflibrary.h"
 #include "kit/busyanimation.h"
@@ -28,6 +29,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -381,14 +383,40 @@ private slots:
     void anExistingOutputIsReplacedOnlyByACompleteOne()
     {
         MakeFile(output(), "old output");
+        const FileIdentity asked = FileIdentity::of(output());
         Page* p = openReady({itemOf(first), itemOf(second)});
         messages->answer(MessageResult::Yes);
         click(p, Page::MergeId);
         QCOMPARE(messages->lastText(), Expect::Completed(output()));
+        // The file asked about is the one the engine was told it may replace.
+        QCOMPARE(jobs().last().replaces, std::optional<FileIdentity>(asked));
         QCOMPARE(ReadPageNumbers(output()), (std::vector<int>{1, 2, 11, 12}));
         // The old file was moved aside, and is gone now that the new one exists.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".old"),
                  QStringList());
+    }
+
+    // Yes replaces the file asked about, not one that takes its place while
+    // the merge runs: that one is kept, and the run fails naming it.
+    void aFileTakingTheAskedOnesPlaceIsKept()
+    {
+        MakeFile(output(), "old output");
+        Page* p = openReady({itemOf(first), itemOf(second)});
+        messages->answer(MessageResult::Yes);
+        runner->play = [&](const PageJob& job) {
+            if (job.output == output()) {
+                const QString theirs = output() + QStringLiteral(".theirs");
+                MakeFile(theirs, "their file");
+                if (::rename(QFile::encodeName(theirs).constData(),
+                             QFile::encodeName(output()).constData()) != 0)
+                    qFatal("cannot put a file at the output");
+            }
+            return PageEngineRunner().run(job);
+        };
+        click(p, Page::MergeId);
+        QVERIFY2(messages->lastText().contains(output() + QStringLiteral(" was not replaced")),
+                 qPrintable(messages->lastText()));
+        QCOMPARE(ReadFileBytes(output()), QByteArray("their file"));
     }
 
     void mergingIntoOneOfTheInputs()

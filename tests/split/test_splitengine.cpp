@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -424,6 +425,86 @@ private slots:
         QCOMPARE(pagesOf(result.outputFiles, QStringLiteral("secret")),
                  (QList<Pages>{PageSpan(1, 4), PageSpan(5, 6)}));
         QVERIFY(!OpensWithPassword(result.outputFiles.value(0), {}));
+    }
+
+    // An output replaces only the file the user agreed to replace, asked
+    // during the run (the numbered modes) or before it (one output); a file
+    // that appears at an output, or takes an agreed one's place, is kept,
+    // and that output is missing with the engine's reason naming it.
+    void outputsReplaceOnlyTheFilesAgreedTo_data()
+    {
+        QTest::addColumn<SplitMode>("mode");
+        QTest::addColumn<QString>("before");  // at the output in question, when the run starts
+        QTest::addColumn<bool>("agreedBefore"); // agreed on the run page, before the run
+        QTest::addColumn<QString>("during");  // put there just before its job
+        QTest::addColumn<bool>("written");
+        const SplitMode numbered = SplitMode::PageCount;
+        const SplitMode one = SplitMode::OddPages;
+        QTest::newRow("numbered, new") << numbered << QString() << false << QString() << true;
+        QTest::newRow("numbered, a file appears")
+            << numbered << QString() << false << "THEIRS\n" << false;
+        QTest::newRow("numbered, agreed and unchanged")
+            << numbered << "OLD\n" << false << QString() << true;
+        QTest::newRow("numbered, agreed, then swapped")
+            << numbered << "OLD\n" << false << "THEIRS\n" << false;
+        QTest::newRow("one output, a file appears")
+            << one << QString() << false << "THEIRS\n" << false;
+        QTest::newRow("one output, agreed before the run")
+            << one << "OLD\n" << true << QString() << true;
+        QTest::newRow("one output, agreed before the run, then swapped")
+            << one << "OLD\n" << true << "THEIRS\n" << false;
+    }
+
+    void outputsReplaceOnlyTheFilesAgreedTo()
+    {
+        QFETCH(SplitMode, mode);
+        QFETCH(QString, before);
+        QFETCH(bool, agreedBefore);
+        QFETCH(QString, during);
+        QFETCH(bool, written);
+        const QString folder = m_dir->filePath(QStringLiteral("agreed"));
+        QDir(folder).removeRecursively();
+        SplitJob job = makeJob(mode, m_source, 10, folder);
+        job.parameters.pagesPerOutput = QStringLiteral("5");
+        const QString target =
+            mode == SplitMode::PageCount ? NumberedOutputPath(job.folder, job.fileName, 1)
+                                         : job.outputPath;
+        if (!before.isEmpty()) {
+            QVERIFY(WriteFileBytes(target, before.toUtf8()));
+            if (agreedBefore)
+                job.agreedReplacements.insert(target, FileIdentity::of(target));
+        }
+        ScriptedRunContext context;
+        context.answers = {true}; // Yes to the question, where one is asked
+        context.runner.play = [&](const PageJob& pageJob) {
+            if (pageJob.output == target && !pageJob.sizeOnly && !during.isEmpty()) {
+                const QString theirs = target + QStringLiteral(".theirs");
+                if (!WriteFileBytes(theirs, during.toUtf8()) ||
+                    ::rename(QFile::encodeName(theirs).constData(),
+                             QFile::encodeName(target).constData()) != 0)
+                    qFatal("cannot put a file at the output");
+            }
+            return PageEngineRunner().run(pageJob);
+        };
+        const SplitResult result = RunSplit(job, context);
+
+        QCOMPARE(context.asked.size(), !before.isEmpty() && !agreedBefore ? 1 : 0);
+        if (written) {
+            QVERIFY(result.outputFiles.contains(target));
+            QVERIFY(!ReadPageNumbers(target).empty());
+        } else {
+            QCOMPARE(result.missingFiles, QStringList{target});
+            QCOMPARE(ReadFileBytes(target), during.toUtf8());
+            const QString reason = result.missingReasons.value(target);
+            QVERIFY2(reason.startsWith(target + QStringLiteral(" was not replaced: ")),
+                     qPrintable(reason));
+        }
+        if (mode == SplitMode::PageCount)
+            QCOMPARE(ReadPageNumbers(NumberedOutputPath(job.folder, job.fileName, 0)),
+                     PageSpan(1, 5));
+        QCOMPARE(QDir(folder).entryList({QStringLiteral(".*"), QStringLiteral("*.theirs")},
+                                        QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 
     void aDamagedSourceIsSplitFromTheRebuiltCopy_data()
