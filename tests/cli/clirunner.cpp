@@ -4,6 +4,7 @@
 #include "pdffixtures.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 
@@ -71,4 +72,18 @@ QStringList LeftWorkFolders()
     return QDir(UserTempFolder())
         .entryList({QStringLiteral("smTmp-*")},
                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+bool WaitWhileRunning(QProcess& process, const std::function<bool()>& ready, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        if (ready())
+            return true;
+        if (process.state() == QProcess::NotRunning)
+            return false;
+        process.waitForFinished(2);
+    }
+    return false;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Runs the built velumarc-cli as a shell does, and keeps what it said.
 struct CliRun {
     int exitCode = -1;
@@ -31,6 +33,11 @@ CliRun RunCli(const QStringList& arguments, const QString& folder = {},
 // Author" with keywords. Ends the test program when it cannot be made.
 QString WriteDescribedFixture(const QString& path, int pages, int first, int padding = 0,
                               const QString& keywords = {});
+
+// Waits until ready() holds or the process ends, looking every few
+// milliseconds for at most timeoutMs; whether it held.
+bool WaitWhileRunning(QProcess& process, const std::function<bool()>& ready,
+                      int timeoutMs = 120000);
 
 // The names in folder (files, folders and links, hidden ones too), sorted.
 QStringList EntriesOf(const QString& folder);

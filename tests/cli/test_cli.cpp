@@ -671,8 +671,8 @@ private slots:
             const QString path = out(base + QStringLiteral(".%1.pdf").arg(index));
             if (index < written) {
                 listed << path;
-                QCOMPARE(pagesOf(path), index < 10 ? QString::number(index + 1)
-                                                   : pagesText(span(1, 10)));
+                QCOMPARE(pagesOf(path),
+                         index < 10 ? QString::number(index + 1) : pagesText(span(1, 10)));
             } else {
                 failures << QStringLiteral("velumarc-cli: %1: not written: cannot write %1: File "
                                            "name too long")

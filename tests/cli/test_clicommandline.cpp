@@ -93,8 +93,7 @@ private slots:
               QStringList{"split", option + u'=' + value, "a.pdf"}}) {
             const ParsedCommandLine parsed = ParseCommandLine(arguments);
             // However large the file, the wizard's checks take it or not.
-            const QString wizard =
-                CheckSplitOptions(parsed.split.mode, value, 2147483647, 3.0e38f);
+            const QString wizard = CheckSplitOptions(parsed.split.mode, value, 2147483647, 3.0e38f);
             if (byTheShell) {
                 QVERIFY2(parsed.usageError.startsWith(option + QStringLiteral(" takes ")),
                          qPrintable(parsed.usageError));
@@ -339,7 +338,8 @@ private slots:
         row("two modes", {"split", "a.pdf", "--even", "--pages", "2"}, "choose one way to split");
         row("bookmarks and pages", {"split", "a.pdf", "--bookmarks", "1", "--pages", "2"},
             "choose one way to split");
-        row("bookmarks without a level", {"split", "a.pdf", "--bookmarks"}, "--bookmarks needs a value");
+        row("bookmarks without a level", {"split", "a.pdf", "--bookmarks"},
+            "--bookmarks needs a value");
         row("no file to split", {"split", "--even"}, "split needs the PDF file to split");
         row("two files to split", {"split", "a.pdf", "b.pdf", "--even"},
             "split takes one PDF file");
@@ -448,8 +448,8 @@ private slots:
             QVERIFY2(program.contains(QLatin1String(command)), command);
         const QString split = HelpText(CliCommand::Split);
         for (const char* option :
-             {"--pages", "--size", "--ranges", "--bookmarks", "--even", "--odd", "--output-folder", "--name",
-              "--keep-password", "--password-file", "--overwrite", "--title", "--author",
+             {"--pages", "--size", "--ranges", "--bookmarks", "--even", "--odd", "--output-folder",
+              "--name", "--keep-password", "--password-file", "--overwrite", "--title", "--author",
               "--subject", "--keywords", "--input-password-file", "--quiet", "--verbose"})
             QVERIFY2(split.contains(QLatin1String(option)), option);
         const QString merge = HelpText(CliCommand::Merge);

@@ -92,20 +92,6 @@ QList<QByteArray> rawEntries(const QByteArray& folder)
     return names;
 }
 
-bool waitUntil(QProcess& process, const std::function<bool()>& ready, int timeoutMs = 60000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        if (ready())
-            return true;
-        if (process.state() == QProcess::NotRunning)
-            return false;
-        process.waitForFinished(10);
-    }
-    return false;
-}
-
 // Whether the process holds the file at path open.
 bool holdsOpen(qint64 pid, const QString& path)
 {
@@ -613,7 +599,7 @@ private slots:
         process.start(CliProgram(), arguments);
         QVERIFY(process.waitForStarted());
         // It waits with the pipe open: the stop handling is in place by then.
-        QVERIFY2(waitUntil(process, [&] { return holdsOpen(process.processId(), fifo); }),
+        QVERIFY2(WaitWhileRunning(process, [&] { return holdsOpen(process.processId(), fifo); }),
                  process.readAllStandardError().constData());
         process.waitForFinished(300);
         QCOMPARE(process.state(), QProcess::Running);
@@ -635,7 +621,7 @@ private slots:
         process.start(CliProgram(), {"merge", m_ten, m_four, "-o", m_out + "/M.pdf", "-q",
                                      "--password-file", fifo});
         QVERIFY(process.waitForStarted());
-        QVERIFY(waitUntil(process, [&] { return holdsOpen(process.processId(), fifo); }));
+        QVERIFY(WaitWhileRunning(process, [&] { return holdsOpen(process.processId(), fifo); }));
         process.waitForFinished(300);
         {
             QFile writer(fifo);
@@ -661,7 +647,8 @@ private slots:
                                      "--input-password-file", pw});
         QVERIFY(process.waitForStarted());
         // The locked file is opened again and again while the list is tried.
-        QVERIFY(waitUntil(process, [&] { return holdsOpen(process.processId(), m_locked); }));
+        QVERIFY(
+            WaitWhileRunning(process, [&] { return holdsOpen(process.processId(), m_locked); }));
         process.waitForFinished(500);
         QCOMPARE(process.state(), QProcess::Running);
         ::kill(pid_t(process.processId()), SIGTERM);

@@ -11,26 +11,11 @@
 #include <QTest>
 
 #include <csignal>
-#include <unistd.h>
 #include <functional>
+#include <unistd.h>
 
 namespace
 {
-
-// Waits until ready() holds or the process ends; whether it held.
-bool waitFor(QProcess& process, const std::function<bool()>& ready, int timeoutMs = 120000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        if (ready())
-            return true;
-        if (process.state() == QProcess::NotRunning)
-            return false;
-        process.waitForFinished(5);
-    }
-    return false;
-}
 
 // The files the engine in process pid is writing in folder. They have no
 // name until complete: the system shows such a file as "#<inode> (deleted)"
@@ -90,7 +75,7 @@ private slots:
         process.start(CliProgram(), {"split", m_long, "--pages", "1", "-o", out});
         QVERIFY(process.waitForStarted());
         // Well into the run: some outputs are finished, most are not.
-        QVERIFY(waitFor(process, [&out] { return EntriesOf(out).size() >= 40; }));
+        QVERIFY(WaitWhileRunning(process, [&out] { return EntriesOf(out).size() >= 40; }));
         QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
         QVERIFY(process.waitForFinished(120000));
         const QString err = QString::fromUtf8(process.readAllStandardError());
@@ -99,7 +84,8 @@ private slots:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 130);
         QCOMPARE(QDir(out).entryList({QStringLiteral(".*")}, QDir::AllEntries | QDir::Hidden |
-                                                                 QDir::System | QDir::NoDotAndDotDot),
+                                                                 QDir::System |
+                                                                 QDir::NoDotAndDotDot),
                  QStringList()); // no temporary file left
         QCOMPARE(LeftWorkFolders(), QStringList());
 
@@ -137,7 +123,7 @@ private slots:
         QVERIFY(process.waitForStarted());
         const QString missedLater = QStringLiteral("%1/%2.30.pdf").arg(out, base);
         QString err;
-        QVERIFY(waitFor(process, [&] {
+        QVERIFY(WaitWhileRunning(process, [&] {
             err += QString::fromUtf8(process.readAllStandardError());
             return err.contains(QStringLiteral("writing ") + missedLater);
         }));
@@ -192,11 +178,12 @@ private slots:
         }
         QVERIFY(process.waitForStarted());
         const qint64 pid = process.processId();
-        QVERIFY(waitFor(process, [&] { return !engineTemporaryFiles(pid, out).isEmpty(); }));
+        QVERIFY(
+            WaitWhileRunning(process, [&] { return !engineTemporaryFiles(pid, out).isEmpty(); }));
         QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
         // Signals of one kind do not queue: the second press comes once the first was seen.
         QString err;
-        QVERIFY(waitFor(process, [&process, &err] {
+        QVERIFY(WaitWhileRunning(process, [&process, &err] {
             err += QString::fromUtf8(process.readAllStandardError());
             return err.contains(QStringLiteral("stopping after the step in progress"));
         }));
@@ -226,7 +213,8 @@ private slots:
         process.start(CliProgram(), arguments);
         QVERIFY(process.waitForStarted());
         const qint64 pid = process.processId();
-        QVERIFY(waitFor(process, [&] { return !engineTemporaryFiles(pid, out).isEmpty(); }));
+        QVERIFY(
+            WaitWhileRunning(process, [&] { return !engineTemporaryFiles(pid, out).isEmpty(); }));
         QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
         QVERIFY(process.waitForFinished(120000));
         const QString err = QString::fromUtf8(process.readAllStandardError());

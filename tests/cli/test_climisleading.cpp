@@ -59,20 +59,6 @@ CliRun runLimited(const QStringList& arguments, const QByteArray& input = {})
     return run;
 }
 
-bool waitFor(QProcess& process, const std::function<bool()>& ready, int timeoutMs = 120000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        if (ready())
-            return true;
-        if (process.state() == QProcess::NotRunning)
-            return false;
-        process.waitForFinished(2);
-    }
-    return false;
-}
-
 // Whether process pid is writing a file not yet named in folder.
 bool writingIn(qint64 pid, const QString& folder)
 {
@@ -109,11 +95,10 @@ bool protectWithQpdf(const QString& source, const QString& target, const QString
                      const QStringList& kind)
 {
     QProcess qpdf;
-    qpdf.start(QStringLiteral("qpdf"), QStringList{QStringLiteral("--allow-weak-crypto"),
-                                                   QStringLiteral("--encrypt"), password,
-                                                   QStringLiteral("owner-only-known-here")} +
-                                           kind +
-                                           QStringList{QStringLiteral("--"), source, target});
+    qpdf.start(QStringLiteral("qpdf"),
+               QStringList{QStringLiteral("--allow-weak-crypto"), QStringLiteral("--encrypt"),
+                           password, QStringLiteral("owner-only-known-here")} +
+                   kind + QStringList{QStringLiteral("--"), source, target});
     return qpdf.waitForFinished(30000) && qpdf.exitStatus() == QProcess::NormalExit &&
            (qpdf.exitCode() == 0 || qpdf.exitCode() == 3); // 3: warnings only
 }
@@ -197,12 +182,9 @@ private slots:
         QTest::addColumn<QStringList>("kind");
         QTest::addColumn<QString>("password");
         const QList<std::pair<const char*, QString>> passwords = {
-            {"Cyrillic", QStringLiteral("пароль")},
-            {"Greek", QStringLiteral("κωδικός")},
-            {"accented", QStringLiteral("café crème")},
-            {"emoji", QString::fromUtf8("😀🔑x")},
-            {"symbols", QStringLiteral("€™–•")},
-            {"Chinese", QStringLiteral("密码")},
+            {"Cyrillic", QStringLiteral("пароль")},     {"Greek", QStringLiteral("κωδικός")},
+            {"accented", QStringLiteral("café crème")}, {"emoji", QString::fromUtf8("😀🔑x")},
+            {"symbols", QStringLiteral("€™–•")},        {"Chinese", QStringLiteral("密码")},
         };
         for (const EncryptionKind& kind : encryptionKinds())
             for (const auto& [name, password] : passwords)
@@ -226,7 +208,8 @@ private slots:
         const QString wrongFile = at(QStringLiteral("wrong.txt"));
         QVERIFY(WriteFileBytes(wrongFile, password.toUtf8() + "x\n"));
 
-        const CliRun info = RunCli({"info", "--json", "--input-password-file", passwordFile, locked});
+        const CliRun info =
+            RunCli({"info", "--json", "--input-password-file", passwordFile, locked});
         QVERIFY2(info.exitCode == 0, qPrintable(info.describe()));
         QVERIFY2(info.out.contains(QRegularExpression(QStringLiteral("\"pages\": ?3"))),
                  qPrintable(info.out));
@@ -237,9 +220,9 @@ private slots:
         const QString out = at(QStringLiteral("password-out"));
         QDir(out).removeRecursively();
         QVERIFY(QDir().mkpath(out));
-        const CliRun split = RunCli({"split", locked, "--pages", "3", "-o", out + '/',
-                                     "--input-password-file", passwordFile, "--password-file",
-                                     passwordFile});
+        const CliRun split =
+            RunCli({"split", locked, "--pages", "3", "-o", out + '/', "--input-password-file",
+                    passwordFile, "--password-file", passwordFile});
         QVERIFY2(split.exitCode == 0, qPrintable(split.describe()));
         // Outputs are AES-256: their password is kept as SASLprep prepares it
         // (™ becomes TM), which is what every reader that prepares derives.
@@ -271,7 +254,7 @@ private slots:
         merge.start(CliProgram(), {"merge", "-q", "-o", theirs, big, big, big, big});
         QVERIFY(merge.waitForStarted());
         const qint64 pid = merge.processId();
-        QVERIFY(waitFor(merge, [&] { return writingIn(pid, out); }));
+        QVERIFY(WaitWhileRunning(merge, [&] { return writingIn(pid, out); }));
         QVERIFY(WriteFileBytes(theirs, "PRECIOUS\n"));
         QVERIFY(merge.waitForFinished(120000));
         const QString err = QString::fromUtf8(merge.readAllStandardError());
@@ -332,9 +315,8 @@ private slots:
         split.start(CliProgram(),
                     {"split", source, "--pages", "100", "-o", out + '/', "--overwrite"});
         QVERIFY(split.waitForStarted());
-        QVERIFY(waitFor(split, [&] {
-            return QFileInfo(out + QStringLiteral("/Split.1.pdf")).exists();
-        }));
+        QVERIFY(WaitWhileRunning(
+            split, [&] { return QFileInfo(out + QStringLiteral("/Split.1.pdf")).exists(); }));
         QVERIFY(WriteFileBytes(later, "PRECIOUS\n"));
         QVERIFY(split.waitForFinished(120000));
         const QString err = QString::fromUtf8(split.readAllStandardError());
@@ -371,10 +353,22 @@ private slots:
         QVERIFY(WriteFileBytes(passwordFile, "secret\n"));
         const QString out = at(QStringLiteral("killed"));
         const auto argumentsFor = [&] {
-            return merge ? QStringList{"merge", "-q", "-o", out + QStringLiteral("/Merge.pdf"),
-                                       "--input-password-file", passwordFile, locked, locked}
-                         : QStringList{"split", locked, "--pages", "150", "-o", out + '/',
-                                       "--input-password-file", passwordFile};
+            return merge ? QStringList{"merge",
+                                       "-q",
+                                       "-o",
+                                       out + QStringLiteral("/Merge.pdf"),
+                                       "--input-password-file",
+                                       passwordFile,
+                                       locked,
+                                       locked}
+                         : QStringList{"split",
+                                       locked,
+                                       "--pages",
+                                       "150",
+                                       "-o",
+                                       out + '/',
+                                       "--input-password-file",
+                                       passwordFile};
         };
 
         // How long a whole run takes, to spread the moments over.
@@ -386,8 +380,8 @@ private slots:
         const qint64 runMs = timer.elapsed();
         QVERIFY2(whole.exitCode == 0, qPrintable(whole.describe()));
 
-        int killed = 0;      // runs ended by the signal
-        int filesLeft = 0;   // work files those left, which the next run removed
+        int killed = 0;    // runs ended by the signal
+        int filesLeft = 0; // work files those left, which the next run removed
         for (int step = 0; step < 12; ++step) {
             const qint64 atMs = runMs * step / 12;
             QDir(out).removeRecursively();

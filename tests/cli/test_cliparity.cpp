@@ -62,11 +62,11 @@ class TestCliParity : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QString m_plain;   // pages 1..10, about 3 KB a page, titled
-    QString m_four;    // pages 201..204
-    QString m_locked;  // pages 101..104, user password "secret"
-    QString m_damaged; // pages 301..305, no cross-reference table
-    QString m_manual;  // pages 1..12 with an outline of two levels
+    QString m_plain;        // pages 1..10, about 3 KB a page, titled
+    QString m_four;         // pages 201..204
+    QString m_locked;       // pages 101..104, user password "secret"
+    QString m_damaged;      // pages 301..305, no cross-reference table
+    QString m_manual;       // pages 1..12 with an outline of two levels
     QString m_lockedManual; // the same outline, user password "secret"
 
     QString fixture(const QString& name, int pages, int first, int padding)
@@ -113,12 +113,9 @@ class TestCliParity : public QObject
         auto* optionsPage = infoPage->ownedPage(CTamberPDFSplitOptionsDlg::TemplateId);
         QVERIFY(optionsPage);
         static const std::map<SplitMode, std::pair<int, int>> ids{
-            {SplitMode::PageCount, {1036, 1014}},
-            {SplitMode::FileSize, {1008, 1013}},
-            {SplitMode::PageRange, {1007, 1012}},
-            {SplitMode::EvenPages, {1037, 0}},
-            {SplitMode::OddPages, {1038, 0}},
-            {SplitMode::Bookmarks, {1060, 0}}};
+            {SplitMode::PageCount, {1036, 1014}}, {SplitMode::FileSize, {1008, 1013}},
+            {SplitMode::PageRange, {1007, 1012}}, {SplitMode::EvenPages, {1037, 0}},
+            {SplitMode::OddPages, {1038, 0}},     {SplitMode::Bookmarks, {1060, 0}}};
         const auto [radio, edit] = ids.at(mode);
         click(optionsPage, radio);
         if (edit)
@@ -155,6 +152,34 @@ class TestCliParity : public QObject
         CleanWorkFolder();
     }
 
+    // Walks the merge path of the wizard from its start page: fill builds
+    // the list, output sets the output page; then Merge is pressed. The
+    // messages shown, or the page that could not be reached.
+    QStringList mergeInTheWizard(
+        const std::function<void(ListPage*, ScriptedPickers&, ScriptedPasswordPrompt&)>& fill,
+        const std::function<void(OutputPage*)>& output)
+    {
+        ScriptedMessages messages;
+        ScriptedPickers pickers;
+        ScriptedPasswordPrompt prompt;
+        ShellRecorder shell;
+        CVelumarcProjDlg start;
+        start.show();
+        click(&start, CVelumarcProjDlg::MergeId);
+        click(&start, CVelumarcProjDlg::NextId);
+        auto* list = static_cast<ListPage*>(start.ownedPage(ListPage::TemplateId));
+        if (!list)
+            return {QStringLiteral("(no merge list page)")};
+        fill(list, pickers, prompt);
+        click(list, ListPage::NextId);
+        auto* page = static_cast<OutputPage*>(list->ownedPage(OutputPage::TemplateId));
+        if (!page)
+            return messages.texts() << QStringLiteral("(no merge output page)");
+        output(page);
+        click(page, OutputPage::MergeId);
+        return messages.texts();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -175,13 +200,18 @@ private slots:
         PdfFixtureOptions manual;
         manual.pages = 12;
         manual.title = QStringLiteral("Manual");
-        manual.bookmarks = {
-            {QStringLiteral("Introduction"), 3, FixtureTarget::Explicit, true,
-             {{QStringLiteral("Terms"), 4, FixtureTarget::TreeName}}},
-            {QStringLiteral("Utilities: cp/mv"), 6, FixtureTarget::GoTo, true,
-             {{QStringLiteral("cp"), 7, FixtureTarget::GoToNamed},
-              {QStringLiteral("mv"), 9, FixtureTarget::CatalogName}}},
-            {QStringLiteral("\u7d22\u5f15"), 11}};
+        manual.bookmarks = {{QStringLiteral("Introduction"),
+                             3,
+                             FixtureTarget::Explicit,
+                             true,
+                             {{QStringLiteral("Terms"), 4, FixtureTarget::TreeName}}},
+                            {QStringLiteral("Utilities: cp/mv"),
+                             6,
+                             FixtureTarget::GoTo,
+                             true,
+                             {{QStringLiteral("cp"), 7, FixtureTarget::GoToNamed},
+                              {QStringLiteral("mv"), 9, FixtureTarget::CatalogName}}},
+                            {QStringLiteral("\u7d22\u5f15"), 11}};
         m_manual = m_dir.filePath(QStringLiteral("manual.pdf"));
         WriteFixturePdf(m_manual, manual);
         QVERIFY(QFileInfo::exists(m_manual));
@@ -246,8 +276,8 @@ private slots:
         QVERIFY(!wizard.empty());
         QCOMPARE(filesOf(byShell), wizard);
         if (mode == SplitMode::Bookmarks) // named after their bookmarks
-            QVERIFY(wizard.count(parameter == "1" ? "Split.2 Utilities cp_mv.pdf"
-                                                  : "Split.4 cp.pdf"));
+            QVERIFY(
+                wizard.count(parameter == "1" ? "Split.2 Utilities cp_mv.pdf" : "Split.4 cp.pdf"));
     }
 
     // A split stopped part way keeps the same outputs: the shell is stopped
@@ -292,27 +322,16 @@ private slots:
         MakeFile(searched + QStringLiteral("/notes.txt"), "not a PDF");
         const QString byWizard = folder("wizard-folder");
         const QString byShell = folder("shell-folder");
-        {
-            ScriptedMessages messages;
-            ScriptedPickers pickers;
-            ScriptedPasswordPrompt prompt;
-            ShellRecorder shell;
-            CVelumarcProjDlg start;
-            start.show();
-            click(&start, CVelumarcProjDlg::MergeId);
-            click(&start, CVelumarcProjDlg::NextId);
-            auto* list = static_cast<ListPage*>(start.ownedPage(ListPage::TemplateId));
-            QVERIFY(list);
-            pickers.answers << QStringList{searched};
-            click(list, ListPage::AddFolderId);
-            QCOMPARE(list->list().size(), 3);
-            click(list, ListPage::NextId);
-            auto* output = static_cast<OutputPage*>(list->ownedPage(OutputPage::TemplateId));
-            QVERIFY(output);
-            control<QLineEdit>(output, OutputPage::FolderId)->setText(byWizard);
-            click(output, OutputPage::MergeId);
-            QCOMPARE(messages.texts(), QStringList{MergeTexts::Completed(byWizard + "/Merge.pdf")});
-        }
+        const QStringList shown = mergeInTheWizard(
+            [&](ListPage* list, ScriptedPickers& pickers, ScriptedPasswordPrompt&) {
+                pickers.answers << QStringList{searched};
+                click(list, ListPage::AddFolderId);
+                QCOMPARE(list->list().size(), 3);
+            },
+            [&](OutputPage* output) {
+                control<QLineEdit>(output, OutputPage::FolderId)->setText(byWizard);
+            });
+        QCOMPARE(shown, QStringList{MergeTexts::Completed(byWizard + "/Merge.pdf")});
         CleanWorkFolder();
 
         const CliRun run = RunCli({"merge", "-o", byShell + "/Merge.pdf", "--folder", searched});
@@ -330,49 +349,39 @@ private slots:
     {
         const QString byWizard = folder("wizard-merge");
         const QString byShell = folder("shell-merge");
-        {
-            ScriptedMessages messages;
-            ScriptedPickers pickers;
-            ScriptedPasswordPrompt prompt;
-            ShellRecorder shell;
-            CVelumarcProjDlg start;
-            start.show();
-            click(&start, CVelumarcProjDlg::MergeId);
-            click(&start, CVelumarcProjDlg::NextId);
-            auto* list = static_cast<ListPage*>(start.ownedPage(ListPage::TemplateId));
-            QVERIFY(list);
-            prompt.answer(QStringLiteral("secret"));
-            pickers.answers << QStringList{m_plain, m_locked, m_damaged, m_four};
-            click(list, ListPage::SelectFilesId);
-            QCOMPARE(list->list().size(), 4);
-            SetMergePages(list, 0, [](QWidget* d) { click(d, Settings::EvenPagesId); });
-            SetMergePages(list, 1, [](QWidget* d) {
-                click(d, Settings::PageRangeId);
-                control<QComboBox>(d, Settings::FromId)->setCurrentIndex(3);
-                control<QComboBox>(d, Settings::ToId)->setCurrentIndex(1);
-                click(d, Settings::AddRangeId);
-                control<QComboBox>(d, Settings::FromId)->setCurrentIndex(0);
-                control<QComboBox>(d, Settings::ToId)->setCurrentIndex(0);
-                click(d, Settings::AddRangeId);
+        const QStringList shown = mergeInTheWizard(
+            [&](ListPage* list, ScriptedPickers& pickers, ScriptedPasswordPrompt& prompt) {
+                prompt.answer(QStringLiteral("secret"));
+                pickers.answers << QStringList{m_plain, m_locked, m_damaged, m_four};
+                click(list, ListPage::SelectFilesId);
+                QCOMPARE(list->list().size(), 4);
+                SetMergePages(list, 0, [](QWidget* d) { click(d, Settings::EvenPagesId); });
+                SetMergePages(list, 1, [](QWidget* d) {
+                    click(d, Settings::PageRangeId);
+                    control<QComboBox>(d, Settings::FromId)->setCurrentIndex(3);
+                    control<QComboBox>(d, Settings::ToId)->setCurrentIndex(1);
+                    click(d, Settings::AddRangeId);
+                    control<QComboBox>(d, Settings::FromId)->setCurrentIndex(0);
+                    control<QComboBox>(d, Settings::ToId)->setCurrentIndex(0);
+                    click(d, Settings::AddRangeId);
+                });
+                SetMergePages(list, 2, [](QWidget* d) { click(d, Settings::OddPagesId); });
+                SetMergePages(list, 3, [](QWidget* d) {
+                    click(d, Settings::PdfFilePagesId);
+                    click(d, Settings::DeselectAllId);
+                    SetPageTicked(d, 2, true);
+                    SetPageTicked(d, 3, true);
+                });
+                QCOMPARE(list->list().at(1).pageSelection,
+                         PageSelection::rangeList({{4, 2}, {1, 1}}));
+                QCOMPARE(list->list().at(3).pageSelection, PageSelection::pageList({2, 3}));
+            },
+            [&](OutputPage* output) {
+                control<QLineEdit>(output, OutputPage::FolderId)->setText(byWizard);
+                control<QLineEdit>(output, OutputPage::NameId)->setText(QStringLiteral("All.pdf"));
+                control<QLineEdit>(output, OutputPage::KeywordsId)->setText(QStringLiteral("k"));
             });
-            SetMergePages(list, 2, [](QWidget* d) { click(d, Settings::OddPagesId); });
-            SetMergePages(list, 3, [](QWidget* d) {
-                click(d, Settings::PdfFilePagesId);
-                click(d, Settings::DeselectAllId);
-                SetPageTicked(d, 2, true);
-                SetPageTicked(d, 3, true);
-            });
-            QCOMPARE(list->list().at(1).pageSelection, PageSelection::rangeList({{4, 2}, {1, 1}}));
-            QCOMPARE(list->list().at(3).pageSelection, PageSelection::pageList({2, 3}));
-            click(list, ListPage::NextId);
-            auto* output = static_cast<OutputPage*>(list->ownedPage(OutputPage::TemplateId));
-            QVERIFY(output);
-            control<QLineEdit>(output, OutputPage::FolderId)->setText(byWizard);
-            control<QLineEdit>(output, OutputPage::NameId)->setText(QStringLiteral("All.pdf"));
-            control<QLineEdit>(output, OutputPage::KeywordsId)->setText(QStringLiteral("k"));
-            click(output, OutputPage::MergeId);
-            QCOMPARE(messages.texts(), QStringList{MergeTexts::Completed(byWizard + "/All.pdf")});
-        }
+        QCOMPARE(shown, QStringList{MergeTexts::Completed(byWizard + "/All.pdf")});
         CleanWorkFolder();
 
         const CliRun run =
