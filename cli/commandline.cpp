@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "common/product.h"
+#include "common/rangetext.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -369,8 +370,9 @@ QString withEnding(const QString& text, QChar ending)
 
 // The merge list's text for a page choice typed after the colon; nothing
 // when the text is no page choice.
-std::optional<QString> choiceText(const QString& typed)
+std::optional<QString> choiceText(const QString& given)
 {
+    const QString typed = WithoutBlanksAroundNumbers(given);
     const QString word = typed.toLower();
     if (word == QLatin1String("all"))
         return QStringLiteral("All Pages");
@@ -552,8 +554,9 @@ QString HelpText(CliCommand command)
                    "\n"
                    "Options:\n"
                    "  --folder FOLDER     add the PDF files found in FOLDER and below it, in\n"
-                   "                      name order, at this place of the list (a file\n"
-                   "                      already listed is not added again)\n"
+                   "                      name order with numbers as numbers (Split.2.pdf\n"
+                   "                      before Split.10.pdf), at this place of the list\n"
+                   "                      (a file already listed is not added again)\n"
                    "  -o, --output FILE   the merged file (default: Merge.pdf in the current\n"
                    "                      folder)\n"
                    "  --bookmarks         a bookmark for each file, named after it, over its\n"
@@ -561,8 +564,8 @@ QString HelpText(CliCommand command)
                    "  --password-file PATH\n"
                    "                      protect the output with the password on the first\n"
                    "                      line of PATH (- reads standard input)\n") +
-               outputs.arg(QStringLiteral("\"Merge PDF Documents\", \"Tamberlane\", \"Velumarc\"\n"
-                                          "                      and no keywords")) +
+               outputs.arg(QStringLiteral("nothing: the merge writes no description of\n"
+                                          "                      its own unless one of these is given")) +
                common;
     case CliCommand::None:
         break;

@@ -21,6 +21,7 @@
 #include "testsupport.h"
 #include "widgetdriver.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -29,6 +30,8 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QTableWidget>
+
+#include <numeric>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -277,6 +280,9 @@ private slots:
             auto* output = static_cast<OutputPage*>(list->ownedPage(OutputPage::TemplateId));
             QVERIFY(output);
             control<QLineEdit>(output, OutputPage::FolderId)->setText(byWizard);
+            // The shell writes no description unless told to.
+            click(output, OutputPage::DescriptionId);
+            QVERIFY(!control<QCheckBox>(output, OutputPage::DescriptionId)->isChecked());
             click(output, OutputPage::MergeId);
             QCOMPARE(messages.texts(), QStringList{MergeTexts::Completed(byWizard + "/Merge.pdf")});
         }
@@ -290,6 +296,42 @@ private slots:
         QCOMPARE(ReadPageNumbers(byShell + "/Merge.pdf"),
                  (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 301, 302, 303, 304, 305, 201, 202,
                                    203, 204}));
+    }
+
+    // Split outputs merged back from their folder: Add Folder and --folder
+    // both take Split.0.pdf ... Split.11.pdf in their numbers' order.
+    void mergeOfSplitOutputsInNumberOrder()
+    {
+        const QString twelve = fixture(QStringLiteral("twelve.pdf"), 12, 1, 0);
+        const QString parts = folder("split-parts");
+        const CliRun split = RunCli({"split", twelve, "--pages", "1", "-o", parts});
+        QVERIFY2(split.exitCode == 0, qPrintable(split.describe()));
+        QStringList expected;
+        for (int i = 0; i < 12; ++i)
+            expected << parts + QStringLiteral("/Split.%1.pdf").arg(i);
+        {
+            ScriptedMessages messages;
+            ScriptedPickers pickers;
+            CVelumarcProjDlg start;
+            start.show();
+            click(&start, CVelumarcProjDlg::MergeId);
+            click(&start, CVelumarcProjDlg::NextId);
+            auto* list = static_cast<ListPage*>(start.ownedPage(ListPage::TemplateId));
+            QVERIFY(list);
+            pickers.answers << QStringList{parts};
+            click(list, ListPage::AddFolderId);
+            QStringList listed;
+            for (const MergeItem& item : list->list().items())
+                listed << QDir::cleanPath(item.path);
+            QCOMPARE(listed, expected);
+        }
+        CleanWorkFolder();
+        const QString merged = folder("merged-back") + QStringLiteral("/Back.pdf");
+        const CliRun merge = RunCli({"merge", "-o", merged, "--folder", parts});
+        QVERIFY2(merge.exitCode == 0, qPrintable(merge.describe()));
+        std::vector<int> pages(12);
+        std::iota(pages.begin(), pages.end(), 1);
+        QCOMPARE(ReadPageNumbers(merged), pages);
     }
 
     // Every kind of input and page choice, from the merge list to the output.
@@ -337,6 +379,9 @@ private slots:
             QVERIFY(output);
             control<QLineEdit>(output, OutputPage::FolderId)->setText(byWizard);
             control<QLineEdit>(output, OutputPage::NameId)->setText(QStringLiteral("All.pdf"));
+            // The shell's --keywords alone: the wizard's prefilled fields emptied.
+            for (int id : {OutputPage::TitleId, OutputPage::AuthorId, OutputPage::SubjectId})
+                control<QLineEdit>(output, id)->clear();
             control<QLineEdit>(output, OutputPage::KeywordsId)->setText(QStringLiteral("k"));
             click(output, OutputPage::MergeId);
             QCOMPARE(messages.texts(), QStringList{MergeTexts::Completed(byWizard + "/All.pdf")});
