@@ -232,6 +232,12 @@ void CTamberFinalPDFSplitDlg::splitClicked()
                 if (!context.mayReplace(output.path))
                     return;
             }
+        } else {
+            QStringList asked;
+            for (const SplitSession::StandingOutput& output : SplitSession::standingOutputs(plan))
+                if (output.refusal == ReplaceRefusal::None)
+                    asked << output.path;
+            context.setReplaceQuestions(asked);
         }
         setRunning(true);
         RunOffWindowThread([&] { result = SplitSession::run(plan, context); });
@@ -247,8 +253,10 @@ void CTamberFinalPDFSplitDlg::splitClicked()
         ShowMessage(this, SplitCannotGoOn(result.failureReason));
         break;
     }
-    if (result.outcome == SplitOutcome::Completed)
-        showResult(result, request.output.folderText);
+    // After Stop the user is told what was written, as after a whole run.
+    if (result.outcome == SplitOutcome::Completed || m_stopRequested)
+        showResult(result, request.output.folderText,
+                   {result.outcome != SplitOutcome::Completed, SplitSession::outputCount(plan)});
     goHome();
 }
 
@@ -291,10 +299,11 @@ void CTamberFinalPDFSplitDlg::setRunning(bool running)
         lockInputs(false);
 }
 
-void CTamberFinalPDFSplitDlg::showResult(const SplitResult& result, const QString& location)
+void CTamberFinalPDFSplitDlg::showResult(const SplitResult& result, const QString& location,
+                                         SplitRunEnding ending)
 {
     CTamberPDFOutputSplitFilesDlg list(result.outputFiles, result.missingFiles, m_file.path,
-                                       location, this);
+                                       location, this, ending);
     list.exec();
 }
 

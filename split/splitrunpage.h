@@ -5,6 +5,7 @@
 #include "split/splitcheck.h"
 #include "split/splitjob.h"
 #include "split/splitmode.h"
+#include "split/splitresultdialog.h"
 
 class BusyAnimation;
 class DescriptionFields;
@@ -82,7 +83,8 @@ private:
     void stopClicked();
     // Shows the run going on (inputs locked, Stop, progress) or ended.
     void setRunning(bool running);
-    void showResult(const SplitResult& result, const QString& location);
+    void showResult(const SplitResult& result, const QString& location,
+                    SplitRunEnding ending);
 
     PdfFileInfo m_file;
     SplitMode m_mode;

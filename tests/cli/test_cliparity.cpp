@@ -15,6 +15,7 @@
 #include "shellrecorder.h"
 #include "split/splitinfopage.h"
 #include "split/splitoptionspage.h"
+#include "split/splitresultdialog.h"
 #include "split/splitrunpage.h"
 #include "split/splitsourcepage.h"
 #include "testfiles.h"
@@ -144,7 +145,15 @@ class TestCliParity : public QObject
                 return report;
             };
             messages.answer(MessageResult::Yes);
+            // A stopped run lists what it wrote, as the shell does.
+            bool listed = false;
+            const ModalWatch watch(
+                [&listed](QWidget* window) {
+                    listed = qobject_cast<CTamberPDFOutputSplitFilesDlg*>(window) != nullptr;
+                },
+                QDialog::Accepted);
             click(runPage, CTamberFinalPDFSplitDlg::SplitId);
+            QVERIFY(listed);
             QCOMPARE(messages.texts(),
                      QStringList{QStringLiteral("Do you want to stop the PDF Splitting process?")});
         }

@@ -213,7 +213,7 @@ private slots:
             {Page::StopId, "Stop"},
             {Page::CloseId, "Close"}};
         for (const auto& [id, caption] : captions)
-            QCOMPARE(control<QAbstractButton>(p, id)->text(), caption);
+            QCOMPARE(ShownText(control<QAbstractButton>(p, id)), caption);
         QCOMPARE(control<QGroupBox>(p, Page::OutputGroupId)->title(),
                  QStringLiteral("Select output directory path to save the output PDF files"));
         QCOMPARE(control<QLabel>(p, Page::StatusId)->text(),

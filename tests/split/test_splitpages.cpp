@@ -76,7 +76,8 @@ struct ResultListSeen {
     QString location;
     QString count;
     QStringList numbers;
-    QStringList paths;
+    QStringList names; // as the rows show them
+    QStringList paths; // the rows' whole paths
     QStringList headers;
 };
 
@@ -96,7 +97,8 @@ void readResultList(QWidget* window, ResultListSeen& seen)
             seen.headers << list->horizontalHeaderItem(column)->text();
         for (int row = 0; row < list->rowCount(); ++row) {
             seen.numbers << list->item(row, 0)->text();
-            seen.paths << list->item(row, 1)->text();
+            seen.names << list->item(row, 1)->text();
+            seen.paths << list->item(row, 1)->toolTip();
         }
     }
 }
@@ -374,8 +376,8 @@ private slots:
         QCOMPARE(labelText(page, 1031), QStringLiteral("10"));
         for (int id : {1009, 1025, 1010, 1011, 2, 1026, 1027})
             QVERIFY2(control(page, id), qPrintable(QString::number(id)));
-        QCOMPARE(control<QPushButton>(page, 1010)->text(), QStringLiteral("Back"));
-        QCOMPARE(control<QPushButton>(page, 1011)->text(), QStringLiteral("Next"));
+        QCOMPARE(ShownText(control<QPushButton>(page, 1010)), QStringLiteral("Back"));
+        QCOMPARE(ShownText(control<QPushButton>(page, 1011)), QStringLiteral("Next"));
 
         QTest::mouseClick(control(page, 1029), Qt::LeftButton);
         QCOMPARE(m_shell->shownInFolder, QStringList{m_plain});
@@ -1349,8 +1351,16 @@ private slots:
         QCOMPARE(seen.askedAfterAnswer, askedOnce);
         QCOMPARE(m_messages->texts(), askedOnce);
         if (stop) {
-            // Output 1 was completed; nothing after it began; no result list.
-            QVERIFY(!result.shown);
+            // Output 1 was completed; nothing after it began; the list says so.
+            QVERIFY(result.shown);
+            QCOMPARE(result.headline,
+                     QStringLiteral(
+                         "PDF Splitting process is stopped: 2 of 5 output PDF files were written."));
+            QCOMPARE(result.count, QStringLiteral("2"));
+            QCOMPARE(result.names,
+                     (QStringList{QStringLiteral("Split.0.pdf"), QStringLiteral("Split.1.pdf")}));
+            QCOMPARE(result.paths, (QStringList{m_out + QStringLiteral("/Split.0.pdf"),
+                                                m_out + QStringLiteral("/Split.1.pdf")}));
             QCOMPARE(pdfsIn(m_out),
                      (QStringList{QStringLiteral("Split.0.pdf"), QStringLiteral("Split.1.pdf")}));
             QCOMPARE(ReadPageNumbers(m_out + QStringLiteral("/Split.1.pdf")),

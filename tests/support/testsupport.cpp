@@ -27,7 +27,7 @@ MessageResult ScriptedMessages::present(QObject* owner, const QString& text, Mes
     m_shown.append({text, kind, owner, format});
     if (whileOpen)
         std::exchange(whileOpen, {})();
-    if (kind == MessageKind::Question || kind == MessageKind::StopQuestion)
+    if (IsQuestion(kind))
         return m_answers.isEmpty() ? MessageResult::No : m_answers.takeFirst();
     return MessageResult::Ok;
 }
