@@ -182,7 +182,7 @@ void WizardPage::addNavigation(const Navigation& ids)
     }
     if (ids.home) {
         QPushButton* home =
-            MakeButton(this, ids.home, QStringLiteral("Ho&me"),
+            MakeButton(this, ids.home, QStringLiteral("H&ome"),
                        QStringLiteral("Click Home to get on the software home page"), 171);
         connect(home, &QPushButton::clicked, this, &WizardPage::goHome);
         row->addWidget(home);

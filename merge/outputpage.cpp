@@ -49,6 +49,8 @@ CTamberPDFMergePDFOutputPathDlg::CTamberPDFMergePDFOutputPathDlg(WizardPage* own
                                                                  std::vector<MergeItem> items)
     : WizardPage(owner, TemplateId), m_items(std::move(items))
 {
+    setAccessibleDescription(QStringLiteral(
+        "Merge PDF files, step 2 of 2: where the merged file goes, its description and password"));
     addTitleBar(MinimizeId, TitleCloseId, true);
     buildControls();
 
@@ -101,7 +103,7 @@ void CTamberPDFMergePDFOutputPathDlg::buildControls()
     // The files' own bookmarks are kept in any case; this puts each file's
     // under one entry named after it. In line with the description's check
     // box, with room kept from the output group's caption below.
-    m_bookmarkEachFile = new QCheckBox(QStringLiteral("Add a bookmark for each file"), this);
+    m_bookmarkEachFile = new QCheckBox(QStringLiteral("Add a bookmark for each &file"), this);
     m_bookmarkEachFile->setObjectName(idName(BookmarkEachFileId));
     m_bookmarkEachFile->setToolTip(
         QStringLiteral("Put the bookmarks of each file under one bookmark named after the file"));
@@ -129,6 +131,7 @@ QWidget* CTamberPDFMergePDFOutputPathDlg::buildOutputGroup()
     QPushButton* browse =
         MakeButton(group, BrowseId, QStringLiteral("....."),
                    QStringLiteral("Select directory path to save output PDF file"));
+    browse->setAccessibleName(QStringLiteral("Browse for the output folder"));
     browse->setMinimumWidth(0);
     browse->setStyleSheet(QStringLiteral("min-width: 0; padding: 3px 8px;"));
     onClicked(
@@ -138,7 +141,7 @@ QWidget* CTamberPDFMergePDFOutputPathDlg::buildOutputGroup()
     column->addLayout(folderRow);
 
     auto* nameRow = new QHBoxLayout;
-    auto* nameLabel = new QLabel(QStringLiteral("Output PDF file name:"), group);
+    auto* nameLabel = new QLabel(QStringLiteral("Output PDF file n&ame:"), group);
     m_name = new QLineEdit(group);
     m_name->setObjectName(idName(NameId));
     nameLabel->setBuddy(m_name);
@@ -147,7 +150,7 @@ QWidget* CTamberPDFMergePDFOutputPathDlg::buildOutputGroup()
     column->addLayout(nameRow);
 
     m_protect = new QCheckBox(
-        QStringLiteral("User Password (Require a password to open a document)"), group);
+        QStringLiteral("User Pass&word (Require a password to open a document)"), group);
     m_protect->setObjectName(idName(ProtectId));
     connect(m_protect, &QCheckBox::toggled, this, [this] { applyPasswordEnabling(); });
     column->addWidget(m_protect);
@@ -158,11 +161,11 @@ QWidget* CTamberPDFMergePDFOutputPathDlg::buildOutputGroup()
 
 void CTamberPDFMergePDFOutputPathDlg::buildBottomRow()
 {
-    m_merge = MakeButton(this, MergeId, QStringLiteral("Merge"),
+    m_merge = MakeButton(this, MergeId, QStringLiteral("&Merge"),
                          QStringLiteral("Click Merge to combine PDF documents into single PDF "
                                         "document"),
                          182);
-    m_stop = MakeButton(this, StopId, QStringLiteral("Stop"),
+    m_stop = MakeButton(this, StopId, QStringLiteral("S&top"),
                         QStringLiteral("Click Stop to abort the PDF merging process."), StopImage);
     onClicked(
         m_merge, [this] { mergeClicked(); }, Texts::StopToClose);

@@ -40,6 +40,8 @@ CTamberPDFFileSplitInfoDlg::CTamberPDFFileSplitInfoDlg(WizardPage* owner, const 
     // The flags served the source page; they are not handed on.
     m_file.encrypted = false;
     m_file.unreadable = false;
+    setAccessibleDescription(
+        QStringLiteral("Split PDF file, step 2 of 4: about the file to split"));
     addTitleBar(MinimizeId, TitleCloseId, true);
 
     auto* group = new QGroupBox(QStringLiteral("Selected PDF File Information"), this);

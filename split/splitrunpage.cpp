@@ -44,6 +44,8 @@ CTamberFinalPDFSplitDlg::CTamberFinalPDFSplitDlg(WizardPage* owner, const PdfFil
                                                  SplitMode mode, const SplitParameters& parameters)
     : WizardPage(owner, TemplateId), m_file(file), m_mode(mode), m_parameters(parameters)
 {
+    setAccessibleDescription(QStringLiteral(
+        "Split PDF file, step 4 of 4: where the outputs go, their description and password"));
     addTitleBar(MinimizeId, TitleCloseId, true);
     body()->setSpacing(6);
 
@@ -92,9 +94,10 @@ QWidget* CTamberFinalPDFSplitDlg::buildDestination()
     m_folder->setAccessibleName(group->title());
     m_browse = MakeButton(group, BrowseId, QStringLiteral("....."),
                           QStringLiteral("Select destination path to save output PDF files"), 185);
+    m_browse->setAccessibleName(QStringLiteral("Browse for the output folder"));
     m_browse->setStyleSheet(QStringLiteral("min-width: 0px; padding: 4px 6px;"));
     onClicked(m_browse, [this] { browseForFolder(); });
-    auto* nameLabel = new QLabel(QStringLiteral("Output PDF file name:"), group);
+    auto* nameLabel = new QLabel(QStringLiteral("Output PDF file n&ame:"), group);
     m_fileName = new QLineEdit(QStringLiteral("Split.pdf"), group);
     m_fileName->setObjectName(QString::number(FileNameEditId));
     nameLabel->setBuddy(m_fileName);
@@ -114,11 +117,11 @@ QGroupBox* CTamberFinalPDFSplitDlg::buildPassword()
     auto* grid = new QGridLayout(group);
     grid->setVerticalSpacing(4);
     m_keepPassword = MakeRadio(group, KeepPasswordId,
-                               QStringLiteral("Apply existing password in the output PDF file(s)"));
+                               QStringLiteral("Apply &existing password in the output PDF file(s)"));
     m_noPassword = MakeRadio(group, NoPasswordId,
-                             QStringLiteral("Apply no password in the output PDF file(s)"));
+                             QStringLiteral("Apply no &password in the output PDF file(s)"));
     m_newPassword = MakeRadio(group, NewPasswordId,
-                              QStringLiteral("Apply new Password in the output PDF file(s)"));
+                              QStringLiteral("Apply new Passwo&rd in the output PDF file(s)"));
     m_password = new PasswordEntry(group);
     grid->addWidget(m_keepPassword, 0, 0);
     grid->addWidget(m_noPassword, 1, 0);
@@ -143,10 +146,10 @@ QLayout* CTamberFinalPDFSplitDlg::buildRunRow()
     m_progress->setTextVisible(false);
     m_animation = new BusyAnimation(AnimationId, this);
     m_split =
-        MakeButton(this, SplitId, QStringLiteral("Split"),
+        MakeButton(this, SplitId, QStringLiteral("&Split"),
                    QStringLiteral("Click Split button to start the PDF splitting process."), 203);
     m_stop =
-        MakeButton(this, StopId, QStringLiteral("Stop"),
+        MakeButton(this, StopId, QStringLiteral("S&top"),
                    QStringLiteral("Click Stop button to stop the PDF splitting process."), 205);
     onClicked(
         m_split, [this] { splitClicked(); }, SplitBusy);

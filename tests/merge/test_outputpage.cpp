@@ -182,7 +182,7 @@ private slots:
         QVERIFY(control<QLineEdit>(p, Page::KeywordsId)->text().isEmpty());
         auto* bookmarkEachFile = control<QCheckBox>(p, Page::BookmarkEachFileId);
         QVERIFY(bookmarkEachFile && !bookmarkEachFile->isChecked());
-        QCOMPARE(bookmarkEachFile->text(), QStringLiteral("Add a bookmark for each file"));
+        QCOMPARE(ShownText(bookmarkEachFile), QStringLiteral("Add a bookmark for each file"));
         QVERIFY(control(p, Page::MergeId)->isVisible());
         QVERIFY(!control(p, Page::StopId)->isVisible());
         QVERIFY(!control(p, Page::StatusId)->isVisible());
@@ -233,7 +233,7 @@ private slots:
             QString labelText;
             for (QLabel* label : p->findChildren<QLabel*>())
                 if (label->buddy() == control(p, id))
-                    labelText = label->text();
+                    labelText = ShownText(label);
             QCOMPARE(labelText, caption);
         }
         QVERIFY(!control(p, Page::FolderId)->accessibleName().isEmpty());

@@ -277,7 +277,7 @@ private slots:
             QVERIFY2(control(page, id), qPrintable(QString::number(id)));
         QVERIFY(control<QLineEdit>(page, 1012)->text().isEmpty());
         auto* select = control<QPushButton>(page, 1024);
-        QCOMPARE(select->text(), QStringLiteral("Select File"));
+        QCOMPARE(ShownText(select), QStringLiteral("Select File"));
         QCOMPARE(select->toolTip(),
                  QStringLiteral("Select PDF file to split into multiple PDF files"));
         QCOMPARE(control<QPushButton>(page, 1010)->toolTip(),
@@ -439,7 +439,7 @@ private slots:
                                                       {1037, "Split PDF file by even pages"},
                                                       {1038, "Split PDF file by odd pages"}};
         for (const auto& [id, caption] : radios)
-            QCOMPARE(control<QRadioButton>(page, id)->text(), QString::fromLatin1(caption));
+            QCOMPARE(ShownText(control<QRadioButton>(page, id)), QString::fromLatin1(caption));
 
         // Each information button shows its mode's help, line by line and
         // blank by blank, before and after it is pressed.
@@ -575,10 +575,10 @@ private slots:
                  QStringLiteral("Apply password on the output PDF file(s)"));
         QVERIFY(control<QLineEdit>(page, 1012)->text().isEmpty());
         QCOMPARE(control<QLineEdit>(page, 1013)->text(), QStringLiteral("Split.pdf"));
-        QCOMPARE(labelOf(page, control(page, 1013))->text(),
+        QCOMPARE(ShownText(labelOf(page, control(page, 1013))),
                  QStringLiteral("Output PDF file name:"));
-        QCOMPARE(labelOf(page, control(page, 1014))->text(), QStringLiteral("User Password:"));
-        QCOMPARE(labelOf(page, control(page, 1015))->text(), QStringLiteral("Title:"));
+        QCOMPARE(ShownText(labelOf(page, control(page, 1014))), QStringLiteral("User Password:"));
+        QCOMPARE(ShownText(labelOf(page, control(page, 1015))), QStringLiteral("Title:"));
 
         QVERIFY(control<QCheckBox>(page, 1105)->isChecked());
         QCOMPARE(control<QLineEdit>(page, 1015)->text(), QStringLiteral("Quarterly"));
