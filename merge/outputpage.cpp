@@ -181,7 +181,10 @@ void CTamberPDFMergePDFOutputPathDlg::buildBottomRow()
     m_animation->setBackground(AnimationBackground);
     m_status = new QLabel(QStringLiteral("Please wait for the running process.."), this);
     m_status->setObjectName(idName(StatusId));
-    for (QWidget* shown : {static_cast<QWidget*>(m_animation), static_cast<QWidget*>(m_status)}) {
+    m_runCount = new QLabel(this);
+    m_runCount->setObjectName(idName(FileCountTextId));
+    for (QWidget* shown : {static_cast<QWidget*>(m_animation), static_cast<QWidget*>(m_status),
+                           static_cast<QWidget*>(m_runCount)}) {
         QSizePolicy policy = shown->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         shown->setSizePolicy(policy);
@@ -190,6 +193,7 @@ void CTamberPDFMergePDFOutputPathDlg::buildBottomRow()
     busyRow->addStretch(1);
     busyRow->addWidget(m_animation);
     busyRow->addWidget(m_status);
+    busyRow->addWidget(m_runCount);
     busyRow->addStretch(1);
     body()->insertLayout(body()->count() - 1, busyRow);
 }
@@ -269,7 +273,12 @@ MergeOutcome CTamberPDFMergePDFOutputPathDlg::runMerge(const MergeSession::Plan&
     m_stopRequested = false;
     BusyScope busy(this, &m_stopRequested);
     setBusyLook(true);
-    WindowRunContext run(this, m_stopRequested);
+    const int files = int(plan.job.items.size());
+    const auto showFile = [this, files](int file) {
+        m_runCount->setText(QStringLiteral("file %1 of %2").arg(file).arg(files));
+    };
+    showFile(0);
+    WindowRunContext run(this, m_stopRequested, showFile);
     MergeOutcome outcome;
     RunOffWindowThread([&] { outcome = MergeSession::run(plan, run); });
     setBusyLook(false);
@@ -301,6 +310,7 @@ void CTamberPDFMergePDFOutputPathDlg::setBusyLook(bool busy)
     m_stop->setVisible(busy);
     m_merge->setVisible(!busy);
     m_status->setVisible(busy);
+    m_runCount->setVisible(busy);
     m_animation->setVisible(busy);
     if (busy)
         m_animation->start();

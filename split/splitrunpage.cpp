@@ -144,6 +144,8 @@ QLayout* CTamberFinalPDFSplitDlg::buildRunRow()
     m_progress->setRange(0, std::max(0, m_file.pageCount.value_or(0)));
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
+    m_pageCount = new QLabel(this);
+    m_pageCount->setObjectName(QString::number(PageCountTextId));
     m_animation = new BusyAnimation(AnimationId, this);
     m_split =
         MakeButton(this, SplitId, QStringLiteral("&Split"),
@@ -159,7 +161,10 @@ QLayout* CTamberFinalPDFSplitDlg::buildRunRow()
     auto* progressColumn = new QVBoxLayout;
     progressColumn->setSpacing(2);
     progressColumn->addWidget(m_waitText);
-    progressColumn->addWidget(m_progress);
+    auto* barRow = new QHBoxLayout;
+    barRow->addWidget(m_progress, 1);
+    barRow->addWidget(m_pageCount);
+    progressColumn->addLayout(barRow);
     row->addLayout(progressColumn, 1);
     row->addWidget(m_animation);
     row->addWidget(m_split);
@@ -169,6 +174,7 @@ QLayout* CTamberFinalPDFSplitDlg::buildRunRow()
 
     m_waitText->hide();
     m_progress->hide();
+    m_pageCount->hide();
     m_stop->hide();
     return row;
 }
@@ -219,8 +225,7 @@ void CTamberFinalPDFSplitDlg::splitClicked()
     {
         m_stopRequested = false;
         BusyScope busy(this, &m_stopRequested);
-        WindowRunContext context(this, m_stopRequested,
-                                 [this](int page) { m_progress->setValue(page); });
+        WindowRunContext context(this, m_stopRequested, [this](int page) { showProgress(page); });
         // The numbered modes ask for each output as they come to it.
         if (SplitSession::writesOneOutput(plan)) {
             const QList<SplitSession::StandingOutput> standing =
@@ -263,6 +268,13 @@ void CTamberFinalPDFSplitDlg::splitClicked()
     goHome();
 }
 
+void CTamberFinalPDFSplitDlg::showProgress(int pagesDone)
+{
+    m_progress->setValue(pagesDone);
+    m_pageCount->setText(
+        QStringLiteral("page %1 of %2").arg(pagesDone).arg(m_progress->maximum()));
+}
+
 void CTamberFinalPDFSplitDlg::stopClicked()
 {
     if (!m_running || m_stopRequested || m_askingToStop)
@@ -296,8 +308,9 @@ void CTamberFinalPDFSplitDlg::setRunning(bool running)
         m_animation->start();
     else
         m_animation->stop();
-    m_progress->setValue(0);
+    showProgress(0);
     m_progress->setVisible(running && !animated);
+    m_pageCount->setVisible(running && !animated);
     if (!running)
         lockInputs(false);
 }
