@@ -124,7 +124,9 @@ QWidget* CTamberPDFMergePDFOutputPathDlg::buildOutputGroup()
     auto* column = new QVBoxLayout(group);
 
     auto* folderRow = new QHBoxLayout;
-    m_folder = new QLineEdit(group);
+    // The merged file goes beside the first file unless the user says otherwise.
+    m_folder = new QLineEdit(m_items.empty() ? QString() : QFileInfo(m_items.front().path).absolutePath(),
+                             group);
     m_folder->setObjectName(idName(FolderId));
     // The group's caption says what the field is for.
     m_folder->setAccessibleName(group->title());

@@ -16,6 +16,7 @@
 #include "split/splittexts.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -88,7 +89,8 @@ QWidget* CTamberFinalPDFSplitDlg::buildDestination()
     group->setObjectName(QString::number(DestinationGroupId));
     group->setTitle(QStringLiteral("Select destination path to save the splitted PDF files"));
     auto* grid = new QGridLayout(group);
-    m_folder = new QLineEdit(group);
+    // The outputs go beside the source unless the user says otherwise.
+    m_folder = new QLineEdit(QFileInfo(m_file.path).absolutePath(), group);
     m_folder->setObjectName(QString::number(FolderEditId));
     // The group's title is the folder edit's label.
     m_folder->setAccessibleName(group->title());

@@ -168,7 +168,8 @@ private slots:
         QCOMPARE(p->objectName(), QStringLiteral("221"));
         QCOMPARE(control<QLabel>(p, Page::FileCountId)->text(), QStringLiteral("2"));
         QCOMPARE(control<QLineEdit>(p, Page::NameId)->text(), QStringLiteral("Merge.pdf"));
-        QVERIFY(control<QLineEdit>(p, Page::FolderId)->text().isEmpty());
+        // The merged file goes beside the first file until the user says otherwise.
+        QCOMPARE(control<QLineEdit>(p, Page::FolderId)->text(), QFileInfo(first).absolutePath());
         QVERIFY(!control<QCheckBox>(p, Page::ProtectId)->isChecked());
         QVERIFY(control<QCheckBox>(p, Page::MaskId)->isChecked());
         QVERIFY(!control(p, Page::PasswordId)->isEnabled());

@@ -573,7 +573,8 @@ private slots:
                  QStringLiteral("Select destination path to save the splitted PDF files"));
         QCOMPARE(control<QGroupBox>(page, 1115)->title(),
                  QStringLiteral("Apply password on the output PDF file(s)"));
-        QVERIFY(control<QLineEdit>(page, 1012)->text().isEmpty());
+        // The outputs go beside the source until the user says otherwise.
+        QCOMPARE(control<QLineEdit>(page, 1012)->text(), QFileInfo(m_plain).absolutePath());
         QCOMPARE(control<QLineEdit>(page, 1013)->text(), QStringLiteral("Split.pdf"));
         QCOMPARE(ShownText(labelOf(page, control(page, 1013))),
                  QStringLiteral("Output PDF file name:"));
