@@ -1,4 +1,5 @@
 #include "app/startpage.h"
+#include "common/threadhop.h"
 #include "common/workfolder.h"
 #include "damagedpdfs.h"
 #include "engine/enginebridge.h"
@@ -20,6 +21,8 @@
 #include "widgetdriver.h"
 
 #include <QApplication>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -42,6 +45,7 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(SplitMode)
+Q_DECLARE_METATYPE(QList<MessageResult>)
 
 namespace
 {
@@ -1082,6 +1086,171 @@ private slots:
         QVERIFY(seen.shown);
         QCOMPARE(ReadPageNumbers(existing), (std::vector<int>{2, 4, 6, 8, 10}));
         QCOMPARE(pdfsIn(m_out), QStringList{QStringLiteral("Split.pdf")});
+    }
+
+    // Splitting again into the same folder: one question can answer for
+    // the outputs after it. The last question has nothing left to answer for.
+    void toAllAnswersTheQuestionsAfterIt_data()
+    {
+        QTest::addColumn<QList<MessageResult>>("answers");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QList<bool>>("replaced"); // Split.0 ... Split.4
+        using R = MessageResult;
+        QTest::newRow("Yes to All at the first")
+            << QList<R>{R::YesToAll} << 1 << QList<bool>{true, true, true, true, true};
+        QTest::newRow("No to All at the first")
+            << QList<R>{R::NoToAll} << 1 << QList<bool>{false, false, false, false, false};
+        QTest::newRow("Yes, No, then Yes to All")
+            << QList<R>{R::Yes, R::No, R::YesToAll} << 3
+            << QList<bool>{true, false, true, true, true};
+        QTest::newRow("No, then No to All")
+            << QList<R>{R::No, R::NoToAll} << 2 << QList<bool>{false, false, false, false, false};
+        QTest::newRow("one at a time") << QList<R>{R::Yes, R::No, R::Yes, R::No, R::Yes} << 5
+                                       << QList<bool>{true, false, true, false, true};
+    }
+
+    void toAllAnswersTheQuestionsAfterIt()
+    {
+        QFETCH(QList<MessageResult>, answers);
+        QFETCH(int, questions);
+        QFETCH(QList<bool>, replaced);
+        for (int index = 0; index < 5; ++index) {
+            PdfFixtureOptions old;
+            old.pages = 1;
+            old.firstPageNumber = 500 + index;
+            WriteFixturePdf(m_out + QStringLiteral("/Split.%1.pdf").arg(index), old);
+        }
+        openRunPage(m_plain, SplitMode::PageCount, QStringLiteral("2"));
+        setFolder(m_out);
+        for (MessageResult answer : answers)
+            m_messages->answer(answer);
+        const ResultListSeen seen = split();
+        const QList<ScriptedMessages::Shown> shown = m_messages->shown();
+        QCOMPARE(shown.size(), questions);
+        for (int i = 0; i < questions; ++i) {
+            // The question's words stay; only the last one offers no to-All answer.
+            QCOMPARE(shown[i].text,
+                     QStringLiteral("Split.%1.pdf file already exist,Do you want to overwrite it?")
+                         .arg(i));
+            QCOMPARE(shown[i].kind, i < 4 ? MessageKind::QuestionForMany : MessageKind::Question);
+        }
+        QStringList listed;
+        for (int index = 0; index < 5; ++index) {
+            const QString path = m_out + QStringLiteral("/Split.%1.pdf").arg(index);
+            const std::vector<int> expected = replaced[index]
+                                                  ? std::vector<int>{2 * index + 1, 2 * index + 2}
+                                                  : std::vector<int>{500 + index};
+            QCOMPARE(ReadPageNumbers(path), expected);
+            if (replaced[index])
+                listed << path;
+        }
+        // A run that wrote nothing has nothing to list.
+        QCOMPARE(seen.shown, !listed.isEmpty());
+        QCOMPARE(seen.paths, listed);
+    }
+
+    // The result list: the file names under the folder shown once, Tab and
+    // Shift+Tab out of the list, the arrows inside, Enter and a double click
+    // open the row's output, Escape closes.
+    void resultListByKeyboard()
+    {
+        openRunPage(m_plain, SplitMode::PageCount, QStringLiteral("4"));
+        setFolder(m_out);
+        struct Seen {
+            QStringList names;
+            QString location;
+            bool listFocused = false;
+            QString afterTab, afterBackTab, afterArrow;
+            bool tabStayedOut = false;
+            QList<QUrl> openedByEnter;
+            QList<QUrl> openedByDoubleClick;
+            bool closedByEscape = false;
+        } seen;
+        const ModalWatch watch([&](QWidget* window) {
+            auto* list = control<QTableWidget>(window, 1065);
+            if (!list)
+                return;
+            for (int row = 0; row < list->rowCount(); ++row)
+                seen.names << list->item(row, 1)->text();
+            seen.location = labelText(window, 1072);
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+            list->setFocus();
+            seen.listFocused = list->hasFocus();
+            const auto focusName = [] {
+                QWidget* focus = QApplication::focusWidget();
+                return focus ? focus->objectName() : QString();
+            };
+            QTest::keyClick(list, Qt::Key_Down);
+            seen.afterArrow = QString::number(list->currentRow());
+            QTest::keyClick(list, Qt::Key_Return);
+            seen.openedByEnter = m_shell->opened;
+            m_shell->opened.clear();
+            QTest::keyClick(list, Qt::Key_Tab);
+            seen.afterTab = focusName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            seen.afterBackTab = focusName();
+            const QRect third = list->visualItemRect(list->item(2, 1));
+            QTest::mousePress(list->viewport(), Qt::LeftButton, {}, third.center());
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, third.center());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, third.center());
+            seen.openedByDoubleClick = m_shell->opened;
+            QTest::keyClick(list, Qt::Key_Escape);
+            seen.closedByEscape = !window->isVisible();
+        });
+        click(runPage(), CTamberFinalPDFSplitDlg::SplitId);
+        QCOMPARE(seen.names, (QStringList{"Split.0.pdf", "Split.1.pdf", "Split.2.pdf"}));
+        QCOMPARE(seen.location, m_out);
+        QVERIFY(seen.listFocused);
+        QCOMPARE(seen.afterArrow, QStringLiteral("1"));
+        QCOMPARE(seen.openedByEnter,
+                 QList<QUrl>{QUrl::fromLocalFile(m_out + QStringLiteral("/Split.1.pdf"))});
+        QCOMPARE(seen.afterTab, QStringLiteral("1")); // OK
+        QCOMPARE(seen.afterBackTab, QStringLiteral("1065"));
+        QCOMPARE(seen.openedByDoubleClick,
+                 QList<QUrl>{QUrl::fromLocalFile(m_out + QStringLiteral("/Split.2.pdf"))});
+        QVERIFY(seen.closedByEscape);
+        QVERIFY(m_start->isVisible());
+    }
+
+    // A name cut for room loses its middle, so rows that differ at the end stay apart.
+    void resultListCutsLongNamesInTheMiddle()
+    {
+        const QString deep = m_out + u'/' + QString(120, u'd') + u'/' + QString(60, u'e');
+        QVERIFY(QDir().mkpath(deep));
+        CTamberPDFOutputSplitFilesDlg list({deep + "/" + QString(80, u'n') + ".0.pdf"}, {}, m_plain,
+                                           deep);
+        auto* table = control<QTableWidget>(&list, 1065);
+        QVERIFY(table);
+        QCOMPARE(table->textElideMode(), Qt::ElideMiddle);
+        QVERIFY(!table->tabKeyNavigation());
+        QCOMPARE(table->item(0, 1)->text(), QString(80, u'n') + ".0.pdf");
+        QCOMPARE(table->item(0, 1)->toolTip(), deep + "/" + QString(80, u'n') + ".0.pdf");
+    }
+
+    // While a split runs, the count beside the bar says how far it is.
+    void progressSaysHowFar()
+    {
+        RecordingEngineRunner runner;
+        QStringList counts;
+        runner.play = [&](const PageJob& job) {
+            OnApplicationThread([&] {
+                QCoreApplication::processEvents();
+                auto* count = control<QLabel>(runPage(), CTamberFinalPDFSplitDlg::PageCountTextId);
+                if (count && count->isVisible())
+                    counts << count->text();
+            });
+            return PageEngineRunner().run(job);
+        };
+        Installed<EngineRunner> installed(&runner);
+        openRunPage(m_plain, SplitMode::PageCount, QStringLiteral("4"));
+        setFolder(m_out);
+        QVERIFY(split().shown);
+        QVERIFY2(!counts.isEmpty(), "no count shown");
+        QCOMPARE(counts.first(), QStringLiteral("page 0 of 10"));
+        for (const QString& text : counts)
+            QVERIFY2(QRegularExpression(QStringLiteral("^page (0|4|8|10) of 10$")).match(text).hasMatch(),
+                     qPrintable(text));
     }
 
     void theSourceIsNeverReplacedByAnOutput_data()
