@@ -406,6 +406,9 @@ private slots:
         QCOMPARE(CTamberAboutDlg::versionText(), QStringLiteral("Velumarc  v2.0"));
         CTamberAboutDlg about;
         QCOMPARE(control<QLabel>(&about, 1003)->text(), QStringLiteral("Velumarc  v2.0"));
+        QCOMPARE(BadAccessibleNames(&about), QStringList());
+        QCOMPARE(ShownText(control<QPushButton>(&about, CTamberAboutDlg::OkId)), QStringLiteral("OK"));
+        QCOMPARE(control<QPushButton>(&about, CTamberAboutDlg::OkId)->text(), QStringLiteral("&OK"));
     }
 
     void aboutLinksOpenTheirTargets()

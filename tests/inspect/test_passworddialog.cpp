@@ -83,6 +83,7 @@ private slots:
             return l->text() == QStringLiteral("Selected PDF file is password protected");
         }));
         QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(BadAccessibleNames(&dialog), QStringList());
         QVERIFY(!dialog.parent());
     }
 

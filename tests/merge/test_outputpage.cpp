@@ -238,6 +238,11 @@ private slots:
             QCOMPARE(labelText, caption);
         }
         QVERIFY(!control(p, Page::FolderId)->accessibleName().isEmpty());
+        // A screen reader hears what each control does, and the page's step.
+        QCOMPARE(BadAccessibleNames(p), QStringList());
+        QCOMPARE(control(p, Page::BrowseId)->accessibleName(),
+                 QStringLiteral("Browse for the output folder"));
+        QVERIFY(p->accessibleDescription().contains(QStringLiteral("step 2 of 2")));
     }
 
     void noItemsLeaveTheCountEmpty()

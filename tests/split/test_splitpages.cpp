@@ -40,6 +40,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <functional>
 #include <optional>
@@ -1251,6 +1252,58 @@ private slots:
         for (const QString& text : counts)
             QVERIFY2(QRegularExpression(QStringLiteral("^page (0|4|8|10) of 10$")).match(text).hasMatch(),
                      qPrintable(text));
+    }
+
+    // What a screen reader hears on every page of the split and in its
+    // result list: each control named for what it does, none by its value;
+    // each page its step.
+    void everyControlHasAName()
+    {
+        QCOMPARE(BadAccessibleNames(m_start.get()), QStringList());
+        openSourcePage();
+        QCOMPARE(BadAccessibleNames(sourcePage()), QStringList());
+        type(sourcePage(), CTamberSelectPDFFileToSplitDlg::PathEditId, m_plain);
+        QCOMPARE(BadAccessibleNames(sourcePage()), QStringList());
+        click(sourcePage(), CTamberSelectPDFFileToSplitDlg::NextId);
+        QVERIFY(infoPage());
+        QCOMPARE(BadAccessibleNames(infoPage()), QStringList());
+        click(infoPage(), CTamberPDFFileSplitInfoDlg::NextId);
+        QVERIFY(optionsPage());
+        QCOMPARE(BadAccessibleNames(optionsPage()), QStringList());
+        click(optionsPage(), CTamberPDFSplitOptionsDlg::NextId);
+        QVERIFY(runPage());
+        QCOMPARE(BadAccessibleNames(runPage()), QStringList());
+        QCOMPARE(control(runPage(), CTamberFinalPDFSplitDlg::BrowseId)->accessibleName(),
+                 QStringLiteral("Browse for the output folder"));
+        int step = 0;
+        for (QWidget* page : std::initializer_list<QWidget*>{sourcePage(), infoPage(),
+                                                              optionsPage(), runPage()})
+            QVERIFY2(page->accessibleDescription().contains(
+                         QStringLiteral("step %1 of 4").arg(++step)),
+                     qPrintable(page->accessibleDescription()));
+        setFolder(m_out);
+        QStringList inList;
+        const ModalWatch watch([&inList](QWidget* window) { inList = BadAccessibleNames(window); });
+        click(runPage(), CTamberFinalPDFSplitDlg::SplitId);
+        QCOMPARE(inList, QStringList());
+    }
+
+    // The help buttons of the options page show their text when pressed.
+    void helpButtonsShowTheirText()
+    {
+        openOptionsPage(m_plain);
+        for (int id : {1041, 1040, 1039, 1042, 1043}) {
+            auto* help = control<QToolButton>(optionsPage(), id);
+            QVERIFY(help);
+            QVERIFY(help->focusPolicy() & Qt::TabFocus);
+            QToolTip::hideText();
+            help->setFocus();
+            QTest::keyClick(help, Qt::Key_Space);
+            QVERIFY2(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000),
+                     qPrintable(QString::number(id)));
+            QCOMPARE(QToolTip::text(), help->toolTip());
+        }
+        QToolTip::hideText();
     }
 
     void theSourceIsNeverReplacedByAnOutput_data()
