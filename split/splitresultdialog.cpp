@@ -87,8 +87,7 @@ CTamberPDFOutputSplitFilesDlg::CTamberPDFOutputSplitFilesDlg(const QStringList& 
     const auto addRow = [this, form](const QString& caption, QLabel* value) {
         auto* label = new QLabel(caption, this);
         label->setBuddy(value);
-        value->setAccessibleName(caption.chopped(1));
-        value->setAccessibleDescription(value->text());
+        value->setAccessibleName(caption + u' ' + value->text());
         form->addRow(label, value);
     };
     addRow(QStringLiteral("Source PDF File:"), source);

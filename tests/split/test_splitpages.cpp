@@ -1267,6 +1267,15 @@ private slots:
         click(sourcePage(), CTamberSelectPDFFileToSplitDlg::NextId);
         QVERIFY(infoPage());
         QCOMPARE(BadAccessibleNames(infoPage()), QStringList());
+        // Each value is heard with its caption, the caption first.
+        for (const auto& [id, caption] : {std::pair<int, QString>{1029, "PDF File Location:"},
+                                          {1070, "PDF File Name:"},
+                                          {1031, "No. of Pages:"}}) {
+            auto* value = control<QLabel>(infoPage(), id);
+            QVERIFY(value);
+            QCOMPARE(value->accessibleName(), caption + u' ' + value->text());
+            QVERIFY(labelOf(infoPage(), value));
+        }
         click(infoPage(), CTamberPDFFileSplitInfoDlg::NextId);
         QVERIFY(optionsPage());
         QCOMPARE(BadAccessibleNames(optionsPage()), QStringList());
