@@ -1,4 +1,5 @@
 #include "app/startpage.h"
+#include "common/threadhop.h"
 #include "common/workfolder.h"
 #include "engine/enginebridge.h"
 #include "engine/runcontext.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -367,6 +369,31 @@ private slots:
         QCOMPARE(finishing.output, output());
         QCOMPARE(finishing.infoFile, std::nullopt);
         QCOMPARE(finishing.userPassword, std::nullopt);
+    }
+
+    // While a merge runs, the page says which file it is taking.
+    void progressSaysWhichFile()
+    {
+        Page* p = openReady({itemOf(first), itemOf(second), itemOf(first)});
+        QStringList counts;
+        runner->play = [&](const PageJob& job) {
+            OnApplicationThread([&] {
+                QCoreApplication::processEvents();
+                auto* count = control<QLabel>(p, Page::FileCountTextId);
+                if (count && count->isVisible())
+                    counts << count->text();
+            });
+            return PageEngineRunner().run(job);
+        };
+        click(p, Page::MergeId);
+        runner->play = {};
+        QCOMPARE(messages->texts(), QStringList{Expect::Completed(output())});
+        QVERIFY2(!counts.isEmpty(), "no count shown");
+        for (const QString& text : counts)
+            QVERIFY2(QRegularExpression(QStringLiteral("^file [0-3] of 3$")).match(text).hasMatch(),
+                     qPrintable(text));
+        QCOMPARE(counts.last(), QStringLiteral("file 3 of 3"));
+        QVERIFY(!control(p, Page::FileCountTextId)->isVisible());
     }
 
     void anExistingOutputAnsweredNoStaysAsItWas()
