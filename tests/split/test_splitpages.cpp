@@ -1214,6 +1214,37 @@ private slots:
         QVERIFY(m_start->isVisible());
     }
 
+    // What the result list says first, by how the run ended.
+    void resultHeadlineByEnding_data()
+    {
+        QTest::addColumn<int>("written");
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<int>("planned"); // -1: not known before the run
+        QTest::addColumn<QString>("headline");
+        QTest::newRow("completed") << 12 << false << 12
+                                   << "PDF Splitting process is completed successfully.";
+        QTest::newRow("stopped, thousands")
+            << 1510 << true << 4764
+            << "PDF Splitting process is stopped: 1,510 of 4,764 output PDF files were written.";
+        QTest::newRow("stopped before the first")
+            << 0 << true << 5 << "PDF Splitting process is stopped: 0 of 5 output PDF files were written.";
+        QTest::newRow("stopped, by size") << 3 << true << -1
+                                          << "PDF Splitting process is stopped: 3 output PDF files were written.";
+    }
+
+    void resultHeadlineByEnding()
+    {
+        QFETCH(int, written);
+        QFETCH(bool, stopped);
+        QFETCH(int, planned);
+        QFETCH(QString, headline);
+        QStringList outputs;
+        for (int i = 0; i < written; ++i)
+            outputs << QStringLiteral("/out/Split.%1.pdf").arg(i);
+        SplitRunEnding ending{stopped, planned < 0 ? std::nullopt : std::optional<int>(planned)};
+        QCOMPARE(CTamberPDFOutputSplitFilesDlg::headline(outputs, {}, ending), headline);
+    }
+
     // A name cut for room loses its middle, so rows that differ at the end stay apart.
     void resultListCutsLongNamesInTheMiddle()
     {
