@@ -64,7 +64,7 @@ CTamberAboutDlg::CTamberAboutDlg(QWidget* parent) : FramelessDialog(parent)
     }
     links->setColumnStretch(3, 1);
 
-    QPushButton* ok = MakeButton(this, OkId, QStringLiteral("OK"), QStringLiteral("OK"), 184);
+    QPushButton* ok = MakeButton(this, OkId, QStringLiteral("&OK"), QStringLiteral("OK"), 184);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* heading = new QHBoxLayout;

@@ -28,12 +28,13 @@ QLabel* explanation(const QString& text, QWidget* parent)
 CVelumarcProjDlg::CVelumarcProjDlg(QWidget*) : WizardPage(nullptr, TemplateId)
 {
     addTitleBar(MinimizeId, TitleCloseId, true);
+    setAccessibleDescription(QStringLiteral("Start: split a PDF file or merge PDF files"));
 
     auto* group = new QGroupBox(QStringLiteral("Select an option to process PDF file"), this);
     auto* column = new QVBoxLayout(group);
     column->setSpacing(6);
-    m_split = MakeRadio(group, SplitId, QStringLiteral("Split PDF file"));
-    m_merge = MakeRadio(group, MergeId, QStringLiteral("Merge PDF Files"));
+    m_split = MakeRadio(group, SplitId, QStringLiteral("&Split PDF file"));
+    m_merge = MakeRadio(group, MergeId, QStringLiteral("&Merge PDF Files"));
 
     column->addWidget(m_split);
     column->addWidget(explanation(QStringLiteral("Select this option to split large PDF file into "

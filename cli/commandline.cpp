@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "common/product.h"
+#include "common/rangetext.h"
 #include "split/splitoptions.h"
 
 #include <QFileInfo>
@@ -400,8 +401,9 @@ QString withEnding(const QString& text, QChar ending)
 
 // The merge list's text for a page choice typed after the colon; nothing
 // when the text is no page choice.
-std::optional<QString> choiceText(const QString& typed)
+std::optional<QString> choiceText(const QString& given)
 {
+    const QString typed = WithoutBlanksAroundNumbers(given);
     const QString word = typed.toLower();
     if (word == QLatin1String("all"))
         return QStringLiteral("All Pages");
@@ -446,7 +448,9 @@ QString SplitParameterRefusal(SplitMode mode, const QString& parameter)
     case SplitMode::PageRange:
         if (CheckPageRangeText(parameter, std::numeric_limits<int>::max()) != PageRangeCheck::Valid)
             break;
-        if (!ranges.match(parameter).hasMatch())
+        // Read as the window reads it: blanks around the numbers and a last
+        // ";" left out are no fault.
+        if (!ranges.match(CompletedRangeText(parameter)).hasMatch())
             return QStringLiteral("--ranges takes groups of pages, each ending in ';': pages "
                                   "joined by ',' and spans FIRST-LAST, in digits (\"1-3;5,7;\"); "
                                   "every group names a page");
@@ -661,8 +665,9 @@ QString HelpText(CliCommand command)
                    "\n"
                    "Options:\n"
                    "  --folder FOLDER     add the PDF files found in FOLDER and below it, in\n"
-                   "                      name order, at this place of the list (a file\n"
-                   "                      already listed is not added again)\n"
+                   "                      name order with numbers as numbers (Split.2.pdf\n"
+                   "                      before Split.10.pdf), at this place of the list\n"
+                   "                      (a file already listed is not added again)\n"
                    "  -o, --output FILE   the merged file (default: Merge.pdf in the current\n"
                    "                      folder)\n"
                    "  --bookmarks         a bookmark for each file, named after it, over its\n"
@@ -671,8 +676,8 @@ QString HelpText(CliCommand command)
                    "                      protect the output with the password on the first\n"
                    "                      line of PATH, exactly as it stands (- reads\n"
                    "                      standard input)\n") +
-               outputs.arg(QStringLiteral("\"Merge PDF Documents\", \"Tamberlane\", \"Velumarc\"\n"
-                                          "                      and no keywords")) +
+               outputs.arg(QStringLiteral("nothing: the merge writes no description of\n"
+                                          "                      its own unless one of these is given")) +
                common;
     case CliCommand::None:
         break;

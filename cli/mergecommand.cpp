@@ -235,8 +235,10 @@ int RunMergeCommand(const MergeRequest& request, Shell& shell)
     // The wizard trims the password typed in its box; a file's line is taken as it stands.
     session.output.trimPassword = false;
     session.bookmarkEachFile = request.bookmarkEachFile;
-    if (!request.description.none)
-        session.description = request.description.valuesOver(MergeSession::DefaultDescription);
+    // The user's file carries no words of ours: only the fields given.
+    const DescriptionOptions& given = request.description;
+    if (!given.none && (given.title || given.author || given.subject || given.keywords))
+        session.description = given.valuesOver({});
 
     const auto prepared = MergeSession::prepare(session);
     if (const auto* refusal = std::get_if<MergeSession::Refusal>(&prepared))

@@ -26,8 +26,7 @@ QString shownOutput(const PageJob& job)
 MessageResult KeptMessages::present(QObject*, const QString& text, MessageKind kind, MessageFormat)
 {
     m_kept << text;
-    const bool asks = kind == MessageKind::Question || kind == MessageKind::StopQuestion;
-    return asks ? MessageResult::No : MessageResult::Ok;
+    return IsQuestion(kind) ? MessageResult::No : MessageResult::Ok;
 }
 
 QStringList KeptMessages::take()

@@ -11,7 +11,6 @@ MessageResult ShowMessage(QObject* owner, const QString& text, MessageKind kind,
     return OnApplicationThread([&] {
         if (MessagePresenter* presenter = Current<MessagePresenter>())
             return presenter->present(owner, text, kind, format);
-        const bool asks = kind == MessageKind::Question || kind == MessageKind::StopQuestion;
-        return asks ? MessageResult::No : MessageResult::Ok;
+        return IsQuestion(kind) ? MessageResult::No : MessageResult::Ok;
     });
 }

@@ -11,7 +11,16 @@ enum class MessageKind {
     Question,     // Yes and No, question icon
     Warning,      // OK, exclamation icon
     StopQuestion, // Yes and No, information icon
+    // A question that more of its kind may follow: Yes, Yes to All, No and
+    // No to All, question icon.
+    QuestionForMany,
 };
+
+// Whether a message of kind asks something, rather than tells.
+inline bool IsQuestion(MessageKind kind)
+{
+    return kind != MessageKind::Notice && kind != MessageKind::Warning;
+}
 
 // How a message's text is shown. Plain text is shown exactly as it is, file
 // names included, each line break a line of its own; markup is for the few
@@ -19,7 +28,8 @@ enum class MessageKind {
 enum class MessageFormat { Plain, Markup };
 
 // The button the user pressed, with the codes callers have always compared against.
-enum class MessageResult { Ok = 1, Yes = 6, No = 7 };
+// YesToAll and NoToAll answer only a QuestionForMany.
+enum class MessageResult { Ok = 1, Yes = 6, No = 7, YesToAll = 10, NoToAll = 11 };
 
 // Where messages go, a service (common/services.h). The application installs
 // one that shows real message boxes; tests install one that records the texts

@@ -16,6 +16,7 @@
 #include "pdffixtures.h"
 #include "split/splitinfopage.h"
 #include "split/splitoptionspage.h"
+#include "split/splitresultdialog.h"
 #include "split/splitrunpage.h"
 #include "split/splitsourcepage.h"
 #include "testsupport.h"
@@ -170,7 +171,24 @@ int main(int argc, char** argv)
             ok &= save(run, out.filePath(QStringLiteral("split-run.png")));
             click(run, CTamberFinalPDFSplitDlg::StopId);
         });
+        // The stopped run's list of what it wrote, taken once it is up.
+        bool listed = false;
+        QTimer listUp;
+        QObject::connect(&listUp, &QTimer::timeout, run, [&] {
+            auto* list = qobject_cast<CTamberPDFOutputSplitFilesDlg*>(QApplication::activeModalWidget());
+            if (!list || listed)
+                return;
+            listed = true;
+            settle();
+            ok &= save(list, out.filePath(QStringLiteral("split-stopped.png")));
+            list->accept();
+        });
+        listUp.start(50);
         click(run, CTamberFinalPDFSplitDlg::SplitId);
+        if (!listed) {
+            std::fprintf(stderr, "no list of outputs after Stop\n");
+            ok = false;
+        }
     }
 
     {

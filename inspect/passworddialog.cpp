@@ -45,7 +45,7 @@ void CTamberPDFFilePasswordDlg::buildControls()
     connect(m_pathLink, &LinkLabel::linkClicked, this, [this] { showFileInFolder(); });
     body()->addWidget(m_pathLink);
 
-    auto* passwordLabel = new QLabel(QStringLiteral("Enter Password:"), this);
+    auto* passwordLabel = new QLabel(QStringLiteral("Enter &Password:"), this);
     passwordLabel->setObjectName(idName(PasswordLabelId));
     m_passwordEdit = new QLineEdit(this);
     m_passwordEdit->setObjectName(idName(PasswordEditId));
@@ -57,15 +57,18 @@ void CTamberPDFFilePasswordDlg::buildControls()
     passwordRow->addWidget(m_passwordEdit, 1);
     body()->addLayout(passwordRow);
 
-    m_hidePassword = new QCheckBox(QStringLiteral("Hide Password"), this);
+    m_hidePassword = new QCheckBox(QStringLiteral("&Hide Password"), this);
     m_hidePassword->setObjectName(idName(HidePasswordId));
     m_hidePassword->setChecked(true);
     connect(m_hidePassword, &QCheckBox::toggled, this, [this] { applyMasking(); });
     body()->addWidget(m_hidePassword);
 
-    QPushButton* ok = MakeButton(this, OkId, QStringLiteral("OK"), QStringLiteral("OK"), OkImage);
+    QPushButton* ok = MakeButton(this, OkId, QStringLiteral("&OK"), QStringLiteral("OK"), OkImage);
     QPushButton* cancel =
-        MakeButton(this, CancelId, QStringLiteral("Cancel"), QStringLiteral("Cancel"), CancelImage);
+        MakeButton(this, CancelId, QStringLiteral("&Cancel"), QStringLiteral("Cancel"), CancelImage);
+    // The prompt asks one thing: Enter answers it, Escape takes it back.
+    setEnterButton(ok);
+    setEscapeRejects(true);
     connect(ok, &QPushButton::clicked, this, [this] { okClicked(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttonRow = new QHBoxLayout;

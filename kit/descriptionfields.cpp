@@ -10,7 +10,7 @@ DescriptionFields::DescriptionFields(int titleId, QWidget* parent) : QWidget(par
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    m_check = new QCheckBox(QStringLiteral("PDF File Description"), this);
+    m_check = new QCheckBox(QStringLiteral("PDF File &Description"), this);
     m_check->setObjectName(QString::number(CheckId));
     column->addWidget(m_check);
 

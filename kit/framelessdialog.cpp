@@ -25,10 +25,11 @@ bool isDroppedKey(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
 }
 
-// Enter and Escape must neither press a default button nor close a window,
-// whichever control has the focus, so they are taken out before any control
-// of one of our windows sees them: pages, dialogs and message boxes. A
-// question is answered only by a click or a button's own key.
+// Enter and Escape must never press a default button nor close a window
+// by accident, whichever control has the focus, so they are taken out
+// before any control of one of our windows sees them: pages and dialogs do
+// with them what they were given, message boxes nothing. A question is
+// answered only by a click or a button's own key.
 class EnterEscapeFilter : public QObject
 {
 public:
@@ -39,13 +40,24 @@ protected:
     {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
             return false;
-        if (!isDroppedKey(static_cast<QKeyEvent*>(event)->key()))
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!isDroppedKey(key->key()))
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget)
             return false;
         QWidget* window = widget->window();
-        return qobject_cast<FramelessDialog*>(window) || qobject_cast<QMessageBox*>(window);
+        auto* dialog = qobject_cast<FramelessDialog*>(window);
+        if (!dialog)
+            return qobject_cast<QMessageBox*>(window) != nullptr;
+        // Taken here, a press never travels on to the parents, so it acts once.
+        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+            if (key->key() == Qt::Key_Escape)
+                dialog->escapePressed();
+            else
+                dialog->enterPressed(widget);
+        }
+        return true;
     }
 };
 
@@ -208,6 +220,20 @@ void FramelessDialog::mouseReleaseEvent(QMouseEvent* event)
 {
     m_dragging = false;
     QDialog::mouseReleaseEvent(event);
+}
+
+void FramelessDialog::enterPressed(QWidget* focus)
+{
+    auto* focused = qobject_cast<QPushButton*>(focus);
+    QPushButton* button = focused && focused->window() == this ? focused : m_enterButton.data();
+    if (button && button->isVisible() && button->isEnabled())
+        button->click();
+}
+
+void FramelessDialog::escapePressed()
+{
+    if (m_escapeRejects)
+        reject();
 }
 
 void FramelessDialog::keyPressEvent(QKeyEvent* event)

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
+#include <QPushButton>
 #include <QSize>
 
 class QPushButton;
@@ -11,7 +13,8 @@ class QVBoxLayout;
 
 // The window every page and modal dialog of the program uses: no caption bar,
 // dragged by any point outside a control, its own minimise and close buttons,
-// and Enter and Escape keys that do nothing. When shown, a window of fixed
+// and Enter and Escape keys that do only what the window gives them (nothing
+// by default, so that no page closes by accident). When shown, a window of fixed
 // size grows to what its content needs at the current font, and no window
 // is larger than the screen's free area or placed off it.
 class FramelessDialog : public QDialog
@@ -22,6 +25,17 @@ public:
     explicit FramelessDialog(QWidget* parent = nullptr);
 
     void setVisible(bool visible) override;
+
+    // Enter presses the push button that has the focus; elsewhere it
+    // presses button, when one is set and can be pressed.
+    void setEnterButton(QPushButton* button) { m_enterButton = button; }
+    // Escape leaves the dialog as Cancel does.
+    void setEscapeRejects(bool rejects) { m_escapeRejects = rejects; }
+
+    // What the keys do, with focus the control that has the focus; the
+    // program's key filter calls them.
+    virtual void enterPressed(QWidget* focus);
+    virtual void escapePressed();
 
 protected:
     // Puts the title-bar buttons in the top right corner, over the banner when
@@ -50,9 +64,13 @@ private:
     QSize m_designSize;
     QPoint m_dragOffset;
     bool m_dragging = false;
+    QPointer<QPushButton> m_enterButton;
+    bool m_escapeRejects = false;
 };
 
-// Drops Enter and Escape in every window of the program (installed once).
+// Takes Enter and Escape away from the controls of every window of the
+// program (installed once): a FramelessDialog decides what they do, and a
+// message box drops them, so no question is answered by either key.
 void InstallEnterEscapeFilter();
 
 // A push button with the program's caption, tooltip and image, found by its id.

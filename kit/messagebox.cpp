@@ -13,15 +13,11 @@
 namespace
 {
 
-bool isQuestion(MessageKind kind)
-{
-    return kind == MessageKind::Question || kind == MessageKind::StopQuestion;
-}
-
 QMessageBox::Icon iconFor(MessageKind kind)
 {
     switch (kind) {
     case MessageKind::Question:
+    case MessageKind::QuestionForMany:
         return QMessageBox::Question;
     case MessageKind::Warning:
         return QMessageBox::Warning;
@@ -72,17 +68,29 @@ MessageResult MessageBoxPresenter::present(QObject* owner, const QString& text, 
     InstallEnterEscapeFilter();
     const BusyCursorPause ordinaryCursor; // the box waits for the user, not the work
     AnswerOnlyFilter answerOnly;
-    if (isQuestion(kind)) {
+    if (IsQuestion(kind)) {
         box.addButton(QMessageBox::Yes);
+        if (kind == MessageKind::QuestionForMany)
+            box.addButton(QMessageBox::YesToAll);
         box.addButton(QMessageBox::No);
+        if (kind == MessageKind::QuestionForMany)
+            box.addButton(QMessageBox::NoToAll);
         box.setWindowFlags(box.windowFlags() & ~Qt::WindowCloseButtonHint);
         box.installEventFilter(&answerOnly);
     } else {
         box.addButton(QMessageBox::Ok);
     }
     box.exec();
-    if (!isQuestion(kind))
+    if (!IsQuestion(kind))
         return MessageResult::Ok;
-    return box.standardButton(box.clickedButton()) == QMessageBox::Yes ? MessageResult::Yes
-                                                                       : MessageResult::No;
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Yes:
+        return MessageResult::Yes;
+    case QMessageBox::YesToAll:
+        return MessageResult::YesToAll;
+    case QMessageBox::NoToAll:
+        return MessageResult::NoToAll;
+    default:
+        return MessageResult::No;
+    }
 }

@@ -6,8 +6,9 @@
 class QWidget;
 
 // The system's file and folder pickers, a service (common/services.h):
-// without one installed Qt's dialogs are shown; tests install scripted
-// answers. Each returns empty when the user cancels.
+// without one installed Qt's dialogs are shown, each opening in the folder
+// its kind was last left in (remembered in the user's configuration); tests
+// install scripted answers. Each returns empty when the user cancels.
 class Pickers
 {
 public:

@@ -55,7 +55,18 @@ void WindowRunContext::setProgress(int position)
 
 bool WindowRunContext::mayReplace(const QString& path)
 {
-    return AskYes(m_page.data(), OverwriteQuestion(QFileInfo(path).fileName()));
+    if (m_forAll != AnswerForAll::None)
+        return m_forAll == AnswerForAll::Yes;
+    const qsizetype asked = m_questions.indexOf(path);
+    const bool moreFollow = asked >= 0 && asked + 1 < m_questions.size();
+    const MessageResult answer =
+        ShowMessage(m_page.data(), OverwriteQuestion(QFileInfo(path).fileName()),
+                    moreFollow ? MessageKind::QuestionForMany : MessageKind::Question);
+    if (answer == MessageResult::YesToAll)
+        m_forAll = AnswerForAll::Yes;
+    else if (answer == MessageResult::NoToAll)
+        m_forAll = AnswerForAll::No;
+    return answer == MessageResult::Yes || answer == MessageResult::YesToAll;
 }
 
 void WindowRunContext::notify(const RunNotice& notice)

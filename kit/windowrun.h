@@ -3,6 +3,7 @@
 #include "engine/runcontext.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <atomic>
@@ -24,6 +25,12 @@ public:
     WindowRunContext(QWidget* page, const std::atomic<bool>& stop,
                      std::function<void(int)> progress = {});
 
+    // The existing outputs the run will ask about, in the order it writes
+    // them. While another of them follows the one asked about, the question
+    // also offers Yes to All and No to All, and such an answer is taken for
+    // every question after it without asking.
+    void setReplaceQuestions(const QStringList& paths) { m_questions = paths; }
+
     bool stopRequested() const override { return m_stop.load(); }
     void setProgress(int position) override;
     bool mayReplace(const QString& path) override;
@@ -38,7 +45,12 @@ private:
         std::atomic<bool> posted{false};
     };
 
+    // What a to-All answer said, for the questions after it.
+    enum class AnswerForAll { None, Yes, No };
+
     QPointer<QWidget> m_page;
+    QStringList m_questions;
+    AnswerForAll m_forAll = AnswerForAll::None;
     const std::atomic<bool>& m_stop;
     std::shared_ptr<Progress> m_progress;
 };

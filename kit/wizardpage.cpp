@@ -176,13 +176,13 @@ void WizardPage::addNavigation(const Navigation& ids)
     row->setSpacing(8);
     if (ids.help) {
         QPushButton* help =
-            MakeButton(this, ids.help, QStringLiteral("Help"), ids.helpTooltip, 168);
+            MakeButton(this, ids.help, QStringLiteral("&Help"), ids.helpTooltip, 168);
         showHelpMenuActions(help);
         row->addWidget(help);
     }
     if (ids.home) {
         QPushButton* home =
-            MakeButton(this, ids.home, QStringLiteral("Home"),
+            MakeButton(this, ids.home, QStringLiteral("H&ome"),
                        QStringLiteral("Click Home to get on the software home page"), 171);
         connect(home, &QPushButton::clicked, this, &WizardPage::goHome);
         row->addWidget(home);
@@ -190,21 +190,23 @@ void WizardPage::addNavigation(const Navigation& ids)
     row->addStretch(1);
     if (ids.back) {
         QPushButton* back =
-            MakeButton(this, ids.back, QStringLiteral("Back"),
+            MakeButton(this, ids.back, QStringLiteral("&Back"),
                        QStringLiteral("Click back to get on the previous page"), 156);
         connect(back, &QPushButton::clicked, this, &WizardPage::goBack);
         row->addWidget(back);
     }
     if (ids.next) {
         QPushButton* next =
-            MakeButton(this, ids.next, QStringLiteral("Next"), ids.nextTooltip, 182);
+            MakeButton(this, ids.next, QStringLiteral("&Next"), ids.nextTooltip, 182);
         next->setLayoutDirection(Qt::RightToLeft); // arrow after the caption
         onClicked(
             next, [this] { nextClicked(); }, ids.busyNext);
         row->addWidget(next);
+        // Enter goes on, as in any wizard; a page without Next ignores it.
+        setEnterButton(next);
     }
     if (ids.close) {
-        QPushButton* close = MakeButton(this, ids.close, QStringLiteral("Close"),
+        QPushButton* close = MakeButton(this, ids.close, QStringLiteral("&Close"),
                                         QStringLiteral("Close the application"), 165);
         connect(close, &QPushButton::clicked, this, &WizardPage::closeApplication);
         row->addWidget(close);

@@ -116,9 +116,11 @@ MergeOutcome MergeRunner::runItems(const MergeJob& job)
         }
     } work;
 
+    int files = 0;
     for (const MergeItem& item : job.items) {
         if (m_run.stopRequested())
             break;
+        m_run.setProgress(++files); // the file being taken
         Prepared prepared;
         prepared.source = item.path;
         switch (prepare(item, prepared)) {

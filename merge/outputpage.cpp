@@ -49,6 +49,8 @@ CTamberPDFMergePDFOutputPathDlg::CTamberPDFMergePDFOutputPathDlg(WizardPage* own
                                                                  std::vector<MergeItem> items)
     : WizardPage(owner, TemplateId), m_items(std::move(items))
 {
+    setAccessibleDescription(QStringLiteral(
+        "Merge PDF files, step 2 of 2: where the merged file goes, its description and password"));
     addTitleBar(MinimizeId, TitleCloseId, true);
     buildControls();
 
@@ -101,7 +103,7 @@ void CTamberPDFMergePDFOutputPathDlg::buildControls()
     // The files' own bookmarks are kept in any case; this puts each file's
     // under one entry named after it. In line with the description's check
     // box, with room kept from the output group's caption below.
-    m_bookmarkEachFile = new QCheckBox(QStringLiteral("Add a bookmark for each file"), this);
+    m_bookmarkEachFile = new QCheckBox(QStringLiteral("Add a bookmark for each &file"), this);
     m_bookmarkEachFile->setObjectName(idName(BookmarkEachFileId));
     m_bookmarkEachFile->setToolTip(
         QStringLiteral("Put the bookmarks of each file under one bookmark named after the file"));
@@ -122,13 +124,16 @@ QWidget* CTamberPDFMergePDFOutputPathDlg::buildOutputGroup()
     auto* column = new QVBoxLayout(group);
 
     auto* folderRow = new QHBoxLayout;
-    m_folder = new QLineEdit(group);
+    // The merged file goes beside the first file unless the user says otherwise.
+    m_folder = new QLineEdit(m_items.empty() ? QString() : QFileInfo(m_items.front().path).absolutePath(),
+                             group);
     m_folder->setObjectName(idName(FolderId));
     // The group's caption says what the field is for.
     m_folder->setAccessibleName(group->title());
     QPushButton* browse =
         MakeButton(group, BrowseId, QStringLiteral("....."),
                    QStringLiteral("Select directory path to save output PDF file"));
+    browse->setAccessibleName(QStringLiteral("Browse for the output folder"));
     browse->setMinimumWidth(0);
     browse->setStyleSheet(QStringLiteral("min-width: 0; padding: 3px 8px;"));
     onClicked(
@@ -138,7 +143,7 @@ QWidget* CTamberPDFMergePDFOutputPathDlg::buildOutputGroup()
     column->addLayout(folderRow);
 
     auto* nameRow = new QHBoxLayout;
-    auto* nameLabel = new QLabel(QStringLiteral("Output PDF file name:"), group);
+    auto* nameLabel = new QLabel(QStringLiteral("Output PDF file n&ame:"), group);
     m_name = new QLineEdit(group);
     m_name->setObjectName(idName(NameId));
     nameLabel->setBuddy(m_name);
@@ -147,7 +152,7 @@ QWidget* CTamberPDFMergePDFOutputPathDlg::buildOutputGroup()
     column->addLayout(nameRow);
 
     m_protect = new QCheckBox(
-        QStringLiteral("User Password (Require a password to open a document)"), group);
+        QStringLiteral("User Pass&word (Require a password to open a document)"), group);
     m_protect->setObjectName(idName(ProtectId));
     connect(m_protect, &QCheckBox::toggled, this, [this] { applyPasswordEnabling(); });
     column->addWidget(m_protect);
@@ -158,11 +163,11 @@ QWidget* CTamberPDFMergePDFOutputPathDlg::buildOutputGroup()
 
 void CTamberPDFMergePDFOutputPathDlg::buildBottomRow()
 {
-    m_merge = MakeButton(this, MergeId, QStringLiteral("Merge"),
+    m_merge = MakeButton(this, MergeId, QStringLiteral("&Merge"),
                          QStringLiteral("Click Merge to combine PDF documents into single PDF "
                                         "document"),
                          182);
-    m_stop = MakeButton(this, StopId, QStringLiteral("Stop"),
+    m_stop = MakeButton(this, StopId, QStringLiteral("S&top"),
                         QStringLiteral("Click Stop to abort the PDF merging process."), StopImage);
     onClicked(
         m_merge, [this] { mergeClicked(); }, Texts::StopToClose);
@@ -178,7 +183,10 @@ void CTamberPDFMergePDFOutputPathDlg::buildBottomRow()
     m_animation->setBackground(AnimationBackground);
     m_status = new QLabel(QStringLiteral("Please wait for the running process.."), this);
     m_status->setObjectName(idName(StatusId));
-    for (QWidget* shown : {static_cast<QWidget*>(m_animation), static_cast<QWidget*>(m_status)}) {
+    m_runCount = new QLabel(this);
+    m_runCount->setObjectName(idName(FileCountTextId));
+    for (QWidget* shown : {static_cast<QWidget*>(m_animation), static_cast<QWidget*>(m_status),
+                           static_cast<QWidget*>(m_runCount)}) {
         QSizePolicy policy = shown->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         shown->setSizePolicy(policy);
@@ -187,6 +195,7 @@ void CTamberPDFMergePDFOutputPathDlg::buildBottomRow()
     busyRow->addStretch(1);
     busyRow->addWidget(m_animation);
     busyRow->addWidget(m_status);
+    busyRow->addWidget(m_runCount);
     busyRow->addStretch(1);
     body()->insertLayout(body()->count() - 1, busyRow);
 }
@@ -269,7 +278,12 @@ MergeOutcome CTamberPDFMergePDFOutputPathDlg::runMerge(const MergeSession::Plan&
     m_stopRequested = false;
     BusyScope busy(this, &m_stopRequested);
     setBusyLook(true);
-    WindowRunContext run(this, m_stopRequested);
+    const int files = int(plan.job.items.size());
+    const auto showFile = [this, files](int file) {
+        m_runCount->setText(QStringLiteral("file %1 of %2").arg(file).arg(files));
+    };
+    showFile(0);
+    WindowRunContext run(this, m_stopRequested, showFile);
     MergeOutcome outcome;
     RunOffWindowThread([&] { outcome = MergeSession::run(plan, run); });
     setBusyLook(false);
@@ -301,6 +315,7 @@ void CTamberPDFMergePDFOutputPathDlg::setBusyLook(bool busy)
     m_stop->setVisible(busy);
     m_merge->setVisible(!busy);
     m_status->setVisible(busy);
+    m_runCount->setVisible(busy);
     m_animation->setVisible(busy);
     if (busy)
         m_animation->start();

@@ -45,6 +45,7 @@ public:
         MaskId = 1100,
         AnimationId = 1075,
         StatusId = 1074,
+        FileCountTextId = 1076,
         HelpId = 1001,
         HomeId = 1048,
         BackId = 1049,
@@ -86,6 +87,7 @@ private:
     PasswordEntry* m_password = nullptr;
     BusyAnimation* m_animation = nullptr;
     QLabel* m_status = nullptr;
+    QLabel* m_runCount = nullptr; // "file N of M" while a merge runs
     QPushButton* m_merge = nullptr;
     QPushButton* m_stop = nullptr;
 };

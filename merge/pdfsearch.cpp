@@ -1,5 +1,6 @@
 #include "pdfsearch.h"
 
+#include "common/filenameorder.h"
 #include "engine/runcontext.h"
 
 #include <QDir>
@@ -23,9 +24,9 @@ public:
         if (!m_visited.insert(QFileInfo(folder).canonicalFilePath()).second)
             return;
         const QDir dir(folder);
-        const QFileInfoList entries =
-            dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
-                              QDir::Name | QDir::IgnoreCase);
+        QFileInfoList entries = dir.entryInfoList(
+            QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+        m_order.sort(entries);
         for (const QFileInfo& entry : entries) {
             if (m_run.stopRequested())
                 return;
@@ -41,6 +42,7 @@ private:
     RunContext& m_run;
     const std::function<void(const QString&)>& m_found;
     std::set<QString> m_visited; // canonical paths of the folders searched
+    FileNameOrder m_order;
 };
 
 } // namespace

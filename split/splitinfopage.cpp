@@ -27,6 +27,8 @@ QHBoxLayout* MakeFileNameRow(WizardPage* page, const QString& path, int linkId, 
         label->setObjectName(QString::number(labelId));
     auto* link = new LinkLabel(linkId, page);
     link->setText(FileNameOf(path));
+    label->setBuddy(link);
+    link->setAccessibleName(label->text() + u' ' + link->text());
     row->addWidget(label);
     row->addWidget(link, 1);
     QObject::connect(link, &LinkLabel::linkClicked, page,
@@ -40,6 +42,8 @@ CTamberPDFFileSplitInfoDlg::CTamberPDFFileSplitInfoDlg(WizardPage* owner, const 
     // The flags served the source page; they are not handed on.
     m_file.encrypted = false;
     m_file.unreadable = false;
+    setAccessibleDescription(
+        QStringLiteral("Split PDF file, step 2 of 4: about the file to split"));
     addTitleBar(MinimizeId, TitleCloseId, true);
 
     auto* group = new QGroupBox(QStringLiteral("Selected PDF File Information"), this);
@@ -55,10 +59,16 @@ CTamberPDFFileSplitInfoDlg::CTamberPDFFileSplitInfoDlg(WizardPage* owner, const 
     m_size->setObjectName(QString::number(SizeId));
     m_pageCount = new QLabel(group);
     m_pageCount->setObjectName(QString::number(PageCountId));
-    form->addRow(QStringLiteral("PDF File Location:"), m_location);
-    form->addRow(QStringLiteral("PDF File Name:"), m_name);
-    form->addRow(QStringLiteral("PDF File Size:"), m_size);
-    form->addRow(QStringLiteral("No. of Pages:"), m_pageCount);
+    // Each caption is its value's buddy, so a screen reader hears them together.
+    for (const auto& [caption, value] :
+         {std::pair<QString, QLabel*>{QStringLiteral("PDF File Location:"), m_location},
+          {QStringLiteral("PDF File Name:"), m_name},
+          {QStringLiteral("PDF File Size:"), m_size},
+          {QStringLiteral("No. of Pages:"), m_pageCount}}) {
+        auto* label = new QLabel(caption, group);
+        label->setBuddy(value);
+        form->addRow(label, value);
+    }
     body()->addSpacing(16);
     body()->addWidget(group);
 
@@ -86,6 +96,11 @@ void CTamberPDFFileSplitInfoDlg::showFields()
     m_size->setText(m_file.sizeBytes ? MakeFileSizeText(quint64(*m_file.sizeBytes)).text
                                      : QString());
     m_pageCount->setText(m_file.pageCount ? QString::number(*m_file.pageCount) : QString());
+    for (QLabel* value : {static_cast<QLabel*>(m_location), static_cast<QLabel*>(m_name), m_size,
+                          m_pageCount})
+        if (QLabel* caption = qobject_cast<QLabel*>(
+                static_cast<QFormLayout*>(value->parentWidget()->layout())->labelForField(value)))
+            value->setAccessibleName(caption->text() + u' ' + value->text());
 }
 
 void CTamberPDFFileSplitInfoDlg::nextClicked()

@@ -1,6 +1,7 @@
 #include "splitoptions.h"
 
 #include "common/ctoken.h"
+#include "common/rangetext.h"
 #include "split/decimaltext.h"
 
 namespace
@@ -116,8 +117,9 @@ SplitOptionsRefusal checkPageRange(const QString& parameter, int pageCount)
 
 } // namespace
 
-PageRangeCheck CheckPageRangeText(const QString& text, int pageCount)
+PageRangeCheck CheckPageRangeText(const QString& typed, int pageCount)
 {
+    const QString text = CompletedRangeText(typed);
     if (!onlyRangeCharacters(text) || !text.endsWith(u';'))
         return PageRangeCheck::BadFormat;
     for (const QString& group : nonEmptyPieces(text, QStringLiteral(";"))) {
@@ -151,7 +153,7 @@ QString PageRangeMessage(PageRangeCheck check)
 QList<QStringList> PageRangeGroups(const QString& text)
 {
     QList<QStringList> groups;
-    for (const QString& group : nonEmptyPieces(text, QStringLiteral(";")))
+    for (const QString& group : nonEmptyPieces(CompletedRangeText(text), QStringLiteral(";")))
         groups << nonEmptyPieces(group, QStringLiteral(","));
     return groups;
 }

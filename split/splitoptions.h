@@ -18,7 +18,8 @@ enum class PageRangeCheck {
 // a list of groups, each ended by ";"; a group is a list of pieces joined by
 // ","; a piece is a page number ("7") or a span of two ("1-9", "9-3" going
 // down). Empty groups and empty pieces are skipped, but a group needs at
-// least one piece. Every number of every piece is checked.
+// least one piece. Every number of every piece is checked. Blanks around
+// the numbers and a missing last ";" are forgiven (CompletedRangeText).
 PageRangeCheck CheckPageRangeText(const QString& text, int pageCount);
 
 // The notice for what the check found; empty for Valid.

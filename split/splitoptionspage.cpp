@@ -76,6 +76,7 @@ QString CTamberPDFSplitOptionsDlg::helpText(SplitMode mode)
 CTamberPDFSplitOptionsDlg::CTamberPDFSplitOptionsDlg(WizardPage* owner, const PdfFileInfo& file)
     : WizardPage(owner, TemplateId), m_file(file)
 {
+    setAccessibleDescription(QStringLiteral("Split PDF file, step 3 of 4: how to split it"));
     addTitleBar(MinimizeId, TitleCloseId, true);
 
     body()->addLayout(MakeFileNameRow(this, m_file.path, NameLinkId));
@@ -86,14 +87,14 @@ CTamberPDFSplitOptionsDlg::CTamberPDFSplitOptionsDlg(WizardPage* owner, const Pd
     m_grid->setVerticalSpacing(10);
     m_grid->setColumnStretch(2, 1);
     addMode(SplitMode::PageCount, PageCountRadioId,
-            QStringLiteral("Split PDF file by number of pages"), PageCountInfoId, PageCountEditId);
-    addMode(SplitMode::FileSize, FileSizeRadioId, QStringLiteral("Split PDF file by size(KB)"),
+            QStringLiteral("Split PDF file by number of &pages"), PageCountInfoId, PageCountEditId);
+    addMode(SplitMode::FileSize, FileSizeRadioId, QStringLiteral("Split PDF file by si&ze(KB)"),
             FileSizeInfoId, FileSizeEditId);
-    addMode(SplitMode::PageRange, PageRangeRadioId, QStringLiteral("Split PDF file by page range"),
+    addMode(SplitMode::PageRange, PageRangeRadioId, QStringLiteral("Split PDF file by page &range"),
             PageRangeInfoId, PageRangeEditId);
-    addMode(SplitMode::EvenPages, EvenPagesRadioId, QStringLiteral("Split PDF file by even pages"),
+    addMode(SplitMode::EvenPages, EvenPagesRadioId, QStringLiteral("Split PDF file by &even pages"),
             EvenPagesInfoId, 0);
-    addMode(SplitMode::OddPages, OddPagesRadioId, QStringLiteral("Split PDF file by odd pages"),
+    addMode(SplitMode::OddPages, OddPagesRadioId, QStringLiteral("Split PDF file by o&dd pages"),
             OddPagesInfoId, 0);
     addBookmarksMode();
     body()->addSpacing(10);
@@ -129,7 +130,8 @@ void CTamberPDFSplitOptionsDlg::addMode(SplitMode mode, int radioId, const QStri
     controls.info->setObjectName(QString::number(infoId));
     controls.info->setIcon(Artwork::buttonIcon(167));
     controls.info->setAutoRaise(true);
-    controls.info->setAccessibleName(caption + QStringLiteral(" (help)"));
+    const QString shown = QString(caption).remove(u'&');
+    controls.info->setAccessibleName(QStringLiteral("Help on: ") + shown);
     const QString tip = wrappedTip(helpText(mode));
     controls.info->setToolTip(tip);
     // Pressing it shows its help at once instead of waiting for the pointer to rest.
@@ -145,7 +147,7 @@ void CTamberPDFSplitOptionsDlg::addMode(SplitMode mode, int radioId, const QStri
         controls.edit = new QLineEdit(group);
         controls.edit->setObjectName(QString::number(editId));
         // The radio button is the edit's label.
-        controls.edit->setAccessibleName(caption);
+        controls.edit->setAccessibleName(shown);
         m_grid->addWidget(controls.edit, row, 2);
         setTabOrder(controls.radio, controls.edit);
     }

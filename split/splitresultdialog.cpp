@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -34,20 +35,39 @@ QString CTamberPDFOutputSplitFilesDlg::headline(const QStringList& missingFiles)
     return text + u'.';
 }
 
+QString CTamberPDFOutputSplitFilesDlg::headline(const QStringList& outputFiles,
+                                               const QStringList& missingFiles, SplitRunEnding ending)
+{
+    if (!ending.stopped)
+        return headline(missingFiles);
+    const QLocale numbers(QLocale::English);
+    const QString written = numbers.toString(outputFiles.size());
+    if (ending.planned)
+        return QStringLiteral("PDF Splitting process is stopped: %1 of %2 output PDF files were "
+                              "written.")
+            .arg(written, numbers.toString(*ending.planned));
+    return QStringLiteral("PDF Splitting process is stopped: %1 output PDF files were written.")
+        .arg(written);
+}
+
 CTamberPDFOutputSplitFilesDlg::CTamberPDFOutputSplitFilesDlg(const QStringList& outputFiles,
                                                              const QStringList& missingFiles,
                                                              const QString& sourcePath,
                                                              const QString& location,
-                                                             QWidget* parent)
-    : FramelessDialog(parent), m_sourcePath(sourcePath), m_location(location)
+                                                             QWidget* parent, SplitRunEnding ending)
+    : FramelessDialog(parent), m_sourcePath(sourcePath), m_location(location),
+      m_outputFiles(outputFiles)
 {
     setObjectName(QString::number(TemplateId));
     setModal(true);
     addTitleBar(0, CloseId, false, QStringLiteral("Close"));
     setFixedWidth(560);
     body()->setSpacing(10);
+    setAccessibleDescription(QStringLiteral("Split, done: the output PDF files written"));
+    setEscapeRejects(true);
 
-    auto* headline = new QLabel(CTamberPDFOutputSplitFilesDlg::headline(missingFiles), this);
+    auto* headline = new QLabel(
+        CTamberPDFOutputSplitFilesDlg::headline(outputFiles, missingFiles, ending), this);
     headline->setTextFormat(Qt::PlainText); // it names files
     headline->setWordWrap(true);
     QFont bold = headline->font();
@@ -63,9 +83,16 @@ CTamberPDFOutputSplitFilesDlg::CTamberPDFOutputSplitFilesDlg(const QStringList& 
     folder->setWordWrap(true);
     auto* count = new QLabel(QString::number(outputFiles.size()), this);
     count->setObjectName(QString::number(CountId));
-    form->addRow(QStringLiteral("Source PDF File:"), source);
-    form->addRow(QStringLiteral("Split PDF File Location:"), folder);
-    form->addRow(QStringLiteral("Total Number of output PDF files:"), count);
+    // A screen reader hears each value with its caption.
+    const auto addRow = [this, form](const QString& caption, QLabel* value) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(value);
+        value->setAccessibleName(caption + u' ' + value->text());
+        form->addRow(label, value);
+    };
+    addRow(QStringLiteral("Source PDF File:"), source);
+    addRow(QStringLiteral("Split PDF File Location:"), folder);
+    addRow(QStringLiteral("Total Number of output PDF files:"), count);
     body()->addLayout(form);
     connect(source, &LinkLabel::linkClicked, this, [this] { Shell::open(m_sourcePath, this); });
     connect(folder, &LinkLabel::linkClicked, this, [this] { Shell::open(m_location, this); });
@@ -73,10 +100,14 @@ CTamberPDFOutputSplitFilesDlg::CTamberPDFOutputSplitFilesDlg(const QStringList& 
     m_list = new QTableWidget(this);
     m_list->setObjectName(QString::number(ListId));
     m_list->setAccessibleName(QStringLiteral("Output PDF files"));
+    m_list->setAccessibleDescription(
+        QStringLiteral("In %1; Enter or a double click opens one").arg(location));
     fillList(outputFiles);
     body()->addWidget(m_list, 1);
+    connect(m_list, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { openOutput(row); });
 
-    QPushButton* ok = MakeButton(this, OkId, QStringLiteral("OK"), QStringLiteral("OK"), 184);
+    QPushButton* ok = MakeButton(this, OkId, QStringLiteral("&OK"), QStringLiteral("OK"), 184);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -98,13 +129,37 @@ void CTamberPDFOutputSplitFilesDlg::fillList(const QStringList& outputFiles)
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setWordWrap(false);
+    // Rows differ at the end of a name (Split.10.pdf, Split.11.pdf), so a
+    // long one loses its middle.
+    m_list->setTextElideMode(Qt::ElideMiddle);
+    // Tab leaves the list; the arrows move inside it.
+    m_list->setTabKeyNavigation(false);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setRowCount(int(outputFiles.size()));
     for (int row = 0; row < outputFiles.size(); ++row) {
         auto* number = new QTableWidgetItem(QString::number(row + 1));
-        auto* path = new QTableWidgetItem(outputFiles[row]);
-        // A path cut off at the column's end can be read in full.
-        path->setToolTip(outputFiles[row]);
+        auto* name = new QTableWidgetItem(QFileInfo(outputFiles[row]).fileName());
+        // The whole path can be read where the name is cut.
+        name->setToolTip(outputFiles[row]);
+        name->setData(Qt::UserRole, outputFiles[row]);
         m_list->setItem(row, 0, number);
-        m_list->setItem(row, 1, path);
+        m_list->setItem(row, 1, name);
     }
+    if (!outputFiles.isEmpty())
+        m_list->setCurrentCell(0, 1);
+}
+
+void CTamberPDFOutputSplitFilesDlg::openOutput(int row)
+{
+    if (row >= 0 && row < m_outputFiles.size())
+        Shell::open(m_outputFiles[row], this);
+}
+
+void CTamberPDFOutputSplitFilesDlg::enterPressed(QWidget* focus)
+{
+    if (focus == m_list || (focus && m_list->isAncestorOf(focus))) {
+        openOutput(m_list->currentRow());
+        return;
+    }
+    FramelessDialog::enterPressed(focus);
 }

@@ -16,6 +16,7 @@
 #include "split/splittexts.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,6 +45,8 @@ CTamberFinalPDFSplitDlg::CTamberFinalPDFSplitDlg(WizardPage* owner, const PdfFil
                                                  SplitMode mode, const SplitParameters& parameters)
     : WizardPage(owner, TemplateId), m_file(file), m_mode(mode), m_parameters(parameters)
 {
+    setAccessibleDescription(QStringLiteral(
+        "Split PDF file, step 4 of 4: where the outputs go, their description and password"));
     addTitleBar(MinimizeId, TitleCloseId, true);
     body()->setSpacing(6);
 
@@ -86,15 +89,17 @@ QWidget* CTamberFinalPDFSplitDlg::buildDestination()
     group->setObjectName(QString::number(DestinationGroupId));
     group->setTitle(QStringLiteral("Select destination path to save the splitted PDF files"));
     auto* grid = new QGridLayout(group);
-    m_folder = new QLineEdit(group);
+    // The outputs go beside the source unless the user says otherwise.
+    m_folder = new QLineEdit(QFileInfo(m_file.path).absolutePath(), group);
     m_folder->setObjectName(QString::number(FolderEditId));
     // The group's title is the folder edit's label.
     m_folder->setAccessibleName(group->title());
     m_browse = MakeButton(group, BrowseId, QStringLiteral("....."),
                           QStringLiteral("Select destination path to save output PDF files"), 185);
+    m_browse->setAccessibleName(QStringLiteral("Browse for the output folder"));
     m_browse->setStyleSheet(QStringLiteral("min-width: 0px; padding: 4px 6px;"));
     onClicked(m_browse, [this] { browseForFolder(); });
-    auto* nameLabel = new QLabel(QStringLiteral("Output PDF file name:"), group);
+    auto* nameLabel = new QLabel(QStringLiteral("Output PDF file n&ame:"), group);
     m_fileName = new QLineEdit(QStringLiteral("Split.pdf"), group);
     m_fileName->setObjectName(QString::number(FileNameEditId));
     nameLabel->setBuddy(m_fileName);
@@ -114,11 +119,11 @@ QGroupBox* CTamberFinalPDFSplitDlg::buildPassword()
     auto* grid = new QGridLayout(group);
     grid->setVerticalSpacing(4);
     m_keepPassword = MakeRadio(group, KeepPasswordId,
-                               QStringLiteral("Apply existing password in the output PDF file(s)"));
+                               QStringLiteral("Apply &existing password in the output PDF file(s)"));
     m_noPassword = MakeRadio(group, NoPasswordId,
-                             QStringLiteral("Apply no password in the output PDF file(s)"));
+                             QStringLiteral("Apply no &password in the output PDF file(s)"));
     m_newPassword = MakeRadio(group, NewPasswordId,
-                              QStringLiteral("Apply new Password in the output PDF file(s)"));
+                              QStringLiteral("Apply new Passwo&rd in the output PDF file(s)"));
     m_password = new PasswordEntry(group);
     grid->addWidget(m_keepPassword, 0, 0);
     grid->addWidget(m_noPassword, 1, 0);
@@ -141,12 +146,14 @@ QLayout* CTamberFinalPDFSplitDlg::buildRunRow()
     m_progress->setRange(0, std::max(0, m_file.pageCount.value_or(0)));
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
+    m_pageCount = new QLabel(this);
+    m_pageCount->setObjectName(QString::number(PageCountTextId));
     m_animation = new BusyAnimation(AnimationId, this);
     m_split =
-        MakeButton(this, SplitId, QStringLiteral("Split"),
+        MakeButton(this, SplitId, QStringLiteral("&Split"),
                    QStringLiteral("Click Split button to start the PDF splitting process."), 203);
     m_stop =
-        MakeButton(this, StopId, QStringLiteral("Stop"),
+        MakeButton(this, StopId, QStringLiteral("S&top"),
                    QStringLiteral("Click Stop button to stop the PDF splitting process."), 205);
     onClicked(
         m_split, [this] { splitClicked(); }, SplitBusy);
@@ -156,7 +163,10 @@ QLayout* CTamberFinalPDFSplitDlg::buildRunRow()
     auto* progressColumn = new QVBoxLayout;
     progressColumn->setSpacing(2);
     progressColumn->addWidget(m_waitText);
-    progressColumn->addWidget(m_progress);
+    auto* barRow = new QHBoxLayout;
+    barRow->addWidget(m_progress, 1);
+    barRow->addWidget(m_pageCount);
+    progressColumn->addLayout(barRow);
     row->addLayout(progressColumn, 1);
     row->addWidget(m_animation);
     row->addWidget(m_split);
@@ -166,6 +176,7 @@ QLayout* CTamberFinalPDFSplitDlg::buildRunRow()
 
     m_waitText->hide();
     m_progress->hide();
+    m_pageCount->hide();
     m_stop->hide();
     return row;
 }
@@ -216,8 +227,7 @@ void CTamberFinalPDFSplitDlg::splitClicked()
     {
         m_stopRequested = false;
         BusyScope busy(this, &m_stopRequested);
-        WindowRunContext context(this, m_stopRequested,
-                                 [this](int page) { m_progress->setValue(page); });
+        WindowRunContext context(this, m_stopRequested, [this](int page) { showProgress(page); });
         // The numbered modes ask for each output as they come to it.
         if (SplitSession::writesOneOutput(plan)) {
             const QList<SplitSession::StandingOutput> standing =
@@ -233,6 +243,12 @@ void CTamberFinalPDFSplitDlg::splitClicked()
                     return;
                 SplitSession::agreeToReplace(plan, output);
             }
+        } else {
+            QStringList asked;
+            for (const SplitSession::StandingOutput& output : SplitSession::standingOutputs(plan))
+                if (output.refusal == ReplaceRefusal::None)
+                    asked << output.path;
+            context.setReplaceQuestions(asked);
         }
         setRunning(true);
         RunOffWindowThread([&] { result = SplitSession::run(plan, context); });
@@ -248,9 +264,18 @@ void CTamberFinalPDFSplitDlg::splitClicked()
         ShowMessage(this, SplitCannotGoOn(result.failureReason));
         break;
     }
-    if (result.outcome == SplitOutcome::Completed)
-        showResult(result, request.output.folderText);
+    // After Stop the user is told what was written, as after a whole run.
+    if (result.outcome == SplitOutcome::Completed || m_stopRequested)
+        showResult(result, request.output.folderText,
+                   {result.outcome != SplitOutcome::Completed, SplitSession::outputCount(plan)});
     goHome();
+}
+
+void CTamberFinalPDFSplitDlg::showProgress(int pagesDone)
+{
+    m_progress->setValue(pagesDone);
+    m_pageCount->setText(
+        QStringLiteral("page %1 of %2").arg(pagesDone).arg(m_progress->maximum()));
 }
 
 void CTamberFinalPDFSplitDlg::stopClicked()
@@ -286,16 +311,18 @@ void CTamberFinalPDFSplitDlg::setRunning(bool running)
         m_animation->start();
     else
         m_animation->stop();
-    m_progress->setValue(0);
+    showProgress(0);
     m_progress->setVisible(running && !animated);
+    m_pageCount->setVisible(running && !animated);
     if (!running)
         lockInputs(false);
 }
 
-void CTamberFinalPDFSplitDlg::showResult(const SplitResult& result, const QString& location)
+void CTamberFinalPDFSplitDlg::showResult(const SplitResult& result, const QString& location,
+                                         SplitRunEnding ending)
 {
     CTamberPDFOutputSplitFilesDlg list(result.outputFiles, result.missingFiles, m_file.path,
-                                       location, this);
+                                       location, this, ending);
     list.exec();
 }
 

@@ -5,6 +5,7 @@
 #include "split/splitcheck.h"
 #include "split/splitjob.h"
 #include "split/splitmode.h"
+#include "split/splitresultdialog.h"
 
 class BusyAnimation;
 class DescriptionFields;
@@ -47,6 +48,7 @@ public:
         ProgressId = 1073,
         WaitTextId = 1074,
         AnimationId = 1075,
+        PageCountTextId = 1076,
         SplitId = 1009,
         StopId = 1010,
         HelpId = 1001,
@@ -82,7 +84,9 @@ private:
     void stopClicked();
     // Shows the run going on (inputs locked, Stop, progress) or ended.
     void setRunning(bool running);
-    void showResult(const SplitResult& result, const QString& location);
+    void showProgress(int pagesDone);
+    void showResult(const SplitResult& result, const QString& location,
+                    SplitRunEnding ending);
 
     PdfFileInfo m_file;
     SplitMode m_mode;
@@ -100,6 +104,7 @@ private:
     QPushButton* m_browse;
     QLineEdit* m_fileName;
     QProgressBar* m_progress;
+    QLabel* m_pageCount; // "page N of M" beside the bar
     QLabel* m_waitText;
     BusyAnimation* m_animation;
     QPushButton* m_split;

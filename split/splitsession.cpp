@@ -72,6 +72,13 @@ bool SplitSession::writesOneOutput(const Plan& plan)
     return plan.job.mode == SplitMode::EvenPages || plan.job.mode == SplitMode::OddPages;
 }
 
+std::optional<int> SplitSession::outputCount(const Plan& plan)
+{
+    if (plan.job.mode == SplitMode::FileSize)
+        return std::nullopt;
+    return int(PossibleOutputPaths(plan.job).size());
+}
+
 int SplitSession::progressTotal(const Plan& plan)
 {
     return writesOneOutput(plan) ? 0 : plan.job.totalPages;

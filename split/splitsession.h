@@ -70,6 +70,10 @@ public:
     // modes ask for each output as they come to it.
     static bool writesOneOutput(const Plan& plan);
 
+    // How many outputs the plan writes when that is known before the run
+    // (a split by size learns it as it goes).
+    static std::optional<int> outputCount(const Plan& plan);
+
     // The number of pages the progress counts to; 0 for a run that shows
     // no count.
     static int progressTotal(const Plan& plan);

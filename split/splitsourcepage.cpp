@@ -27,6 +27,7 @@ const QString OneFileToDrop = QStringLiteral("Please drop only one PDF file to s
 CTamberSelectPDFFileToSplitDlg::CTamberSelectPDFFileToSplitDlg(WizardPage* owner)
     : WizardPage(owner, TemplateId)
 {
+    setAccessibleDescription(QStringLiteral("Split PDF file, step 1 of 4: the file to split"));
     addTitleBar(MinimizeId, TitleCloseId, true);
 
     auto* group = new QGroupBox(QStringLiteral("Select PDF to Split"), this);
@@ -39,7 +40,7 @@ CTamberSelectPDFFileToSplitDlg::CTamberSelectPDFFileToSplitDlg(WizardPage* owner
     m_pathEdit->setAcceptDrops(false);
     setAcceptDrops(true);
     QPushButton* select =
-        MakeButton(group, SelectFileId, QStringLiteral("Select File"),
+        MakeButton(group, SelectFileId, QStringLiteral("Select &File"),
                    QStringLiteral("Select PDF file to split into multiple PDF files"), 153);
     onClicked(select, [this] { selectFile(); });
     row->addWidget(m_pathEdit, 1);

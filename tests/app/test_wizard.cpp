@@ -304,31 +304,84 @@ private slots:
         QVERIFY(!QFileInfo::exists(marker));
     }
 
-    void enterAndEscapeDoNothing()
+    // Where Enter and Escape land on the start page and the page after it,
+    // by the control that has the focus.
+    void enterAndEscape_data()
     {
-        QWidget* next = control(start.get(), 1000);
-        next->setFocus();
-        for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-            QTest::keyClick(next, Qt::Key(key));
-            QTest::keyClick(start.get(), Qt::Key(key));
-        }
-        QVERIFY(start->isVisible());
-        QVERIFY(!start->ownedPage(CTamberSelectPDFFileToSplitDlg::TemplateId));
-        QCOMPARE(exits.count, 0);
+        QTest::addColumn<bool>("onSourcePage");
+        QTest::addColumn<int>("focusId");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("lands"); // "next", "close question", "nothing"
+        const auto row = [](const char* name, bool source, int focus, int key, const char* lands) {
+            QTest::newRow(name) << source << focus << key << QString::fromLatin1(lands);
+        };
+        row("start, Enter on Split", false, CVelumarcProjDlg::SplitId, Qt::Key_Return, "next");
+        row("start, keypad Enter on Merge", false, CVelumarcProjDlg::MergeId, Qt::Key_Enter,
+            "next");
+        row("start, Enter on Next", false, CVelumarcProjDlg::NextId, Qt::Key_Return, "next");
+        row("start, Enter on Close asks", false, CVelumarcProjDlg::CloseId, Qt::Key_Return,
+            "close question");
+        row("start, Escape on Split", false, CVelumarcProjDlg::SplitId, Qt::Key_Escape,
+            "nothing");
+        row("start, Escape on Close", false, CVelumarcProjDlg::CloseId, Qt::Key_Escape,
+            "nothing");
+        row("source, Enter in the path", true, CTamberSelectPDFFileToSplitDlg::PathEditId,
+            Qt::Key_Return, "next");
+        row("source, Escape in the path", true, CTamberSelectPDFFileToSplitDlg::PathEditId,
+            Qt::Key_Escape, "nothing");
+    }
 
-        // The same in a modal dialog: neither key closes it.
+    void enterAndEscape()
+    {
+        QFETCH(bool, onSourcePage);
+        QFETCH(int, focusId);
+        QFETCH(int, key);
+        QFETCH(QString, lands);
+        WizardPage* page = onSourcePage ? goToSplitSource() : start.get();
+        QVERIFY(page);
+        QWidget* focus = control(page, focusId);
+        QVERIFY(focus);
+        page->activateWindow();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key(key));
+        const QString closeQuestion = QStringLiteral("Do you want to close the application?");
+        if (lands == QLatin1String("next") && !onSourcePage) {
+            QVERIFY(start->ownedPage(start->splitChosen() ? CTamberSelectPDFFileToSplitDlg::TemplateId
+                                                          : CTamberPDFMergeFilesDlg1::TemplateId));
+            QVERIFY(!start->isVisible());
+        } else if (lands == QLatin1String("next")) {
+            // Next checks the path: nothing was typed.
+            QCOMPARE(messages->texts().size(), 1);
+            QVERIFY(!messages->texts().first().contains(closeQuestion));
+        } else if (lands == QLatin1String("close question")) {
+            QCOMPARE(messages->texts().size(), 1);
+            QCOMPARE(exits.count, 0); // answered No
+        } else {
+            QVERIFY(messages->texts().isEmpty());
+            QVERIFY(page->isVisible());
+            if (!onSourcePage)
+                QVERIFY(!start->ownedPage(CTamberSelectPDFFileToSplitDlg::TemplateId));
+        }
+        QCOMPARE(exits.count, 0);
+    }
+
+    // In the About box Escape does nothing; Enter presses the focused OK.
+    void enterAndEscapeInTheAboutBox()
+    {
         CTamberAboutDlg about;
-        bool openAfterKeys = false;
+        bool openAfterEscape = false;
         WhenModalShown(
-            [&openAfterKeys](QWidget* window) {
+            [&](QWidget* window) {
                 QTest::keyClick(window, Qt::Key_Escape);
-                if (QWidget* ok = window->findChild<QWidget*>(QStringLiteral("1")))
+                openAfterEscape = window->isVisible();
+                if (QWidget* ok = window->findChild<QWidget*>(QStringLiteral("1"))) {
+                    ok->setFocus();
                     QTest::keyClick(ok, Qt::Key_Return);
-                openAfterKeys = window->isVisible();
+                }
             },
             42);
-        QCOMPARE(about.exec(), 42);
-        QVERIFY(openAfterKeys);
+        QCOMPARE(about.exec(), int(QDialog::Accepted));
+        QVERIFY(openAfterEscape);
     }
 
     void pressOnAnEmptySpotDragsThePage()
@@ -353,6 +406,9 @@ private slots:
         QCOMPARE(CTamberAboutDlg::versionText(), QStringLiteral("Velumarc  v2.0"));
         CTamberAboutDlg about;
         QCOMPARE(control<QLabel>(&about, 1003)->text(), QStringLiteral("Velumarc  v2.0"));
+        QCOMPARE(BadAccessibleNames(&about), QStringList());
+        QCOMPARE(ShownText(control<QPushButton>(&about, CTamberAboutDlg::OkId)), QStringLiteral("OK"));
+        QCOMPARE(control<QPushButton>(&about, CTamberAboutDlg::OkId)->text(), QStringLiteral("&OK"));
     }
 
     void aboutLinksOpenTheirTargets()

@@ -183,6 +183,12 @@ private slots:
                                 << Outputs{{"Part.0.pdf", span(1, 3)},
                                            {"Part.1.pdf", {5, 7}},
                                            {"Part.2.pdf", {9, 8}}};
+        // Blanks around the numbers and the last ";" left out, as users type them.
+        QTest::newRow("ranges typed loosely")
+            << QStringList{"split", "<ten>", "--ranges", " 1-3 ; 5 , 7;9 - 8", "-o", "<out>"}
+            << Outputs{{"Split.0.pdf", span(1, 3)},
+                       {"Split.1.pdf", {5, 7}},
+                       {"Split.2.pdf", {9, 8}}};
         QTest::newRow("even") << QStringList{"split", "<ten>", "--even", "-o", "<out>"}
                               << Outputs{{"Split.pdf", {2, 4, 6, 8, 10}}};
         QTest::newRow("odd") << QStringList{"split", "<ten>",  "--odd",  "-o",
@@ -281,6 +287,12 @@ private slots:
         QTest::newRow("page list")
             << QStringList{"merge", "-o", "<out>/M.pdf", "<four>:2,4,", "<ten>:10,1,"}
             << Pages{202, 204, 10, 1};
+        QTest::newRow("range list typed loosely")
+            << QStringList{"merge", "-o", "<out>/M.pdf", "<ten>: 9-7 ; 1 - 2", "<four>:4-4 ;"}
+            << Pages{9, 8, 7, 1, 2, 204};
+        QTest::newRow("page list typed loosely")
+            << QStringList{"merge", "-o", "<out>/M.pdf", "<four>:2 , 4", "<ten>: 10,1 ,"}
+            << Pages{202, 204, 10, 1};
         QTest::newRow("a file twice")
             << QStringList{"merge", "-o", "<out>/M.pdf", "<ten>:1", "<four>", "<ten>:2"}
             << join({{1}, span(201, 204), {2}});
@@ -326,9 +338,56 @@ private slots:
         QCOMPARE(run.err, QString());
         QCOMPARE(pagesOf(out("M.pdf")), pagesText(pages));
         QCOMPARE(EntriesOf(m_out), QStringList{"M.pdf"});
-        // The wizard's description of a merge.
-        QCOMPARE(ReadInfoValue(out("M.pdf"), "Title"), QStringLiteral("Merge PDF Documents"));
-        QCOMPARE(ReadInfoValue(out("M.pdf"), "Author"), QStringLiteral("Tamberlane"));
+        // No words of ours in the user's file.
+        for (const char* key : {"Title", "Author", "Subject", "Keywords"})
+            QCOMPARE(ReadInfoValue(out("M.pdf"), key), QString());
+    }
+
+    // The shell's merge writes the fields it is given and nothing else.
+    void mergeDescription_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("description"); // Title, Author, Subject, Keywords
+        QTest::newRow("none given") << QStringList{} << QStringList{"", "", "", ""};
+        QTest::newRow("title") << QStringList{"--title", "Report"}
+                               << QStringList{"Report", "", "", ""};
+        QTest::newRow("author and keywords")
+            << QStringList{"--author", "Ann", "--keywords", "q1 q2"}
+            << QStringList{"", "Ann", "", "q1 q2"};
+        QTest::newRow("all four")
+            << QStringList{"--title", "T", "--author", "A", "--subject", "S", "--keywords", "K"}
+            << QStringList{"T", "A", "S", "K"};
+        QTest::newRow("no description") << QStringList{"--no-description"}
+                                        << QStringList{"", "", "", ""};
+    }
+
+    void mergeDescription()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, description);
+        // The first input carries a description of its own; the merge does not take it.
+        QVERIFY(!ReadInfoValue(m_ten, "Title").isEmpty());
+        const CliRun run =
+            RunCli(QStringList{"merge", "-o", out("M.pdf"), m_ten, m_four} + options);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
+        const QStringList keys{"Title", "Author", "Subject", "Keywords"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(ReadInfoValue(out("M.pdf"), keys[i]), description[i]);
+    }
+
+    // Split outputs merged back from their folder come back in their order:
+    // Split.2.pdf before Split.10.pdf, as a file manager shows them.
+    void mergeFolderInNumberOrder()
+    {
+        const QString twelve = fixture(QStringLiteral("twelve.pdf"), 12, 1);
+        const QString parts = m_out + QStringLiteral("/parts");
+        QVERIFY(QDir().mkpath(parts));
+        const CliRun split = RunCli({"split", twelve, "--pages", "1", "-o", parts});
+        QVERIFY2(split.exitCode == 0, qPrintable(split.describe()));
+        QCOMPARE(EntriesOf(parts).size(), 12);
+        const CliRun merge = RunCli({"merge", "-o", out("Back.pdf"), "--folder", parts});
+        QVERIFY2(merge.exitCode == 0, qPrintable(merge.describe()));
+        QCOMPARE(pagesOf(out("Back.pdf")), pagesText(span(1, 12)));
     }
 
     void mergeFolderAsAddFolderDoes()
@@ -518,7 +577,7 @@ private slots:
         row("range beyond", {"split", "<ten>", "--ranges", "3-11;"},
             "velumarc-cli: <ten>: --ranges: Page range format is invalid,page number cannot be "
             "greater than total pages of the PDF file.");
-        row("range unended", {"split", "<ten>", "--ranges", "3-4"},
+        row("range with a blank in a number", {"split", "<ten>", "--ranges", "3-1 0;"},
             "velumarc-cli: <ten>: --ranges: Page range format is invalid,see help for more "
             "details.");
         row("range from zero", {"split", "<ten>", "--ranges", "0-4;"},

@@ -15,18 +15,21 @@
 #include "shellrecorder.h"
 #include "split/splitinfopage.h"
 #include "split/splitoptionspage.h"
+#include "split/splitresultdialog.h"
 #include "split/splitrunpage.h"
 #include "split/splitsourcepage.h"
 #include "testfiles.h"
 #include "testsupport.h"
 #include "widgetdriver.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <numeric>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -145,7 +148,15 @@ class TestCliParity : public QObject
                 return report;
             };
             messages.answer(MessageResult::Yes);
+            // A stopped run lists what it wrote, as the shell does.
+            bool listed = false;
+            const ModalWatch watch(
+                [&listed](QWidget* window) {
+                    listed = qobject_cast<CTamberPDFOutputSplitFilesDlg*>(window) != nullptr;
+                },
+                QDialog::Accepted);
             click(runPage, CTamberFinalPDFSplitDlg::SplitId);
+            QVERIFY(listed);
             QCOMPARE(messages.texts(),
                      QStringList{QStringLiteral("Do you want to stop the PDF Splitting process?")});
         }
@@ -330,6 +341,9 @@ private slots:
             },
             [&](OutputPage* output) {
                 control<QLineEdit>(output, OutputPage::FolderId)->setText(byWizard);
+                // The shell writes no description unless told to.
+                click(output, OutputPage::DescriptionId);
+                QVERIFY(!control<QCheckBox>(output, OutputPage::DescriptionId)->isChecked());
             });
         QCOMPARE(shown, QStringList{MergeTexts::Completed(byWizard + "/Merge.pdf")});
         CleanWorkFolder();
@@ -342,6 +356,42 @@ private slots:
         QCOMPARE(ReadPageNumbers(byShell + "/Merge.pdf"),
                  (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 301, 302, 303, 304, 305, 201, 202,
                                    203, 204}));
+    }
+
+    // Split outputs merged back from their folder: Add Folder and --folder
+    // both take Split.0.pdf ... Split.11.pdf in their numbers' order.
+    void mergeOfSplitOutputsInNumberOrder()
+    {
+        const QString twelve = fixture(QStringLiteral("twelve.pdf"), 12, 1, 0);
+        const QString parts = folder("split-parts");
+        const CliRun split = RunCli({"split", twelve, "--pages", "1", "-o", parts});
+        QVERIFY2(split.exitCode == 0, qPrintable(split.describe()));
+        QStringList expected;
+        for (int i = 0; i < 12; ++i)
+            expected << parts + QStringLiteral("/Split.%1.pdf").arg(i);
+        {
+            ScriptedMessages messages;
+            ScriptedPickers pickers;
+            CVelumarcProjDlg start;
+            start.show();
+            click(&start, CVelumarcProjDlg::MergeId);
+            click(&start, CVelumarcProjDlg::NextId);
+            auto* list = static_cast<ListPage*>(start.ownedPage(ListPage::TemplateId));
+            QVERIFY(list);
+            pickers.answers << QStringList{parts};
+            click(list, ListPage::AddFolderId);
+            QStringList listed;
+            for (const MergeItem& item : list->list().items())
+                listed << QDir::cleanPath(item.path);
+            QCOMPARE(listed, expected);
+        }
+        CleanWorkFolder();
+        const QString merged = folder("merged-back") + QStringLiteral("/Back.pdf");
+        const CliRun merge = RunCli({"merge", "-o", merged, "--folder", parts});
+        QVERIFY2(merge.exitCode == 0, qPrintable(merge.describe()));
+        std::vector<int> pages(12);
+        std::iota(pages.begin(), pages.end(), 1);
+        QCOMPARE(ReadPageNumbers(merged), pages);
     }
 
     // Every kind of input and page choice, from the merge list to the output.
@@ -379,6 +429,9 @@ private slots:
             [&](OutputPage* output) {
                 control<QLineEdit>(output, OutputPage::FolderId)->setText(byWizard);
                 control<QLineEdit>(output, OutputPage::NameId)->setText(QStringLiteral("All.pdf"));
+                // The shell's --keywords alone: the wizard's prefilled fields emptied.
+                for (int id : {OutputPage::TitleId, OutputPage::AuthorId, OutputPage::SubjectId})
+                    control<QLineEdit>(output, id)->clear();
                 control<QLineEdit>(output, OutputPage::KeywordsId)->setText(QStringLiteral("k"));
             });
         QCOMPARE(shown, QStringList{MergeTexts::Completed(byWizard + "/All.pdf")});

@@ -63,16 +63,17 @@ private slots:
         QVERIFY(link);
         QCOMPARE(link->text(), m_protected);
         auto* label = control<QLabel>(&dialog, Dialog::PasswordLabelId);
-        QCOMPARE(label->text(), QStringLiteral("Enter Password:"));
+        QCOMPARE(ShownText(label), QStringLiteral("Enter Password:"));
         QCOMPARE(label->buddy(), control<QLineEdit>(&dialog, Dialog::PasswordEditId));
         auto* hide = control<QCheckBox>(&dialog, Dialog::HidePasswordId);
-        QCOMPARE(hide->text(), QStringLiteral("Hide Password"));
+        QCOMPARE(ShownText(hide), QStringLiteral("Hide Password"));
         QVERIFY(hide->isChecked());
         QCOMPARE(control<QLineEdit>(&dialog, Dialog::PasswordEditId)->echoMode(),
                  QLineEdit::Password);
-        QCOMPARE(control<QPushButton>(&dialog, Dialog::OkId)->text(), QStringLiteral("OK"));
+        QCOMPARE(ShownText(control<QPushButton>(&dialog, Dialog::OkId)), QStringLiteral("OK"));
         QCOMPARE(control<QPushButton>(&dialog, Dialog::OkId)->toolTip(), QStringLiteral("OK"));
-        QCOMPARE(control<QPushButton>(&dialog, Dialog::CancelId)->text(), QStringLiteral("Cancel"));
+        QCOMPARE(ShownText(control<QPushButton>(&dialog, Dialog::CancelId)),
+                 QStringLiteral("Cancel"));
         QCOMPARE(control<QPushButton>(&dialog, Dialog::CancelId)->toolTip(),
                  QStringLiteral("Cancel"));
         QCOMPARE(control<QToolButton>(&dialog, Dialog::CloseId)->toolTip(),
@@ -82,6 +83,7 @@ private slots:
             return l->text() == QStringLiteral("Selected PDF file is password protected");
         }));
         QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(BadAccessibleNames(&dialog), QStringList());
         QVERIFY(!dialog.parent());
     }
 
@@ -182,21 +184,59 @@ private slots:
         QVERIFY(shown.texts().isEmpty());
     }
 
-    void enterDoesNotPressOk()
+    // Enter presses OK wherever the focus is but on Cancel; Escape cancels.
+    void enterPressesOkEscapeCancels_data()
+    {
+        QTest::addColumn<int>("focusId");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("password");
+        const int edit = Dialog::PasswordEditId;
+        QTest::newRow("Return in the edit") << edit << int(Qt::Key_Return) << 1 << "user";
+        QTest::newRow("keypad Enter in the edit") << edit << int(Qt::Key_Enter) << 1 << "user";
+        QTest::newRow("Return on Hide Password")
+            << int(Dialog::HidePasswordId) << int(Qt::Key_Return) << 1 << "user";
+        QTest::newRow("Return on Cancel presses Cancel")
+            << int(Dialog::CancelId) << int(Qt::Key_Return) << 0 << "";
+        QTest::newRow("Escape in the edit") << edit << int(Qt::Key_Escape) << 0 << "";
+        QTest::newRow("Escape on OK") << int(Dialog::OkId) << int(Qt::Key_Escape) << 0 << "";
+    }
+
+    void enterPressesOkEscapeCancels()
+    {
+        QFETCH(int, focusId);
+        QFETCH(int, key);
+        QFETCH(int, result);
+        QFETCH(QString, password);
+        ScriptedMessages shown;
+        CTamberPDFFilePasswordDlg dialog;
+        dialog.setFilePath(m_protected);
+        dialog.open();
+        QTest::keyClicks(control<QLineEdit>(&dialog, Dialog::PasswordEditId),
+                         QStringLiteral("user"));
+        QWidget* focus = control(&dialog, focusId);
+        QVERIFY(focus);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key(key));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), result);
+        QCOMPARE(dialog.password(), password);
+        QVERIFY(shown.texts().isEmpty());
+    }
+
+    // A wrong password typed and sent with Enter is told, and the prompt stays.
+    void enterWithAWrongPasswordStays()
     {
         ScriptedMessages shown;
         CTamberPDFFilePasswordDlg dialog;
         dialog.setFilePath(m_protected);
         dialog.open();
         auto* edit = control<QLineEdit>(&dialog, Dialog::PasswordEditId);
-        edit->setFocus();
-        QTest::keyClicks(edit, QStringLiteral("user"));
+        QTest::keyClicks(edit, QStringLiteral("wrong"));
         QTest::keyClick(edit, Qt::Key_Return);
-        QTest::keyClick(edit, Qt::Key_Enter);
-        QTest::keyClick(edit, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.result(), 0);
-        QVERIFY(shown.texts().isEmpty());
+        QCOMPARE(shown.texts(), QStringList{QStringLiteral("Please enter valid password.")});
+        dialog.reject();
     }
 
     void cancelAndCloseCancel_data()

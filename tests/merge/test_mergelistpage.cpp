@@ -217,7 +217,7 @@ private slots:
         for (const auto& [id, text, tooltip] : buttons) {
             auto* button = control<QAbstractButton>(page, id);
             QVERIFY2(button, qPrintable(QString::number(id)));
-            QCOMPARE(button->text(), text);
+            QCOMPARE(ShownText(button), text);
             QCOMPARE(button->toolTip(), tooltip);
         }
         QVERIFY(!control(page, Page::MoveLastId)->toolTip().isEmpty());

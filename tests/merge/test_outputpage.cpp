@@ -1,4 +1,5 @@
 #include "app/startpage.h"
+#include "common/threadhop.h"
 #include "common/workfolder.h"
 #include "engine/enginebridge.h"
 #include "engine/enginerunner.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,7 +172,8 @@ private slots:
         QCOMPARE(p->objectName(), QStringLiteral("221"));
         QCOMPARE(control<QLabel>(p, Page::FileCountId)->text(), QStringLiteral("2"));
         QCOMPARE(control<QLineEdit>(p, Page::NameId)->text(), QStringLiteral("Merge.pdf"));
-        QVERIFY(control<QLineEdit>(p, Page::FolderId)->text().isEmpty());
+        // The merged file goes beside the first file until the user says otherwise.
+        QCOMPARE(control<QLineEdit>(p, Page::FolderId)->text(), QFileInfo(first).absolutePath());
         QVERIFY(!control<QCheckBox>(p, Page::ProtectId)->isChecked());
         QVERIFY(control<QCheckBox>(p, Page::MaskId)->isChecked());
         QVERIFY(!control(p, Page::PasswordId)->isEnabled());
@@ -184,7 +187,7 @@ private slots:
         QVERIFY(control<QLineEdit>(p, Page::KeywordsId)->text().isEmpty());
         auto* bookmarkEachFile = control<QCheckBox>(p, Page::BookmarkEachFileId);
         QVERIFY(bookmarkEachFile && !bookmarkEachFile->isChecked());
-        QCOMPARE(bookmarkEachFile->text(), QStringLiteral("Add a bookmark for each file"));
+        QCOMPARE(ShownText(bookmarkEachFile), QStringLiteral("Add a bookmark for each file"));
         QVERIFY(control(p, Page::MergeId)->isVisible());
         QVERIFY(!control(p, Page::StopId)->isVisible());
         QVERIFY(!control(p, Page::StatusId)->isVisible());
@@ -215,7 +218,7 @@ private slots:
             {Page::StopId, "Stop"},
             {Page::CloseId, "Close"}};
         for (const auto& [id, caption] : captions)
-            QCOMPARE(control<QAbstractButton>(p, id)->text(), caption);
+            QCOMPARE(ShownText(control<QAbstractButton>(p, id)), caption);
         QCOMPARE(control<QGroupBox>(p, Page::OutputGroupId)->title(),
                  QStringLiteral("Select output directory path to save the output PDF files"));
         QCOMPARE(control<QLabel>(p, Page::StatusId)->text(),
@@ -235,10 +238,15 @@ private slots:
             QString labelText;
             for (QLabel* label : p->findChildren<QLabel*>())
                 if (label->buddy() == control(p, id))
-                    labelText = label->text();
+                    labelText = ShownText(label);
             QCOMPARE(labelText, caption);
         }
         QVERIFY(!control(p, Page::FolderId)->accessibleName().isEmpty());
+        // A screen reader hears what each control does, and the page's step.
+        QCOMPARE(BadAccessibleNames(p), QStringList());
+        QCOMPARE(control(p, Page::BrowseId)->accessibleName(),
+                 QStringLiteral("Browse for the output folder"));
+        QVERIFY(p->accessibleDescription().contains(QStringLiteral("step 2 of 2")));
     }
 
     void noItemsLeaveTheCountEmpty()
@@ -364,6 +372,31 @@ private slots:
         QCOMPARE(finishing.output, output());
         QCOMPARE(finishing.infoFile, std::nullopt);
         QCOMPARE(finishing.userPassword, std::nullopt);
+    }
+
+    // While a merge runs, the page says which file it is taking.
+    void progressSaysWhichFile()
+    {
+        Page* p = openReady({itemOf(first), itemOf(second), itemOf(first)});
+        QStringList counts;
+        runner->play = [&](const PageJob& job) {
+            OnApplicationThread([&] {
+                QCoreApplication::processEvents();
+                auto* count = control<QLabel>(p, Page::FileCountTextId);
+                if (count && count->isVisible())
+                    counts << count->text();
+            });
+            return PageEngineRunner().run(job);
+        };
+        click(p, Page::MergeId);
+        runner->play = {};
+        QCOMPARE(messages->texts(), QStringList{Expect::Completed(output())});
+        QVERIFY2(!counts.isEmpty(), "no count shown");
+        for (const QString& text : counts)
+            QVERIFY2(QRegularExpression(QStringLiteral("^file [0-3] of 3$")).match(text).hasMatch(),
+                     qPrintable(text));
+        QCOMPARE(counts.last(), QStringLiteral("file 3 of 3"));
+        QVERIFY(!control(p, Page::FileCountTextId)->isVisible());
     }
 
     void anExistingOutputAnsweredNoStaysAsItWas()

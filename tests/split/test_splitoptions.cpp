@@ -48,9 +48,18 @@ private slots:
         row("5,0;", PageRangeCheck::BelowOne);
         row("3-;", PageRangeCheck::BelowOne);
         row("3--5;", PageRangeCheck::BelowOne);
-        row("3", PageRangeCheck::BadFormat);     // no final ";"
-        row("1;2", PageRangeCheck::BadFormat);   // no final ";"
-        row("1; 2;", PageRangeCheck::BadFormat); // a blank
+        // The last ";" may be left out, and blanks stand around numbers and separators.
+        row("3", PageRangeCheck::Valid);
+        row("1;2", PageRangeCheck::Valid);
+        row("1-3", PageRangeCheck::Valid);
+        row("1; 2;", PageRangeCheck::Valid);
+        row(" 1-3 ; ", PageRangeCheck::Valid);
+        row("\t5 , 7 ;9 - 8", PageRangeCheck::Valid);
+        row("11", PageRangeCheck::AboveTotal); // forgiven its ending, checked as ever
+        row(" 0 ", PageRangeCheck::BelowOne);
+        row("1 0;", PageRangeCheck::BadFormat); // a blank inside a number
+        row("1 2", PageRangeCheck::BadFormat);
+        row("   ", PageRangeCheck::BadFormat); // blanks only: nothing to split by
         row("1;a;", PageRangeCheck::BadFormat);  // a letter
         row("+1;", PageRangeCheck::BadFormat);   // a sign
         row("1.5;", PageRangeCheck::BadFormat);  // a point
@@ -98,6 +107,10 @@ private slots:
             << QList<QStringList>{{QStringLiteral("1")},
                                   {QStringLiteral("2-5"), QStringLiteral("7")}};
         QTest::newRow(";") << QStringLiteral(";") << QList<QStringList>{};
+        QTest::newRow(" 1-3 ; 5 , 7") << QStringLiteral(" 1-3 ; 5 , 7")
+                                      << QList<QStringList>{{QStringLiteral("1-3")},
+                                                            {QStringLiteral("5"), QStringLiteral("7")}};
+        QTest::newRow("4") << QStringLiteral("4") << QList<QStringList>{{QStringLiteral("4")}};
     }
 
     void pageRangeGroups()
@@ -164,7 +177,10 @@ private slots:
 
         row("range empty", SplitMode::PageRange, "", noRange);
         row("range 1;", SplitMode::PageRange, "1;", {});
-        row("range 3", SplitMode::PageRange, "3", BadFormat);
+        row("range 3", SplitMode::PageRange, "3", {});
+        row("range 3 and blanks", SplitMode::PageRange, " 3 ", {});
+        row("range blanks only", SplitMode::PageRange, "  ", BadFormat);
+        row("range 11", SplitMode::PageRange, "11", AboveTotal);
         row("range 0;", SplitMode::PageRange, "0;", BelowOne);
         row("range 0-3;", SplitMode::PageRange, "0-3;", BelowOne);
         row("range 1-12;", SplitMode::PageRange, "1-12;", AboveTotal);

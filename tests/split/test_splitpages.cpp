@@ -1,4 +1,5 @@
 #include "app/startpage.h"
+#include "common/threadhop.h"
 #include "common/workfolder.h"
 #include "damagedpdfs.h"
 #include "engine/enginebridge.h"
@@ -20,6 +21,8 @@
 #include "widgetdriver.h"
 
 #include <QApplication>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -38,11 +41,13 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <functional>
 #include <optional>
 
 Q_DECLARE_METATYPE(SplitMode)
+Q_DECLARE_METATYPE(QList<MessageResult>)
 
 namespace
 {
@@ -77,7 +82,8 @@ struct ResultListSeen {
     QString location;
     QString count;
     QStringList numbers;
-    QStringList paths;
+    QStringList names; // as the rows show them
+    QStringList paths; // the rows' whole paths
     QStringList headers;
 };
 
@@ -97,7 +103,8 @@ void readResultList(QWidget* window, ResultListSeen& seen)
             seen.headers << list->horizontalHeaderItem(column)->text();
         for (int row = 0; row < list->rowCount(); ++row) {
             seen.numbers << list->item(row, 0)->text();
-            seen.paths << list->item(row, 1)->text();
+            seen.names << list->item(row, 1)->text();
+            seen.paths << list->item(row, 1)->toolTip();
         }
     }
 }
@@ -310,7 +317,7 @@ private slots:
             QVERIFY2(control(page, id), qPrintable(QString::number(id)));
         QVERIFY(control<QLineEdit>(page, 1012)->text().isEmpty());
         auto* select = control<QPushButton>(page, 1024);
-        QCOMPARE(select->text(), QStringLiteral("Select File"));
+        QCOMPARE(ShownText(select), QStringLiteral("Select File"));
         QCOMPARE(select->toolTip(),
                  QStringLiteral("Select PDF file to split into multiple PDF files"));
         QCOMPARE(control<QPushButton>(page, 1010)->toolTip(),
@@ -409,8 +416,8 @@ private slots:
         QCOMPARE(labelText(page, 1031), QStringLiteral("10"));
         for (int id : {1009, 1025, 1010, 1011, 2, 1026, 1027})
             QVERIFY2(control(page, id), qPrintable(QString::number(id)));
-        QCOMPARE(control<QPushButton>(page, 1010)->text(), QStringLiteral("Back"));
-        QCOMPARE(control<QPushButton>(page, 1011)->text(), QStringLiteral("Next"));
+        QCOMPARE(ShownText(control<QPushButton>(page, 1010)), QStringLiteral("Back"));
+        QCOMPARE(ShownText(control<QPushButton>(page, 1011)), QStringLiteral("Next"));
 
         QTest::mouseClick(control(page, 1029), Qt::LeftButton);
         QCOMPARE(m_shell->shownInFolder, QStringList{m_plain});
@@ -472,7 +479,7 @@ private slots:
                                                       {1037, "Split PDF file by even pages"},
                                                       {1038, "Split PDF file by odd pages"}};
         for (const auto& [id, caption] : radios)
-            QCOMPARE(control<QRadioButton>(page, id)->text(), QString::fromLatin1(caption));
+            QCOMPARE(ShownText(control<QRadioButton>(page, id)), QString::fromLatin1(caption));
 
         // Each information button shows its mode's help, line by line and
         // blank by blank, before and after it is pressed.
@@ -679,12 +686,13 @@ private slots:
                  QStringLiteral("Select destination path to save the splitted PDF files"));
         QCOMPARE(control<QGroupBox>(page, 1115)->title(),
                  QStringLiteral("Apply password on the output PDF file(s)"));
-        QVERIFY(control<QLineEdit>(page, 1012)->text().isEmpty());
+        // The outputs go beside the source until the user says otherwise.
+        QCOMPARE(control<QLineEdit>(page, 1012)->text(), QFileInfo(m_plain).absolutePath());
         QCOMPARE(control<QLineEdit>(page, 1013)->text(), QStringLiteral("Split.pdf"));
-        QCOMPARE(labelOf(page, control(page, 1013))->text(),
+        QCOMPARE(ShownText(labelOf(page, control(page, 1013))),
                  QStringLiteral("Output PDF file name:"));
-        QCOMPARE(labelOf(page, control(page, 1014))->text(), QStringLiteral("User Password:"));
-        QCOMPARE(labelOf(page, control(page, 1015))->text(), QStringLiteral("Title:"));
+        QCOMPARE(ShownText(labelOf(page, control(page, 1014))), QStringLiteral("User Password:"));
+        QCOMPARE(ShownText(labelOf(page, control(page, 1015))), QStringLiteral("Title:"));
 
         QVERIFY(control<QCheckBox>(page, 1105)->isChecked());
         QCOMPARE(control<QLineEdit>(page, 1015)->text(), QStringLiteral("Quarterly"));
@@ -1217,6 +1225,263 @@ private slots:
         QCOMPARE(pdfsIn(m_out), QStringList{QStringLiteral("Split.pdf")});
     }
 
+    // Splitting again into the same folder: one question can answer for
+    // the outputs after it. The last question has nothing left to answer for.
+    void toAllAnswersTheQuestionsAfterIt_data()
+    {
+        QTest::addColumn<QList<MessageResult>>("answers");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QList<bool>>("replaced"); // Split.0 ... Split.4
+        using R = MessageResult;
+        QTest::newRow("Yes to All at the first")
+            << QList<R>{R::YesToAll} << 1 << QList<bool>{true, true, true, true, true};
+        QTest::newRow("No to All at the first")
+            << QList<R>{R::NoToAll} << 1 << QList<bool>{false, false, false, false, false};
+        QTest::newRow("Yes, No, then Yes to All")
+            << QList<R>{R::Yes, R::No, R::YesToAll} << 3
+            << QList<bool>{true, false, true, true, true};
+        QTest::newRow("No, then No to All")
+            << QList<R>{R::No, R::NoToAll} << 2 << QList<bool>{false, false, false, false, false};
+        QTest::newRow("one at a time") << QList<R>{R::Yes, R::No, R::Yes, R::No, R::Yes} << 5
+                                       << QList<bool>{true, false, true, false, true};
+    }
+
+    void toAllAnswersTheQuestionsAfterIt()
+    {
+        QFETCH(QList<MessageResult>, answers);
+        QFETCH(int, questions);
+        QFETCH(QList<bool>, replaced);
+        for (int index = 0; index < 5; ++index) {
+            PdfFixtureOptions old;
+            old.pages = 1;
+            old.firstPageNumber = 500 + index;
+            WriteFixturePdf(m_out + QStringLiteral("/Split.%1.pdf").arg(index), old);
+        }
+        openRunPage(m_plain, SplitMode::PageCount, QStringLiteral("2"));
+        setFolder(m_out);
+        for (MessageResult answer : answers)
+            m_messages->answer(answer);
+        const ResultListSeen seen = split();
+        const QList<ScriptedMessages::Shown> shown = m_messages->shown();
+        QCOMPARE(shown.size(), questions);
+        for (int i = 0; i < questions; ++i) {
+            // The question's words stay; only the last one offers no to-All answer.
+            QCOMPARE(shown[i].text,
+                     QStringLiteral("Split.%1.pdf file already exist,Do you want to overwrite it?")
+                         .arg(i));
+            QCOMPARE(shown[i].kind, i < 4 ? MessageKind::QuestionForMany : MessageKind::Question);
+        }
+        QStringList listed;
+        for (int index = 0; index < 5; ++index) {
+            const QString path = m_out + QStringLiteral("/Split.%1.pdf").arg(index);
+            const std::vector<int> expected = replaced[index]
+                                                  ? std::vector<int>{2 * index + 1, 2 * index + 2}
+                                                  : std::vector<int>{500 + index};
+            QCOMPARE(ReadPageNumbers(path), expected);
+            if (replaced[index])
+                listed << path;
+        }
+        // A run that wrote nothing has nothing to list.
+        QCOMPARE(seen.shown, !listed.isEmpty());
+        QCOMPARE(seen.paths, listed);
+    }
+
+    // The result list: the file names under the folder shown once, Tab and
+    // Shift+Tab out of the list, the arrows inside, Enter and a double click
+    // open the row's output, Escape closes.
+    void resultListByKeyboard()
+    {
+        openRunPage(m_plain, SplitMode::PageCount, QStringLiteral("4"));
+        setFolder(m_out);
+        struct Seen {
+            QStringList names;
+            QString location;
+            bool listFocused = false;
+            QString afterTab, afterBackTab, afterArrow;
+            bool tabStayedOut = false;
+            QList<QUrl> openedByEnter;
+            QList<QUrl> openedByDoubleClick;
+            bool closedByEscape = false;
+        } seen;
+        const ModalWatch watch([&](QWidget* window) {
+            auto* list = control<QTableWidget>(window, 1065);
+            if (!list)
+                return;
+            for (int row = 0; row < list->rowCount(); ++row)
+                seen.names << list->item(row, 1)->text();
+            seen.location = labelText(window, 1072);
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+            list->setFocus();
+            seen.listFocused = list->hasFocus();
+            const auto focusName = [] {
+                QWidget* focus = QApplication::focusWidget();
+                return focus ? focus->objectName() : QString();
+            };
+            QTest::keyClick(list, Qt::Key_Down);
+            seen.afterArrow = QString::number(list->currentRow());
+            QTest::keyClick(list, Qt::Key_Return);
+            seen.openedByEnter = m_shell->opened;
+            m_shell->opened.clear();
+            QTest::keyClick(list, Qt::Key_Tab);
+            seen.afterTab = focusName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            seen.afterBackTab = focusName();
+            const QRect third = list->visualItemRect(list->item(2, 1));
+            QTest::mousePress(list->viewport(), Qt::LeftButton, {}, third.center());
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, third.center());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, third.center());
+            seen.openedByDoubleClick = m_shell->opened;
+            QTest::keyClick(list, Qt::Key_Escape);
+            seen.closedByEscape = !window->isVisible();
+        });
+        click(runPage(), CTamberFinalPDFSplitDlg::SplitId);
+        QCOMPARE(seen.names, (QStringList{"Split.0.pdf", "Split.1.pdf", "Split.2.pdf"}));
+        QCOMPARE(seen.location, m_out);
+        QVERIFY(seen.listFocused);
+        QCOMPARE(seen.afterArrow, QStringLiteral("1"));
+        QCOMPARE(seen.openedByEnter,
+                 QList<QUrl>{QUrl::fromLocalFile(m_out + QStringLiteral("/Split.1.pdf"))});
+        QCOMPARE(seen.afterTab, QStringLiteral("1")); // OK
+        QCOMPARE(seen.afterBackTab, QStringLiteral("1065"));
+        QCOMPARE(seen.openedByDoubleClick,
+                 QList<QUrl>{QUrl::fromLocalFile(m_out + QStringLiteral("/Split.2.pdf"))});
+        QVERIFY(seen.closedByEscape);
+        QVERIFY(m_start->isVisible());
+    }
+
+    // What the result list says first, by how the run ended.
+    void resultHeadlineByEnding_data()
+    {
+        QTest::addColumn<int>("written");
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<int>("planned"); // -1: not known before the run
+        QTest::addColumn<QString>("headline");
+        QTest::newRow("completed") << 12 << false << 12
+                                   << "PDF Splitting process is completed successfully.";
+        QTest::newRow("stopped, thousands")
+            << 1510 << true << 4764
+            << "PDF Splitting process is stopped: 1,510 of 4,764 output PDF files were written.";
+        QTest::newRow("stopped before the first")
+            << 0 << true << 5 << "PDF Splitting process is stopped: 0 of 5 output PDF files were written.";
+        QTest::newRow("stopped, by size") << 3 << true << -1
+                                          << "PDF Splitting process is stopped: 3 output PDF files were written.";
+    }
+
+    void resultHeadlineByEnding()
+    {
+        QFETCH(int, written);
+        QFETCH(bool, stopped);
+        QFETCH(int, planned);
+        QFETCH(QString, headline);
+        QStringList outputs;
+        for (int i = 0; i < written; ++i)
+            outputs << QStringLiteral("/out/Split.%1.pdf").arg(i);
+        SplitRunEnding ending{stopped, planned < 0 ? std::nullopt : std::optional<int>(planned)};
+        QCOMPARE(CTamberPDFOutputSplitFilesDlg::headline(outputs, {}, ending), headline);
+    }
+
+    // A name cut for room loses its middle, so rows that differ at the end stay apart.
+    void resultListCutsLongNamesInTheMiddle()
+    {
+        const QString deep = m_out + u'/' + QString(120, u'd') + u'/' + QString(60, u'e');
+        QVERIFY(QDir().mkpath(deep));
+        CTamberPDFOutputSplitFilesDlg list({deep + "/" + QString(80, u'n') + ".0.pdf"}, {}, m_plain,
+                                           deep);
+        auto* table = control<QTableWidget>(&list, 1065);
+        QVERIFY(table);
+        QCOMPARE(table->textElideMode(), Qt::ElideMiddle);
+        QVERIFY(!table->tabKeyNavigation());
+        QCOMPARE(table->item(0, 1)->text(), QString(80, u'n') + ".0.pdf");
+        QCOMPARE(table->item(0, 1)->toolTip(), deep + "/" + QString(80, u'n') + ".0.pdf");
+    }
+
+    // While a split runs, the count beside the bar says how far it is.
+    void progressSaysHowFar()
+    {
+        RecordingEngineRunner runner;
+        QStringList counts;
+        runner.play = [&](const PageJob& job) {
+            OnApplicationThread([&] {
+                QCoreApplication::processEvents();
+                auto* count = control<QLabel>(runPage(), CTamberFinalPDFSplitDlg::PageCountTextId);
+                if (count && count->isVisible())
+                    counts << count->text();
+            });
+            return PageEngineRunner().run(job);
+        };
+        Installed<EngineRunner> installed(&runner);
+        openRunPage(m_plain, SplitMode::PageCount, QStringLiteral("4"));
+        setFolder(m_out);
+        QVERIFY(split().shown);
+        QVERIFY2(!counts.isEmpty(), "no count shown");
+        QCOMPARE(counts.first(), QStringLiteral("page 0 of 10"));
+        for (const QString& text : counts)
+            QVERIFY2(QRegularExpression(QStringLiteral("^page (0|4|8|10) of 10$")).match(text).hasMatch(),
+                     qPrintable(text));
+    }
+
+    // What a screen reader hears on every page of the split and in its
+    // result list: each control named for what it does, none by its value;
+    // each page its step.
+    void everyControlHasAName()
+    {
+        QCOMPARE(BadAccessibleNames(m_start.get()), QStringList());
+        openSourcePage();
+        QCOMPARE(BadAccessibleNames(sourcePage()), QStringList());
+        type(sourcePage(), CTamberSelectPDFFileToSplitDlg::PathEditId, m_plain);
+        QCOMPARE(BadAccessibleNames(sourcePage()), QStringList());
+        click(sourcePage(), CTamberSelectPDFFileToSplitDlg::NextId);
+        QVERIFY(infoPage());
+        QCOMPARE(BadAccessibleNames(infoPage()), QStringList());
+        // Each value is heard with its caption, the caption first.
+        for (const auto& [id, caption] : {std::pair<int, QString>{1029, "PDF File Location:"},
+                                          {1070, "PDF File Name:"},
+                                          {1031, "No. of Pages:"}}) {
+            auto* value = control<QLabel>(infoPage(), id);
+            QVERIFY(value);
+            QCOMPARE(value->accessibleName(), caption + u' ' + value->text());
+            QVERIFY(labelOf(infoPage(), value));
+        }
+        click(infoPage(), CTamberPDFFileSplitInfoDlg::NextId);
+        QVERIFY(optionsPage());
+        QCOMPARE(BadAccessibleNames(optionsPage()), QStringList());
+        click(optionsPage(), CTamberPDFSplitOptionsDlg::NextId);
+        QVERIFY(runPage());
+        QCOMPARE(BadAccessibleNames(runPage()), QStringList());
+        QCOMPARE(control(runPage(), CTamberFinalPDFSplitDlg::BrowseId)->accessibleName(),
+                 QStringLiteral("Browse for the output folder"));
+        int step = 0;
+        for (QWidget* page : std::initializer_list<QWidget*>{sourcePage(), infoPage(),
+                                                              optionsPage(), runPage()})
+            QVERIFY2(page->accessibleDescription().contains(
+                         QStringLiteral("step %1 of 4").arg(++step)),
+                     qPrintable(page->accessibleDescription()));
+        setFolder(m_out);
+        QStringList inList;
+        const ModalWatch watch([&inList](QWidget* window) { inList = BadAccessibleNames(window); });
+        click(runPage(), CTamberFinalPDFSplitDlg::SplitId);
+        QCOMPARE(inList, QStringList());
+    }
+
+    // The help buttons of the options page show their text when pressed.
+    void helpButtonsShowTheirText()
+    {
+        openOptionsPage(m_plain);
+        for (int id : {1041, 1040, 1039, 1042, 1043}) {
+            auto* help = control<QToolButton>(optionsPage(), id);
+            QVERIFY(help);
+            QVERIFY(help->focusPolicy() & Qt::TabFocus);
+            QToolTip::hideText();
+            help->setFocus();
+            QTest::keyClick(help, Qt::Key_Space);
+            QVERIFY2(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000),
+                     qPrintable(QString::number(id)));
+            QCOMPARE(QToolTip::text(), help->toolTip());
+        }
+        QToolTip::hideText();
+    }
+
     void theSourceIsNeverReplacedByAnOutput_data()
     {
         QTest::addColumn<SplitMode>("mode");
@@ -1485,8 +1750,16 @@ private slots:
         QCOMPARE(seen.askedAfterAnswer, askedOnce);
         QCOMPARE(m_messages->texts(), askedOnce);
         if (stop) {
-            // Output 1 was completed; nothing after it began; no result list.
-            QVERIFY(!result.shown);
+            // Output 1 was completed; nothing after it began; the list says so.
+            QVERIFY(result.shown);
+            QCOMPARE(result.headline,
+                     QStringLiteral(
+                         "PDF Splitting process is stopped: 2 of 5 output PDF files were written."));
+            QCOMPARE(result.count, QStringLiteral("2"));
+            QCOMPARE(result.names,
+                     (QStringList{QStringLiteral("Split.0.pdf"), QStringLiteral("Split.1.pdf")}));
+            QCOMPARE(result.paths, (QStringList{m_out + QStringLiteral("/Split.0.pdf"),
+                                                m_out + QStringLiteral("/Split.1.pdf")}));
             QCOMPARE(pdfsIn(m_out),
                      (QStringList{QStringLiteral("Split.0.pdf"), QStringLiteral("Split.1.pdf")}));
             QCOMPARE(ReadPageNumbers(m_out + QStringLiteral("/Split.1.pdf")),

@@ -1,12 +1,18 @@
 #include "testsupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -27,7 +33,7 @@ MessageResult ScriptedMessages::present(QObject* owner, const QString& text, Mes
     m_shown.append({text, kind, owner, format});
     if (whileOpen)
         std::exchange(whileOpen, {})();
-    if (kind == MessageKind::Question || kind == MessageKind::StopQuestion)
+    if (IsQuestion(kind))
         return m_answers.isEmpty() ? MessageResult::No : m_answers.takeFirst();
     return MessageResult::Ok;
 }
@@ -132,4 +138,30 @@ QStringList CutTexts(QWidget* window)
             note(button, button->text());
     }
     return cut;
+}
+
+QStringList BadAccessibleNames(QWidget* window)
+{
+    QStringList bad;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(widget) ||
+                             qobject_cast<QLineEdit*>(widget) ||
+                             qobject_cast<QAbstractItemView*>(widget) ||
+                             qobject_cast<QComboBox*>(widget) ||
+                             qobject_cast<QAbstractSpinBox*>(widget);
+        if (!control || !widget->isVisibleTo(window) || widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        const QString name = accessible ? accessible->text(QAccessible::Name).trimmed() : QString();
+        QString value;
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            value = edit->text();
+        else if (auto* box = qobject_cast<QComboBox*>(widget))
+            value = box->currentText();
+        const bool punctuationOnly =
+            std::all_of(name.cbegin(), name.cend(), [](QChar c) { return !c.isLetterOrNumber(); });
+        if (name.isEmpty() || punctuationOnly || (!value.isEmpty() && name == value.trimmed()))
+            bad << widget->objectName() + QStringLiteral(": \"") + name + u'"';
+    }
+    return bad;
 }

@@ -107,3 +107,8 @@ private:
 // The texts of window's shown labels and buttons that do not fit the room
 // they were given, each with its object name: empty when nothing is cut.
 QStringList CutTexts(QWidget* window);
+
+// The controls of window a screen reader would name badly, each as its
+// object name and the name heard: a name empty, made of punctuation only,
+// or the control's own value (the text it holds).
+QStringList BadAccessibleNames(QWidget* window);

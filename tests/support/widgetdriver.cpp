@@ -1,6 +1,7 @@
 #include "widgetdriver.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -29,4 +30,25 @@ void type(QWidget* window, int id, const QString& text)
             edit->insert(QString(c));
     }
     QCOMPARE(edit->text(), text);
+}
+
+QString ShownText(const QString& caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+QString ShownText(const QAbstractButton* button)
+{
+    return button ? ShownText(button->text()) : QString();
+}
+
+QString ShownText(const QLabel* label)
+{
+    return label ? ShownText(label->text()) : QString();
 }

@@ -25,3 +25,11 @@ void click(QWidget* window, int id);
 // typing text key by key. Fails the test when the edit is missing or
 // disabled, or shows anything else afterwards.
 void type(QWidget* window, int id, const QString& text);
+
+class QAbstractButton;
+class QLabel;
+
+// A caption as shown, without the "&" that marks its mnemonic ("&&" is one "&").
+QString ShownText(const QString& caption);
+QString ShownText(const QAbstractButton* button);
+QString ShownText(const QLabel* label);
