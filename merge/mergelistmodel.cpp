@@ -128,7 +128,7 @@ QVariant MergeListModel::headerData(int section, Qt::Orientation orientation, in
     case FileNameColumn:
         return QStringLiteral("File Name");
     case SizeColumn:
-        return QStringLiteral("File Size(Bytes)");
+        return QStringLiteral("File Size");
     case PagesColumn:
         return QStringLiteral("No. of pages");
     case PasswordColumn:

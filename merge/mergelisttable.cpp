@@ -30,6 +30,8 @@ MergeListTable::MergeListTable(QWidget* parent) : QTableView(parent)
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDropIndicatorShown(false); // the line is drawn here
+    // Tab and Shift+Tab go on to the page's buttons; the arrows move among the rows.
+    setTabKeyNavigation(false);
 }
 
 QMimeData* MergeListTable::rowDragData(int row)

@@ -87,7 +87,8 @@ QString MergeTexts::OutputFormText(const OutputSettingsRefusal& refusal)
 
 QString MergeTexts::SizeColumn(const std::optional<quint64>& bytes)
 {
-    return bytes ? MergeSizeText(*bytes) : QString();
+    // Each size with its unit, as the file information page shows it.
+    return bytes ? MakeFileSizeText(*bytes).text : QString();
 }
 
 QString MergeTexts::PagesColumn(const std::optional<int>& pages)

@@ -256,15 +256,15 @@ private slots:
                                  << "1";
         QTest::newRow("1023 bytes") << qint64(1023) << 2 << "1023(Bytes)"
                                     << "2";
-        QTest::newRow("1024 bytes") << qint64(1024) << 3 << ""
+        QTest::newRow("1024 bytes") << qint64(1024) << 3 << "1024(Bytes)"
                                     << "3";
-        QTest::newRow("1025 bytes") << qint64(1025) << 10 << "1"
+        QTest::newRow("1025 bytes") << qint64(1025) << 10 << "1.00(KB)"
                                     << "10";
-        QTest::newRow("2047 bytes") << qint64(2047) << 999 << "1"
+        QTest::newRow("2047 bytes") << qint64(2047) << 999 << "2.00(KB)"
                                     << "999";
-        QTest::newRow("2048 bytes") << qint64(2048) << 0 << "2"
+        QTest::newRow("2048 bytes") << qint64(2048) << 0 << "2.00(KB)"
                                     << "0";
-        QTest::newRow("5 GB") << qint64(5) * 1024 * 1024 * 1024 << 100000 << "5242880"
+        QTest::newRow("5 GB") << qint64(5) * 1024 * 1024 * 1024 << 100000 << "5120.00(MB)"
                               << "100000";
         QTest::newRow("unknown") << qint64(-1) << -1 << ""
                                  << "";

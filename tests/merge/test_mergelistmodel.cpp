@@ -76,7 +76,8 @@ private slots:
         model.listToAppendTo().append(
             {"/in/c.pdf", 5000, 2, PasswordState::none(), PageSelection::pageList({2, 1})});
         model.showAppendedRows();
-        QCOMPARE(column(model, MergeListModel::SizeColumn), (QStringList{"1000(Bytes)", "", "4"}));
+        QCOMPARE(column(model, MergeListModel::SizeColumn),
+                 (QStringList{"1000(Bytes)", "", "4.88(KB)"}));
         QCOMPARE(column(model, MergeListModel::PagesColumn), (QStringList{"7", "", "2"}));
         QCOMPARE(column(model, MergeListModel::PasswordColumn),
                  (QStringList{"********", "Encrypted File", "----------"}));

@@ -1,6 +1,7 @@
 #include "app/startpage.h"
 #include "common/workfolder.h"
 #include "inspect/pdflibrary.h"
+#include "inspect/sizetext.h"
 #include "inspectfixtures.h"
 #include "merge/mergelistpage.h"
 #include "merge/outputpage.h"
@@ -235,7 +236,7 @@ private slots:
         QCOMPARE(control<QLabel>(page, Page::StatusId)->text(),
                  QStringLiteral("Please wait while file is adding in the list....."));
 
-        const QStringList headings{"File Name", "File Size(Bytes)", "No. of pages", "Password",
+        const QStringList headings{"File Name", "File Size", "No. of pages", "Password",
                                    "PDF Page Range"};
         const int widths[] = {400, 100, 100, 100, 80};
         for (int c = 0; c < 5; ++c) {
@@ -271,7 +272,7 @@ private slots:
         QCOMPARE(column(page, Page::PasswordColumn), (QStringList{"----------", "Encrypted File"}));
         QCOMPARE(column(page, Page::RangeColumn), (QStringList{"All Pages", "All Pages"}));
         QCOMPARE(column(page, Page::SizeColumn).first(),
-                 QString::number(QFileInfo(plain).size() / 1024));
+                 MakeFileSizeText(quint64(QFileInfo(plain).size())).text);
         QVERIFY(
             !cell(page, 0, Page::FileNameColumn).data(Qt::DecorationRole).value<QIcon>().isNull());
         // A clipped cell shows its whole text on hovering.
@@ -388,6 +389,28 @@ private slots:
         QVERIFY(page->isVisible());
         QVERIFY(control(page, Page::NextId)->isVisible());
         QVERIFY(!control(page, Page::StopId)->isVisible());
+    }
+
+    // The keyboard is never caught in the list: the arrows move among its
+    // rows, Tab and Shift+Tab go on to the page's other controls.
+    void tabLeavesTheList()
+    {
+        Page* page = pageWithFiveRows();
+        page->activateWindow();
+        QApplication::setActiveWindow(page);
+        QTableView* list = table(page);
+        list->setFocus();
+        QVERIFY(list->hasFocus());
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex().row(), 1);
+        QVERIFY(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() && QApplication::focusWidget() != list);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Backtab);
+        QVERIFY(QApplication::focusWidget() && QApplication::focusWidget() != list);
+        QCOMPARE(list->currentIndex().row(), 1);
     }
 
     void stopBetweenChosenFiles()
