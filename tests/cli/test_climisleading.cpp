@@ -382,8 +382,9 @@ private slots:
 
         int killed = 0;    // runs ended by the signal
         int filesLeft = 0; // work files those left, which the next run removed
-        for (int step = 0; step < 12; ++step) {
-            const qint64 atMs = runMs * step / 12;
+        // One run killed once wait has returned, and what it left checked.
+        const auto killWhen = [&](const QString& moment,
+                                  const std::function<void(QProcess&, qint64)>& wait) {
             QDir(out).removeRecursively();
             QVERIFY(QDir().mkpath(out));
             const QStringList before = LeftWorkFolders();
@@ -391,14 +392,13 @@ private slots:
             run.start(CliProgram(), argumentsFor());
             QVERIFY(run.waitForStarted());
             const qint64 pid = run.processId();
-            run.waitForFinished(int(qMax<qint64>(1, atMs)));
+            wait(run, pid);
             const QString folderPrefix = QStringLiteral("smTmp-%1-").arg(pid);
             if (run.state() != QProcess::NotRunning) {
                 ::kill(pid_t(pid), SIGKILL);
                 QVERIFY(run.waitForFinished(60000));
                 killed += run.exitStatus() == QProcess::CrashExit;
             }
-            const QString moment = QStringLiteral("killed after %1 ms").arg(atMs);
 
             // Only whole outputs, no hidden or temporary file.
             for (const QString& name : EntriesOf(out)) {
@@ -426,6 +426,28 @@ private slots:
             const CliRun next = RunCli({"info", at(QStringLiteral("killed-password.txt"))});
             Q_UNUSED(next);
             QCOMPARE(LeftWorkFolders(), before);
+        };
+        for (int step = 0; step < 12 && !QTest::currentTestFailed(); ++step) {
+            const qint64 atMs = runMs * step / 12;
+            killWhen(QStringLiteral("killed after %1 ms").arg(atMs), [atMs](QProcess& run, qint64) {
+                run.waitForFinished(int(qMax<qint64>(1, atMs)));
+            });
+        }
+        // A machine busy elsewhere moves the moments: the sweep goes on, each
+        // run killed the moment its work folder holds a file, until it has
+        // reached enough runs in the middle of their work.
+        for (int extra = 0;
+             extra < 12 && !QTest::currentTestFailed() && (killed < 6 || filesLeft == 0); ++extra) {
+            killWhen(QStringLiteral("killed with a work file"), [](QProcess& run, qint64 pid) {
+                const QString prefix = QStringLiteral("smTmp-%1-").arg(pid);
+                WaitWhileRunning(run, [&prefix] {
+                    for (const QString& folder : LeftWorkFolders())
+                        if (folder.startsWith(prefix) &&
+                            !EntriesOf(UserTempFolder() + folder).isEmpty())
+                            return true;
+                    return false;
+                });
+            });
         }
         // The sweep did reach runs in the middle of their work.
         QVERIFY2(killed >= 6, qPrintable(QString::number(killed)));
