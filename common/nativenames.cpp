@@ -1,5 +1,7 @@
 #include "nativenames.h"
 
+#include <QFileInfo>
+
 #include <QFile>
 
 #include <algorithm>
@@ -144,6 +146,12 @@ QString ShownNativeName(const QByteArray& native)
         ++at;
     }
     return shown;
+}
+
+bool LostInDecoding(const QString& path)
+{
+    return path.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path) &&
+           !QFileInfo(path).isSymLink();
 }
 
 QString UndecodableNameReason()

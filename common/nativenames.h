@@ -19,12 +19,17 @@ bool NameSurvivesDecoding(const QByteArray& native);
 // "\xNN", and a backslash is doubled; so the user can tell which file is meant.
 QString ShownNativeName(const QByteArray& native);
 
+// Whether path, as the program holds it, stands for a name that did not
+// survive decoding: it holds the character that replaced the bytes that
+// could not be decoded, and names no file.
+bool LostInDecoding(const QString& path);
+
 // The reason a name that does not survive decoding is refused.
 QString UndecodableNameReason();
 
 // Searches folder and every folder below it (through links, each folder
 // once) for a name the program would lose: a folder, or a file whose name
 // ends in ".pdf" in any letter case (special files and links that lead
-// nowhere are passed over, as the folder search passes over them). The native path of the first one met,
-// in byte order of the names; nothing when there is none.
+// nowhere are passed over, as the folder search passes over them). The native path of the first one
+// met, in byte order of the names; nothing when there is none.
 std::optional<QByteArray> FirstUndecodablePdfName(const QByteArray& folder);

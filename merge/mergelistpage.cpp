@@ -4,6 +4,8 @@
 #include "kit/windowrun.h"
 
 #include "common/messages.h"
+#include "common/nativenames.h"
+#include "common/texts.h"
 #include "engine/runcontext.h"
 #include "inspect/mergeinspect.h"
 #include "kit/artwork.h"
@@ -288,7 +290,18 @@ void CTamberPDFMergeFilesDlg1::addDroppedPaths(const QStringList& paths)
         return;
     }
     runAdding(FolderProgressRange, [&paths](MergeFileAdder& adder) { adder.addDropped(paths); });
+    for (const QString& path : paths)
+        if (QFileInfo(path).isDir())
+            tellLostNames(path);
     showCounter();
+}
+
+// The folder search passes over a name it cannot hold; the first one met
+// is named, with its bytes as they are.
+void CTamberPDFMergeFilesDlg1::tellLostNames(const QString& folder)
+{
+    if (const std::optional<QByteArray> lost = FirstUndecodablePdfName(QFile::encodeName(folder)))
+        ShowMessage(this, ShownNativeName(*lost) + QLatin1Char('\n') + Texts::UnreadableFileName);
 }
 
 void CTamberPDFMergeFilesDlg1::moveDroppedRow(int row, int before)
@@ -347,6 +360,7 @@ void CTamberPDFMergeFilesDlg1::addFolderClicked()
     if (folder.isEmpty())
         return;
     runAdding(FolderProgressRange, [&folder](MergeFileAdder& adder) { adder.addFolder(folder); });
+    tellLostNames(folder);
     showCounter();
 }
 
@@ -389,6 +403,10 @@ MergeInspection CTamberPDFMergeFilesDlg1::inspection()
         DrainMessageQueue();
         if (m_stopRequested)
             return std::nullopt;
+        if (LostInDecoding(path)) {
+            ShowMessage(this, path + QLatin1Char('\n') + Texts::UnreadableFileName);
+            return std::nullopt;
+        }
         std::optional<MergeFileFacts> facts;
         RunOffWindowThread([&] { facts = InspectMergeFile(path, this, {}); });
         if (!facts)

@@ -103,6 +103,7 @@ private:
     void addChosenFiles(const QStringList& paths);
     void runAdding(int progressMaximum, const std::function<void(MergeFileAdder&)>& add);
     MergeInspection inspection();
+    void tellLostNames(const QString& folder);
     void stopClicked();
 
     void removeFileClicked();

@@ -3,6 +3,8 @@
 #include "kit/windowrun.h"
 
 #include "common/messages.h"
+#include "common/nativenames.h"
+#include "common/texts.h"
 #include "common/workfolder.h"
 #include "kit/busycursor.h"
 #include "kit/filedrops.h"
@@ -114,6 +116,11 @@ void CTamberSelectPDFFileToSplitDlg::nextClicked()
 {
     BusyCursor cursor;
     const QString path = m_pathEdit->text();
+    if (LostInDecoding(path)) {
+        m_info.reset();
+        ShowMessage(this, path + QLatin1Char('\n') + Texts::UnreadableFileName);
+        return;
+    }
     if (!IsSplitSourceCandidate(path)) {
         // The inspection starts afresh the same way.
         m_info.reset();

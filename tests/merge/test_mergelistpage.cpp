@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
+
 using Page = CTamberPDFMergeFilesDlg1;
 
 namespace
@@ -411,6 +413,31 @@ private slots:
         QTest::keyClick(list, Qt::Key_Backtab);
         QVERIFY(QApplication::focusWidget() && QApplication::focusWidget() != list);
         QCOMPARE(list->currentIndex().row(), 1);
+    }
+
+    // A file whose name is no UTF-8 text cannot be opened under the name the
+    // program holds: the search says so, naming it, and adds the others.
+    void aNameThatIsNoTextIsToldNotLost()
+    {
+        const QString searched = dir.filePath(QStringLiteral("latin1"));
+        QVERIFY(QDir().mkpath(searched));
+        QVERIFY(QFile::copy(pdf(QStringLiteral("plain-for-latin1.pdf")),
+                            searched + QStringLiteral("/b.pdf")));
+        const QByteArray latin1 = QFile::encodeName(searched) + "/caf\xe9.pdf";
+        QVERIFY(QFile::copy(pdf(QStringLiteral("plain-for-latin1.pdf")),
+                            searched + QStringLiteral("/a.pdf")));
+        QVERIFY(::rename(QFile::encodeName(searched + QStringLiteral("/a.pdf")).constData(),
+                         latin1.constData()) == 0);
+        Page* page = openPage();
+        pickers->answers << QStringList{searched};
+        click(page, Page::AddFolderId);
+        QCOMPARE(page->list().size(), 1);
+        QCOMPARE(page->list().at(0).path, searched + QStringLiteral("/b.pdf"));
+        QCOMPARE(messages->texts(),
+                 QStringList{searched + QStringLiteral("/caf\\xe9.pdf\nThe name of this PDF file "
+                                                       "is not UTF-8 text, so the software cannot "
+                                                       "open it under that name. Please rename the "
+                                                       "file and try again.")});
     }
 
     void stopBetweenChosenFiles()
