@@ -235,6 +235,7 @@ int RunMergeCommand(const MergeRequest& request, Shell& shell)
     // The wizard trims the password typed in its box; a file's line is taken as it stands.
     session.output.trimPassword = false;
     session.bookmarkEachFile = request.bookmarkEachFile;
+    session.blankAfterOdd = request.blankAfterOdd;
     if (!request.description.none)
         session.description = request.description.valuesOver(MergeSession::DefaultDescription);
 
