@@ -302,6 +302,8 @@ private:
             takeFlag(item, merge.overwrite);
         } else if (name == QLatin1String("--bookmarks")) {
             takeFlag(item, merge.bookmarkEachFile);
+        } else if (name == QLatin1String("--blank-after-odd")) {
+            takeFlag(item, merge.blankAfterOdd);
         } else {
             return description(item, merge.description);
         }
@@ -672,6 +674,9 @@ QString HelpText(CliCommand command)
                    "                      folder)\n"
                    "  --bookmarks         a bookmark for each file, named after it, over its\n"
                    "                      pages; the files' own bookmarks go beneath it\n"
+                   "  --blank-after-odd   a blank page after each file whose chosen pages are\n"
+                   "                      odd in number, of the size and rotation of its last\n"
+                   "                      one, so that every file starts on an odd page\n"
                    "  --password-file PATH\n"
                    "                      protect the output with the password on the first\n"
                    "                      line of PATH, exactly as it stands (- reads\n"

@@ -67,6 +67,7 @@ struct MergeRequest {
     std::optional<QString> passwordFile;
     bool overwrite = false;
     bool bookmarkEachFile = false; // a bookmark named after each file over its pages
+    bool blankAfterOdd = false;    // a blank page after each file of an odd page count
 };
 
 struct ParsedCommandLine {

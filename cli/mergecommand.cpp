@@ -235,6 +235,7 @@ int RunMergeCommand(const MergeRequest& request, Shell& shell)
     // The wizard trims the password typed in its box; a file's line is taken as it stands.
     session.output.trimPassword = false;
     session.bookmarkEachFile = request.bookmarkEachFile;
+    session.blankAfterOdd = request.blankAfterOdd;
     // The user's file carries no words of ours: only the fields given.
     const DescriptionOptions& given = request.description;
     if (!given.none && (given.title || given.author || given.subject || given.keywords))

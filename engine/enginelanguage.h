@@ -28,6 +28,8 @@ inline constexpr const char* Repair = "repair";
 inline constexpr const char* Replacing = "replacing";
 inline constexpr const char* StopFile = "stop_file";
 inline constexpr const char* StopAbandons = "stop_abandons";
+// After the pages of each input, a blank page when they are odd in number.
+inline constexpr const char* BlankAfterOdd = "blank_after_odd";
 } // namespace Verbs
 
 // The longest user password an output takes, in bytes of UTF-8: what

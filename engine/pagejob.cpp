@@ -113,6 +113,8 @@ QString PageJob::refusal() const
             !why.isEmpty())
             return why;
     }
+    if (blankAfterOdd && !selects)
+        return QStringLiteral("a blank page after odd inputs needs selected pages");
     if (stopAbandons && !stopFile)
         return QStringLiteral("a job that abandons on Stop needs a stop file");
     if (stopFile) {
@@ -195,6 +197,8 @@ std::optional<QString> PageJob::commandText() const
     }
     if (repair)
         command.word(QLatin1String(EngineLanguage::Verbs::Repair));
+    if (blankAfterOdd)
+        command.word(QLatin1String(EngineLanguage::Verbs::BlankAfterOdd));
     if (infoFile)
         command.word(QLatin1String(EngineLanguage::Verbs::UpdateInfo)).value(*infoFile);
     command.word(outputVerb()).value(output);

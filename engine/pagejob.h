@@ -69,6 +69,11 @@ struct PageJob {
     std::optional<QString> stopFile = std::nullopt;
     bool stopAbandons = false;
 
+    // After the pages of each input, when they are odd in number, a blank
+    // page of the size and rotation of its last one: every input then starts
+    // on an odd page of the output. Only where pages are selected.
+    bool blankAfterOdd = false;
+
     // This job with its output marked as scratch.
     PageJob withScratchOutput() const;
     // This job with its output weighed, not kept.

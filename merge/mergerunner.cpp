@@ -172,6 +172,7 @@ MergeOutcome MergeRunner::writeOutput(const std::vector<Prepared>& items, const 
     if (!job.userPassword.isEmpty())
         join.userPassword = job.userPassword;
     join.replaces = job.agreedReplacement;
+    join.blankAfterOdd = job.blankAfterOdd;
     // The engine looks for this file between inputs; a watcher of its own
     // puts it there once Stop is seen, while this thread waits on the engine.
     join.stopFile = NewTempPdfName() + QStringLiteral(".stop");

@@ -23,6 +23,10 @@ struct MergeJob {
     // Each file's bookmarks go under one entry named after the file
     // (FileBookmarkTitle); otherwise they are simply kept in order.
     bool bookmarkEachFile = false;
+    // After each file whose chosen pages are odd in number, a blank page of
+    // the size and rotation of its last one, so that every file starts on an
+    // odd page (for printing on both sides).
+    bool blankAfterOdd = false;
     // The file that stood at outputPath when the user agreed to replace it;
     // only that file is replaced. Without it the output is written only if
     // nothing stands there when it is complete.

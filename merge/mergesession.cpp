@@ -36,6 +36,7 @@ MergeSession::prepare(const Request& request)
     plan.job.outputPath = check.target.path;
     plan.job.userPassword = check.target.userPassword;
     plan.job.bookmarkEachFile = request.bookmarkEachFile;
+    plan.job.blankAfterOdd = request.blankAfterOdd;
     plan.description = request.description;
     return plan;
 }

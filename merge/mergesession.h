@@ -30,6 +30,7 @@ public:
         std::vector<MergeItem> items; // in merge order
         MergeOutputForm output;
         bool bookmarkEachFile = false;
+        bool blankAfterOdd = false; // a blank page after each file of an odd page count
         // Title, Author, Subject and Keywords of the output; none: no description.
         std::optional<QStringList> description;
     };

@@ -78,6 +78,10 @@ inline const QString StopRunQuestion =
     QStringLiteral("Merging of PDF file(s) is in process.Do you want to want to cancel the PDF "
                    "merging process?");
 inline const QString DefaultOutputName = QStringLiteral("Merge.pdf");
+inline const QString BlankAfterOdd =
+    QStringLiteral("Add a &blank page after each file with an odd number of pages");
+inline const QString BlankAfterOddTip =
+    QStringLiteral("So that every file starts on a right-hand page when printed on both sides");
 // Files whose page choice takes none of their pages, one path a line.
 QString SelectNoPage(const QStringList& paths);
 

@@ -108,10 +108,19 @@ void CTamberPDFMergePDFOutputPathDlg::buildControls()
     m_bookmarkEachFile->setToolTip(
         QStringLiteral("Put the bookmarks of each file under one bookmark named after the file"));
     auto* bookmarkRow = new QHBoxLayout;
-    bookmarkRow->setContentsMargins(GroupContentIndent, 2, 0, 6);
+    bookmarkRow->setContentsMargins(GroupContentIndent, 2, 0, 0);
     bookmarkRow->addWidget(m_bookmarkEachFile);
     bookmarkRow->addStretch(1);
     body()->addLayout(bookmarkRow);
+
+    m_blankAfterOdd = new QCheckBox(MergeTexts::BlankAfterOdd, this);
+    m_blankAfterOdd->setObjectName(idName(BlankAfterOddId));
+    m_blankAfterOdd->setToolTip(MergeTexts::BlankAfterOddTip);
+    auto* blankRow = new QHBoxLayout;
+    blankRow->setContentsMargins(GroupContentIndent, 2, 0, 6);
+    blankRow->addWidget(m_blankAfterOdd);
+    blankRow->addStretch(1);
+    body()->addLayout(blankRow);
 
     body()->addWidget(buildOutputGroup());
 }
@@ -216,6 +225,7 @@ void CTamberPDFMergePDFOutputPathDlg::mergeClicked()
     request.items = m_items;
     request.output = form();
     request.bookmarkEachFile = m_bookmarkEachFile->isChecked();
+    request.blankAfterOdd = m_blankAfterOdd->isChecked();
     if (m_description->isChecked())
         request.description = m_description->values();
     const auto prepared = MergeSession::prepare(request);
@@ -323,7 +333,8 @@ void CTamberPDFMergePDFOutputPathDlg::setBusyLook(bool busy)
         m_animation->stop();
     for (QWidget* input :
          {static_cast<QWidget*>(m_folder), static_cast<QWidget*>(m_name),
-          static_cast<QWidget*>(m_protect), static_cast<QWidget*>(m_bookmarkEachFile)})
+          static_cast<QWidget*>(m_protect), static_cast<QWidget*>(m_bookmarkEachFile),
+          static_cast<QWidget*>(m_blankAfterOdd)})
         input->setEnabled(!busy);
     m_description->setLocked(busy);
     applyPasswordEnabling();

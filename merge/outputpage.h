@@ -19,7 +19,8 @@ class QPushButton;
 struct MergeOutcome;
 
 // The last page of the merge path (template 221): the description, whether
-// each file gets a bookmark of its own, the output folder and name and an
+// each file gets a bookmark of its own and a blank page after an odd page
+// count, the output folder and name and an
 // optional password; Merge runs the merge and tells how it went, then the
 // wizard returns to the start page.
 class CTamberPDFMergePDFOutputPathDlg : public WizardPage
@@ -36,6 +37,7 @@ public:
         SubjectId = 1107,
         KeywordsId = 1108,
         BookmarkEachFileId = 1109,
+        BlankAfterOddId = 1111,
         OutputGroupId = 1092,
         FolderId = 1101,
         BrowseId = 1103,
@@ -81,6 +83,7 @@ private:
     QLabel* m_fileCount = nullptr;
     DescriptionFields* m_description = nullptr;
     QCheckBox* m_bookmarkEachFile = nullptr;
+    QCheckBox* m_blankAfterOdd = nullptr;
     QLineEdit* m_folder = nullptr;
     QLineEdit* m_name = nullptr;
     QCheckBox* m_protect = nullptr;

@@ -27,7 +27,8 @@ enum class Verb {
     UserPassword,
     Repair,
     StopFile,
-    StopAbandons
+    StopAbandons,
+    BlankAfterOdd
 };
 
 Verb verbOf(std::string_view word)
@@ -60,6 +61,8 @@ Verb verbOf(std::string_view word)
         return Verb::StopFile;
     if (word == EngineLanguage::Verbs::StopAbandons)
         return Verb::StopAbandons;
+    if (word == EngineLanguage::Verbs::BlankAfterOdd)
+        return Verb::BlankAfterOdd;
     return Verb::None;
 }
 
@@ -157,6 +160,11 @@ public:
                     throw EngineError("stop_abandons given twice");
                 m_request.stopAbandons = true;
                 break;
+            case Verb::BlankAfterOdd:
+                if (m_request.blankAfterOdd)
+                    throw EngineError("blank_after_odd given twice");
+                m_request.blankAfterOdd = true;
+                break;
             case Verb::None:
                 throw EngineError("unknown word \"" + std::string(word) + "\"");
             }
@@ -171,6 +179,8 @@ public:
             throw EngineError("weigh_plain needs cat");
         if (m_request.stopFile && m_request.ranges.empty())
             throw EngineError("stop_file needs cat");
+        if (m_request.blankAfterOdd && m_request.ranges.empty())
+            throw EngineError("blank_after_odd needs cat");
         if (m_request.stopAbandons && !m_request.stopFile)
             throw EngineError("stop_abandons needs stop_file");
         if (m_request.plainWeight && m_request.sizeOnly)

@@ -63,6 +63,11 @@ struct JobRequest {
     // job fails and writes nothing.
     std::optional<std::string> stopFile;
     bool stopAbandons = false;
+    // Given by blank_after_odd, in a job with cat: after the last page taken
+    // through each input whose pages are odd in number, a blank page of the
+    // size and rotation of that last page, so that every input starts on an
+    // odd page of the output.
+    bool blankAfterOdd = false;
 
     bool selectsPages() const { return !ranges.empty(); }
     // The input of handle; throws EngineError when none has it.
@@ -76,7 +81,8 @@ struct JobRequest {
 // (one bare path, or "X=path" for each handle of capital letters), then the
 // verbs input_pw, cat, bookmark_titles, update_info, output (or
 // scratch_output, output_via or size_output, only one of them), replacing,
-// weigh_plain and user_pw with their values, and repair, which takes none. input_pw
+// weigh_plain and user_pw with their values, and repair and blank_after_odd,
+// which take none. input_pw
 // takes one password for every input, or, with handles, one or more
 // "X=password" words, each for the input of its handle. bookmark_titles takes one or more "X=title"
 // words for inputs with handles, in a job with cat; the title is UTF-8 with

@@ -50,6 +50,22 @@ QPDFObjectHandle infoDictionary(QPDF& pdf)
     return info;
 }
 
+// Marks the last page taken through each input whose pages are odd in
+// number, for a blank page to follow it.
+template <typename Page>
+void MarkBlankAfterOdd(std::vector<Page>& pages)
+{
+    std::map<std::size_t, std::pair<std::size_t, std::size_t>> inputs; // count, last position
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        auto& [count, last] = inputs[pages[i].input];
+        ++count;
+        last = i;
+    }
+    for (const auto& [input, taken] : inputs)
+        if (taken.first % 2 == 1)
+            pages[taken.second].blankAfter = true;
+}
+
 void applyInfo(QPDF& pdf, const std::vector<InfoEntry>& entries)
 {
     if (entries.empty())
@@ -216,6 +232,8 @@ void JobRunner::joinStreamed(const std::vector<SourceRun>& runs,
                 if (input.bookmarkTitle)
                     titles.emplace(index, *input.bookmarkTitle);
             }
+            if (m_request.blankAfterOdd)
+                MarkBlankAfterOdd(pages);
             try {
                 joined.addPages(*source, pages, titles, stop);
             } catch (...) {
@@ -258,8 +276,9 @@ void JobRunner::assemblePages(const std::vector<InfoEntry>& info) const
     std::map<SourceKey, std::shared_ptr<PageSource>> sources;
     struct PageTaken {
         PageSource* source;
-        int page;
+        int number;
         std::size_t input;
+        bool blankAfter = false;
     };
     std::vector<PageTaken> pages;
     // Beyond a few hundred inputs a job would hold more files open than a
@@ -279,14 +298,19 @@ void JobRunner::assemblePages(const std::vector<InfoEntry>& info) const
         for (const int page : range.pages(source->pageCount()))
             pages.push_back({source.get(), page, index});
     }
+    if (m_request.blankAfterOdd)
+        MarkBlankAfterOdd(pages);
     if (pages.empty())
         throw EngineError("the page ranges select no page");
 
     {
         PageAssembler assembler;
         try {
-            for (const PageTaken& taken : pages)
-                assembler.addPage(*taken.source, taken.page, taken.input);
+            for (const PageTaken& taken : pages) {
+                assembler.addPage(*taken.source, taken.number, taken.input);
+                if (taken.blankAfter)
+                    assembler.addBlankPage();
+            }
             for (std::size_t i = 0; i < m_request.inputs.size(); ++i)
                 if (const auto& title = m_request.inputs[i].bookmarkTitle)
                     assembler.wrapInput(i, *title);

@@ -36,6 +36,42 @@ void PageAssembler::addPage(PageSource& source, int number, std::size_t input)
     m_version.updateIfGreater(source.version());
 }
 
+void PageAssembler::addBlankPage()
+{
+    if (m_pages.empty())
+        return;
+    QPDFPageObjectHelper last(m_pages.back().original);
+    QPDFObjectHandle blank = QPDFObjectHandle::newDictionary();
+    blank.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
+    // Boxes are copied as numbers: a reference would lead into the source.
+    const auto box = [&](const char* key) {
+        QPDFObjectHandle value = last.getAttribute(key, false);
+        if (!value.isRectangle())
+            return QPDFObjectHandle();
+        return QPDFObjectHandle::newFromRectangle(value.getArrayAsRectangle());
+    };
+    QPDFObjectHandle media = box("/MediaBox");
+    if (media.isInitialized())
+        blank.replaceKey("/MediaBox", media);
+    else
+        blank.replaceKey("/MediaBox",
+                         QPDFObjectHandle::newFromRectangle({0, 0, 612, 792})); // the default
+    if (QPDFObjectHandle crop = box("/CropBox"); crop.isInitialized())
+        blank.replaceKey("/CropBox", crop);
+    if (QPDFObjectHandle rotate = last.getAttribute("/Rotate", false);
+        rotate.isInteger() && rotate.getIntValue() % 90 == 0 && rotate.getIntValue() % 360 != 0)
+        blank.replaceKey("/Rotate", QPDFObjectHandle::newInteger(rotate.getIntValue()));
+    if (QPDFObjectHandle unit = last.getAttribute("/UserUnit", false); unit.isNumber())
+        blank.replaceKey("/UserUnit", QPDFObjectHandle::newReal(unit.getNumericValue(), 6));
+    blank.replaceKey("/Resources", QPDFObjectHandle::newDictionary());
+    blank.replaceKey("/Contents", m_pdf.newStream(std::string()));
+    QPDFPageDocumentHelper(m_pdf).addPage(QPDFPageObjectHelper(m_pdf.makeIndirectObject(blank)),
+                                          false);
+    // The labels' ranges are written at the first page of each range: the
+    // blank page continues the one of the page before it.
+    ++m_pageCount;
+}
+
 QPDFObjectHandle PageAssembler::copyOf(PageSource& source, const QPDFObjectHandle& page)
 {
     // A page copied before comes back as that copy.

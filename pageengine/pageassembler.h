@@ -40,6 +40,11 @@ public:
     // input of that index.
     void addPage(PageSource& source, int number, std::size_t input);
 
+    // Appends a blank page of the media box, crop box and rotation of the
+    // page added last (inherited values included). It carries no bookmark
+    // and no link, and keeps the page label its place would have.
+    void addBlankPage();
+
     // The input's bookmarks go under one entry titled title (UTF-8).
     void wrapInput(std::size_t input, std::string title);
 

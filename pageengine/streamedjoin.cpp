@@ -80,6 +80,8 @@ void StreamedJoin::addPages(PageSource& source, const std::vector<JoinedPage>& p
         if (i > 0 && pages[i].input != pages[i - 1].input && stop())
             break;
         assembler.addPage(source, pages[i].number, pages[i].input);
+        if (pages[i].blankAfter)
+            assembler.addBlankPage();
     }
     for (const auto& [input, title] : titles)
         assembler.wrapInput(input, title);

@@ -25,6 +25,7 @@ class PageSource;
 struct JoinedPage {
     int number;
     std::size_t input;
+    bool blankAfter = false; // a blank page of its size and rotation follows it
 };
 
 // Writes a new document out of pages of sources, one source after the

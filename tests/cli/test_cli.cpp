@@ -424,6 +424,17 @@ private slots:
         QCOMPARE(ReadBookmarkLines(out("Plain.pdf")), QStringList());
     }
 
+    // --blank-after-odd puts a blank page after each file whose chosen
+    // pages are odd in number, as the wizard's tick box does.
+    void mergeBlankAfterOddFiles()
+    {
+        const CliRun run = RunCli({"merge", "-o", out("Padded.pdf"), "--blank-after-odd",
+                                   m_four + ":2-1;", m_ten + ":odd", m_four + ":4,"});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
+        QCOMPARE(ReadPageNumbers(out("Padded.pdf")),
+                 (std::vector<int>{202, 201, 1, 3, 5, 7, 9, 0, 204, 0}));
+    }
+
     void info()
     {
         const CliRun run =

@@ -222,6 +222,10 @@ private slots:
         QCOMPARE(parse("split -oout a.pdf --even").split.folder, QStringLiteral("out"));
         QVERIFY(!defaults.merge.bookmarkEachFile);
         QVERIFY(parse("merge --bookmarks a.pdf b.pdf").merge.bookmarkEachFile);
+        QVERIFY(!defaults.merge.blankAfterOdd);
+        const ParsedCommandLine blank = parse("merge a.pdf --blank-after-odd b.pdf");
+        QVERIFY(blank.merge.blankAfterOdd && !blank.merge.bookmarkEachFile);
+        QCOMPARE(blank.usageError, QString());
         // "--" ends the options: a file may start with a dash.
         QCOMPARE(parse("split --even -- -a.pdf").split.source, QStringLiteral("-a.pdf"));
     }
@@ -454,6 +458,7 @@ private slots:
             QVERIFY2(split.contains(QLatin1String(option)), option);
         const QString merge = HelpText(CliCommand::Merge);
         for (const char* option : {"--folder", "--output", "--password-file", "--overwrite",
+                                   "--bookmarks", "--blank-after-odd",
                                    "FILE:even", "FILE:odd", "FILE:1-3;7-9;", "FILE:2,4,5,"})
             QVERIFY2(merge.contains(QLatin1String(option)), option);
         QVERIFY(HelpText(CliCommand::Info).contains(QLatin1String("--json")));

@@ -22,6 +22,7 @@
 #include "testsupport.h"
 #include "widgetdriver.h"
 
+#include <numeric>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -29,7 +30,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
-#include <numeric>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -447,6 +447,55 @@ private slots:
         QCOMPARE(filesOf(byShell), wizard);
         QCOMPARE(ReadPageNumbers(byShell + "/All.pdf"),
                  (std::vector<int>{2, 4, 6, 8, 10, 104, 103, 102, 101, 301, 303, 305, 202, 203}));
+    }
+
+    // A blank page after each file of an odd page count, with a bookmark for
+    // each file: ticked in the wizard, --blank-after-odd --bookmarks in the shell.
+    void mergeWithBlankPagesAfterOddFiles()
+    {
+        const QString byWizard = folder("wizard-blank");
+        const QString byShell = folder("shell-blank");
+        const QStringList shown = mergeInTheWizard(
+            [&](ListPage* list, ScriptedPickers& pickers, ScriptedPasswordPrompt& prompt) {
+                prompt.answer(QStringLiteral("secret"));
+                pickers.answers << QStringList{m_locked, m_plain, m_four, m_damaged};
+                click(list, ListPage::SelectFilesId);
+                QCOMPARE(list->list().size(), 4);
+                SetMergePages(list, 0, [](QWidget* d) {
+                    click(d, Settings::PageRangeId);
+                    control<QComboBox>(d, Settings::FromId)->setCurrentIndex(3);
+                    control<QComboBox>(d, Settings::ToId)->setCurrentIndex(1);
+                    click(d, Settings::AddRangeId);
+                });
+                SetMergePages(list, 1, [](QWidget* d) { click(d, Settings::OddPagesId); });
+                QCOMPARE(list->list().at(0).pageSelection, PageSelection::rangeList({{4, 2}}));
+            },
+            [&](OutputPage* output) {
+                control<QLineEdit>(output, OutputPage::FolderId)->setText(byWizard);
+                // The shell writes no description unless told to.
+                click(output, OutputPage::DescriptionId);
+                click(output, OutputPage::BookmarkEachFileId);
+                click(output, OutputPage::BlankAfterOddId);
+            });
+        QCOMPARE(shown, QStringList{MergeTexts::Completed(byWizard + "/Merge.pdf")});
+        CleanWorkFolder();
+
+        const CliRun run =
+            RunCli({"merge", "-o", byShell + "/Merge.pdf", "--blank-after-odd", "--bookmarks",
+                    m_locked + ":4-2;", m_plain + ":odd", m_four, m_damaged,
+                    "--input-password-file", m_dir.filePath("passwords.txt")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
+        const std::map<QString, QByteArray> wizard = filesOf(byWizard);
+        QCOMPARE(wizard.size(), std::size_t(1));
+        QCOMPARE(filesOf(byShell), wizard);
+        QCOMPARE(ReadPageNumbers(byShell + "/Merge.pdf"),
+                 (std::vector<int>{104, 103, 102, 0,   1,   3,   5,   7,   9,   0,
+                                   201, 202, 203, 204, 301, 302, 303, 304, 305, 0}));
+        const QStringList bookmarks = ReadBookmarkLines(byShell + "/Merge.pdf");
+        QCOMPARE(bookmarks.size(), 4);
+        QVERIFY2(bookmarks[1].endsWith(QStringLiteral(" -> 5")), qPrintable(bookmarks[1]));
+        QVERIFY2(bookmarks[2].endsWith(QStringLiteral(" -> 11")), qPrintable(bookmarks[2]));
+        QVERIFY2(bookmarks[3].endsWith(QStringLiteral(" -> 15")), qPrintable(bookmarks[3]));
     }
 };
 

@@ -125,6 +125,19 @@ void TestEngineCommands::buildsCommandTexts_data()
     QTest::newRow("repaired copy with a password")
         << PageJobs::RepairedCopy(In, QStringLiteral("p w"), Out)
         << QStringLiteral(R"(pgePS "/w/in file.pdf" input_pw "p w" repair output "/o/Résumé.pdf")");
+    // A blank page after inputs of odd page counts, for one input and for several.
+    PageJob blankOne = PageJobs::Pages(In, {QStringLiteral("2-4")}, Out);
+    blankOne.blankAfterOdd = true;
+    QTest::newRow("pieces with blank pages after odd inputs")
+        << blankOne
+        << QStringLiteral(R"(pgePS "/w/in file.pdf" cat 2-4 blank_after_odd output "/o/Résumé.pdf")");
+    PageJob blankJoin = join({{QStringLiteral("/t/a.pdf"), {QStringLiteral("1-end")}, {}},
+                              {In, {QStringLiteral("3")}, {}, QStringLiteral("T")}});
+    blankJoin.blankAfterOdd = true;
+    QTest::newRow("a join with blank pages after odd inputs")
+        << blankJoin
+        << QStringLiteral(R"(pgePS A="/t/a.pdf" B="/w/in file.pdf" cat A1-end B3 bookmark_titles B=T)"
+                          R"( blank_after_odd output "/o/Résumé.pdf")");
     QTest::newRow("a join to a scratch output")
         << join({{QStringLiteral("/t/a.pdf"), {QStringLiteral("1-end")}, QStringLiteral("p")},
                  {In, {QStringLiteral("3")}, {}}})
@@ -226,6 +239,9 @@ void TestEngineCommands::refusesWhatCannotBeCarried_data()
     QTest::newRow("repair of two inputs") << repairedJoin << false;
     QTest::newRow("a bookmark title on a whole copy")
         << join({{In, {}, {}, QStringLiteral("Report")}}) << false;
+    PageJob blankWhole = PageJobs::WholeCopy(In, Out);
+    blankWhole.blankAfterOdd = true;
+    QTest::newRow("blank pages after a whole copy") << blankWhole << false;
     PageJob wholeWeighed = PageJobs::Finishing(In, Out, std::nullopt, QStringLiteral("pw"));
     wholeWeighed.plainWeight = QStringLiteral("/w/plain.pdf");
     QTest::newRow("a plain weight of a whole copy") << wholeWeighed << false;

@@ -614,6 +614,11 @@ void TestPageEngine::refusesInItsOwnWords_data()
     QTest::newRow("weigh_plain with size_output")
         << R"(pgePS "{dir}/in.pdf" cat 1 weigh_plain "{dir}/w.pdf" size_output "{dir}/o.pdf")"
         << "weigh_plain and size_output cannot be given together";
+    QTest::newRow("blank_after_odd without cat")
+        << R"(pgePS "{dir}/in.pdf" blank_after_odd)" + out << "blank_after_odd needs cat";
+    QTest::newRow("blank_after_odd given twice")
+        << R"(pgePS "{dir}/in.pdf" cat 1 blank_after_odd blank_after_odd)" + out
+        << "blank_after_odd given twice";
     QTest::newRow("scratch_output given twice")
         << R"(pgePS "{dir}/in.pdf" scratch_output "{dir}/a.pdf" scratch_output "{dir}/b.pdf")"
         << "scratch_output given twice";

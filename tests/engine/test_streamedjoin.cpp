@@ -301,6 +301,30 @@ private slots:
         QCOMPARE(ReadPageNumbers(job.output), (std::vector<int>{2, 1, 101, 102, 103, 104}));
     }
 
+    // Stopped after an input of an odd page count, the output still ends
+    // with its blank page: it stays even, every input on an odd page. The
+    // same file twice in a row is one source for the join, yet two inputs.
+    void aStoppedJoinKeepsTheBlankPageOfItsLastInput()
+    {
+        const QString stop = path("stop");
+        QVERIFY(WriteFileBytes(stop, ""));
+        PageJob job;
+        job.inputs = {{path("plain.pdf"), {QStringLiteral("3")}, {}},
+                      {path("other.pdf"), {QStringLiteral("1-end")}, {}}};
+        job.output = path("padded.pdf");
+        job.stopFile = stop;
+        job.blankAfterOdd = true;
+        QVERIFY(PageEngineRunner().run(job).succeeded());
+        QCOMPARE(ReadPageNumbers(job.output), (std::vector<int>{3, 0}));
+        QVERIFY(QFile::remove(stop));
+        QVERIFY(QFile::remove(job.output));
+        job.inputs = {{path("plain.pdf"), {QStringLiteral("3")}, {}},
+                      {path("plain.pdf"), {QStringLiteral("1"), QStringLiteral("2")}, {}},
+                      {path("other.pdf"), {QStringLiteral("2-end")}, {}}};
+        QVERIFY(PageEngineRunner().run(job).succeeded());
+        QCOMPARE(ReadPageNumbers(job.output), (std::vector<int>{3, 0, 1, 2, 102, 103, 104, 0}));
+    }
+
     // Many inputs under an address space that holds the engine with one
     // input parsed, far from all of them: the memory of a join does not
     // grow with its inputs.

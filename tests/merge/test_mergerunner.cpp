@@ -655,6 +655,154 @@ private slots:
         QCOMPARE(ReadInfoValue(output, "Title", "out"), QStringLiteral("Report"));
     }
 
+    // After each file whose chosen pages are odd in number, the last one
+    // included, a blank page of the size and rotation of its last chosen
+    // page: every file starts on an odd page. Items are "name" or
+    // "name:choice" of one.pdf (1 page), two.pdf (2), three.pdf (3, the
+    // last A4, turned and cropped) and four.pdf (4, page 2 turned the other
+    // way, its box and rotation inherited from the page tree).
+    void realEngineBlankAfterOddFiles_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<std::vector<int>>("numbers"); // 0: a blank page
+        QTest::addColumn<QStringList>("shapes");
+        const QString letter = QStringLiteral("612 x 792 rotate 0");
+        const QString turned = QStringLiteral("595 x 842 rotate 90 crop 10 10 585 832");
+        const QString inherited = QStringLiteral("400 x 600 rotate 270");
+        const QString blank = QStringLiteral(" blank");
+
+        QTest::newRow("files of 1, 2 and 3 pages")
+            << QStringList{"one", "two", "three"} << std::vector<int>{1, 0, 11, 12, 21, 22, 23, 0}
+            << QStringList{letter, letter + blank, letter, letter,
+                           letter, letter, turned, turned + blank};
+        QTest::newRow("files of 2 pages get none")
+            << QStringList{"two", "two"} << std::vector<int>{11, 12, 11, 12}
+            << QStringList{letter, letter, letter, letter};
+        QTest::newRow("a choice making an even file odd, its last page inherited")
+            << QStringList{"four:4,1,2,", "two"} << std::vector<int>{34, 31, 32, 0, 11, 12}
+            << QStringList{letter, letter, inherited, inherited + blank, letter, letter};
+        QTest::newRow("a choice making an odd file even")
+            << QStringList{"three:3-2;", "one"} << std::vector<int>{23, 22, 1, 0}
+            << QStringList{turned, letter, letter, letter + blank};
+        QTest::newRow("odd pages of an even file")
+            << QStringList{"four:All Odd Pages", "three:All Even Pages"}
+            << std::vector<int>{31, 33, 22, 0} << QStringList{letter, letter, letter, letter + blank};
+        QTest::newRow("the same file twice in a row")
+            << QStringList{"one", "one"} << std::vector<int>{1, 0, 1, 0}
+            << QStringList{letter, letter + blank, letter, letter + blank};
+        QTest::newRow("a file coming back after another")
+            << QStringList{"three:3-3;", "two", "three:1-1;"}
+            << std::vector<int>{23, 0, 11, 12, 21, 0}
+            << QStringList{turned, turned + blank, letter, letter, letter, letter + blank};
+    }
+
+    void realEngineBlankAfterOddFiles()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(std::vector<int>, numbers);
+        QFETCH(QStringList, shapes);
+        plainFixture(QStringLiteral("one.pdf"), 1, 1);
+        plainFixture(QStringLiteral("two.pdf"), 2, 11);
+        PdfFixtureOptions three;
+        three.pages = 3;
+        three.firstPageNumber = 21;
+        three.shapeOfPage = {{}, {}, {595, 842, 90, 10}};
+        WriteFixturePdf(at(QStringLiteral("three.pdf")), three);
+        PdfFixtureOptions four;
+        four.pages = 4;
+        four.firstPageNumber = 31;
+        four.shapeOfPage = {{}, {400, 600, 270, 0}};
+        four.shapesInherited = true;
+        WriteFixturePdf(at(QStringLiteral("four.pdf")), four);
+        QCOMPARE(ReadPageShapes(at(QStringLiteral("four.pdf")))[1],
+                 QStringLiteral("400 x 600 rotate 270"));
+
+        std::vector<MergeItem> chosen;
+        for (const QString& text : items) {
+            const QString name = text.section(u':', 0, 0) + QStringLiteral(".pdf");
+            const QString choice = text.contains(u':') ? text.section(u':', 1) : "All Pages";
+            chosen.push_back(item(at(name), choice));
+        }
+        MergeJob job = jobOf(chosen);
+        job.blankAfterOdd = true;
+        ScriptedRunContext run;
+        QVERIFY(MergeRunner(run).run(job).completed());
+        QVERIFY(run.runner.jobs.last().blankAfterOdd);
+        QCOMPARE(ReadPageNumbers(output), numbers);
+        QCOMPARE(ReadPageShapes(output), shapes);
+        QCOMPARE(int(numbers.size()) % 2, 0);
+
+        // Off, the same files give the same pages without the blank ones.
+        job.blankAfterOdd = false;
+        QVERIFY(QFile::remove(output));
+        QVERIFY(MergeRunner(run).run(job).completed());
+        std::vector<int> withoutBlanks = numbers;
+        std::erase(withoutBlanks, 0);
+        QCOMPARE(ReadPageNumbers(output), withoutBlanks);
+    }
+
+    // Bookmarks and links lead where they led, "one bookmark per file" to
+    // each file's first page; the blank pages carry none. Through a locked
+    // input and a protected output.
+    void realEngineBlankPagesKeepBookmarksAndLinks_data()
+    {
+        QTest::addColumn<bool>("bookmarkEachFile");
+        QTest::newRow("bookmarks kept as they are") << false;
+        QTest::newRow("one bookmark per file") << true;
+    }
+
+    void realEngineBlankPagesKeepBookmarksAndLinks()
+    {
+        QFETCH(bool, bookmarkEachFile);
+        PdfFixtureOptions first;
+        FixtureBookmark chapter{QStringLiteral("Chapter"), 2};
+        chapter.kids = {{QStringLiteral("Section"), 3, FixtureTarget::TreeName}};
+        first.bookmarks = {chapter};
+        first.links = {{1, 3}, {3, 2, FixtureTarget::GoTo}};
+        const QString locked =
+            WriteProtectedFixture(dir.path(), FixtureProtection::Aes256, "pw", 3, first);
+        PdfFixtureOptions second;
+        second.pages = 1;
+        second.firstPageNumber = 101;
+        second.bookmarks = {{QStringLiteral("Only"), 1}};
+        second.links = {{1, 1}};
+        const QString single = at(QStringLiteral("single.pdf"));
+        WriteFixturePdf(single, second);
+        PdfFixtureOptions third;
+        third.pages = 2;
+        third.firstPageNumber = 201;
+        third.bookmarks = {{QStringLiteral("Last"), 2}};
+        third.links = {{2, 1}};
+        const QString pair = at(QStringLiteral("pair.pdf"));
+        WriteFixturePdf(pair, third);
+
+        MergeJob job = jobOf({item(locked, "All Pages", typed("pw")), item(single), item(pair)});
+        job.userPassword = QStringLiteral("out");
+        job.bookmarkEachFile = bookmarkEachFile;
+        job.blankAfterOdd = true;
+        ScriptedRunContext run;
+        QVERIFY(MergeRunner(run).run(job).completed());
+
+        QVERIFY(!OpensWithPassword(output, {}));
+        QCOMPARE(ReadPageNumbers(output, "out"), (std::vector<int>{1, 2, 3, 0, 101, 0, 201, 202}));
+        const QStringList shapes = ReadPageShapes(output, "out");
+        QCOMPARE(shapes.filter(QStringLiteral(" blank")).size(), 2);
+        QVERIFY(shapes[3].endsWith(QStringLiteral(" blank")));
+        QVERIFY(shapes[5].endsWith(QStringLiteral(" blank")));
+        QCOMPARE(ReadInternalLinks(output, "out"),
+                 (QStringList{"1 -> 3", "3 -> 2", "5 -> 5", "8 -> 7"}));
+        const QStringList kept{"Chapter -> 2", "  Section -> 3", "Only -> 5", "Last -> 8"};
+        const QStringList wrapped{FileBookmarkTitle(locked) + " -> 1 (closed)",
+                                  "  Chapter -> 2",
+                                  "    Section -> 3",
+                                  "single -> 5 (closed)",
+                                  "  Only -> 5",
+                                  "pair -> 7 (closed)",
+                                  "  Last -> 8"};
+        QCOMPARE(ReadBookmarkLines(output, "out"), bookmarkEachFile ? wrapped : kept);
+        QCOMPARE(OutlineFaults(output, "out"), QStringList());
+    }
+
     void aPasswordTheEngineCannotCarryIsCopiedByPoDoFo()
     {
         PdfFixtureOptions numbers;

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -188,6 +189,12 @@ private slots:
         auto* bookmarkEachFile = control<QCheckBox>(p, Page::BookmarkEachFileId);
         QVERIFY(bookmarkEachFile && !bookmarkEachFile->isChecked());
         QCOMPARE(ShownText(bookmarkEachFile), QStringLiteral("Add a bookmark for each file"));
+        auto* blankAfterOdd = control<QCheckBox>(p, Page::BlankAfterOddId);
+        QVERIFY(blankAfterOdd && !blankAfterOdd->isChecked());
+        QCOMPARE(blankAfterOdd->objectName(), QStringLiteral("1111"));
+        QCOMPARE(QString(blankAfterOdd->text()).remove(u'&'),
+                 QStringLiteral("Add a blank page after each file with an odd number of pages"));
+        QCOMPARE(blankAfterOdd->shortcut(), QKeySequence(QStringLiteral("Alt+B")));
         QVERIFY(control(p, Page::MergeId)->isVisible());
         QVERIFY(!control(p, Page::StopId)->isVisible());
         QVERIFY(!control(p, Page::StatusId)->isVisible());
@@ -574,7 +581,8 @@ private slots:
                 seen.animating = control<BusyAnimation>(p, Page::AnimationId)->isRunning();
                 for (int id : {Page::FolderId, Page::NameId, Page::ProtectId, Page::PasswordId,
                                Page::MaskId, Page::DescriptionId, Page::TitleId, Page::AuthorId,
-                               Page::SubjectId, Page::KeywordsId, Page::BookmarkEachFileId})
+                               Page::SubjectId, Page::KeywordsId, Page::BookmarkEachFileId,
+                               Page::BlankAfterOddId})
                     seen.inputsLocked = seen.inputsLocked && !control(p, id)->isEnabled();
                 pickers->answers << QStringList{dir.path() + "/elsewhere"};
                 for (int id : {Page::BackId, Page::HomeId, Page::BrowseId, Page::CloseId,
@@ -602,6 +610,7 @@ private slots:
         // Idle again: the inputs follow their boxes.
         QVERIFY(control(p, Page::TitleId)->isEnabled());
         QVERIFY(control(p, Page::BookmarkEachFileId)->isEnabled());
+        QVERIFY(control(p, Page::BlankAfterOddId)->isEnabled());
         QVERIFY(!control(p, Page::PasswordId)->isEnabled());
         QVERIFY(!control(p, Page::StopId)->isVisibleTo(p));
     }
@@ -639,6 +648,38 @@ private slots:
         QCOMPARE(titles, ticked ? named : unnamed);
         const QStringList wrapped{"first -> 1", FileBookmarkTitle(locked) + " -> 3", "second -> 5"};
         QCOMPARE(ReadBookmarkLines(output()), ticked ? wrapped : QStringList());
+    }
+
+    // Below the bookmark box, above the output group; ticked, a blank page
+    // follows each file whose chosen pages are odd in number.
+    void theBlankPageBoxPadsOddFiles_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("left off") << false;
+        QTest::newRow("ticked") << true;
+    }
+
+    void theBlankPageBoxPadsOddFiles()
+    {
+        QFETCH(bool, ticked);
+        Page* p = openReady({itemOf(first, PasswordState::none(), PageSelection::pageList({2})),
+                             itemOf(locked, PasswordState::user("pw")),
+                             itemOf(second, PasswordState::none(), PageSelection::pageList({1}))});
+        QWidget* box = control(p, Page::BlankAfterOddId);
+        QWidget* bookmarkBox = control(p, Page::BookmarkEachFileId);
+        const auto top = [p](QWidget* w) { return w->mapTo(p, QPoint(0, 0)).y(); };
+        QVERIFY(top(box) >= top(bookmarkBox) + bookmarkBox->height());
+        QVERIFY(top(box) + box->height() <= top(control(p, Page::OutputGroupId)));
+        if (ticked)
+            click(p, Page::BlankAfterOddId);
+        click(p, Page::MergeId);
+
+        QCOMPARE(messages->texts(), QStringList{Expect::Completed(output())});
+        QCOMPARE(jobs().size(), 2); // the copy of the locked file, the job that writes the output
+        QCOMPARE(jobs().at(1).blankAfterOdd, ticked);
+        const std::vector<int> padded{2, 0, 21, 22, 11, 0};
+        const std::vector<int> plain{2, 21, 22, 11};
+        QCOMPARE(ReadPageNumbers(output()), ticked ? padded : plain);
     }
 
     // Stop confirmed while the engine makes the decrypted copy of item 2 of 4:

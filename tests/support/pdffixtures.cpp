@@ -64,6 +64,33 @@ QPDFObjectHandle numberedPage(QPDF& pdf, int number, const QPDFObjectHandle& fon
     return pdf.makeIndirectObject(page);
 }
 
+void shape(QPDF& pdf, QPDFObjectHandle page, const FixturePageShape& shape, bool inherited)
+{
+    QPDFObjectHandle holder = page;
+    if (inherited) {
+        // A node of the page tree of its own between the root and the page.
+        QPDFObjectHandle root = page.getKey("/Parent");
+        QPDFObjectHandle kids = root.getKey("/Kids");
+        holder = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Pages /Count 1 >>"));
+        holder.replaceKey("/Parent", root);
+        holder.replaceKey("/Kids", QPDFObjectHandle::newArray({page}));
+        for (int i = 0; i < kids.getArrayNItems(); ++i)
+            if (kids.getArrayItem(i).getObjGen() == page.getObjGen())
+                kids.setArrayItem(i, holder);
+        page.replaceKey("/Parent", holder);
+        page.removeKey("/MediaBox");
+    }
+    holder.replaceKey("/MediaBox", QPDFObjectHandle::newFromRectangle(
+                                       {0, 0, shape.width, shape.height}));
+    if (shape.cropInset > 0)
+        holder.replaceKey("/CropBox", QPDFObjectHandle::newFromRectangle(
+                                          {shape.cropInset, shape.cropInset,
+                                           shape.width - shape.cropInset,
+                                           shape.height - shape.cropInset}));
+    if (shape.rotate != 0)
+        holder.replaceKey("/Rotate", QPDFObjectHandle::newInteger(shape.rotate));
+}
+
 // Draws an image of bytes noise on page, so that it holds that many bytes.
 void pad(QPDF& pdf, QPDFObjectHandle page, int bytes, bool uncompressedZeros, bool storedPlain)
 {
@@ -414,6 +441,8 @@ void WriteFixturePdf(const QString& path, const PdfFixtureOptions& options)
         pageObjects.push_back(page);
         pages.addPage(QPDFPageObjectHelper(page), false);
     }
+    for (std::size_t n = 0; n < options.shapeOfPage.size() && n < pageObjects.size(); ++n)
+        shape(pdf, pageObjects[n], options.shapeOfPage[n], options.shapesInherited);
     addInfo(pdf, options);
     addOutlineAndLinks(pdf, pageObjects, options);
 
@@ -431,6 +460,40 @@ std::vector<int> ReadPageNumbers(const QString& path, const QString& password)
     for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
         numbers.push_back(pageNumberShownBy(page));
     return numbers;
+}
+
+QStringList ReadPageShapes(const QString& path, const QString& password)
+{
+    QPDF pdf;
+    openPdf(pdf, path, password);
+    const auto number = [](double value) { return QString::number(value, 'g', 10); };
+    QStringList shapes;
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        // Read through the page tree, as a reader inherits them.
+        QPDFObjectHandle media = page.getAttribute("/MediaBox", false);
+        QPDFObjectHandle crop = page.getAttribute("/CropBox", false);
+        QPDFObjectHandle rotate = page.getAttribute("/Rotate", false);
+        QString text = QStringLiteral("? x ?");
+        if (media.isRectangle()) {
+            const auto box = media.getArrayAsRectangle();
+            text = number(box.urx - box.llx) + QStringLiteral(" x ") + number(box.ury - box.lly);
+        }
+        text += QStringLiteral(" rotate ") +
+                QString::number(rotate.isInteger() ? rotate.getIntValue() : 0);
+        if (crop.isRectangle()) {
+            const auto box = crop.getArrayAsRectangle();
+            text += QStringLiteral(" crop ") + number(box.llx) + u' ' + number(box.lly) + u' ' +
+                    number(box.urx) + u' ' + number(box.ury);
+        }
+        std::string bytes;
+        Pl_String out("bytes", nullptr, bytes);
+        page.pipeContents(&out);
+        const bool noAnnotations = page.getAnnotations().empty();
+        if (QString::fromStdString(bytes).trimmed().isEmpty() && noAnnotations)
+            text += QStringLiteral(" blank");
+        shapes << text;
+    }
+    return shapes;
 }
 
 QStringList ReadBookmarkLines(const QString& path, const QString& password)

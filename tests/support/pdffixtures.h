@@ -38,6 +38,15 @@ struct FixtureLink {
     FixtureTarget target = FixtureTarget::Explicit;
 };
 
+// The size and rotation of a fixture page: its media box from (0, 0), a
+// crop box inset by cropInset on every side when it is above 0, /Rotate.
+struct FixturePageShape {
+    double width = 612;
+    double height = 792;
+    int rotate = 0;
+    double cropInset = 0;
+};
+
 struct PdfFixtureOptions {
     int pages = 3;
     // The number page 1 shows; later pages count on from it. A second input
@@ -71,6 +80,11 @@ struct PdfFixtureOptions {
     // An outline, top level first, and links between pages.
     std::vector<FixtureBookmark> bookmarks = {};
     std::vector<FixtureLink> links = {};
+    // Page n's shape at index n - 1, where given (the others are Letter,
+    // upright). With shapesInherited, each page given one takes it from a
+    // page tree node of its own above it rather than from its own entries.
+    std::vector<FixturePageShape> shapeOfPage = {};
+    bool shapesInherited = false;
 };
 
 // Writes a small valid PDF whose page n shows the text "Page n" (Helvetica)
@@ -82,6 +96,12 @@ void WriteFixturePdf(const QString& path, const PdfFixtureOptions& options = {})
 // back from each page's content ("Page n"); 0 for a page without such text.
 // Throws when the file cannot be opened.
 std::vector<int> ReadPageNumbers(const QString& path, const QString& password = {});
+
+// The shape of every page of the PDF at path, inherited values included, as
+// "W x H rotate R", then " crop X0 Y0 X1 Y1" when it has a crop box, then
+// " blank" when it shows nothing and carries no annotation. Throws when the
+// file cannot be opened.
+QStringList ReadPageShapes(const QString& path, const QString& password = {});
 
 // The outline of the PDF at path read back through libqpdf's outline
 // helpers, one line per bookmark in document order: two blanks for each
