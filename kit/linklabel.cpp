@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 LinkLabel::LinkLabel(int linkId, QWidget* parent) : QLabel(parent), m_linkId(linkId)
 {
     setObjectName(QString::number(linkId));
@@ -23,9 +25,42 @@ void LinkLabel::mousePressEvent(QMouseEvent* event)
     QLabel::mousePressEvent(event);
 }
 
+void LinkLabel::setTextElidedInTheMiddle(const QString& text)
+{
+    m_wholeText = text;
+    setToolTip(text);
+    setAccessibleName(text);
+    setWordWrap(false);
+    showElided();
+    updateGeometry();
+}
+
+void LinkLabel::showElided()
+{
+    QLabel::setText(fontMetrics().elidedText(m_wholeText, Qt::ElideMiddle, contentsRect().width()));
+}
+
+QSize LinkLabel::minimumSizeHint() const
+{
+    if (m_wholeText.isEmpty())
+        return QLabel::minimumSizeHint();
+    return {fontMetrics().averageCharWidth() * 12, QLabel::minimumSizeHint().height()};
+}
+
+QSize LinkLabel::sizeHint() const
+{
+    if (m_wholeText.isEmpty())
+        return QLabel::sizeHint();
+    // As wide as the whole text, up to a width that leaves any dialog on the screen.
+    const int whole = fontMetrics().horizontalAdvance(m_wholeText) + 2 * margin();
+    return {std::min(whole, fontMetrics().averageCharWidth() * 100), QLabel::sizeHint().height()};
+}
+
 void LinkLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
+    if (!m_wholeText.isEmpty())
+        showElided();
     // Form layouts give a wrapped label the height of another width; a long
     // path then lost its last line. Ask again for the width it really got.
     if (wordWrap()) {

@@ -12,6 +12,13 @@ public:
     explicit LinkLabel(int linkId, QWidget* parent = nullptr);
     int linkId() const { return m_linkId; }
 
+    // Shows text cut in the middle when the label is too narrow for it,
+    // whatever its length (a deep path), with the whole text as its tooltip
+    // and its accessible name; the label then asks for no width of its own.
+    void setTextElidedInTheMiddle(const QString& text);
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 signals:
     void linkClicked(int linkId);
 
@@ -20,5 +27,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showElided();
+
     int m_linkId;
+    QString m_wholeText; // empty when the text is shown as set
 };

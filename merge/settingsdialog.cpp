@@ -25,6 +25,9 @@
 namespace
 {
 
+// What the dialog opens at the first time, before the user gives it a size.
+const QSize DefaultSize(700, 540);
+
 constexpr int OkImage = 184;
 constexpr int CancelImage = 160;
 const QString Caption = QStringLiteral("PDF File Merge Setting");
@@ -73,10 +76,26 @@ CTamberMergeFileSettingsDlg::CTamberMergeFileSettingsDlg(const QString& path, in
     if (m_pageCount > 0)
         m_pages->showPicturesOf(pictured.path, pictured.password);
 
-    // A larger dialog gives the page list more room.
+    // A larger dialog gives the page list more room; the next one opens at
+    // the size the user gave the last.
+    // The pictures want room whatever the path: the dialog no longer takes
+    // its width from it.
+    resize(lastSize().isValid() ? lastSize() : sizeHint().expandedTo(DefaultSize));
     setSizeGripEnabled(true);
     if (auto* grip = findChild<QSizeGrip*>())
         grip->setObjectName(QString::number(SizeGripId));
+}
+
+QSize& CTamberMergeFileSettingsDlg::lastSize()
+{
+    static QSize size;
+    return size;
+}
+
+void CTamberMergeFileSettingsDlg::done(int result)
+{
+    lastSize() = size();
+    FramelessDialog::done(result);
 }
 
 void CTamberMergeFileSettingsDlg::buildControls()
@@ -84,8 +103,8 @@ void CTamberMergeFileSettingsDlg::buildControls()
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(new QLabel(QStringLiteral("Selected PDF file:"), this));
     auto* link = new LinkLabel(PathLinkId, this);
-    link->setText(m_path);
-    link->setToolTip(m_path);
+    // A deep path is cut in the middle rather than made the dialog's width.
+    link->setTextElidedInTheMiddle(m_path);
     connect(link, &LinkLabel::linkClicked, this, [this] { Shell::showInFolder(m_path, this); });
     fileRow->addWidget(link, 1);
     body()->addLayout(fileRow);

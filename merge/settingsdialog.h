@@ -64,7 +64,13 @@ public:
     // After OK.
     const MergeFileSettings& settings() const { return m_settings; }
 
+    // Remembers its size for the next one opened in this run.
+    void done(int result) override;
+    // The next one opens at its own size again.
+    static void forgetLastSize() { lastSize() = {}; }
+
 private:
+    static QSize& lastSize();
     void buildControls();
     QWidget* buildFixedChoices();
     QWidget* buildListChoices();

@@ -577,8 +577,9 @@ private slots:
         QString shownPath;
         WhenModalShown(
             [&shownPath](QWidget* dialog) {
+                // A deep path is shown cut in the middle, whole in its tooltip.
                 shownPath =
-                    control<QLabel>(dialog, CTamberMergeFileSettingsDlg::PathLinkId)->text();
+                    control<QLabel>(dialog, CTamberMergeFileSettingsDlg::PathLinkId)->toolTip();
                 click(dialog, CTamberMergeFileSettingsDlg::OddPagesId);
                 click(dialog, CTamberMergeFileSettingsDlg::OkId);
             },

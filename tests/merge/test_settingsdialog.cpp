@@ -105,7 +105,12 @@ class TestSettingsDialog : public QObject
     static QString shown(const Dlg* d) { return MergeTexts::RangeColumn(d->settings().selection); }
 
 private slots:
-    void init() { messages = new ScriptedMessages; }
+    void init()
+    {
+        messages = new ScriptedMessages;
+        // Each test opens the dialog at its own size, whatever the last one was given.
+        Dlg::forgetLastSize();
+    }
     void cleanup()
     {
         dialog.reset();
@@ -390,6 +395,46 @@ private slots:
         QCOMPARE(link->text(), QStringLiteral("/docs/report.pdf"));
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(shell.shownInFolder, QStringList{"/docs/report.pdf"});
+    }
+
+    // A path of any depth leaves the dialog its own size: it is cut in the
+    // middle, whole in its tooltip and for a screen reader.
+    void aDeepPathIsCutInTheMiddle()
+    {
+        const auto pathOf = [](int length) {
+            QString path = QStringLiteral("/docs");
+            while (path.size() < length)
+                path += QStringLiteral("/a folder of the archive");
+            return path + QStringLiteral("/report.pdf");
+        };
+        const QString deep = pathOf(325);
+        Dlg deepish(pathOf(200), 10);
+        Dlg d(deep, 10);
+        deepish.show();
+        d.show();
+        QCOMPARE(d.width(), deepish.width());
+        auto* link = control<QLabel>(&d, Dlg::PathLinkId);
+        QVERIFY(link->text().startsWith(QStringLiteral("/docs/a folder")));
+        QVERIFY(link->text().endsWith(QStringLiteral("report.pdf")));
+        QVERIFY(link->text().contains(QChar(0x2026)));
+        QCOMPARE(link->toolTip(), deep);
+        QCOMPARE(link->accessibleName(), deep);
+    }
+
+    // The next dialog opens at the size the last one was given in this run.
+    void opensAtTheSizeLastGiven()
+    {
+        QSize given;
+        {
+            Dlg first(QStringLiteral("/docs/report.pdf"), 10);
+            first.show();
+            given = first.size() + QSize(40, 30);
+            first.resize(given);
+            first.reject();
+        }
+        Dlg next(QStringLiteral("/docs/other.pdf"), 3);
+        next.show();
+        QCOMPARE(next.size(), given);
     }
 
     void captionsAndTooltips()

@@ -140,7 +140,12 @@ private slots:
         QVERIFY(QFileInfo(marked).size() > 0 && QFileInfo(document).size() > 0);
     }
 
-    void init() { messages = new ScriptedMessages; }
+    void init()
+    {
+        messages = new ScriptedMessages;
+        // Each test opens the dialog at its own size, whatever the last one was given.
+        CTamberMergeFileSettingsDlg::forgetLastSize();
+    }
 
     void cleanup()
     {
@@ -432,7 +437,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([list] { return list->picturesInViewDrawn(); }, DrawTimeout));
         const auto [first, last] = list->rowsInView();
         QCOMPARE(first, 0);
-        QVERIFY(last > 0 && last < 60);
+        QVERIFY2(last > 0 && last < 60, qPrintable(QString::number(last)));
         QTest::qWait(300);
         // A screenful ahead may be drawn; nothing further.
         for (int row = 3 * (last + 1); row < 400; ++row)
