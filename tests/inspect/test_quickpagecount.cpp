@@ -169,7 +169,9 @@ private slots:
         pdf.processFile(QFile::encodeName(written).constData());
         pdf.getRoot().getKey("/Pages").replaceKey("/Count", QPDFObjectHandle::newInteger(claimed));
         const QString path = m_dir.filePath(QStringLiteral("lying.pdf"));
-        QPDFWriter writer(pdf, QFile::encodeName(path).constData());
+        // The writer keeps the name, not a copy of it.
+        const QByteArray name = QFile::encodeName(path);
+        QPDFWriter writer(pdf, name.constData());
         writer.setObjectStreamMode(qpdf_o_generate);
         writer.write();
         QCOMPARE(QuickPageCount(path), claimed == 5 ? std::optional<int>(5) : std::optional<int>());
@@ -203,7 +205,8 @@ private:
             root.replaceKey("/Kids", kids);
             root.replaceKey("/Count", QPDFObjectHandle::newInteger(pages));
         }
-        QPDFWriter writer(pdf, QFile::encodeName(target).constData());
+        const QByteArray name = QFile::encodeName(target);
+        QPDFWriter writer(pdf, name.constData());
         switch (layout) {
         case Layout::AsWritten:
         case Layout::NestedTree:
