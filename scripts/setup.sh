@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
-  libpodofo-dev libssl-dev
+  libpodofo-dev libssl-dev zlib1g-dev
   libqpdf-dev qpdf
   libpoppler-qt6-dev
   xvfb xauth x11-utils
