@@ -16,6 +16,7 @@
 #include "split/splitoptionspage.h"
 #include "split/splitrunpage.h"
 #include "split/splitsourcepage.h"
+#include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,18 +35,6 @@ namespace
 
 constexpr int Pages = 1000;
 constexpr int Rounds = 3;
-
-// No message is expected; one would be a failure to report, not to wait on.
-class CountedMessages : public MessagePresenter
-{
-public:
-    MessageResult present(QObject*, const QString&, MessageKind, MessageFormat) override
-    {
-        ++count;
-        return MessageResult::No;
-    }
-    int count = 0;
-};
 
 void click(QWidget* page, int id)
 {
@@ -69,8 +58,8 @@ void emptyFolder(const QString& folder)
 // negative figure when the run did not get there.
 double splitInTheWindow(const QString& source, const QString& folder)
 {
-    CountedMessages messages;
-    const Installed<MessagePresenter> installed(&messages);
+    // No message is expected; one would be a failure to report, not to wait on.
+    ScriptedMessages messages;
     CVelumarcProjDlg start;
     start.show();
     click(&start, CVelumarcProjDlg::NextId);
@@ -109,7 +98,7 @@ double splitInTheWindow(const QString& source, const QString& folder)
     click(runPage, CTamberFinalPDFSplitDlg::SplitId);
     watch.stop();
     CleanWorkFolder();
-    return messages.count == 0 ? seconds : -1;
+    return messages.texts().isEmpty() ? seconds : -1;
 }
 
 } // namespace
