@@ -5,351 +5,354 @@
     <name>AboutDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Web site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Website:</translation>
     </message>
     <message>
         <source>Support:</source>
-        <translation type="unfinished"></translation>
+        <translation>Support:</translation>
     </message>
     <message>
         <source>Sales:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrieb:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
         <source>Another instance of application is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung wird bereits ausgeführt.</translation>
     </message>
 </context>
 <context>
     <name>MergeTexts</name>
     <message>
         <source>Add PDF file(s) in the list to do the %1 operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie der Liste PDF-Dateien hinzu, um „%1“ auszuführen.</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Move First</source>
-        <translation type="unfinished"></translation>
+        <translation>An den Anfang</translation>
     </message>
     <message>
         <source>Move Last</source>
-        <translation type="unfinished"></translation>
+        <translation>An das Ende</translation>
     </message>
     <message>
         <source>Merging process of PDF files has been completed.Output PDF file location is:&lt;br&gt;&lt;a href=&apos;%1&apos;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Dateien wurden zusammengeführt. Speicherort der erstellten PDF-Datei:&lt;br&gt;&lt;a href=&apos;%1&apos;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The pages chosen for these PDF files take none of their pages (for example, the even pages of a one-page file). Please change their merge settings:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die für diese PDF-Dateien gewählten Seiten umfassen keine ihrer Seiten (zum Beispiel die geraden Seiten einer einseitigen Datei). Bitte ändern Sie ihre Einstellungen zum Zusammenführen:
+</translation>
     </message>
     <message>
         <source>Adding PDF file(s) in the list process is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien werden gerade zur Liste hinzugefügt.</translation>
     </message>
     <message>
         <source>Do you want to stop the running process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den laufenden Vorgang abbrechen?</translation>
     </message>
     <message>
         <source>No PDF file(s) is present in the list to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste enthält keine PDF-Dateien, die entfernt werden können.</translation>
     </message>
     <message>
         <source>No PDF file(s) is selected to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine PDF-Dateien zum Entfernen ausgewählt.</translation>
     </message>
     <message>
         <source>No PDF file is present in the list to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste enthält keine PDF-Datei, die entfernt werden kann.</translation>
     </message>
     <message>
         <source>Are you sure to remove all the list items from the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Einträge aus der Liste entfernen?</translation>
     </message>
     <message>
         <source>Please select list item to set PDF file merge setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Listeneintrag aus, um die Einstellungen zum Zusammenführen der PDF-Datei festzulegen.</translation>
     </message>
     <message>
         <source>Please select valid PDF file(s) to Merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie gültige PDF-Dateien zum Zusammenführen aus.</translation>
     </message>
     <message>
         <source>Please select atleast two valid PDF file(s) to Merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie mindestens zwei gültige PDF-Dateien zum Zusammenführen aus.</translation>
     </message>
     <message>
         <source>Select folder to search PDF file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner zum Suchen von PDF-Dateien auswählen</translation>
     </message>
     <message>
         <source>Encrypted File</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselte Datei</translation>
     </message>
     <message>
         <source>All Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Seiten</translation>
     </message>
     <message>
         <source>All Even Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle geraden Seiten</translation>
     </message>
     <message>
         <source>All Odd Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ungeraden Seiten</translation>
     </message>
     <message>
         <source>No item present in the list to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste enthält keinen Eintrag, der entfernt werden kann.</translation>
     </message>
     <message>
         <source>No item(s) is selected to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Einträge zum Entfernen ausgewählt.</translation>
     </message>
     <message>
         <source>Please add PDF file page range to continue the PDF Merge process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte fügen Sie einen Seitenbereich der PDF-Datei hinzu, um mit dem Zusammenführen fortzufahren.</translation>
     </message>
     <message>
         <source>Please select PDF file pages to continue the PDF Merge process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie Seiten der PDF-Datei aus, um mit dem Zusammenführen fortzufahren.</translation>
     </message>
     <message>
         <source>You are applying this setting to all PDF files in the list,previously all
 settings will be discarded,Do you want to continue it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wenden diese Einstellung auf alle PDF-Dateien der Liste an. Alle bisherigen
+Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Please wait while PDF merging process is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten Sie, während die PDF-Dateien zusammengeführt werden.</translation>
     </message>
     <message>
         <source>Please enter PDF file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Namen der PDF-Datei ein.</translation>
     </message>
     <message>
         <source>Please enter valid PDF file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen gültigen Namen für die PDF-Datei ein.</translation>
     </message>
     <message>
         <source>The password for the output PDF file cannot contain a double quote (&quot;). Please enter another password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort für die erstellte PDF-Datei darf kein doppeltes Anführungszeichen (&quot;) enthalten. Bitte geben Sie ein anderes Passwort ein.</translation>
     </message>
     <message>
         <source>The password for the output PDF file is too long: it can hold at most %1 bytes (UTF-8). Please enter a shorter password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort für die erstellte PDF-Datei ist zu lang: Es darf höchstens %1 Byte (UTF-8) umfassen. Bitte geben Sie ein kürzeres Passwort ein.</translation>
     </message>
     <message>
         <source>File is used or open by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wird von einem anderen Benutzer verwendet oder ist geöffnet.</translation>
     </message>
     <message>
         <source>Merging of PDF file(s) is in process.Do you want to want to cancel the PDF merging process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Dateien werden gerade zusammengeführt. Möchten Sie das Zusammenführen abbrechen?</translation>
     </message>
     <message>
         <source>Add a &amp;blank page after each file with an odd number of pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach jeder Datei mit ungerader Seitenzahl eine &amp;leere Seite einfügen</translation>
     </message>
     <message>
         <source>So that every file starts on a right-hand page when printed on both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit jede Datei im beidseitigen Druck auf einer rechten Seite beginnt</translation>
     </message>
     <message>
         <source>Merging of PDF files have not done successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Dateien konnten nicht zusammengeführt werden.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>RunTexts</name>
     <message>
         <source>%1 file already exist,Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist bereits vorhanden. Möchten Sie sie überschreiben?</translation>
     </message>
     <message>
         <source>PDF files cannot be written into the folder %1 (%2). Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Ordner %1 können keine PDF-Dateien geschrieben werden (%2). Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>%1 is a folder; an output PDF file cannot replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner; eine erstellte PDF-Datei kann ihn nicht ersetzen.</translation>
     </message>
     <message>
         <source>%1 belongs to another user and cannot be replaced in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört einem anderen Benutzer und kann in diesem Ordner nicht ersetzt werden.</translation>
     </message>
     <message>
         <source>%1 is the PDF file being split; it cannot be replaced by an output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist die PDF-Datei, die geteilt wird; sie kann nicht durch eine erstellte Datei ersetzt werden.</translation>
     </message>
     <message>
         <source>The PDF splitting process could not go on: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Teilen der PDF-Datei konnte nicht fortgesetzt werden: %1</translation>
     </message>
     <message>
         <source>the description cannot be written into the work folder</source>
-        <translation type="unfinished"></translation>
+        <translation>die Beschreibung kann nicht in den Arbeitsordner geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>SplitTexts</name>
     <message>
         <source>Please enter number of pages to split the PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Seitenzahl ein, nach der die PDF-Datei geteilt werden soll.</translation>
     </message>
     <message>
         <source>Please enter page number greater than zero to split the PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie zum Teilen der PDF-Datei eine Seitenzahl größer als null ein.</translation>
     </message>
     <message>
         <source>Number of pages cannot be greater than total pages of the PDF file.
 Enter valid number of pages to split PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seitenzahl darf nicht größer als die Gesamtzahl der Seiten der PDF-Datei sein.
+Geben Sie eine gültige Seitenzahl zum Teilen der PDF-Datei ein.</translation>
     </message>
     <message>
         <source>Please enter file size to split the PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Dateigröße ein, nach der die PDF-Datei geteilt werden soll.</translation>
     </message>
     <message>
         <source>Please enter file size greater than zero to split the PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie zum Teilen der PDF-Datei eine Dateigröße größer als null ein.</translation>
     </message>
     <message>
         <source>Size is greater then file size,please enter valid size to split the PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe ist größer als die Dateigröße. Bitte geben Sie eine gültige Größe zum Teilen der PDF-Datei ein.</translation>
     </message>
     <message>
         <source>Please enter page range to split the PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Seitenbereich zum Teilen der PDF-Datei ein.</translation>
     </message>
     <message>
         <source>Please choose the bookmark level to split the PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die Lesezeichenebene zum Teilen der PDF-Datei.</translation>
     </message>
     <message>
         <source>Please choose a bookmark level of 1 or more to split the PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie zum Teilen der PDF-Datei eine Lesezeichenebene von 1 oder höher.</translation>
     </message>
     <message>
         <source>The PDF file has no bookmarks, so it cannot be split by bookmarks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei enthält keine Lesezeichen und kann daher nicht nach Lesezeichen geteilt werden.</translation>
     </message>
     <message>
         <source>Please enter PDF file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Namen der PDF-Datei ein.</translation>
     </message>
     <message>
         <source>Please enter valid PDF file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen gültigen Namen für die PDF-Datei ein.</translation>
     </message>
     <message>
         <source>No password is applied in the input PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quell-PDF-Datei ist nicht mit einem Passwort geschützt.</translation>
     </message>
     <message>
         <source>Please enter a password without double quotes (&quot;) for the output PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie für die erstellte PDF-Datei ein Passwort ohne doppelte Anführungszeichen (&quot;) ein.</translation>
     </message>
     <message>
         <source>The password of the input PDF file contains a double quote (&quot;), which cannot be applied to the output PDF file(s). Please apply a new password or no password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort der Quell-PDF-Datei enthält ein doppeltes Anführungszeichen (&quot;), daher kann es nicht auf die erstellten PDF-Dateien angewendet werden. Bitte vergeben Sie ein neues Passwort oder keines.</translation>
     </message>
     <message>
         <source>The password for the output PDF file is too long. Please enter a password of at most %1 bytes (as many plain letters and digits, fewer other characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort für die erstellte PDF-Datei ist zu lang. Bitte geben Sie ein Passwort mit höchstens %1 Byte ein (ebenso viele einfache Buchstaben und Ziffern, weniger andere Zeichen).</translation>
     </message>
     <message>
         <source>The password of the input PDF file is longer than %1 bytes and cannot be applied to the output PDF file(s). Please apply a new password or no password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort der Quell-PDF-Datei ist länger als %1 Byte und kann nicht auf die erstellten PDF-Dateien angewendet werden. Bitte vergeben Sie ein neues Passwort oder keines.</translation>
     </message>
 </context>
 <context>
     <name>StartPage</name>
     <message>
         <source>Start: split a PDF file or merge PDF files</source>
-        <translation type="unfinished"></translation>
+        <translation>Start: eine PDF-Datei teilen oder PDF-Dateien zusammenführen</translation>
     </message>
     <message>
         <source>Select an option to process PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie aus, wie die PDF-Datei verarbeitet werden soll</translation>
     </message>
     <message>
         <source>&amp;Split PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei &amp;teilen</translation>
     </message>
     <message>
         <source>&amp;Merge PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien &amp;zusammenführen</translation>
     </message>
     <message>
         <source>Select this option to split large PDF file into small PDF files using various options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie diese Option, um eine große PDF-Datei auf verschiedene Arten in kleinere PDF-Dateien zu teilen.</translation>
     </message>
     <message>
         <source>Select this option to merge multiple PDF documents into a single PDF document using page range and page order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie diese Option, um mehrere PDF-Dokumente mit Seitenbereich und Seitenreihenfolge zu einem einzigen PDF-Dokument zusammenzuführen.</translation>
     </message>
 </context>
 <context>
     <name>Texts</name>
     <message>
         <source>A required file is missing to run the software,Please reinstall the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zum Ausführen der Software benötigte Datei fehlt. Bitte installieren Sie die Software neu.</translation>
     </message>
     <message>
         <source>Are you sure to close the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Anwendung wirklich beenden?</translation>
     </message>
     <message>
         <source>Please stop the running process to close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte brechen Sie den laufenden Vorgang ab, um die Anwendung zu beenden.</translation>
     </message>
     <message>
         <source>Please enter valid folder path to save the output PDF files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen gültigen Ordnerpfad zum Speichern der erstellten PDF-Dateien ein.</translation>
     </message>
     <message>
         <source>Please enter password for the output PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie ein Passwort für die erstellte PDF-Datei ein.</translation>
     </message>
     <message>
         <source>The name of this PDF file is not UTF-8 text, so the software cannot open it under that name. Please rename the file and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name dieser PDF-Datei ist kein UTF-8-Text, daher kann die Software sie unter diesem Namen nicht öffnen. Bitte benennen Sie die Datei um und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Select destination path to save Unprotected PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner zum Speichern der ungeschützten PDF-Datei auswählen</translation>
     </message>
 </context>
 </TS>
