@@ -36,6 +36,34 @@
     </message>
 </context>
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Split and merge PDF files</source>
+        <translation>تقسيم ملفات PDF ودمجها</translation>
+    </message>
+</context>
+<context>
+    <name>BusyAnimation</name>
+    <message>
+        <source>Working</source>
+        <translation>جارٍ العمل</translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionFields</name>
+    <message>
+        <source>PDF File &amp;Description</source>
+        <translation>&amp;وصف ملف PDF</translation>
+    </message>
+</context>
+<context>
+    <name>FramelessDialog</name>
+    <message>
+        <source>Minimize the application</source>
+        <translation>تصغير التطبيق</translation>
+    </message>
+</context>
+<context>
     <name>MergeTexts</name>
     <message>
         <source>Add PDF file(s) in the list to do the %1 operation</source>
@@ -184,6 +212,17 @@ settings will be discarded,Do you want to continue it?</source>
     <message>
         <source>Merging of PDF files have not done successfully.</source>
         <translation>تعذّر دمج ملفات PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <source>&amp;User Password:</source>
+        <translation>كلمة مرور &amp;المستخدم:</translation>
+    </message>
+    <message>
+        <source>Use &apos; * &apos; to mas&amp;k the password strings</source>
+        <translation>&amp;إخفاء كلمات المرور بالرمز « * »</translation>
     </message>
 </context>
 <context>
@@ -353,6 +392,61 @@ Enter valid number of pages to split PDF file</source>
     <message>
         <source>Select destination path to save Unprotected PDF file</source>
         <translation>اختر مجلد الوجهة لحفظ ملف PDF غير المحمي</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPage</name>
+    <message>
+        <source>The operation could not be completed: %1</source>
+        <translation>تعذّر إكمال العملية: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;مساعدة</translation>
+    </message>
+    <message>
+        <source>H&amp;ome</source>
+        <translation>ال&amp;رئيسية</translation>
+    </message>
+    <message>
+        <source>Click Home to get on the software home page</source>
+        <translation>انقر «الرئيسية» للانتقال إلى الصفحة الرئيسية للبرنامج</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;رجوع</translation>
+    </message>
+    <message>
+        <source>Click back to get on the previous page</source>
+        <translation>انقر «رجوع» للانتقال إلى الصفحة السابقة</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>ال&amp;تالي</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>Close the application</source>
+        <translation>إغلاق التطبيق</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>Software Webpage</source>
+        <translation>صفحة البرنامج على الويب</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>The next page cannot be shown: %1</source>
+        <translation>تعذّر عرض الصفحة التالية: %1</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,34 @@
     </message>
 </context>
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Split and merge PDF files</source>
+        <translation>PDF-Dateien teilen und zusammenführen</translation>
+    </message>
+</context>
+<context>
+    <name>BusyAnimation</name>
+    <message>
+        <source>Working</source>
+        <translation>In Arbeit</translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionFields</name>
+    <message>
+        <source>PDF File &amp;Description</source>
+        <translation>PDF-Datei&amp;beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>FramelessDialog</name>
+    <message>
+        <source>Minimize the application</source>
+        <translation>Anwendung minimieren</translation>
+    </message>
+</context>
+<context>
     <name>MergeTexts</name>
     <message>
         <source>Add PDF file(s) in the list to do the %1 operation</source>
@@ -184,6 +212,17 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     <message>
         <source>Merging of PDF files have not done successfully.</source>
         <translation>Die PDF-Dateien konnten nicht zusammengeführt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <source>&amp;User Password:</source>
+        <translation>&amp;Benutzerpasswort:</translation>
+    </message>
+    <message>
+        <source>Use &apos; * &apos; to mas&amp;k the password strings</source>
+        <translation>Passwörter mit „ * “ &amp;maskieren</translation>
     </message>
 </context>
 <context>
@@ -353,6 +392,61 @@ Geben Sie eine gültige Seitenzahl zum Teilen der PDF-Datei ein.</translation>
     <message>
         <source>Select destination path to save Unprotected PDF file</source>
         <translation>Zielordner zum Speichern der ungeschützten PDF-Datei auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPage</name>
+    <message>
+        <source>The operation could not be completed: %1</source>
+        <translation>Der Vorgang konnte nicht abgeschlossen werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>H&amp;ome</source>
+        <translation>&amp;Startseite</translation>
+    </message>
+    <message>
+        <source>Click Home to get on the software home page</source>
+        <translation>Klicken Sie auf „Startseite“, um zur Startseite der Software zu gelangen</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Click back to get on the previous page</source>
+        <translation>Klicken Sie auf „Zurück“, um zur vorherigen Seite zu gelangen</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Close the application</source>
+        <translation>Anwendung beenden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Software Webpage</source>
+        <translation>Website der Software</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>The next page cannot be shown: %1</source>
+        <translation>Die nächste Seite kann nicht angezeigt werden: %1</translation>
     </message>
 </context>
 </TS>
