@@ -264,6 +264,300 @@ settings will be discarded,Do you want to continue it?</source>
     </message>
 </context>
 <context>
+    <name>SplitInfoPage</name>
+    <message>
+        <source>PDF File Name:</source>
+        <translation>اسم ملف PDF:</translation>
+    </message>
+    <message>
+        <source>Split PDF file, step 2 of 4: about the file to split</source>
+        <translation>تقسيم ملف PDF، الخطوة 2 من 4: معلومات الملف المراد تقسيمه</translation>
+    </message>
+    <message>
+        <source>Selected PDF File Information</source>
+        <translation>معلومات ملف PDF المحدد</translation>
+    </message>
+    <message>
+        <source>PDF File Location:</source>
+        <translation>موقع ملف PDF:</translation>
+    </message>
+    <message>
+        <source>PDF File Size:</source>
+        <translation>حجم ملف PDF:</translation>
+    </message>
+    <message>
+        <source>No. of Pages:</source>
+        <translation>عدد الصفحات:</translation>
+    </message>
+</context>
+<context>
+    <name>SplitOptionsPage</name>
+    <message>
+        <source>Select this option to split original PDF file into different page range where semicolon denotes separate output PDF files,comma extracts specified pages from the original PDF file,and hyphen denotes a page range.For example:
+ 4;8; = Create separate PDF files in which first PDF file contain only page number 4 and second PDF file contain only page number 8.
+5,7; = Create a new PDF file which contains page number 5 and 7 of the original PDF file.
+7; = Create PDF file which contain only page number 7 of the original PDF file.
+1-9; = Create PDF file which contain 9 intial pages of the original PDF file.</source>
+        <translation>اختر هذا الخيار لتقسيم ملف PDF الأصلي حسب نطاقات الصفحات: الفاصلة المنقوطة تفصل بين ملفات PDF الناتجة، والفاصلة تستخرج صفحات محددة من ملف PDF الأصلي، والشرطة تحدد نطاق صفحات. أمثلة:
+ 4;8; = إنشاء ملفَّي PDF منفصلين، يحتوي الأول على الصفحة 4 فقط والثاني على الصفحة 8 فقط.
+5,7; = إنشاء ملف PDF جديد يحتوي على الصفحتين 5 و7 من ملف PDF الأصلي.
+7; = إنشاء ملف PDF يحتوي على الصفحة 7 فقط من ملف PDF الأصلي.
+1-9; = إنشاء ملف PDF يحتوي على أول 9 صفحات من ملف PDF الأصلي.</translation>
+    </message>
+    <message>
+        <source>Select this option to split original PDF file into output PDF files according to given size in KB.For example if  original PDF file size is 200KB and you entered 50KB then 4 PDF files each having size 50KB will be generated as output.</source>
+        <translation>اختر هذا الخيار لتقسيم ملف PDF الأصلي إلى ملفات PDF حسب الحجم المحدد بالكيلوبايت. فمثلاً إذا كان حجم ملف PDF الأصلي 200 كيلوبايت وأدخلت 50 كيلوبايت، فسيتم إنشاء 4 ملفات PDF حجم كل منها 50 كيلوبايت.</translation>
+    </message>
+    <message>
+        <source>Select this option to split original PDF file into given number of pages.For example if number of pages entered is 4, then the original PDF file will get split into multiple PDF files in which each output PDF file contain 4 pages.</source>
+        <translation>اختر هذا الخيار لتقسيم ملف PDF الأصلي حسب عدد الصفحات المحدد. فمثلاً إذا أدخلت 4، فسيُقسَّم ملف PDF الأصلي إلى عدة ملفات PDF يحتوي كل منها على 4 صفحات.</translation>
+    </message>
+    <message>
+        <source>Select this option to create new PDF file which contain only even pages of the original PDF file.</source>
+        <translation>اختر هذا الخيار لإنشاء ملف PDF جديد يحتوي على الصفحات الزوجية فقط من ملف PDF الأصلي.</translation>
+    </message>
+    <message>
+        <source>Select this option to create new PDF file which contain only odd pages of the original PDF file.</source>
+        <translation>اختر هذا الخيار لإنشاء ملف PDF جديد يحتوي على الصفحات الفردية فقط من ملف PDF الأصلي.</translation>
+    </message>
+    <message>
+        <source>Select this option to split original PDF file at its bookmarks: a new output PDF file starts at every page that a bookmark of the chosen level or above points to, and is named after that bookmark. For example, if level 1 is chosen and the bookmarks &quot;Introduction&quot; and &quot;Utilities&quot; point to pages 3 and 9 of a file of 12 pages, then 3 PDF files with pages 1-2, 3-8 and 9-12 will be generated: Split.0.pdf, Split.1 Introduction.pdf and Split.2 Utilities.pdf.</source>
+        <translation>اختر هذا الخيار لتقسيم ملف PDF الأصلي عند إشاراته المرجعية: يبدأ ملف PDF ناتج جديد عند كل صفحة تشير إليها إشارة مرجعية من المستوى المختار أو أعلى، ويُسمّى باسم تلك الإشارة. فمثلاً إذا اخترت المستوى 1 وكانت الإشارتان &quot;مقدمة&quot; و&quot;أدوات&quot; تشيران إلى الصفحتين 3 و9 من ملف من 12 صفحة، فسيتم إنشاء 3 ملفات PDF بالصفحات 1-2 و3-8 و9-12: Split.0.pdf وSplit.1 مقدمة.pdf وSplit.2 أدوات.pdf.</translation>
+    </message>
+    <message>
+        <source>Split PDF file, step 3 of 4: how to split it</source>
+        <translation>تقسيم ملف PDF، الخطوة 3 من 4: طريقة التقسيم</translation>
+    </message>
+    <message>
+        <source>Select PDF Split Options</source>
+        <translation>اختر خيارات تقسيم ملف PDF</translation>
+    </message>
+    <message>
+        <source>Split PDF file by number of &amp;pages</source>
+        <translation>تقسيم ملف PDF حسب عدد ال&amp;صفحات</translation>
+    </message>
+    <message>
+        <source>Split PDF file by si&amp;ze(KB)</source>
+        <translation>تقسيم ملف PDF حسب ال&amp;حجم (كيلوبايت)</translation>
+    </message>
+    <message>
+        <source>Split PDF file by page &amp;range</source>
+        <translation>تقسيم ملف PDF حسب &amp;نطاق الصفحات</translation>
+    </message>
+    <message>
+        <source>Split PDF file by &amp;even pages</source>
+        <translation>تقسيم ملف PDF إلى الصفحات ال&amp;زوجية</translation>
+    </message>
+    <message>
+        <source>Split PDF file by o&amp;dd pages</source>
+        <translation>تقسيم ملف PDF إلى الصفحات ال&amp;فردية</translation>
+    </message>
+    <message>
+        <source>Help for the software</source>
+        <translation>تعليمات البرنامج</translation>
+    </message>
+    <message>
+        <source>Click next to continue the process....</source>
+        <translation>انقر «التالي» لمتابعة العملية...</translation>
+    </message>
+    <message>
+        <source>Help on: %1</source>
+        <translation>تعليمات: %1</translation>
+    </message>
+    <message>
+        <source>Split PDF file by bookmarks</source>
+        <translation>تقسيم ملف PDF حسب الإشارات المرجعية</translation>
+    </message>
+    <message>
+        <source>Bookmark level</source>
+        <translation>مستوى الإشارات المرجعية</translation>
+    </message>
+    <message>
+        <source>Level 1 (top)</source>
+        <translation>المستوى 1 (الأعلى)</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>المستوى %1</translation>
+    </message>
+</context>
+<context>
+    <name>SplitResultDialog</name>
+    <message>
+        <source>PDF Splitting process is completed successfully.</source>
+        <translation>اكتملت عملية تقسيم ملف PDF بنجاح.</translation>
+    </message>
+    <message>
+        <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %2 more.</source>
+        <translation>اكتملت عملية تقسيم ملف PDF، لكن تعذّرت كتابة ملفات PDF الناتجة هذه: %1 و%2 غيرها.</translation>
+    </message>
+    <message>
+        <source>PDF Splitting process is completed, but these output PDF files could not be written: %1.</source>
+        <translation>اكتملت عملية تقسيم ملف PDF، لكن تعذّرت كتابة ملفات PDF الناتجة هذه: %1.</translation>
+    </message>
+    <message>
+        <source>PDF Splitting process is stopped: %1 of %2 output PDF files were written.</source>
+        <translation>أُوقفت عملية تقسيم ملف PDF: كُتب %1 من %2 ملفات PDF ناتجة.</translation>
+    </message>
+    <message>
+        <source>PDF Splitting process is stopped: %1 output PDF files were written.</source>
+        <translation>أُوقفت عملية تقسيم ملف PDF: كُتب %1 ملفات PDF ناتجة.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Split, done: the output PDF files written</source>
+        <translation>اكتمل التقسيم: ملفات PDF الناتجة المكتوبة</translation>
+    </message>
+    <message>
+        <source>Source PDF File:</source>
+        <translation>ملف PDF المصدر:</translation>
+    </message>
+    <message>
+        <source>Split PDF File Location:</source>
+        <translation>موقع ملفات PDF المقسّمة:</translation>
+    </message>
+    <message>
+        <source>Total Number of output PDF files:</source>
+        <translation>إجمالي عدد ملفات PDF الناتجة:</translation>
+    </message>
+    <message>
+        <source>Output PDF files</source>
+        <translation>ملفات PDF الناتجة</translation>
+    </message>
+    <message>
+        <source>In %1; Enter or a double click opens one</source>
+        <translation>في %1؛ يفتح مفتاح الإدخال أو النقر المزدوج أحدها</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;موافق</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>File No.</source>
+        <translation>رقم الملف</translation>
+    </message>
+    <message>
+        <source>Splitted PDF Files Names</source>
+        <translation>أسماء ملفات PDF المقسّمة</translation>
+    </message>
+</context>
+<context>
+    <name>SplitRunPage</name>
+    <message>
+        <source>Please wait,while PDF splitting process is in progress....</source>
+        <translation>يرجى الانتظار، جارٍ تقسيم ملف PDF...</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the PDF Splitting process?</source>
+        <translation>هل تريد إيقاف عملية تقسيم ملف PDF؟</translation>
+    </message>
+    <message>
+        <source>Split PDF file, step 4 of 4: where the outputs go, their description and password</source>
+        <translation>تقسيم ملف PDF، الخطوة 4 من 4: موقع الملفات الناتجة ووصفها وكلمة مرورها</translation>
+    </message>
+    <message>
+        <source>Help for the software</source>
+        <translation>تعليمات البرنامج</translation>
+    </message>
+    <message>
+        <source>Please wait while PDF splitting process is running.</source>
+        <translation>يرجى الانتظار حتى تنتهي عملية تقسيم ملف PDF.</translation>
+    </message>
+    <message>
+        <source>Select destination path to save the splitted PDF files</source>
+        <translation>اختر مجلد الوجهة لحفظ ملفات PDF المقسّمة</translation>
+    </message>
+    <message>
+        <source>Select destination path to save output PDF files</source>
+        <translation>اختر مجلد الوجهة لحفظ ملفات PDF الناتجة</translation>
+    </message>
+    <message>
+        <source>Browse for the output folder</source>
+        <translation>استعراض مجلد الوجهة</translation>
+    </message>
+    <message>
+        <source>Output PDF file n&amp;ame:</source>
+        <translation>&amp;اسم ملف PDF الناتج:</translation>
+    </message>
+    <message>
+        <source>Apply password on the output PDF file(s)</source>
+        <translation>كلمة مرور ملفات PDF الناتجة</translation>
+    </message>
+    <message>
+        <source>Apply &amp;existing password in the output PDF file(s)</source>
+        <translation>تطبيق كلمة المرور ال&amp;حالية على ملفات PDF الناتجة</translation>
+    </message>
+    <message>
+        <source>Apply no &amp;password in the output PDF file(s)</source>
+        <translation>&amp;عدم تطبيق كلمة مرور على ملفات PDF الناتجة</translation>
+    </message>
+    <message>
+        <source>Apply new Passwo&amp;rd in the output PDF file(s)</source>
+        <translation>تطبيق كلمة مرور &amp;جديدة على ملفات PDF الناتجة</translation>
+    </message>
+    <message>
+        <source>Please wait for the running process...</source>
+        <translation>يرجى انتظار العملية الجارية...</translation>
+    </message>
+    <message>
+        <source>&amp;Split</source>
+        <translation>&amp;تقسيم</translation>
+    </message>
+    <message>
+        <source>Click Split button to start the PDF splitting process.</source>
+        <translation>انقر زر «تقسيم» لبدء تقسيم ملف PDF.</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>إي&amp;قاف</translation>
+    </message>
+    <message>
+        <source>Click Stop button to stop the PDF splitting process.</source>
+        <translation>انقر زر «إيقاف» لإيقاف تقسيم ملف PDF.</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>الصفحة %1 من %2</translation>
+    </message>
+</context>
+<context>
+    <name>SplitSource</name>
+    <message>
+        <source>Please select valid PDF file to Split.</source>
+        <translation>يرجى تحديد ملف PDF صالح لتقسيمه.</translation>
+    </message>
+</context>
+<context>
+    <name>SplitSourcePage</name>
+    <message>
+        <source>Please drop only one PDF file to split.</source>
+        <translation>يرجى إفلات ملف PDF واحد فقط لتقسيمه.</translation>
+    </message>
+    <message>
+        <source>Split PDF file, step 1 of 4: the file to split</source>
+        <translation>تقسيم ملف PDF، الخطوة 1 من 4: الملف المراد تقسيمه</translation>
+    </message>
+    <message>
+        <source>Select PDF to Split</source>
+        <translation>اختر ملف PDF المراد تقسيمه</translation>
+    </message>
+    <message>
+        <source>Select &amp;File</source>
+        <translation>اختيار &amp;ملف</translation>
+    </message>
+    <message>
+        <source>Select PDF file to split into multiple PDF files</source>
+        <translation>اختر ملف PDF لتقسيمه إلى عدة ملفات PDF</translation>
+    </message>
+</context>
+<context>
     <name>SplitTexts</name>
     <message>
         <source>Please enter number of pages to split the PDF file</source>

@@ -264,6 +264,300 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>SplitInfoPage</name>
+    <message>
+        <source>PDF File Name:</source>
+        <translation>Name der PDF-Datei:</translation>
+    </message>
+    <message>
+        <source>Split PDF file, step 2 of 4: about the file to split</source>
+        <translation>PDF-Datei teilen, Schritt 2 von 4: Angaben zur Datei</translation>
+    </message>
+    <message>
+        <source>Selected PDF File Information</source>
+        <translation>Informationen zur ausgewählten PDF-Datei</translation>
+    </message>
+    <message>
+        <source>PDF File Location:</source>
+        <translation>Speicherort der PDF-Datei:</translation>
+    </message>
+    <message>
+        <source>PDF File Size:</source>
+        <translation>Größe der PDF-Datei:</translation>
+    </message>
+    <message>
+        <source>No. of Pages:</source>
+        <translation>Anzahl der Seiten:</translation>
+    </message>
+</context>
+<context>
+    <name>SplitOptionsPage</name>
+    <message>
+        <source>Select this option to split original PDF file into different page range where semicolon denotes separate output PDF files,comma extracts specified pages from the original PDF file,and hyphen denotes a page range.For example:
+ 4;8; = Create separate PDF files in which first PDF file contain only page number 4 and second PDF file contain only page number 8.
+5,7; = Create a new PDF file which contains page number 5 and 7 of the original PDF file.
+7; = Create PDF file which contain only page number 7 of the original PDF file.
+1-9; = Create PDF file which contain 9 intial pages of the original PDF file.</source>
+        <translation>Wählen Sie diese Option, um die ursprüngliche PDF-Datei nach Seitenbereichen zu teilen: Ein Semikolon trennt die erstellten PDF-Dateien, ein Komma entnimmt einzelne Seiten der ursprünglichen PDF-Datei, ein Bindestrich bezeichnet einen Seitenbereich. Beispiele:
+ 4;8; = Erstellt zwei PDF-Dateien; die erste enthält nur Seite 4, die zweite nur Seite 8.
+5,7; = Erstellt eine PDF-Datei mit den Seiten 5 und 7 der ursprünglichen PDF-Datei.
+7; = Erstellt eine PDF-Datei, die nur Seite 7 der ursprünglichen PDF-Datei enthält.
+1-9; = Erstellt eine PDF-Datei mit den ersten 9 Seiten der ursprünglichen PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Select this option to split original PDF file into output PDF files according to given size in KB.For example if  original PDF file size is 200KB and you entered 50KB then 4 PDF files each having size 50KB will be generated as output.</source>
+        <translation>Wählen Sie diese Option, um die ursprüngliche PDF-Datei nach der angegebenen Größe in KB zu teilen. Ist die ursprüngliche PDF-Datei zum Beispiel 200 KB groß und geben Sie 50 KB ein, werden 4 PDF-Dateien mit je 50 KB erstellt.</translation>
+    </message>
+    <message>
+        <source>Select this option to split original PDF file into given number of pages.For example if number of pages entered is 4, then the original PDF file will get split into multiple PDF files in which each output PDF file contain 4 pages.</source>
+        <translation>Wählen Sie diese Option, um die ursprüngliche PDF-Datei nach der angegebenen Seitenzahl zu teilen. Geben Sie zum Beispiel 4 ein, wird die ursprüngliche PDF-Datei in mehrere PDF-Dateien mit je 4 Seiten geteilt.</translation>
+    </message>
+    <message>
+        <source>Select this option to create new PDF file which contain only even pages of the original PDF file.</source>
+        <translation>Wählen Sie diese Option, um eine neue PDF-Datei zu erstellen, die nur die geraden Seiten der ursprünglichen PDF-Datei enthält.</translation>
+    </message>
+    <message>
+        <source>Select this option to create new PDF file which contain only odd pages of the original PDF file.</source>
+        <translation>Wählen Sie diese Option, um eine neue PDF-Datei zu erstellen, die nur die ungeraden Seiten der ursprünglichen PDF-Datei enthält.</translation>
+    </message>
+    <message>
+        <source>Select this option to split original PDF file at its bookmarks: a new output PDF file starts at every page that a bookmark of the chosen level or above points to, and is named after that bookmark. For example, if level 1 is chosen and the bookmarks &quot;Introduction&quot; and &quot;Utilities&quot; point to pages 3 and 9 of a file of 12 pages, then 3 PDF files with pages 1-2, 3-8 and 9-12 will be generated: Split.0.pdf, Split.1 Introduction.pdf and Split.2 Utilities.pdf.</source>
+        <translation>Wählen Sie diese Option, um die ursprüngliche PDF-Datei an ihren Lesezeichen zu teilen: An jeder Seite, auf die ein Lesezeichen der gewählten oder einer höheren Ebene verweist, beginnt eine neue PDF-Datei, die nach diesem Lesezeichen benannt wird. Ist zum Beispiel Ebene 1 gewählt und verweisen die Lesezeichen „Einleitung“ und „Werkzeuge“ auf die Seiten 3 und 9 einer Datei mit 12 Seiten, werden 3 PDF-Dateien mit den Seiten 1-2, 3-8 und 9-12 erstellt: Split.0.pdf, Split.1 Einleitung.pdf und Split.2 Werkzeuge.pdf.</translation>
+    </message>
+    <message>
+        <source>Split PDF file, step 3 of 4: how to split it</source>
+        <translation>PDF-Datei teilen, Schritt 3 von 4: Art der Teilung</translation>
+    </message>
+    <message>
+        <source>Select PDF Split Options</source>
+        <translation>Optionen zum Teilen der PDF-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Split PDF file by number of &amp;pages</source>
+        <translation>PDF-Datei nach &amp;Seitenzahl teilen</translation>
+    </message>
+    <message>
+        <source>Split PDF file by si&amp;ze(KB)</source>
+        <translation>PDF-Datei nach &amp;Größe (KB) teilen</translation>
+    </message>
+    <message>
+        <source>Split PDF file by page &amp;range</source>
+        <translation>PDF-Datei nach Seiten&amp;bereich teilen</translation>
+    </message>
+    <message>
+        <source>Split PDF file by &amp;even pages</source>
+        <translation>PDF-Datei in &amp;gerade Seiten teilen</translation>
+    </message>
+    <message>
+        <source>Split PDF file by o&amp;dd pages</source>
+        <translation>PDF-Datei in &amp;ungerade Seiten teilen</translation>
+    </message>
+    <message>
+        <source>Help for the software</source>
+        <translation>Hilfe zur Software</translation>
+    </message>
+    <message>
+        <source>Click next to continue the process....</source>
+        <translation>Klicken Sie auf „Weiter“, um fortzufahren …</translation>
+    </message>
+    <message>
+        <source>Help on: %1</source>
+        <translation>Hilfe zu: %1</translation>
+    </message>
+    <message>
+        <source>Split PDF file by bookmarks</source>
+        <translation>PDF-Datei nach Lesezeichen teilen</translation>
+    </message>
+    <message>
+        <source>Bookmark level</source>
+        <translation>Lesezeichenebene</translation>
+    </message>
+    <message>
+        <source>Level 1 (top)</source>
+        <translation>Ebene 1 (oberste)</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Ebene %1</translation>
+    </message>
+</context>
+<context>
+    <name>SplitResultDialog</name>
+    <message>
+        <source>PDF Splitting process is completed successfully.</source>
+        <translation>Die PDF-Datei wurde erfolgreich geteilt.</translation>
+    </message>
+    <message>
+        <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %2 more.</source>
+        <translation>Die PDF-Datei wurde geteilt, aber diese PDF-Dateien konnten nicht geschrieben werden: %1 und %2 weitere.</translation>
+    </message>
+    <message>
+        <source>PDF Splitting process is completed, but these output PDF files could not be written: %1.</source>
+        <translation>Die PDF-Datei wurde geteilt, aber diese PDF-Dateien konnten nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>PDF Splitting process is stopped: %1 of %2 output PDF files were written.</source>
+        <translation>Das Teilen der PDF-Datei wurde abgebrochen: %1 von %2 PDF-Dateien wurden geschrieben.</translation>
+    </message>
+    <message>
+        <source>PDF Splitting process is stopped: %1 output PDF files were written.</source>
+        <translation>Das Teilen der PDF-Datei wurde abgebrochen: %1 PDF-Dateien wurden geschrieben.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Split, done: the output PDF files written</source>
+        <translation>Teilen abgeschlossen: die geschriebenen PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>Source PDF File:</source>
+        <translation>Quell-PDF-Datei:</translation>
+    </message>
+    <message>
+        <source>Split PDF File Location:</source>
+        <translation>Speicherort der geteilten PDF-Dateien:</translation>
+    </message>
+    <message>
+        <source>Total Number of output PDF files:</source>
+        <translation>Anzahl der erstellten PDF-Dateien:</translation>
+    </message>
+    <message>
+        <source>Output PDF files</source>
+        <translation>Erstellte PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>In %1; Enter or a double click opens one</source>
+        <translation>In %1; mit der Eingabetaste oder einem Doppelklick wird eine Datei geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>File No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Splitted PDF Files Names</source>
+        <translation>Namen der geteilten PDF-Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>SplitRunPage</name>
+    <message>
+        <source>Please wait,while PDF splitting process is in progress....</source>
+        <translation>Bitte warten Sie, während die PDF-Datei geteilt wird …</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the PDF Splitting process?</source>
+        <translation>Möchten Sie das Teilen der PDF-Datei abbrechen?</translation>
+    </message>
+    <message>
+        <source>Split PDF file, step 4 of 4: where the outputs go, their description and password</source>
+        <translation>PDF-Datei teilen, Schritt 4 von 4: Speicherort, Beschreibung und Passwort der erstellten Dateien</translation>
+    </message>
+    <message>
+        <source>Help for the software</source>
+        <translation>Hilfe zur Software</translation>
+    </message>
+    <message>
+        <source>Please wait while PDF splitting process is running.</source>
+        <translation>Bitte warten Sie, während die PDF-Datei geteilt wird.</translation>
+    </message>
+    <message>
+        <source>Select destination path to save the splitted PDF files</source>
+        <translation>Zielordner für die geteilten PDF-Dateien auswählen</translation>
+    </message>
+    <message>
+        <source>Select destination path to save output PDF files</source>
+        <translation>Zielordner für die erstellten PDF-Dateien auswählen</translation>
+    </message>
+    <message>
+        <source>Browse for the output folder</source>
+        <translation>Zielordner suchen</translation>
+    </message>
+    <message>
+        <source>Output PDF file n&amp;ame:</source>
+        <translation>&amp;Name der erstellten PDF-Datei:</translation>
+    </message>
+    <message>
+        <source>Apply password on the output PDF file(s)</source>
+        <translation>Passwort für die erstellten PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>Apply &amp;existing password in the output PDF file(s)</source>
+        <translation>&amp;Vorhandenes Passwort für die erstellten PDF-Dateien übernehmen</translation>
+    </message>
+    <message>
+        <source>Apply no &amp;password in the output PDF file(s)</source>
+        <translation>&amp;Kein Passwort für die erstellten PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>Apply new Passwo&amp;rd in the output PDF file(s)</source>
+        <translation>N&amp;eues Passwort für die erstellten PDF-Dateien festlegen</translation>
+    </message>
+    <message>
+        <source>Please wait for the running process...</source>
+        <translation>Bitte warten Sie auf den laufenden Vorgang …</translation>
+    </message>
+    <message>
+        <source>&amp;Split</source>
+        <translation>&amp;Teilen</translation>
+    </message>
+    <message>
+        <source>Click Split button to start the PDF splitting process.</source>
+        <translation>Klicken Sie auf „Teilen“, um mit dem Teilen der PDF-Datei zu beginnen.</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Click Stop button to stop the PDF splitting process.</source>
+        <translation>Klicken Sie auf „Abbrechen“, um das Teilen der PDF-Datei abzubrechen.</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>SplitSource</name>
+    <message>
+        <source>Please select valid PDF file to Split.</source>
+        <translation>Bitte wählen Sie eine gültige PDF-Datei zum Teilen aus.</translation>
+    </message>
+</context>
+<context>
+    <name>SplitSourcePage</name>
+    <message>
+        <source>Please drop only one PDF file to split.</source>
+        <translation>Bitte legen Sie nur eine PDF-Datei zum Teilen ab.</translation>
+    </message>
+    <message>
+        <source>Split PDF file, step 1 of 4: the file to split</source>
+        <translation>PDF-Datei teilen, Schritt 1 von 4: die zu teilende Datei</translation>
+    </message>
+    <message>
+        <source>Select PDF to Split</source>
+        <translation>Zu teilende PDF-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;File</source>
+        <translation>&amp;Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Select PDF file to split into multiple PDF files</source>
+        <translation>PDF-Datei auswählen, die in mehrere PDF-Dateien geteilt werden soll</translation>
+    </message>
+</context>
+<context>
     <name>SplitTexts</name>
     <message>
         <source>Please enter number of pages to split the PDF file</source>
