@@ -215,6 +215,52 @@ settings will be discarded,Do you want to continue it?</source>
     </message>
 </context>
 <context>
+    <name>PagePreview</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>الصفحة %1 من %2</translation>
+    </message>
+    <message>
+        <source>Click or press Escape to close</source>
+        <translation>انقر أو اضغط Escape للإغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Selected PDF file is password protected</source>
+        <translation>ملف PDF المحدد محمي بكلمة مرور</translation>
+    </message>
+    <message>
+        <source>Enter &amp;Password:</source>
+        <translation>أدخل &amp;كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;موافق</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;إلغاء</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Password</source>
+        <translation>&amp;إخفاء كلمة المرور</translation>
+    </message>
+</context>
+<context>
     <name>PasswordEntry</name>
     <message>
         <source>&amp;User Password:</source>

@@ -215,6 +215,52 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>PagePreview</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Click or press Escape to close</source>
+        <translation>Zum Schließen klicken oder Esc drücken</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Selected PDF file is password protected</source>
+        <translation>Die ausgewählte PDF-Datei ist mit einem Passwort geschützt</translation>
+    </message>
+    <message>
+        <source>Enter &amp;Password:</source>
+        <translation>&amp;Passwort eingeben:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Password</source>
+        <translation>Passwort &amp;verbergen</translation>
+    </message>
+</context>
+<context>
     <name>PasswordEntry</name>
     <message>
         <source>&amp;User Password:</source>
