@@ -64,6 +64,254 @@
     </message>
 </context>
 <context>
+    <name>MergeListModel</name>
+    <message>
+        <source>File Name</source>
+        <translation>اسم الملف</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>حجم الملف</translation>
+    </message>
+    <message>
+        <source>No. of pages</source>
+        <translation>عدد الصفحات</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>PDF Page Range</source>
+        <translation>نطاق الصفحات</translation>
+    </message>
+</context>
+<context>
+    <name>MergeListPage</name>
+    <message>
+        <source>Help for Velumarc</source>
+        <translation>تعليمات Velumarc</translation>
+    </message>
+    <message>
+        <source>Click Next to continue the application</source>
+        <translation>انقر «التالي» للمتابعة</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Click Stop to stop the PDF merging process.</source>
+        <translation>انقر «إيقاف» لإيقاف عملية دمج ملفات PDF.</translation>
+    </message>
+    <message>
+        <source>Select PDF file(s) to merge and click Merge Setting button to specify PDF page range.</source>
+        <translation>حدد ملفات PDF المراد دمجها وانقر زر إعدادات الدمج لتحديد نطاق الصفحات.</translation>
+    </message>
+    <message>
+        <source>Help for the software</source>
+        <translation>تعليمات البرنامج</translation>
+    </message>
+    <message>
+        <source>PDF files to merge</source>
+        <translation>ملفات PDF المراد دمجها</translation>
+    </message>
+    <message>
+        <source>Number of files:</source>
+        <translation>عدد الملفات:</translation>
+    </message>
+    <message>
+        <source>Please wait while file is adding in the list.....</source>
+        <translation>يرجى الانتظار، جارٍ إضافة الملف إلى القائمة...</translation>
+    </message>
+    <message>
+        <source>Page Range Setting</source>
+        <translation>إعداد نطاق الصفحات</translation>
+    </message>
+    <message>
+        <source>Remove File</source>
+        <translation>إزالة الملف</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>إزالة الكل</translation>
+    </message>
+</context>
+<context>
+    <name>MergeOutputPage</name>
+    <message>
+        <source>Merge PDF files, step 2 of 2: where the merged file goes, its description and password</source>
+        <translation>دمج ملفات PDF، الخطوة 2 من 2: موقع الملف المدمج ووصفه وكلمة مروره</translation>
+    </message>
+    <message>
+        <source>Help for Velumarc</source>
+        <translation>تعليمات Velumarc</translation>
+    </message>
+    <message>
+        <source>Click Back to get on the previous page of the software</source>
+        <translation>انقر «رجوع» للانتقال إلى الصفحة السابقة</translation>
+    </message>
+    <message>
+        <source>Total number of PDF files to merge:</source>
+        <translation>إجمالي عدد ملفات PDF المراد دمجها:</translation>
+    </message>
+    <message>
+        <source>Add a bookmark for each &amp;file</source>
+        <translation>إضافة إشارة مرجعية لكل &amp;ملف</translation>
+    </message>
+    <message>
+        <source>Put the bookmarks of each file under one bookmark named after the file</source>
+        <translation>وضع الإشارات المرجعية لكل ملف تحت إشارة مرجعية واحدة باسم الملف</translation>
+    </message>
+    <message>
+        <source>Select output directory path to save the output PDF files</source>
+        <translation>اختر مجلد الوجهة لحفظ ملف PDF الناتج</translation>
+    </message>
+    <message>
+        <source>Select directory path to save output PDF file</source>
+        <translation>اختر مجلدًا لحفظ ملف PDF الناتج</translation>
+    </message>
+    <message>
+        <source>Browse for the output folder</source>
+        <translation>استعراض مجلد الوجهة</translation>
+    </message>
+    <message>
+        <source>Output PDF file n&amp;ame:</source>
+        <translation>&amp;اسم ملف PDF الناتج:</translation>
+    </message>
+    <message>
+        <source>User Pass&amp;word (Require a password to open a document)</source>
+        <translation>&amp;كلمة مرور المستخدم (مطلوبة لفتح المستند)</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;دمج</translation>
+    </message>
+    <message>
+        <source>Click Merge to combine PDF documents into single PDF document</source>
+        <translation>انقر «دمج» لجمع مستندات PDF في مستند PDF واحد</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>إي&amp;قاف</translation>
+    </message>
+    <message>
+        <source>Click Stop to abort the PDF merging process.</source>
+        <translation>انقر «إيقاف» لإلغاء عملية دمج ملفات PDF.</translation>
+    </message>
+    <message>
+        <source>Please wait for the running process..</source>
+        <translation>يرجى انتظار العملية الجارية...</translation>
+    </message>
+    <message>
+        <source>file %1 of %2</source>
+        <translation>الملف %1 من %2</translation>
+    </message>
+</context>
+<context>
+    <name>MergeSettingsDialog</name>
+    <message>
+        <source>PDF File Merge Setting</source>
+        <translation>إعدادات دمج ملف PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Selected PDF file:</source>
+        <translation>ملف PDF المحدد:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>كل الصفحات</translation>
+    </message>
+    <message>
+        <source>Select Even Pages</source>
+        <translation>تحديد الصفحات الزوجية</translation>
+    </message>
+    <message>
+        <source>Select Odd Pages</source>
+        <translation>تحديد الصفحات الفردية</translation>
+    </message>
+    <message>
+        <source>Apply this setting to all PDF file(s)</source>
+        <translation>تطبيق هذا الإعداد على كل ملفات PDF</translation>
+    </message>
+    <message>
+        <source>Select Page Range</source>
+        <translation>تحديد نطاق الصفحات</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>من:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>إلى:</translation>
+    </message>
+    <message>
+        <source>Page ranges</source>
+        <translation>نطاقات الصفحات</translation>
+    </message>
+    <message>
+        <source>From Page</source>
+        <translation>من الصفحة</translation>
+    </message>
+    <message>
+        <source>To Page</source>
+        <translation>إلى الصفحة</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Add page range in the list</source>
+        <translation>إضافة نطاق صفحات إلى القائمة</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Remove page range from the list</source>
+        <translation>إزالة نطاق الصفحات من القائمة</translation>
+    </message>
+    <message>
+        <source>Select PDF File Pages</source>
+        <translation>تحديد صفحات ملف PDF</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>الصفحات</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>عكس التحديد</translation>
+    </message>
+    <message>
+        <source>Invert pages selection in the list</source>
+        <translation>عكس تحديد الصفحات في القائمة</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>إلغاء تحديد الكل</translation>
+    </message>
+    <message>
+        <source>DeSelect pages in the list</source>
+        <translation>إلغاء تحديد الصفحات في القائمة</translation>
+    </message>
+</context>
+<context>
     <name>MergeTexts</name>
     <message>
         <source>Add PDF file(s) in the list to do the %1 operation</source>

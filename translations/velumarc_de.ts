@@ -64,6 +64,254 @@
     </message>
 </context>
 <context>
+    <name>MergeListModel</name>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>No. of pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>PDF Page Range</source>
+        <translation>Seitenbereich</translation>
+    </message>
+</context>
+<context>
+    <name>MergeListPage</name>
+    <message>
+        <source>Help for Velumarc</source>
+        <translation>Hilfe zu Velumarc</translation>
+    </message>
+    <message>
+        <source>Click Next to continue the application</source>
+        <translation>Klicken Sie auf „Weiter“, um fortzufahren</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Click Stop to stop the PDF merging process.</source>
+        <translation>Klicken Sie auf „Abbrechen“, um das Zusammenführen abzubrechen.</translation>
+    </message>
+    <message>
+        <source>Select PDF file(s) to merge and click Merge Setting button to specify PDF page range.</source>
+        <translation>Wählen Sie die zusammenzuführenden PDF-Dateien aus und legen Sie über die Einstellungen zum Zusammenführen den Seitenbereich fest.</translation>
+    </message>
+    <message>
+        <source>Help for the software</source>
+        <translation>Hilfe zur Software</translation>
+    </message>
+    <message>
+        <source>PDF files to merge</source>
+        <translation>Zusammenzuführende PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>Number of files:</source>
+        <translation>Anzahl der Dateien:</translation>
+    </message>
+    <message>
+        <source>Please wait while file is adding in the list.....</source>
+        <translation>Bitte warten Sie, während die Datei zur Liste hinzugefügt wird …</translation>
+    </message>
+    <message>
+        <source>Page Range Setting</source>
+        <translation>Seitenbereich festlegen</translation>
+    </message>
+    <message>
+        <source>Remove File</source>
+        <translation>Datei entfernen</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Alle entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>MergeOutputPage</name>
+    <message>
+        <source>Merge PDF files, step 2 of 2: where the merged file goes, its description and password</source>
+        <translation>PDF-Dateien zusammenführen, Schritt 2 von 2: Speicherort, Beschreibung und Passwort der zusammengeführten Datei</translation>
+    </message>
+    <message>
+        <source>Help for Velumarc</source>
+        <translation>Hilfe zu Velumarc</translation>
+    </message>
+    <message>
+        <source>Click Back to get on the previous page of the software</source>
+        <translation>Klicken Sie auf „Zurück“, um zur vorherigen Seite zu gelangen</translation>
+    </message>
+    <message>
+        <source>Total number of PDF files to merge:</source>
+        <translation>Anzahl der zusammenzuführenden PDF-Dateien:</translation>
+    </message>
+    <message>
+        <source>Add a bookmark for each &amp;file</source>
+        <translation>Für jede &amp;Datei ein Lesezeichen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Put the bookmarks of each file under one bookmark named after the file</source>
+        <translation>Die Lesezeichen jeder Datei unter einem Lesezeichen mit dem Namen der Datei zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Select output directory path to save the output PDF files</source>
+        <translation>Zielordner für die erstellte PDF-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Select directory path to save output PDF file</source>
+        <translation>Ordner zum Speichern der erstellten PDF-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Browse for the output folder</source>
+        <translation>Zielordner suchen</translation>
+    </message>
+    <message>
+        <source>Output PDF file n&amp;ame:</source>
+        <translation>&amp;Name der erstellten PDF-Datei:</translation>
+    </message>
+    <message>
+        <source>User Pass&amp;word (Require a password to open a document)</source>
+        <translation>Benutzer&amp;passwort (zum Öffnen des Dokuments erforderlich)</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Click Merge to combine PDF documents into single PDF document</source>
+        <translation>Klicken Sie auf „Zusammenführen“, um die PDF-Dokumente zu einem einzigen PDF-Dokument zusammenzuführen</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Click Stop to abort the PDF merging process.</source>
+        <translation>Klicken Sie auf „Abbrechen“, um das Zusammenführen abzubrechen.</translation>
+    </message>
+    <message>
+        <source>Please wait for the running process..</source>
+        <translation>Bitte warten Sie auf den laufenden Vorgang …</translation>
+    </message>
+    <message>
+        <source>file %1 of %2</source>
+        <translation>Datei %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>MergeSettingsDialog</name>
+    <message>
+        <source>PDF File Merge Setting</source>
+        <translation>Einstellungen zum Zusammenführen der PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Selected PDF file:</source>
+        <translation>Ausgewählte PDF-Datei:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>Alle Seiten</translation>
+    </message>
+    <message>
+        <source>Select Even Pages</source>
+        <translation>Gerade Seiten auswählen</translation>
+    </message>
+    <message>
+        <source>Select Odd Pages</source>
+        <translation>Ungerade Seiten auswählen</translation>
+    </message>
+    <message>
+        <source>Apply this setting to all PDF file(s)</source>
+        <translation>Diese Einstellung auf alle PDF-Dateien anwenden</translation>
+    </message>
+    <message>
+        <source>Select Page Range</source>
+        <translation>Seitenbereich auswählen</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>Page ranges</source>
+        <translation>Seitenbereiche</translation>
+    </message>
+    <message>
+        <source>From Page</source>
+        <translation>Von Seite</translation>
+    </message>
+    <message>
+        <source>To Page</source>
+        <translation>Bis Seite</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add page range in the list</source>
+        <translation>Seitenbereich zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove page range from the list</source>
+        <translation>Seitenbereich aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Select PDF File Pages</source>
+        <translation>Seiten der PDF-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
+    <message>
+        <source>Invert pages selection in the list</source>
+        <translation>Seitenauswahl in der Liste umkehren</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>DeSelect pages in the list</source>
+        <translation>Auswahl der Seiten in der Liste aufheben</translation>
+    </message>
+</context>
+<context>
     <name>MergeTexts</name>
     <message>
         <source>Add PDF file(s) in the list to do the %1 operation</source>
