@@ -474,6 +474,13 @@ settings will be discarded,Do you want to continue it?</source>
     </message>
 </context>
 <context>
+    <name>PageThumbnailList</name>
+    <message>
+        <source>Pictures of the pages. A click or Ctrl+Space ticks or unticks a page; a double click or Space shows it large; Ctrl with the mouse wheel makes the pictures larger or smaller.</source>
+        <translation>صور الصفحات. النقر أو Ctrl+مسافة يحدد الصفحة أو يلغي تحديدها؛ النقر المزدوج أو مفتاح المسافة يعرضها مكبّرة؛ Ctrl مع عجلة الفأرة يكبّر الصور أو يصغّرها.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Close</source>

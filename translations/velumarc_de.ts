@@ -474,6 +474,13 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>PageThumbnailList</name>
+    <message>
+        <source>Pictures of the pages. A click or Ctrl+Space ticks or unticks a page; a double click or Space shows it large; Ctrl with the mouse wheel makes the pictures larger or smaller.</source>
+        <translation>Bilder der Seiten. Ein Klick oder Strg+Leertaste wählt eine Seite aus oder ab; ein Doppelklick oder die Leertaste zeigt sie groß an; Strg mit dem Mausrad vergrößert oder verkleinert die Bilder.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Close</source>
