@@ -6,6 +6,7 @@
 #include "kit/linklabel.h"
 #include "kit/shellactions.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +27,7 @@ CTamberAboutDlg::CTamberAboutDlg(QWidget* parent) : FramelessDialog(parent)
     setObjectName(QString::number(TemplateId));
     // The size of its background picture; the texts may make it larger.
     setFixedSize(420, 260);
-    addTitleBar(0, TitleCloseId, false, QStringLiteral("Close"));
+    addTitleBar(0, TitleCloseId, false, QCoreApplication::translate("AboutDialog", "Close"));
 
     auto* version = new QLabel(versionText(), this);
     version->setObjectName(QString::number(VersionId));
@@ -46,11 +47,11 @@ CTamberAboutDlg::CTamberAboutDlg(QWidget* parent) : FramelessDialog(parent)
         QString text;
         QString tooltip;
     } rows[] = {
-        {WebSiteId, QStringLiteral("Web site:"), Settings::CompanyWebSite,
+        {WebSiteId, QCoreApplication::translate("AboutDialog", "Web site:"), Settings::CompanyWebSite,
          Settings::CompanyWebSite},
-        {SupportMailId, QStringLiteral("Support:"), Settings::SupportEmail,
+        {SupportMailId, QCoreApplication::translate("AboutDialog", "Support:"), Settings::SupportEmail,
          mailto(Settings::SupportEmail)},
-        {SalesMailId, QStringLiteral("Sales:"), Settings::SalesEmail, mailto(Settings::SalesEmail)},
+        {SalesMailId, QCoreApplication::translate("AboutDialog", "Sales:"), Settings::SalesEmail, mailto(Settings::SalesEmail)},
     };
     int row = 0;
     for (const auto& r : rows) {
@@ -64,7 +65,7 @@ CTamberAboutDlg::CTamberAboutDlg(QWidget* parent) : FramelessDialog(parent)
     }
     links->setColumnStretch(3, 1);
 
-    QPushButton* ok = MakeButton(this, OkId, QStringLiteral("&OK"), QStringLiteral("OK"), 184);
+    QPushButton* ok = MakeButton(this, OkId, QCoreApplication::translate("AboutDialog", "&OK"), QCoreApplication::translate("AboutDialog", "OK"), 184);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* heading = new QHBoxLayout;

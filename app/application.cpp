@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "app/startpage.h"
+#include "app/translations.h"
 #include "common/product.h"
 #include "common/services.h"
 #include "common/singleinstance.h"
@@ -24,12 +25,13 @@ int CVelumarcProjApp::run(int argc, char** argv)
     QApplication::setOrganizationName(Product::OrganizationName);
     QApplication::setApplicationName(Product::Title);
     QApplication::setQuitOnLastWindowClosed(false);
+    Translations::Install(app);
     ApplyVisualStyle(app);
 
     if (instance.anotherInstanceRunning()) {
         QMessageBox::information(
             nullptr, Product::Title,
-            QStringLiteral("Another instance of application is already running"));
+            QCoreApplication::translate("Application", "Another instance of application is already running"));
         return 0;
     }
 

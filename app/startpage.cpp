@@ -6,6 +6,7 @@
 #include "merge/mergelistpage.h"
 #include "split/splitsourcepage.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -28,22 +29,22 @@ QLabel* explanation(const QString& text, QWidget* parent)
 CVelumarcProjDlg::CVelumarcProjDlg(QWidget*) : WizardPage(nullptr, TemplateId)
 {
     addTitleBar(MinimizeId, TitleCloseId, true);
-    setAccessibleDescription(QStringLiteral("Start: split a PDF file or merge PDF files"));
+    setAccessibleDescription(QCoreApplication::translate("StartPage", "Start: split a PDF file or merge PDF files"));
 
-    auto* group = new QGroupBox(QStringLiteral("Select an option to process PDF file"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("StartPage", "Select an option to process PDF file"), this);
     auto* column = new QVBoxLayout(group);
     column->setSpacing(6);
-    m_split = MakeRadio(group, SplitId, QStringLiteral("&Split PDF file"));
-    m_merge = MakeRadio(group, MergeId, QStringLiteral("&Merge PDF Files"));
+    m_split = MakeRadio(group, SplitId, QCoreApplication::translate("StartPage", "&Split PDF file"));
+    m_merge = MakeRadio(group, MergeId, QCoreApplication::translate("StartPage", "&Merge PDF Files"));
 
     column->addWidget(m_split);
-    column->addWidget(explanation(QStringLiteral("Select this option to split large PDF file into "
+    column->addWidget(explanation(QCoreApplication::translate("StartPage", "Select this option to split large PDF file into "
                                                  "small PDF files using various options."),
                                   group));
     column->addSpacing(12);
     column->addWidget(m_merge);
     column->addWidget(explanation(
-        QStringLiteral("Select this option to merge multiple PDF documents into a single PDF "
+        QCoreApplication::translate("StartPage", "Select this option to merge multiple PDF documents into a single PDF "
                        "document using page range and page order."),
         group));
     column->addStretch(1);

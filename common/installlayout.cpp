@@ -27,6 +27,14 @@ QStringList InstallLayout::helpFolders()
     return besideAndBelow(VELUMARC_HELP_RELDIR);
 }
 
+QStringList InstallLayout::translationFolders()
+{
+    const QStringList beside = besideAndBelow(VELUMARC_TRANSLATIONS_RELDIR);
+    if (beside.isEmpty())
+        return {};
+    return {QDir(beside.front()).filePath(QStringLiteral("translations")), beside.back()};
+}
+
 QString InstallLayout::firstHolding(const QStringList& folders, const QString& fileName)
 {
     for (const QString& folder : folders)

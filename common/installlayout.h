@@ -10,6 +10,8 @@ namespace InstallLayout
 {
 QStringList engineFolders();
 QStringList helpFolders();
+// Where the compiled translations (.qm) are.
+QStringList translationFolders();
 // The first of folders that holds fileName, else the first of them.
 QString firstHolding(const QStringList& folders, const QString& fileName);
 } // namespace InstallLayout

@@ -2,17 +2,19 @@
 
 #include "common/texts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 QString OverwriteQuestion(const QString& fileName)
 {
-    return fileName + QStringLiteral(" file already exist,Do you want to overwrite it?");
+    return QCoreApplication::translate("RunTexts", "%1 file already exist,Do you want to overwrite it?")
+        .arg(fileName);
 }
 
 QString OutputFolderRefusalText(const QString& folder, const QString& reason)
 {
-    return QStringLiteral("PDF files cannot be written into the folder %1 (%2). Please choose "
+    return QCoreApplication::translate("RunTexts", "PDF files cannot be written into the folder %1 (%2). Please choose "
                           "another folder.")
         .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)), reason);
 }
@@ -23,22 +25,23 @@ QString ReplaceRefusalText(ReplaceRefusal refusal, const QString& fileName)
     case ReplaceRefusal::None:
         break;
     case ReplaceRefusal::Folder:
-        return QStringLiteral("%1 is a folder; an output PDF file cannot replace it.")
+        return QCoreApplication::translate("RunTexts", "%1 is a folder; an output PDF file cannot replace it.")
             .arg(fileName);
     case ReplaceRefusal::OtherUsersFile:
-        return QStringLiteral("%1 belongs to another user and cannot be replaced in this folder.")
+        return QCoreApplication::translate("RunTexts", "%1 belongs to another user and cannot be replaced in this folder.")
             .arg(fileName);
     case ReplaceRefusal::SplitSource:
-        // Put together piece by piece: a "%" in the name is no placeholder.
-        return fileName +
-               QStringLiteral(" is the PDF file being split; it cannot be replaced by an output.");
+        // One argument only: a "%" in the name is never taken for a placeholder.
+        return QCoreApplication::translate(
+                   "RunTexts", "%1 is the PDF file being split; it cannot be replaced by an output.")
+            .arg(fileName);
     }
     return {};
 }
 
 QString SplitCannotGoOn(const QString& reason)
 {
-    return QStringLiteral("The PDF splitting process could not go on: %1").arg(reason);
+    return QCoreApplication::translate("RunTexts", "The PDF splitting process could not go on: %1").arg(reason);
 }
 
 QString RunNoticeText(const RunNotice& notice)

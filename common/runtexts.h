@@ -2,6 +2,8 @@
 
 #include "engine/runcontext.h"
 
+#include "common/lazytext.h"
+
 #include <QString>
 
 // The words of the questions and notices of a run, as the wizard shows them
@@ -20,8 +22,8 @@ QString OutputFolderRefusalText(const QString& folder, const QString& reason);
 QString ReplaceRefusalText(ReplaceRefusal refusal, const QString& fileName);
 
 // Why a run did not start: its description could not be written.
-inline const QString DescriptionNotWrittenReason =
-    QStringLiteral("the description cannot be written into the work folder");
+inline constexpr LazyText DescriptionNotWrittenReason{
+    "RunTexts", QT_TRANSLATE_NOOP("RunTexts", "the description cannot be written into the work folder")};
 
 // The notice that ends a split which cannot go on, with the reason.
 QString SplitCannotGoOn(const QString& reason);

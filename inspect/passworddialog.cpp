@@ -5,6 +5,7 @@
 #include "kit/linklabel.h"
 #include "kit/shellactions.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,7 +29,7 @@ QString idName(int id)
 CTamberPDFFilePasswordDlg::CTamberPDFFilePasswordDlg(QWidget* parent) : FramelessDialog(parent)
 {
     setObjectName(idName(TemplateId));
-    addTitleBar(0, CloseId, false, QStringLiteral("Close"));
+    addTitleBar(0, CloseId, false, QCoreApplication::translate("PasswordDialog", "Close"));
     setMinimumWidth(460);
     body()->setSpacing(8);
     buildControls();
@@ -39,13 +40,13 @@ CTamberPDFFilePasswordDlg::CTamberPDFFilePasswordDlg(QWidget* parent) : Frameles
 
 void CTamberPDFFilePasswordDlg::buildControls()
 {
-    body()->addWidget(new QLabel(QStringLiteral("Selected PDF file is password protected"), this));
+    body()->addWidget(new QLabel(QCoreApplication::translate("PasswordDialog", "Selected PDF file is password protected"), this));
 
     m_pathLink = new LinkLabel(PathLinkId, this);
     connect(m_pathLink, &LinkLabel::linkClicked, this, [this] { showFileInFolder(); });
     body()->addWidget(m_pathLink);
 
-    auto* passwordLabel = new QLabel(QStringLiteral("Enter &Password:"), this);
+    auto* passwordLabel = new QLabel(QCoreApplication::translate("PasswordDialog", "Enter &Password:"), this);
     passwordLabel->setObjectName(idName(PasswordLabelId));
     m_passwordEdit = new QLineEdit(this);
     m_passwordEdit->setObjectName(idName(PasswordEditId));
@@ -57,15 +58,15 @@ void CTamberPDFFilePasswordDlg::buildControls()
     passwordRow->addWidget(m_passwordEdit, 1);
     body()->addLayout(passwordRow);
 
-    m_hidePassword = new QCheckBox(QStringLiteral("&Hide Password"), this);
+    m_hidePassword = new QCheckBox(QCoreApplication::translate("PasswordDialog", "&Hide Password"), this);
     m_hidePassword->setObjectName(idName(HidePasswordId));
     m_hidePassword->setChecked(true);
     connect(m_hidePassword, &QCheckBox::toggled, this, [this] { applyMasking(); });
     body()->addWidget(m_hidePassword);
 
-    QPushButton* ok = MakeButton(this, OkId, QStringLiteral("&OK"), QStringLiteral("OK"), OkImage);
+    QPushButton* ok = MakeButton(this, OkId, QCoreApplication::translate("PasswordDialog", "&OK"), QCoreApplication::translate("PasswordDialog", "OK"), OkImage);
     QPushButton* cancel =
-        MakeButton(this, CancelId, QStringLiteral("&Cancel"), QStringLiteral("Cancel"), CancelImage);
+        MakeButton(this, CancelId, QCoreApplication::translate("PasswordDialog", "&Cancel"), QCoreApplication::translate("PasswordDialog", "Cancel"), CancelImage);
     // The prompt asks one thing: Enter answers it, Escape takes it back.
     setEnterButton(ok);
     setEscapeRejects(true);

@@ -2,6 +2,7 @@
 
 #include "common/product.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -189,7 +190,7 @@ void drawBanner(QPainter& p, const QRectF& r)
     tagline.setPixelSize(13);
     p.setFont(tagline);
     p.drawText(QRectF(86, 42, 400, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Split and merge PDF files"));
+               QCoreApplication::translate("Artwork", "Split and merge PDF files"));
     p.restore();
 }
 

@@ -1,5 +1,6 @@
 #include "busyanimation.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cmath>
@@ -13,7 +14,7 @@ BusyAnimation::BusyAnimation(int id, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::number(id));
     setFixedSize(sizeHint());
-    setAccessibleName(QStringLiteral("Working"));
+    setAccessibleName(QCoreApplication::translate("BusyAnimation", "Working"));
     m_timer.setInterval(90);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         m_step = (m_step + 1) % Dots;

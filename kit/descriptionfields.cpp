@@ -1,5 +1,6 @@
 #include "descriptionfields.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,7 +11,7 @@ DescriptionFields::DescriptionFields(int titleId, QWidget* parent) : QWidget(par
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    m_check = new QCheckBox(QStringLiteral("PDF File &Description"), this);
+    m_check = new QCheckBox(QCoreApplication::translate("DescriptionFields", "PDF File &Description"), this);
     m_check->setObjectName(QString::number(CheckId));
     column->addWidget(m_check);
 

@@ -3,6 +3,7 @@
 #include "common/product.h"
 #include "kit/artwork.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -144,7 +145,7 @@ void FramelessDialog::addTitleBar(int minimizeId, int closeId, bool withBanner,
     row->addStretch(1);
     if (minimizeId != 0) {
         QToolButton* minimize =
-            makeTitleBarButton(bar, minimizeId, QStringLiteral("Minimize the application"), 176);
+            makeTitleBarButton(bar, minimizeId, QCoreApplication::translate("FramelessDialog", "Minimize the application"), 176);
         connect(minimize, &QToolButton::clicked, this, &QWidget::showMinimized);
         row->addWidget(minimize, 0, Qt::AlignTop);
     }

@@ -1,5 +1,6 @@
 #include "passwordentry.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,11 +10,11 @@ PasswordEntry::PasswordEntry(QWidget* parent) : QWidget(parent)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("&User Password:"), this);
+    auto* label = new QLabel(QCoreApplication::translate("PasswordEntry", "&User Password:"), this);
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QString::number(EditId));
     label->setBuddy(m_edit);
-    m_mask = new QCheckBox(QStringLiteral("Use ' * ' to mas&k the password strings"), this);
+    m_mask = new QCheckBox(QCoreApplication::translate("PasswordEntry", "Use ' * ' to mas&k the password strings"), this);
     m_mask->setObjectName(QString::number(MaskId));
     row->addWidget(label);
     row->addWidget(m_edit, 1);

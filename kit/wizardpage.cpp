@@ -157,7 +157,7 @@ void WizardPage::handleEvenWhenBusy(const std::function<void()>& handler)
         handler();
     } catch (const std::exception& error) {
         // Nothing may leave a handler into the event loop; say what went wrong.
-        ShowMessage(this, QStringLiteral("The operation could not be completed: %1")
+        ShowMessage(this, QCoreApplication::translate("WizardPage", "The operation could not be completed: %1")
                               .arg(QString::fromLocal8Bit(error.what())));
     }
 }
@@ -176,29 +176,30 @@ void WizardPage::addNavigation(const Navigation& ids)
     row->setSpacing(8);
     if (ids.help) {
         QPushButton* help =
-            MakeButton(this, ids.help, QStringLiteral("&Help"), ids.helpTooltip, 168);
+            MakeButton(this, ids.help, QCoreApplication::translate("WizardPage", "&Help"), ids.helpTooltip, 168);
         showHelpMenuActions(help);
         row->addWidget(help);
     }
     if (ids.home) {
         QPushButton* home =
-            MakeButton(this, ids.home, QStringLiteral("H&ome"),
-                       QStringLiteral("Click Home to get on the software home page"), 171);
+            MakeButton(this, ids.home, QCoreApplication::translate("WizardPage", "H&ome"),
+                       QCoreApplication::translate("WizardPage", "Click Home to get on the software home page"), 171);
         connect(home, &QPushButton::clicked, this, &WizardPage::goHome);
         row->addWidget(home);
     }
     row->addStretch(1);
     if (ids.back) {
         QPushButton* back =
-            MakeButton(this, ids.back, QStringLiteral("&Back"),
-                       QStringLiteral("Click back to get on the previous page"), 156);
+            MakeButton(this, ids.back, QCoreApplication::translate("WizardPage", "&Back"),
+                       QCoreApplication::translate("WizardPage", "Click back to get on the previous page"), 156);
         connect(back, &QPushButton::clicked, this, &WizardPage::goBack);
         row->addWidget(back);
     }
     if (ids.next) {
         QPushButton* next =
-            MakeButton(this, ids.next, QStringLiteral("&Next"), ids.nextTooltip, 182);
-        next->setLayoutDirection(Qt::RightToLeft); // arrow after the caption
+            MakeButton(this, ids.next, QCoreApplication::translate("WizardPage", "&Next"), ids.nextTooltip, 182);
+        // The arrow after the caption, whichever way the window reads.
+        next->setLayoutDirection(next->isRightToLeft() ? Qt::LeftToRight : Qt::RightToLeft);
         onClicked(
             next, [this] { nextClicked(); }, ids.busyNext);
         row->addWidget(next);
@@ -206,8 +207,8 @@ void WizardPage::addNavigation(const Navigation& ids)
         setEnterButton(next);
     }
     if (ids.close) {
-        QPushButton* close = MakeButton(this, ids.close, QStringLiteral("&Close"),
-                                        QStringLiteral("Close the application"), 165);
+        QPushButton* close = MakeButton(this, ids.close, QCoreApplication::translate("WizardPage", "&Close"),
+                                        QCoreApplication::translate("WizardPage", "Close the application"), 165);
         connect(close, &QPushButton::clicked, this, &WizardPage::closeApplication);
         row->addWidget(close);
     }
@@ -241,9 +242,9 @@ void WizardPage::showHelpMenuActions(QPushButton* helpButton)
             });
         action->setObjectName(QString::number(id));
     };
-    add(QStringLiteral("Help"), 32771, [this] { Shell::openHelpFile(this); });
-    add(QStringLiteral("Software Webpage"), 32775, [this] { Shell::openProductWebPage(this); });
-    add(QStringLiteral("About"), 32773, [this] {
+    add(QCoreApplication::translate("WizardPage", "Help"), 32771, [this] { Shell::openHelpFile(this); });
+    add(QCoreApplication::translate("WizardPage", "Software Webpage"), 32775, [this] { Shell::openProductWebPage(this); });
+    add(QCoreApplication::translate("WizardPage", "About"), 32773, [this] {
         if (m_chain->showAbout)
             m_chain->showAbout();
     });
@@ -256,7 +257,7 @@ WizardPage* WizardPage::openNextPage(int templateId, const PageFactory& make)
     try {
         page = make(this);
     } catch (const std::exception& error) {
-        ShowMessage(this, QStringLiteral("The next page cannot be shown: %1")
+        ShowMessage(this, QCoreApplication::translate("WizardPage", "The next page cannot be shown: %1")
                               .arg(QString::fromLocal8Bit(error.what())));
         return nullptr;
     }

@@ -126,15 +126,15 @@ QVariant MergeListModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     switch (section) {
     case FileNameColumn:
-        return QStringLiteral("File Name");
+        return QCoreApplication::translate("MergeListModel", "File Name");
     case SizeColumn:
-        return QStringLiteral("File Size");
+        return QCoreApplication::translate("MergeListModel", "File Size");
     case PagesColumn:
-        return QStringLiteral("No. of pages");
+        return QCoreApplication::translate("MergeListModel", "No. of pages");
     case PasswordColumn:
-        return QStringLiteral("Password");
+        return QCoreApplication::translate("MergeListModel", "Password");
     case RangeColumn:
-        return QStringLiteral("PDF Page Range");
+        return QCoreApplication::translate("MergeListModel", "PDF Page Range");
     }
     return {};
 }

@@ -18,6 +18,7 @@
 #include "merge/outputpage.h"
 #include "merge/settingsdialog.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -74,16 +75,16 @@ CTamberPDFMergeFilesDlg1::CTamberPDFMergeFilesDlg1(WizardPage* owner)
 
     Navigation nav;
     nav.help = HelpId;
-    nav.helpTooltip = QStringLiteral("Help for Velumarc");
+    nav.helpTooltip = QCoreApplication::translate("MergeListPage", "Help for Velumarc");
     nav.back = BackId;
     nav.next = NextId;
-    nav.nextTooltip = QStringLiteral("Click Next to continue the application");
+    nav.nextTooltip = QCoreApplication::translate("MergeListPage", "Click Next to continue the application");
     nav.close = CloseId;
     nav.busyLeaving = MergeTexts::Adding;
     addNavigation(nav);
     m_next = navigationButton(NextId);
-    m_stop = MakeButton(this, StopId, QStringLiteral("Stop"),
-                        QStringLiteral("Click Stop to stop the PDF merging process."), StopImage);
+    m_stop = MakeButton(this, StopId, QCoreApplication::translate("MergeListPage", "Stop"),
+                        QCoreApplication::translate("MergeListPage", "Click Stop to stop the PDF merging process."), StopImage);
     addNavigationWidget(m_stop, NextId);
     connectCommands();
 
@@ -95,7 +96,7 @@ CTamberPDFMergeFilesDlg1::CTamberPDFMergeFilesDlg1(WizardPage* owner)
 void CTamberPDFMergeFilesDlg1::buildControls()
 {
     auto* headingRow = new QHBoxLayout;
-    auto* heading = new QLabel(QStringLiteral("Select PDF file(s) to merge and click Merge Setting "
+    auto* heading = new QLabel(QCoreApplication::translate("MergeListPage", "Select PDF file(s) to merge and click Merge Setting "
                                               "button to specify PDF page range."),
                                this);
     heading->setObjectName(idName(HeadingId));
@@ -108,7 +109,7 @@ void CTamberPDFMergeFilesDlg1::buildControls()
     headingRow->addWidget(heading, 1);
     auto* helpIcon = new QToolButton(this);
     helpIcon->setObjectName(idName(HelpIconId));
-    helpIcon->setToolTip(QStringLiteral("Help for the software"));
+    helpIcon->setToolTip(QCoreApplication::translate("MergeListPage", "Help for the software"));
     helpIcon->setAccessibleName(helpIcon->toolTip());
     helpIcon->setIcon(Artwork::buttonIcon(InfoImage));
     helpIcon->setIconSize(QSize(20, 20));
@@ -157,7 +158,7 @@ QWidget* CTamberPDFMergeFilesDlg1::buildList()
 {
     m_table = new MergeListTable(this);
     m_table->setObjectName(idName(ListId));
-    m_table->setAccessibleName(QStringLiteral("PDF files to merge"));
+    m_table->setAccessibleName(QCoreApplication::translate("MergeListPage", "PDF files to merge"));
     m_table->setModel(m_rows);
     const int widths[] = {400, 100, 100, 100, 80};
     for (int column = 0; column < MergeListModel::ColumnCount; ++column)
@@ -195,7 +196,7 @@ void CTamberPDFMergeFilesDlg1::buildStatusStrip()
     m_progress->setTextVisible(false);
     m_progress->setFixedHeight(16);
     strip->addWidget(m_progress, 1);
-    m_counterLabel = new QLabel(QStringLiteral("Number of files:"), this);
+    m_counterLabel = new QLabel(QCoreApplication::translate("MergeListPage", "Number of files:"), this);
     m_counterLabel->setObjectName(idName(CounterLabelId));
     m_counter = new QLabel(this);
     m_counter->setObjectName(idName(CounterId));
@@ -203,7 +204,7 @@ void CTamberPDFMergeFilesDlg1::buildStatusStrip()
     strip->addWidget(m_counter);
     strip->addStretch(1);
     m_status =
-        new QLabel(QStringLiteral("Please wait while file is adding in the list....."), this);
+        new QLabel(QCoreApplication::translate("MergeListPage", "Please wait while file is adding in the list....."), this);
     m_status->setObjectName(idName(StatusId));
     strip->addWidget(m_status);
     // The strip keeps its height and the status line its place, whatever shows.
@@ -246,11 +247,11 @@ void CTamberPDFMergeFilesDlg1::connectCommands()
         connect(action, &QAction::triggered, this,
                 [this, command = std::move(command), adding] { handle(command, adding); });
     };
-    addMenuCommand(MenuPageRangeSettingId, QStringLiteral("Page Range Setting"),
+    addMenuCommand(MenuPageRangeSettingId, QCoreApplication::translate("MergeListPage", "Page Range Setting"),
                    [this] { pageRangeSettingClicked(); });
-    addMenuCommand(MenuRemoveFileId, QStringLiteral("Remove File"),
+    addMenuCommand(MenuRemoveFileId, QCoreApplication::translate("MergeListPage", "Remove File"),
                    [this] { removeFileClicked(); });
-    addMenuCommand(MenuRemoveAllId, QStringLiteral("Remove All"), [this] { removeAllClicked(); });
+    addMenuCommand(MenuRemoveAllId, QCoreApplication::translate("MergeListPage", "Remove All"), [this] { removeAllClicked(); });
     connect(m_table, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { handleEvenWhenBusy([this, at] { showContextMenu(at); }); });
 }

@@ -5,23 +5,24 @@
 #include "engine/pagejob.h"
 #include "inspect/sizetext.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 QString MergeTexts::EmptyListForMove(MoveCommand command)
 {
     const auto text = [](const char* operation) {
-        return QStringLiteral("Add PDF file(s) in the list to do the %1 operation")
-            .arg(QLatin1String(operation));
+        return QCoreApplication::translate("MergeTexts", "Add PDF file(s) in the list to do the %1 operation")
+            .arg(QCoreApplication::translate("MergeTexts", operation));
     };
     switch (command) {
     case MoveCommand::Up:
-        return text("Move Up");
+        return text(QT_TRANSLATE_NOOP("MergeTexts", "Move Up"));
     case MoveCommand::Down:
-        return text("Move Down");
+        return text(QT_TRANSLATE_NOOP("MergeTexts", "Move Down"));
     case MoveCommand::First:
-        return text("Move First");
+        return text(QT_TRANSLATE_NOOP("MergeTexts", "Move First"));
     case MoveCommand::Last:
-        return text("Move Last");
+        return text(QT_TRANSLATE_NOOP("MergeTexts", "Move Last"));
     }
     return {};
 }
@@ -35,14 +36,14 @@ QString MergeTexts::Completed(const QString& outputPath)
     if (target.contains(QLatin1Char('\'')))
         target = QString::fromLatin1(QUrl::fromLocalFile(outputPath).toEncoded())
                      .replace(QLatin1Char('\''), QLatin1String("%27"));
-    return QStringLiteral("Merging process of PDF files has been completed.Output PDF file "
+    return QCoreApplication::translate("MergeTexts", "Merging process of PDF files has been completed.Output PDF file "
                           "location is:<br><a href='%1'>%2</a>")
         .arg(target, outputPath.toHtmlEscaped());
 }
 
 QString MergeTexts::SelectNoPage(const QStringList& paths)
 {
-    return QStringLiteral("The pages chosen for these PDF files take none of their pages (for "
+    return QCoreApplication::translate("MergeTexts", "The pages chosen for these PDF files take none of their pages (for "
                           "example, the even pages of a one-page file). Please change their "
                           "merge settings:\n") +
            paths.join(QLatin1Char('\n'));
@@ -54,10 +55,10 @@ QString MergeTexts::OutcomeText(const MergeOutcome& outcome)
         return Completed(outcome.outputPath);
     // The reason names the input when there is one to name.
     if (!outcome.reason.isEmpty())
-        return Failed + QLatin1Char('\n') + outcome.reason;
+        return Failed.text() + QLatin1Char('\n') + outcome.reason;
     if (outcome.failedInput.isEmpty())
         return Failed;
-    return Failed + QLatin1Char('\n') + outcome.failedInput;
+    return Failed.text() + QLatin1Char('\n') + outcome.failedInput;
 }
 
 QString MergeTexts::OutputFormText(const OutputSettingsRefusal& refusal)

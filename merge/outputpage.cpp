@@ -18,6 +18,7 @@
 #include "merge/mergerunner.h"
 #include "merge/mergetexts.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -49,14 +50,13 @@ CTamberPDFMergePDFOutputPathDlg::CTamberPDFMergePDFOutputPathDlg(WizardPage* own
                                                                  std::vector<MergeItem> items)
     : WizardPage(owner, TemplateId), m_items(std::move(items))
 {
-    setAccessibleDescription(QStringLiteral(
-        "Merge PDF files, step 2 of 2: where the merged file goes, its description and password"));
+    setAccessibleDescription(QCoreApplication::translate("MergeOutputPage", "Merge PDF files, step 2 of 2: where the merged file goes, its description and password"));
     addTitleBar(MinimizeId, TitleCloseId, true);
     buildControls();
 
     Navigation nav;
     nav.help = HelpId;
-    nav.helpTooltip = QStringLiteral("Help for Velumarc");
+    nav.helpTooltip = QCoreApplication::translate("MergeOutputPage", "Help for Velumarc");
     nav.home = HomeId;
     nav.back = BackId;
     nav.close = CloseId;
@@ -64,7 +64,7 @@ CTamberPDFMergePDFOutputPathDlg::CTamberPDFMergePDFOutputPathDlg(WizardPage* own
     nav.busyClosing = Texts::StopToClose;
     addNavigation(nav);
     navigationButton(BackId)->setToolTip(
-        QStringLiteral("Click Back to get on the previous page of the software"));
+        QCoreApplication::translate("MergeOutputPage", "Click Back to get on the previous page of the software"));
     buildBottomRow();
 
     CleanWorkFolder();
@@ -83,7 +83,7 @@ void CTamberPDFMergePDFOutputPathDlg::buildControls()
 {
     auto* countRow = new QHBoxLayout;
     countRow->setSpacing(6);
-    countRow->addWidget(new QLabel(QStringLiteral("Total number of PDF files to merge:"), this));
+    countRow->addWidget(new QLabel(QCoreApplication::translate("MergeOutputPage", "Total number of PDF files to merge:"), this));
     m_fileCount = new QLabel(this);
     m_fileCount->setObjectName(idName(FileCountId));
     countRow->addWidget(m_fileCount);
@@ -103,10 +103,10 @@ void CTamberPDFMergePDFOutputPathDlg::buildControls()
     // The files' own bookmarks are kept in any case; this puts each file's
     // under one entry named after it. In line with the description's check
     // box, with room kept from the output group's caption below.
-    m_bookmarkEachFile = new QCheckBox(QStringLiteral("Add a bookmark for each &file"), this);
+    m_bookmarkEachFile = new QCheckBox(QCoreApplication::translate("MergeOutputPage", "Add a bookmark for each &file"), this);
     m_bookmarkEachFile->setObjectName(idName(BookmarkEachFileId));
     m_bookmarkEachFile->setToolTip(
-        QStringLiteral("Put the bookmarks of each file under one bookmark named after the file"));
+        QCoreApplication::translate("MergeOutputPage", "Put the bookmarks of each file under one bookmark named after the file"));
     auto* bookmarkRow = new QHBoxLayout;
     bookmarkRow->setContentsMargins(GroupContentIndent, 2, 0, 0);
     bookmarkRow->addWidget(m_bookmarkEachFile);
@@ -128,7 +128,7 @@ void CTamberPDFMergePDFOutputPathDlg::buildControls()
 QWidget* CTamberPDFMergePDFOutputPathDlg::buildOutputGroup()
 {
     auto* group = new QGroupBox(
-        QStringLiteral("Select output directory path to save the output PDF files"), this);
+        QCoreApplication::translate("MergeOutputPage", "Select output directory path to save the output PDF files"), this);
     group->setObjectName(idName(OutputGroupId));
     auto* column = new QVBoxLayout(group);
 
@@ -141,8 +141,8 @@ QWidget* CTamberPDFMergePDFOutputPathDlg::buildOutputGroup()
     m_folder->setAccessibleName(group->title());
     QPushButton* browse =
         MakeButton(group, BrowseId, QStringLiteral("....."),
-                   QStringLiteral("Select directory path to save output PDF file"));
-    browse->setAccessibleName(QStringLiteral("Browse for the output folder"));
+                   QCoreApplication::translate("MergeOutputPage", "Select directory path to save output PDF file"));
+    browse->setAccessibleName(QCoreApplication::translate("MergeOutputPage", "Browse for the output folder"));
     browse->setMinimumWidth(0);
     browse->setStyleSheet(QStringLiteral("min-width: 0; padding: 3px 8px;"));
     onClicked(
@@ -152,7 +152,7 @@ QWidget* CTamberPDFMergePDFOutputPathDlg::buildOutputGroup()
     column->addLayout(folderRow);
 
     auto* nameRow = new QHBoxLayout;
-    auto* nameLabel = new QLabel(QStringLiteral("Output PDF file n&ame:"), group);
+    auto* nameLabel = new QLabel(QCoreApplication::translate("MergeOutputPage", "Output PDF file n&ame:"), group);
     m_name = new QLineEdit(group);
     m_name->setObjectName(idName(NameId));
     nameLabel->setBuddy(m_name);
@@ -161,7 +161,7 @@ QWidget* CTamberPDFMergePDFOutputPathDlg::buildOutputGroup()
     column->addLayout(nameRow);
 
     m_protect = new QCheckBox(
-        QStringLiteral("User Pass&word (Require a password to open a document)"), group);
+        QCoreApplication::translate("MergeOutputPage", "User Pass&word (Require a password to open a document)"), group);
     m_protect->setObjectName(idName(ProtectId));
     connect(m_protect, &QCheckBox::toggled, this, [this] { applyPasswordEnabling(); });
     column->addWidget(m_protect);
@@ -172,12 +172,12 @@ QWidget* CTamberPDFMergePDFOutputPathDlg::buildOutputGroup()
 
 void CTamberPDFMergePDFOutputPathDlg::buildBottomRow()
 {
-    m_merge = MakeButton(this, MergeId, QStringLiteral("&Merge"),
-                         QStringLiteral("Click Merge to combine PDF documents into single PDF "
+    m_merge = MakeButton(this, MergeId, QCoreApplication::translate("MergeOutputPage", "&Merge"),
+                         QCoreApplication::translate("MergeOutputPage", "Click Merge to combine PDF documents into single PDF "
                                         "document"),
                          182);
-    m_stop = MakeButton(this, StopId, QStringLiteral("S&top"),
-                        QStringLiteral("Click Stop to abort the PDF merging process."), StopImage);
+    m_stop = MakeButton(this, StopId, QCoreApplication::translate("MergeOutputPage", "S&top"),
+                        QCoreApplication::translate("MergeOutputPage", "Click Stop to abort the PDF merging process."), StopImage);
     onClicked(
         m_merge, [this] { mergeClicked(); }, Texts::StopToClose);
     connect(m_stop, &QPushButton::clicked, this,
@@ -190,7 +190,7 @@ void CTamberPDFMergePDFOutputPathDlg::buildBottomRow()
     // when a run starts.
     m_animation = new BusyAnimation(AnimationId, this);
     m_animation->setBackground(AnimationBackground);
-    m_status = new QLabel(QStringLiteral("Please wait for the running process.."), this);
+    m_status = new QLabel(QCoreApplication::translate("MergeOutputPage", "Please wait for the running process.."), this);
     m_status->setObjectName(idName(StatusId));
     m_runCount = new QLabel(this);
     m_runCount->setObjectName(idName(FileCountTextId));
@@ -290,7 +290,7 @@ MergeOutcome CTamberPDFMergePDFOutputPathDlg::runMerge(const MergeSession::Plan&
     setBusyLook(true);
     const int files = int(plan.job.items.size());
     const auto showFile = [this, files](int file) {
-        m_runCount->setText(QStringLiteral("file %1 of %2").arg(file).arg(files));
+        m_runCount->setText(QCoreApplication::translate("MergeOutputPage", "file %1 of %2").arg(file).arg(files));
     };
     showFile(0);
     WindowRunContext run(this, m_stopRequested, showFile);

@@ -6,6 +6,9 @@
 #include "merge/mergetexts.h"
 #include "thumbnails/pagethumbnaillist.h"
 
+#include "common/lazytext.h"
+
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +33,8 @@ const QSize DefaultSize(700, 540);
 
 constexpr int OkImage = 184;
 constexpr int CancelImage = 160;
-const QString Caption = QStringLiteral("PDF File Merge Setting");
+constexpr LazyText Caption{"MergeSettingsDialog",
+                           QT_TRANSLATE_NOOP("MergeSettingsDialog", "PDF File Merge Setting")};
 
 QRadioButton* makeChoice(QWidget* parent, QButtonGroup* group, int id, const QString& text)
 {
@@ -67,7 +71,7 @@ CTamberMergeFileSettingsDlg::CTamberMergeFileSettingsDlg(const QString& path, in
 {
     setObjectName(QString::number(TemplateId));
     setWindowTitle(Caption);
-    addTitleBar(0, CloseId, false, QStringLiteral("Close"), Caption);
+    addTitleBar(0, CloseId, false, QCoreApplication::translate("MergeSettingsDialog", "Close"), Caption);
     body()->setSpacing(8);
     buildControls();
     fill(std::max(pageCount, 0));
@@ -101,7 +105,7 @@ void CTamberMergeFileSettingsDlg::done(int result)
 void CTamberMergeFileSettingsDlg::buildControls()
 {
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(new QLabel(QStringLiteral("Selected PDF file:"), this));
+    fileRow->addWidget(new QLabel(QCoreApplication::translate("MergeSettingsDialog", "Selected PDF file:"), this));
     auto* link = new LinkLabel(PathLinkId, this);
     // A deep path is cut in the middle rather than made the dialog's width.
     link->setTextElidedInTheMiddle(m_path);
@@ -118,9 +122,9 @@ void CTamberMergeFileSettingsDlg::buildControls()
             applyEnabling();
     });
 
-    QPushButton* ok = MakeButton(this, OkId, QStringLiteral("OK"), QStringLiteral("OK"), OkImage);
+    QPushButton* ok = MakeButton(this, OkId, QCoreApplication::translate("MergeSettingsDialog", "OK"), QCoreApplication::translate("MergeSettingsDialog", "OK"), OkImage);
     QPushButton* cancel =
-        MakeButton(this, CancelId, QStringLiteral("Cancel"), QStringLiteral("Close"), CancelImage);
+        MakeButton(this, CancelId, QCoreApplication::translate("MergeSettingsDialog", "Cancel"), QCoreApplication::translate("MergeSettingsDialog", "Close"), CancelImage);
     connect(ok, &QPushButton::clicked, this, [this] { okClicked(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -134,13 +138,13 @@ QWidget* CTamberMergeFileSettingsDlg::buildFixedChoices()
 {
     auto* frame = new QGroupBox(this);
     auto* grid = new QGridLayout(frame);
-    m_allPages = makeChoice(frame, m_choices, AllPagesId, QStringLiteral("All Pages"));
+    m_allPages = makeChoice(frame, m_choices, AllPagesId, QCoreApplication::translate("MergeSettingsDialog", "All Pages"));
     grid->addWidget(m_allPages, 0, 0);
-    grid->addWidget(makeChoice(frame, m_choices, EvenPagesId, QStringLiteral("Select Even Pages")),
+    grid->addWidget(makeChoice(frame, m_choices, EvenPagesId, QCoreApplication::translate("MergeSettingsDialog", "Select Even Pages")),
                     0, 1);
-    grid->addWidget(makeChoice(frame, m_choices, OddPagesId, QStringLiteral("Select Odd Pages")), 0,
+    grid->addWidget(makeChoice(frame, m_choices, OddPagesId, QCoreApplication::translate("MergeSettingsDialog", "Select Odd Pages")), 0,
                     2);
-    m_applyToAll = new QCheckBox(QStringLiteral("Apply this setting to all PDF file(s)"), frame);
+    m_applyToAll = new QCheckBox(QCoreApplication::translate("MergeSettingsDialog", "Apply this setting to all PDF file(s)"), frame);
     m_applyToAll->setObjectName(QString::number(ApplyToAllId));
     grid->addWidget(m_applyToAll, 1, 0, 1, 3);
     return frame;
@@ -155,7 +159,7 @@ QWidget* CTamberMergeFileSettingsDlg::buildListChoices()
     // Ranges: From and To, the list of ranges and its buttons.
     auto* ranges = new QVBoxLayout;
     ranges->addWidget(
-        makeChoice(frame, m_choices, PageRangeId, QStringLiteral("Select Page Range")));
+        makeChoice(frame, m_choices, PageRangeId, QCoreApplication::translate("MergeSettingsDialog", "Select Page Range")));
     auto* bounds = new QHBoxLayout;
     const auto pageBox = [frame, bounds](int id, const QString& caption) {
         auto* label = new QLabel(caption, frame);
@@ -169,15 +173,15 @@ QWidget* CTamberMergeFileSettingsDlg::buildListChoices()
         bounds->addWidget(box);
         return box;
     };
-    m_from = pageBox(FromId, QStringLiteral("From:"));
-    m_to = pageBox(ToId, QStringLiteral("To:"));
+    m_from = pageBox(FromId, QCoreApplication::translate("MergeSettingsDialog", "From:"));
+    m_to = pageBox(ToId, QCoreApplication::translate("MergeSettingsDialog", "To:"));
     bounds->addStretch(1);
     ranges->addLayout(bounds);
 
     m_ranges = new QTableWidget(0, 2, frame);
     m_ranges->setObjectName(QString::number(RangeListId));
-    m_ranges->setAccessibleName(QStringLiteral("Page ranges"));
-    m_ranges->setHorizontalHeaderLabels({QStringLiteral("From Page"), QStringLiteral("To Page")});
+    m_ranges->setAccessibleName(QCoreApplication::translate("MergeSettingsDialog", "Page ranges"));
+    m_ranges->setHorizontalHeaderLabels({QCoreApplication::translate("MergeSettingsDialog", "From Page"), QCoreApplication::translate("MergeSettingsDialog", "To Page")});
     m_ranges->setColumnWidth(0, 100);
     m_ranges->setColumnWidth(1, 100);
     m_ranges->verticalHeader()->hide();
@@ -188,10 +192,10 @@ QWidget* CTamberMergeFileSettingsDlg::buildListChoices()
     m_ranges->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ranges->addWidget(m_ranges, 1);
 
-    m_addRange = MakeButton(frame, AddRangeId, QStringLiteral("Add"),
-                            QStringLiteral("Add page range in the list"));
-    m_removeRange = MakeButton(frame, RemoveRangeId, QStringLiteral("Remove"),
-                               QStringLiteral("Remove page range from the list"));
+    m_addRange = MakeButton(frame, AddRangeId, QCoreApplication::translate("MergeSettingsDialog", "Add"),
+                            QCoreApplication::translate("MergeSettingsDialog", "Add page range in the list"));
+    m_removeRange = MakeButton(frame, RemoveRangeId, QCoreApplication::translate("MergeSettingsDialog", "Remove"),
+                               QCoreApplication::translate("MergeSettingsDialog", "Remove page range from the list"));
     connect(m_addRange, &QPushButton::clicked, this, [this] { addRange(); });
     connect(m_removeRange, &QPushButton::clicked, this, [this] { removeRanges(); });
     auto* rangeButtons = new QHBoxLayout;
@@ -205,7 +209,7 @@ QWidget* CTamberMergeFileSettingsDlg::buildListChoices()
     // Single pages ticked in a list.
     auto* pages = new QVBoxLayout;
     pages->addWidget(
-        makeChoice(frame, m_choices, PdfFilePagesId, QStringLiteral("Select PDF File Pages")));
+        makeChoice(frame, m_choices, PdfFilePagesId, QCoreApplication::translate("MergeSettingsDialog", "Select PDF File Pages")));
     m_pages = new PageThumbnailList(frame);
     m_pages->setObjectName(QString::number(PageListId));
     m_pages->setViewMode(QListView::ListMode);
@@ -214,12 +218,12 @@ QWidget* CTamberMergeFileSettingsDlg::buildListChoices()
     m_pages->setResizeMode(QListView::Adjust);
     m_pages->setUniformItemSizes(true);
     m_pages->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_pages->setAccessibleName(QStringLiteral("Pages"));
+    m_pages->setAccessibleName(QCoreApplication::translate("MergeSettingsDialog", "Pages"));
     pages->addWidget(m_pages, 1);
-    m_invert = MakeButton(frame, InvertId, QStringLiteral("Invert Selection"),
-                          QStringLiteral("Invert pages selection in the list"));
-    m_deselectAll = MakeButton(frame, DeselectAllId, QStringLiteral("Deselect All"),
-                               QStringLiteral("DeSelect pages in the list"));
+    m_invert = MakeButton(frame, InvertId, QCoreApplication::translate("MergeSettingsDialog", "Invert Selection"),
+                          QCoreApplication::translate("MergeSettingsDialog", "Invert pages selection in the list"));
+    m_deselectAll = MakeButton(frame, DeselectAllId, QCoreApplication::translate("MergeSettingsDialog", "Deselect All"),
+                               QCoreApplication::translate("MergeSettingsDialog", "DeSelect pages in the list"));
     connect(m_invert, &QPushButton::clicked, this, [this] { invertPages(); });
     connect(m_deselectAll, &QPushButton::clicked, this, [this] { deselectAllPages(); });
     auto* pageButtons = new QHBoxLayout;

@@ -19,6 +19,8 @@ for path in \
   ./usr/bin/velumarc-cli \
   "./usr/lib/$multiarch/velumarc/libTamberlanePDF.so" \
   ./usr/share/velumarc/Velumarc.html \
+  ./usr/share/velumarc/translations/velumarc_de.qm \
+  ./usr/share/velumarc/translations/velumarc_ar.qm \
   "./usr/share/applications/$id.desktop" \
   "./usr/share/metainfo/$id.metainfo.xml" \
   "./usr/share/icons/hicolor/scalable/apps/$id.svg" \

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libpodofo-dev libssl-dev zlib1g-dev
   libqpdf-dev qpdf
   libpoppler-qt6-dev

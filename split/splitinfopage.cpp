@@ -7,6 +7,7 @@
 #include "kit/shellactions.h"
 #include "split/splitoptionspage.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -22,7 +23,7 @@ QHBoxLayout* MakeFileNameRow(WizardPage* page, const QString& path, int linkId, 
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    auto* label = new QLabel(QStringLiteral("PDF File Name:"), page);
+    auto* label = new QLabel(QCoreApplication::translate("SplitInfoPage", "PDF File Name:"), page);
     if (labelId != 0)
         label->setObjectName(QString::number(labelId));
     auto* link = new LinkLabel(linkId, page);
@@ -43,10 +44,10 @@ CTamberPDFFileSplitInfoDlg::CTamberPDFFileSplitInfoDlg(WizardPage* owner, const 
     m_file.encrypted = false;
     m_file.unreadable = false;
     setAccessibleDescription(
-        QStringLiteral("Split PDF file, step 2 of 4: about the file to split"));
+        QCoreApplication::translate("SplitInfoPage", "Split PDF file, step 2 of 4: about the file to split"));
     addTitleBar(MinimizeId, TitleCloseId, true);
 
-    auto* group = new QGroupBox(QStringLiteral("Selected PDF File Information"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("SplitInfoPage", "Selected PDF File Information"), this);
     auto* form = new QFormLayout(group);
     form->setHorizontalSpacing(16);
     form->setVerticalSpacing(12);
@@ -61,10 +62,10 @@ CTamberPDFFileSplitInfoDlg::CTamberPDFFileSplitInfoDlg(WizardPage* owner, const 
     m_pageCount->setObjectName(QString::number(PageCountId));
     // Each caption is its value's buddy, so a screen reader hears them together.
     for (const auto& [caption, value] :
-         {std::pair<QString, QLabel*>{QStringLiteral("PDF File Location:"), m_location},
-          {QStringLiteral("PDF File Name:"), m_name},
-          {QStringLiteral("PDF File Size:"), m_size},
-          {QStringLiteral("No. of Pages:"), m_pageCount}}) {
+         {std::pair<QString, QLabel*>{QCoreApplication::translate("SplitInfoPage", "PDF File Location:"), m_location},
+          {QCoreApplication::translate("SplitInfoPage", "PDF File Name:"), m_name},
+          {QCoreApplication::translate("SplitInfoPage", "PDF File Size:"), m_size},
+          {QCoreApplication::translate("SplitInfoPage", "No. of Pages:"), m_pageCount}}) {
         auto* label = new QLabel(caption, group);
         label->setBuddy(value);
         form->addRow(label, value);

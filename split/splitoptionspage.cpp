@@ -8,6 +8,7 @@
 #include "split/splitrunpage.h"
 #include "split/splittexts.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -35,8 +36,7 @@ QString CTamberPDFSplitOptionsDlg::helpText(SplitMode mode)
 {
     switch (mode) {
     case SplitMode::PageRange:
-        return QStringLiteral(
-            "Select this option to split original PDF file into different page range where "
+        return QCoreApplication::translate("SplitOptionsPage", "Select this option to split original PDF file into different page range where "
             "semicolon denotes separate output PDF files,comma extracts specified pages from the "
             "original PDF file,and hyphen denotes a page range.For example:\n"
             " 4;8; = Create separate PDF files in which first PDF file contain only page number 4 "
@@ -46,24 +46,21 @@ QString CTamberPDFSplitOptionsDlg::helpText(SplitMode mode)
             "7; = Create PDF file which contain only page number 7 of the original PDF file.\n"
             "1-9; = Create PDF file which contain 9 intial pages of the original PDF file.");
     case SplitMode::FileSize:
-        return QStringLiteral(
-            "Select this option to split original PDF file into output PDF files according to "
+        return QCoreApplication::translate("SplitOptionsPage", "Select this option to split original PDF file into output PDF files according to "
             "given size in KB.For example if  original PDF file size is 200KB and you entered "
             "50KB then 4 PDF files each having size 50KB will be generated as output.");
     case SplitMode::PageCount:
-        return QStringLiteral(
-            "Select this option to split original PDF file into given number of pages.For "
+        return QCoreApplication::translate("SplitOptionsPage", "Select this option to split original PDF file into given number of pages.For "
             "example if number of pages entered is 4, then the original PDF file will get split "
             "into multiple PDF files in which each output PDF file contain 4 pages.");
     case SplitMode::EvenPages:
-        return QStringLiteral("Select this option to create new PDF file which contain only even "
+        return QCoreApplication::translate("SplitOptionsPage", "Select this option to create new PDF file which contain only even "
                               "pages of the original PDF file.");
     case SplitMode::OddPages:
-        return QStringLiteral("Select this option to create new PDF file which contain only odd "
+        return QCoreApplication::translate("SplitOptionsPage", "Select this option to create new PDF file which contain only odd "
                               "pages of the original PDF file.");
     case SplitMode::Bookmarks:
-        return QStringLiteral(
-            "Select this option to split original PDF file at its bookmarks: a new output PDF "
+        return QCoreApplication::translate("SplitOptionsPage", "Select this option to split original PDF file at its bookmarks: a new output PDF "
             "file starts at every page that a bookmark of the chosen level or above points to, "
             "and is named after that bookmark. For example, if level 1 is chosen and the "
             "bookmarks \"Introduction\" and \"Utilities\" point to pages 3 and 9 of a file "
@@ -76,25 +73,25 @@ QString CTamberPDFSplitOptionsDlg::helpText(SplitMode mode)
 CTamberPDFSplitOptionsDlg::CTamberPDFSplitOptionsDlg(WizardPage* owner, const PdfFileInfo& file)
     : WizardPage(owner, TemplateId), m_file(file)
 {
-    setAccessibleDescription(QStringLiteral("Split PDF file, step 3 of 4: how to split it"));
+    setAccessibleDescription(QCoreApplication::translate("SplitOptionsPage", "Split PDF file, step 3 of 4: how to split it"));
     addTitleBar(MinimizeId, TitleCloseId, true);
 
     body()->addLayout(MakeFileNameRow(this, m_file.path, NameLinkId));
 
-    auto* group = new QGroupBox(QStringLiteral("Select PDF Split Options"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("SplitOptionsPage", "Select PDF Split Options"), this);
     m_grid = new QGridLayout(group);
     m_grid->setHorizontalSpacing(8);
     m_grid->setVerticalSpacing(10);
     m_grid->setColumnStretch(2, 1);
     addMode(SplitMode::PageCount, PageCountRadioId,
-            QStringLiteral("Split PDF file by number of &pages"), PageCountInfoId, PageCountEditId);
-    addMode(SplitMode::FileSize, FileSizeRadioId, QStringLiteral("Split PDF file by si&ze(KB)"),
+            QCoreApplication::translate("SplitOptionsPage", "Split PDF file by number of &pages"), PageCountInfoId, PageCountEditId);
+    addMode(SplitMode::FileSize, FileSizeRadioId, QCoreApplication::translate("SplitOptionsPage", "Split PDF file by si&ze(KB)"),
             FileSizeInfoId, FileSizeEditId);
-    addMode(SplitMode::PageRange, PageRangeRadioId, QStringLiteral("Split PDF file by page &range"),
+    addMode(SplitMode::PageRange, PageRangeRadioId, QCoreApplication::translate("SplitOptionsPage", "Split PDF file by page &range"),
             PageRangeInfoId, PageRangeEditId);
-    addMode(SplitMode::EvenPages, EvenPagesRadioId, QStringLiteral("Split PDF file by &even pages"),
+    addMode(SplitMode::EvenPages, EvenPagesRadioId, QCoreApplication::translate("SplitOptionsPage", "Split PDF file by &even pages"),
             EvenPagesInfoId, 0);
-    addMode(SplitMode::OddPages, OddPagesRadioId, QStringLiteral("Split PDF file by o&dd pages"),
+    addMode(SplitMode::OddPages, OddPagesRadioId, QCoreApplication::translate("SplitOptionsPage", "Split PDF file by o&dd pages"),
             OddPagesInfoId, 0);
     addBookmarksMode();
     body()->addSpacing(10);
@@ -107,11 +104,11 @@ CTamberPDFSplitOptionsDlg::CTamberPDFSplitOptionsDlg(WizardPage* owner, const Pd
 
     Navigation nav;
     nav.help = HelpId;
-    nav.helpTooltip = QStringLiteral("Help for the software");
+    nav.helpTooltip = QCoreApplication::translate("SplitOptionsPage", "Help for the software");
     nav.home = HomeId;
     nav.back = BackId;
     nav.next = NextId;
-    nav.nextTooltip = QStringLiteral("Click next to continue the process....");
+    nav.nextTooltip = QCoreApplication::translate("SplitOptionsPage", "Click next to continue the process....");
     nav.close = CloseId;
     addNavigation(nav);
 }
@@ -131,7 +128,7 @@ void CTamberPDFSplitOptionsDlg::addMode(SplitMode mode, int radioId, const QStri
     controls.info->setIcon(Artwork::buttonIcon(167));
     controls.info->setAutoRaise(true);
     const QString shown = QString(caption).remove(u'&');
-    controls.info->setAccessibleName(QStringLiteral("Help on: ") + shown);
+    controls.info->setAccessibleName(QCoreApplication::translate("SplitOptionsPage", "Help on: %1").arg(shown));
     const QString tip = wrappedTip(helpText(mode));
     controls.info->setToolTip(tip);
     // Pressing it shows its help at once instead of waiting for the pointer to rest.
@@ -156,19 +153,19 @@ void CTamberPDFSplitOptionsDlg::addMode(SplitMode mode, int radioId, const QStri
 
 void CTamberPDFSplitOptionsDlg::addBookmarksMode()
 {
-    const QString caption = QStringLiteral("Split PDF file by bookmarks");
+    const QString caption = QCoreApplication::translate("SplitOptionsPage", "Split PDF file by bookmarks");
     addMode(SplitMode::Bookmarks, BookmarksRadioId, caption, BookmarksInfoId, 0);
     auto* group = static_cast<QWidget*>(m_grid->parent());
     m_levels = new QComboBox(group);
     m_levels->setObjectName(QString::number(BookmarkLevelListId));
-    m_levels->setAccessibleName(QStringLiteral("Bookmark level"));
+    m_levels->setAccessibleName(QCoreApplication::translate("SplitOptionsPage", "Bookmark level"));
     // The outline of the file the split reads, which for a protected file is
     // its unprotected copy.
     const QString source = m_file.workingCopy.isEmpty() ? m_file.path : m_file.workingCopy;
     const int depth = ReadPdfOutlineDepth(source);
     for (int level = 1; level <= depth; ++level)
-        m_levels->addItem(level == 1 ? QStringLiteral("Level 1 (top)")
-                                     : QStringLiteral("Level %1").arg(level),
+        m_levels->addItem(level == 1 ? QCoreApplication::translate("SplitOptionsPage", "Level 1 (top)")
+                                     : QCoreApplication::translate("SplitOptionsPage", "Level %1").arg(level),
                           level);
     QRadioButton* radio = m_modes[SplitMode::Bookmarks].radio;
     if (depth == 0) {

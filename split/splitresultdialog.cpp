@@ -3,6 +3,7 @@
 #include "kit/linklabel.h"
 #include "kit/shellactions.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,16 +24,20 @@ constexpr int NamesShownAtMost = 10;
 QString CTamberPDFOutputSplitFilesDlg::headline(const QStringList& missingFiles)
 {
     if (missingFiles.isEmpty())
-        return QStringLiteral("PDF Splitting process is completed successfully.");
+        return QCoreApplication::translate("SplitResultDialog", "PDF Splitting process is completed successfully.");
     QStringList names;
     for (const QString& path : missingFiles.mid(0, NamesShownAtMost))
         names << QFileInfo(path).fileName();
-    QString text = QStringLiteral("PDF Splitting process is completed, but these output PDF files "
-                                  "could not be written: %1")
-                       .arg(names.join(QStringLiteral(", ")));
+    const QString shown = names.join(QStringLiteral(", "));
     if (missingFiles.size() > NamesShownAtMost)
-        text += QStringLiteral(" and %1 more").arg(missingFiles.size() - NamesShownAtMost);
-    return text + u'.';
+        return QCoreApplication::translate("SplitResultDialog",
+                                           "PDF Splitting process is completed, but these output "
+                                           "PDF files could not be written: %1 and %2 more.")
+            .arg(shown, QString::number(missingFiles.size() - NamesShownAtMost));
+    return QCoreApplication::translate("SplitResultDialog",
+                                       "PDF Splitting process is completed, but these output PDF "
+                                       "files could not be written: %1.")
+        .arg(shown);
 }
 
 QString CTamberPDFOutputSplitFilesDlg::headline(const QStringList& outputFiles,
@@ -43,10 +48,10 @@ QString CTamberPDFOutputSplitFilesDlg::headline(const QStringList& outputFiles,
     const QLocale numbers(QLocale::English);
     const QString written = numbers.toString(outputFiles.size());
     if (ending.planned)
-        return QStringLiteral("PDF Splitting process is stopped: %1 of %2 output PDF files were "
+        return QCoreApplication::translate("SplitResultDialog", "PDF Splitting process is stopped: %1 of %2 output PDF files were "
                               "written.")
             .arg(written, numbers.toString(*ending.planned));
-    return QStringLiteral("PDF Splitting process is stopped: %1 output PDF files were written.")
+    return QCoreApplication::translate("SplitResultDialog", "PDF Splitting process is stopped: %1 output PDF files were written.")
         .arg(written);
 }
 
@@ -60,10 +65,10 @@ CTamberPDFOutputSplitFilesDlg::CTamberPDFOutputSplitFilesDlg(const QStringList& 
 {
     setObjectName(QString::number(TemplateId));
     setModal(true);
-    addTitleBar(0, CloseId, false, QStringLiteral("Close"));
+    addTitleBar(0, CloseId, false, QCoreApplication::translate("SplitResultDialog", "Close"));
     setFixedWidth(560);
     body()->setSpacing(10);
-    setAccessibleDescription(QStringLiteral("Split, done: the output PDF files written"));
+    setAccessibleDescription(QCoreApplication::translate("SplitResultDialog", "Split, done: the output PDF files written"));
     setEscapeRejects(true);
 
     auto* headline = new QLabel(
@@ -90,24 +95,24 @@ CTamberPDFOutputSplitFilesDlg::CTamberPDFOutputSplitFilesDlg(const QStringList& 
         value->setAccessibleName(caption + u' ' + value->text());
         form->addRow(label, value);
     };
-    addRow(QStringLiteral("Source PDF File:"), source);
-    addRow(QStringLiteral("Split PDF File Location:"), folder);
-    addRow(QStringLiteral("Total Number of output PDF files:"), count);
+    addRow(QCoreApplication::translate("SplitResultDialog", "Source PDF File:"), source);
+    addRow(QCoreApplication::translate("SplitResultDialog", "Split PDF File Location:"), folder);
+    addRow(QCoreApplication::translate("SplitResultDialog", "Total Number of output PDF files:"), count);
     body()->addLayout(form);
     connect(source, &LinkLabel::linkClicked, this, [this] { Shell::open(m_sourcePath, this); });
     connect(folder, &LinkLabel::linkClicked, this, [this] { Shell::open(m_location, this); });
 
     m_list = new QTableWidget(this);
     m_list->setObjectName(QString::number(ListId));
-    m_list->setAccessibleName(QStringLiteral("Output PDF files"));
+    m_list->setAccessibleName(QCoreApplication::translate("SplitResultDialog", "Output PDF files"));
     m_list->setAccessibleDescription(
-        QStringLiteral("In %1; Enter or a double click opens one").arg(location));
+        QCoreApplication::translate("SplitResultDialog", "In %1; Enter or a double click opens one").arg(location));
     fillList(outputFiles);
     body()->addWidget(m_list, 1);
     connect(m_list, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { openOutput(row); });
 
-    QPushButton* ok = MakeButton(this, OkId, QStringLiteral("&OK"), QStringLiteral("OK"), 184);
+    QPushButton* ok = MakeButton(this, OkId, QCoreApplication::translate("SplitResultDialog", "&OK"), QCoreApplication::translate("SplitResultDialog", "OK"), 184);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -120,7 +125,7 @@ void CTamberPDFOutputSplitFilesDlg::fillList(const QStringList& outputFiles)
 {
     m_list->setColumnCount(2);
     m_list->setHorizontalHeaderLabels(
-        {QStringLiteral("File No."), QStringLiteral("Splitted PDF Files Names")});
+        {QCoreApplication::translate("SplitResultDialog", "File No."), QCoreApplication::translate("SplitResultDialog", "Splitted PDF Files Names")});
     m_list->setColumnWidth(0, 50);
     m_list->setColumnWidth(1, 420);
     m_list->horizontalHeader()->setStretchLastSection(true);

@@ -15,6 +15,9 @@
 #include "split/splitsession.h"
 #include "split/splittexts.h"
 
+#include "common/lazytext.h"
+
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -30,9 +33,10 @@
 namespace
 {
 
-const QString SplitBusy =
-    QStringLiteral("Please wait,while PDF splitting process is in progress....");
-const QString StopQuestion = QStringLiteral("Do you want to stop the PDF Splitting process?");
+constexpr LazyText SplitBusy{"SplitRunPage", QT_TRANSLATE_NOOP("SplitRunPage",
+    "Please wait,while PDF splitting process is in progress....")};
+constexpr LazyText StopQuestion{
+    "SplitRunPage", QT_TRANSLATE_NOOP("SplitRunPage", "Do you want to stop the PDF Splitting process?")};
 
 bool hasOneOutput(SplitMode mode)
 {
@@ -45,8 +49,7 @@ CTamberFinalPDFSplitDlg::CTamberFinalPDFSplitDlg(WizardPage* owner, const PdfFil
                                                  SplitMode mode, const SplitParameters& parameters)
     : WizardPage(owner, TemplateId), m_file(file), m_mode(mode), m_parameters(parameters)
 {
-    setAccessibleDescription(QStringLiteral(
-        "Split PDF file, step 4 of 4: where the outputs go, their description and password"));
+    setAccessibleDescription(QCoreApplication::translate("SplitRunPage", "Split PDF file, step 4 of 4: where the outputs go, their description and password"));
     addTitleBar(MinimizeId, TitleCloseId, true);
     body()->setSpacing(6);
 
@@ -65,11 +68,11 @@ CTamberFinalPDFSplitDlg::CTamberFinalPDFSplitDlg(WizardPage* owner, const PdfFil
 
     Navigation nav;
     nav.help = HelpId;
-    nav.helpTooltip = QStringLiteral("Help for the software");
+    nav.helpTooltip = QCoreApplication::translate("SplitRunPage", "Help for the software");
     nav.home = HomeId;
     nav.back = BackId;
     nav.close = CloseId;
-    nav.busyLeaving = QStringLiteral("Please wait while PDF splitting process is running.");
+    nav.busyLeaving = QCoreApplication::translate("SplitRunPage", "Please wait while PDF splitting process is running.");
     nav.busyClosing = Texts::StopToClose;
     addNavigation(nav);
 
@@ -87,7 +90,7 @@ QWidget* CTamberFinalPDFSplitDlg::buildDestination()
 {
     auto* group = new QGroupBox(this);
     group->setObjectName(QString::number(DestinationGroupId));
-    group->setTitle(QStringLiteral("Select destination path to save the splitted PDF files"));
+    group->setTitle(QCoreApplication::translate("SplitRunPage", "Select destination path to save the splitted PDF files"));
     auto* grid = new QGridLayout(group);
     // The outputs go beside the source unless the user says otherwise.
     m_folder = new QLineEdit(QFileInfo(m_file.path).absolutePath(), group);
@@ -95,11 +98,11 @@ QWidget* CTamberFinalPDFSplitDlg::buildDestination()
     // The group's title is the folder edit's label.
     m_folder->setAccessibleName(group->title());
     m_browse = MakeButton(group, BrowseId, QStringLiteral("....."),
-                          QStringLiteral("Select destination path to save output PDF files"), 185);
-    m_browse->setAccessibleName(QStringLiteral("Browse for the output folder"));
+                          QCoreApplication::translate("SplitRunPage", "Select destination path to save output PDF files"), 185);
+    m_browse->setAccessibleName(QCoreApplication::translate("SplitRunPage", "Browse for the output folder"));
     m_browse->setStyleSheet(QStringLiteral("min-width: 0px; padding: 4px 6px;"));
     onClicked(m_browse, [this] { browseForFolder(); });
-    auto* nameLabel = new QLabel(QStringLiteral("Output PDF file n&ame:"), group);
+    auto* nameLabel = new QLabel(QCoreApplication::translate("SplitRunPage", "Output PDF file n&ame:"), group);
     m_fileName = new QLineEdit(QStringLiteral("Split.pdf"), group);
     m_fileName->setObjectName(QString::number(FileNameEditId));
     nameLabel->setBuddy(m_fileName);
@@ -114,16 +117,16 @@ QWidget* CTamberFinalPDFSplitDlg::buildDestination()
 
 QGroupBox* CTamberFinalPDFSplitDlg::buildPassword()
 {
-    auto* group = new QGroupBox(QStringLiteral("Apply password on the output PDF file(s)"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("SplitRunPage", "Apply password on the output PDF file(s)"), this);
     group->setObjectName(QString::number(PasswordGroupId));
     auto* grid = new QGridLayout(group);
     grid->setVerticalSpacing(4);
     m_keepPassword = MakeRadio(group, KeepPasswordId,
-                               QStringLiteral("Apply &existing password in the output PDF file(s)"));
+                               QCoreApplication::translate("SplitRunPage", "Apply &existing password in the output PDF file(s)"));
     m_noPassword = MakeRadio(group, NoPasswordId,
-                             QStringLiteral("Apply no &password in the output PDF file(s)"));
+                             QCoreApplication::translate("SplitRunPage", "Apply no &password in the output PDF file(s)"));
     m_newPassword = MakeRadio(group, NewPasswordId,
-                              QStringLiteral("Apply new Passwo&rd in the output PDF file(s)"));
+                              QCoreApplication::translate("SplitRunPage", "Apply new Passwo&rd in the output PDF file(s)"));
     m_password = new PasswordEntry(group);
     grid->addWidget(m_keepPassword, 0, 0);
     grid->addWidget(m_noPassword, 1, 0);
@@ -139,7 +142,7 @@ QGroupBox* CTamberFinalPDFSplitDlg::buildPassword()
 QLayout* CTamberFinalPDFSplitDlg::buildRunRow()
 {
     auto* row = new QHBoxLayout;
-    m_waitText = new QLabel(QStringLiteral("Please wait for the running process..."), this);
+    m_waitText = new QLabel(QCoreApplication::translate("SplitRunPage", "Please wait for the running process..."), this);
     m_waitText->setObjectName(QString::number(WaitTextId));
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QString::number(ProgressId));
@@ -150,11 +153,11 @@ QLayout* CTamberFinalPDFSplitDlg::buildRunRow()
     m_pageCount->setObjectName(QString::number(PageCountTextId));
     m_animation = new BusyAnimation(AnimationId, this);
     m_split =
-        MakeButton(this, SplitId, QStringLiteral("&Split"),
-                   QStringLiteral("Click Split button to start the PDF splitting process."), 203);
+        MakeButton(this, SplitId, QCoreApplication::translate("SplitRunPage", "&Split"),
+                   QCoreApplication::translate("SplitRunPage", "Click Split button to start the PDF splitting process."), 203);
     m_stop =
-        MakeButton(this, StopId, QStringLiteral("S&top"),
-                   QStringLiteral("Click Stop button to stop the PDF splitting process."), 205);
+        MakeButton(this, StopId, QCoreApplication::translate("SplitRunPage", "S&top"),
+                   QCoreApplication::translate("SplitRunPage", "Click Stop button to stop the PDF splitting process."), 205);
     onClicked(
         m_split, [this] { splitClicked(); }, SplitBusy);
     connect(m_stop, &QPushButton::clicked, this,
@@ -275,7 +278,7 @@ void CTamberFinalPDFSplitDlg::showProgress(int pagesDone)
 {
     m_progress->setValue(pagesDone);
     m_pageCount->setText(
-        QStringLiteral("page %1 of %2").arg(pagesDone).arg(m_progress->maximum()));
+        QCoreApplication::translate("SplitRunPage", "page %1 of %2").arg(pagesDone).arg(m_progress->maximum()));
 }
 
 void CTamberFinalPDFSplitDlg::stopClicked()

@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "inspect/pdfdocument.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 bool IsSplitSourceCandidate(const QString& path)
@@ -18,7 +19,7 @@ SplitSourceResult OpenSplitSource(const QString& path, QObject* owner, PdfFileIn
     if (inspected == InspectResult::FailedMessageShown)
         return SplitSourceResult::MessageShown;
     if (inspected == InspectResult::FailedWithoutMessage) {
-        ShowMessage(owner, QStringLiteral("Please select valid PDF file to Split."));
+        ShowMessage(owner, QCoreApplication::translate("SplitSource", "Please select valid PDF file to Split."));
         return SplitSourceResult::MessageShown;
     }
     if (info.unreadable) {

@@ -12,6 +12,9 @@
 #include "split/splitinfopage.h"
 #include "split/splitsource.h"
 
+#include "common/lazytext.h"
+
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -22,17 +25,18 @@
 namespace
 {
 
-const QString OneFileToDrop = QStringLiteral("Please drop only one PDF file to split.");
+constexpr LazyText OneFileToDrop{
+    "SplitSourcePage", QT_TRANSLATE_NOOP("SplitSourcePage", "Please drop only one PDF file to split.")};
 
 } // namespace
 
 CTamberSelectPDFFileToSplitDlg::CTamberSelectPDFFileToSplitDlg(WizardPage* owner)
     : WizardPage(owner, TemplateId)
 {
-    setAccessibleDescription(QStringLiteral("Split PDF file, step 1 of 4: the file to split"));
+    setAccessibleDescription(QCoreApplication::translate("SplitSourcePage", "Split PDF file, step 1 of 4: the file to split"));
     addTitleBar(MinimizeId, TitleCloseId, true);
 
-    auto* group = new QGroupBox(QStringLiteral("Select PDF to Split"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("SplitSourcePage", "Select PDF to Split"), this);
     auto* row = new QHBoxLayout(group);
     m_pathEdit = new QLineEdit(group);
     m_pathEdit->setObjectName(QString::number(PathEditId));
@@ -42,8 +46,8 @@ CTamberSelectPDFFileToSplitDlg::CTamberSelectPDFFileToSplitDlg(WizardPage* owner
     m_pathEdit->setAcceptDrops(false);
     setAcceptDrops(true);
     QPushButton* select =
-        MakeButton(group, SelectFileId, QStringLiteral("Select &File"),
-                   QStringLiteral("Select PDF file to split into multiple PDF files"), 153);
+        MakeButton(group, SelectFileId, QCoreApplication::translate("SplitSourcePage", "Select &File"),
+                   QCoreApplication::translate("SplitSourcePage", "Select PDF file to split into multiple PDF files"), 153);
     onClicked(select, [this] { selectFile(); });
     row->addWidget(m_pathEdit, 1);
     row->addWidget(select);

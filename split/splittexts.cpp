@@ -4,6 +4,8 @@
 #include "common/texts.h"
 #include "engine/pagejob.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -11,11 +13,11 @@ QString pageCountText(SplitOptionsRefusal refusal)
 {
     switch (refusal) {
     case SplitOptionsRefusal::Missing:
-        return QStringLiteral("Please enter number of pages to split the PDF file");
+        return QCoreApplication::translate("SplitTexts", "Please enter number of pages to split the PDF file");
     case SplitOptionsRefusal::NotPositive:
-        return QStringLiteral("Please enter page number greater than zero to split the PDF file");
+        return QCoreApplication::translate("SplitTexts", "Please enter page number greater than zero to split the PDF file");
     case SplitOptionsRefusal::BeyondFile:
-        return QStringLiteral("Number of pages cannot be greater than total pages of the PDF "
+        return QCoreApplication::translate("SplitTexts", "Number of pages cannot be greater than total pages of the PDF "
                               "file.\nEnter valid number of pages to split PDF file");
     default:
         return {};
@@ -26,11 +28,11 @@ QString fileSizeText(SplitOptionsRefusal refusal)
 {
     switch (refusal) {
     case SplitOptionsRefusal::Missing:
-        return QStringLiteral("Please enter file size to split the PDF file");
+        return QCoreApplication::translate("SplitTexts", "Please enter file size to split the PDF file");
     case SplitOptionsRefusal::NotPositive:
-        return QStringLiteral("Please enter file size greater than zero to split the PDF file");
+        return QCoreApplication::translate("SplitTexts", "Please enter file size greater than zero to split the PDF file");
     case SplitOptionsRefusal::BeyondFile:
-        return QStringLiteral(
+        return QCoreApplication::translate("SplitTexts", 
             "Size is greater then file size,please enter valid size to split the PDF file");
     default:
         return {};
@@ -41,7 +43,7 @@ QString pageRangeText(SplitOptionsRefusal refusal)
 {
     switch (refusal) {
     case SplitOptionsRefusal::Missing:
-        return QStringLiteral("Please enter page range to split the PDF file");
+        return QCoreApplication::translate("SplitTexts", "Please enter page range to split the PDF file");
     case SplitOptionsRefusal::RangeFormat:
         return PageRangeMessage(PageRangeCheck::BadFormat);
     case SplitOptionsRefusal::RangeBelowOne:
@@ -57,9 +59,9 @@ QString bookmarksText(SplitOptionsRefusal refusal)
 {
     switch (refusal) {
     case SplitOptionsRefusal::Missing:
-        return QStringLiteral("Please choose the bookmark level to split the PDF file");
+        return QCoreApplication::translate("SplitTexts", "Please choose the bookmark level to split the PDF file");
     case SplitOptionsRefusal::NotPositive:
-        return QStringLiteral("Please choose a bookmark level of 1 or more to split the PDF file");
+        return QCoreApplication::translate("SplitTexts", "Please choose a bookmark level of 1 or more to split the PDF file");
     case SplitOptionsRefusal::NoBookmarks:
         return NoBookmarksText();
     default:
@@ -71,7 +73,7 @@ QString bookmarksText(SplitOptionsRefusal refusal)
 
 QString NoBookmarksText()
 {
-    return QStringLiteral("The PDF file has no bookmarks, so it cannot be split by bookmarks.");
+    return QCoreApplication::translate("SplitTexts", "The PDF file has no bookmarks, so it cannot be split by bookmarks.");
 }
 
 QString SplitOptionsText(SplitMode mode, SplitOptionsRefusal refusal)
@@ -108,27 +110,27 @@ QString OutputSettingsText(const OutputSettingsRefusal& refusal)
     case Kind::FolderNotWritable:
         return OutputFolderRefusalText(refusal.folder, refusal.reason);
     case Kind::NoName:
-        return QStringLiteral("Please enter PDF file name");
+        return QCoreApplication::translate("SplitTexts", "Please enter PDF file name");
     case Kind::InvalidName:
-        return QStringLiteral("Please enter valid PDF file name");
+        return QCoreApplication::translate("SplitTexts", "Please enter valid PDF file name");
     case Kind::NoPassword:
         return Texts::NoOutputPassword;
     case Kind::NoSourcePassword:
-        return QStringLiteral("No password is applied in the input PDF file.");
+        return QCoreApplication::translate("SplitTexts", "No password is applied in the input PDF file.");
     case Kind::PasswordHoldsQuote:
         return refusal.typedPassword
-                   ? QStringLiteral("Please enter a password without double quotes (\") for "
+                   ? QCoreApplication::translate("SplitTexts", "Please enter a password without double quotes (\") for "
                                     "the output PDF file.")
-                   : QStringLiteral("The password of the input PDF file contains a double "
+                   : QCoreApplication::translate("SplitTexts", "The password of the input PDF file contains a double "
                                     "quote (\"), which cannot be applied to the output PDF "
                                     "file(s). Please apply a new password or no password.");
     case Kind::PasswordTooLong:
         return refusal.typedPassword
-                   ? QStringLiteral("The password for the output PDF file is too long. Please "
+                   ? QCoreApplication::translate("SplitTexts", "The password for the output PDF file is too long. Please "
                                     "enter a password of at most %1 bytes (as many plain "
                                     "letters and digits, fewer other characters).")
                          .arg(MaxUserPasswordBytes)
-                   : QStringLiteral("The password of the input PDF file is longer than %1 "
+                   : QCoreApplication::translate("SplitTexts", "The password of the input PDF file is longer than %1 "
                                     "bytes and cannot be applied to the output PDF file(s). "
                                     "Please apply a new password or no password.")
                          .arg(MaxUserPasswordBytes);

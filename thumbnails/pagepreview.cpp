@@ -2,6 +2,7 @@
 
 #include "thumbnails/pdfpagerenderer.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -20,10 +21,10 @@ PagePreview::PagePreview(int pageNumber, int pageCount, const QSizeF& pageSize, 
 {
     setObjectName(QString::number(WindowId));
     setAttribute(Qt::WA_DeleteOnClose);
-    const QString caption = QStringLiteral("Page %1 of %2").arg(pageNumber).arg(pageCount);
+    const QString caption = QCoreApplication::translate("PagePreview", "Page %1 of %2").arg(pageNumber).arg(pageCount);
     setWindowTitle(caption);
     setAccessibleName(caption);
-    setToolTip(QStringLiteral("Click or press Escape to close"));
+    setToolTip(QCoreApplication::translate("PagePreview", "Click or press Escape to close"));
 
     QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();

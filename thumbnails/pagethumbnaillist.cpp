@@ -3,6 +3,7 @@
 #include "thumbnails/pagepreview.h"
 #include "thumbnails/pdfpagerenderer.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -155,8 +156,8 @@ void PageThumbnailList::opened(const QList<QSizeF>& pageSizes)
     m_widestShape = std::clamp(m_widestShape, NarrowestRoom, WidestRoom);
 
     m_showsPictures = true;
-    setAccessibleDescription(QStringLiteral(
-        "Pictures of the pages. A click or Ctrl+Space ticks or unticks a page; a double click "
+    setAccessibleDescription(QCoreApplication::translate(
+        "PageThumbnailList", "Pictures of the pages. A click or Ctrl+Space ticks or unticks a page; a double click "
         "or Space shows it large; Ctrl with the mouse wheel makes the pictures larger or "
         "smaller."));
     setItemDelegate(m_delegate);

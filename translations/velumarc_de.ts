@@ -1,0 +1,1047 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Web site:</source>
+        <translation>Website:</translation>
+    </message>
+    <message>
+        <source>Support:</source>
+        <translation>Support:</translation>
+    </message>
+    <message>
+        <source>Sales:</source>
+        <translation>Vertrieb:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Another instance of application is already running</source>
+        <translation>Die Anwendung wird bereits ausgeführt.</translation>
+    </message>
+</context>
+<context>
+    <name>Artwork</name>
+    <message>
+        <source>Split and merge PDF files</source>
+        <translation>PDF-Dateien teilen und zusammenführen</translation>
+    </message>
+</context>
+<context>
+    <name>BusyAnimation</name>
+    <message>
+        <source>Working</source>
+        <translation>In Arbeit</translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionFields</name>
+    <message>
+        <source>PDF File &amp;Description</source>
+        <translation>PDF-Datei&amp;beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>FramelessDialog</name>
+    <message>
+        <source>Minimize the application</source>
+        <translation>Anwendung minimieren</translation>
+    </message>
+</context>
+<context>
+    <name>MergeListModel</name>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>No. of pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>PDF Page Range</source>
+        <translation>Seitenbereich</translation>
+    </message>
+</context>
+<context>
+    <name>MergeListPage</name>
+    <message>
+        <source>Help for Velumarc</source>
+        <translation>Hilfe zu Velumarc</translation>
+    </message>
+    <message>
+        <source>Click Next to continue the application</source>
+        <translation>Klicken Sie auf „Weiter“, um fortzufahren</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Click Stop to stop the PDF merging process.</source>
+        <translation>Klicken Sie auf „Abbrechen“, um das Zusammenführen abzubrechen.</translation>
+    </message>
+    <message>
+        <source>Select PDF file(s) to merge and click Merge Setting button to specify PDF page range.</source>
+        <translation>Wählen Sie die zusammenzuführenden PDF-Dateien aus und legen Sie über die Einstellungen zum Zusammenführen den Seitenbereich fest.</translation>
+    </message>
+    <message>
+        <source>Help for the software</source>
+        <translation>Hilfe zur Software</translation>
+    </message>
+    <message>
+        <source>PDF files to merge</source>
+        <translation>Zusammenzuführende PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>Number of files:</source>
+        <translation>Anzahl der Dateien:</translation>
+    </message>
+    <message>
+        <source>Please wait while file is adding in the list.....</source>
+        <translation>Bitte warten Sie, während die Datei zur Liste hinzugefügt wird …</translation>
+    </message>
+    <message>
+        <source>Page Range Setting</source>
+        <translation>Seitenbereich festlegen</translation>
+    </message>
+    <message>
+        <source>Remove File</source>
+        <translation>Datei entfernen</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Alle entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>MergeOutputPage</name>
+    <message>
+        <source>Merge PDF files, step 2 of 2: where the merged file goes, its description and password</source>
+        <translation>PDF-Dateien zusammenführen, Schritt 2 von 2: Speicherort, Beschreibung und Passwort der zusammengeführten Datei</translation>
+    </message>
+    <message>
+        <source>Help for Velumarc</source>
+        <translation>Hilfe zu Velumarc</translation>
+    </message>
+    <message>
+        <source>Click Back to get on the previous page of the software</source>
+        <translation>Klicken Sie auf „Zurück“, um zur vorherigen Seite zu gelangen</translation>
+    </message>
+    <message>
+        <source>Total number of PDF files to merge:</source>
+        <translation>Anzahl der zusammenzuführenden PDF-Dateien:</translation>
+    </message>
+    <message>
+        <source>Add a bookmark for each &amp;file</source>
+        <translation>Für jede &amp;Datei ein Lesezeichen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Put the bookmarks of each file under one bookmark named after the file</source>
+        <translation>Die Lesezeichen jeder Datei unter einem Lesezeichen mit dem Namen der Datei zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Select output directory path to save the output PDF files</source>
+        <translation>Zielordner für die erstellte PDF-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Select directory path to save output PDF file</source>
+        <translation>Ordner zum Speichern der erstellten PDF-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Browse for the output folder</source>
+        <translation>Zielordner suchen</translation>
+    </message>
+    <message>
+        <source>Output PDF file n&amp;ame:</source>
+        <translation>&amp;Name der erstellten PDF-Datei:</translation>
+    </message>
+    <message>
+        <source>User Pass&amp;word (Require a password to open a document)</source>
+        <translation>Benutzer&amp;passwort (zum Öffnen des Dokuments erforderlich)</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Click Merge to combine PDF documents into single PDF document</source>
+        <translation>Klicken Sie auf „Zusammenführen“, um die PDF-Dokumente zu einem einzigen PDF-Dokument zusammenzuführen</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Click Stop to abort the PDF merging process.</source>
+        <translation>Klicken Sie auf „Abbrechen“, um das Zusammenführen abzubrechen.</translation>
+    </message>
+    <message>
+        <source>Please wait for the running process..</source>
+        <translation>Bitte warten Sie auf den laufenden Vorgang …</translation>
+    </message>
+    <message>
+        <source>file %1 of %2</source>
+        <translation>Datei %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>MergeSettingsDialog</name>
+    <message>
+        <source>PDF File Merge Setting</source>
+        <translation>Einstellungen zum Zusammenführen der PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Selected PDF file:</source>
+        <translation>Ausgewählte PDF-Datei:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>Alle Seiten</translation>
+    </message>
+    <message>
+        <source>Select Even Pages</source>
+        <translation>Gerade Seiten auswählen</translation>
+    </message>
+    <message>
+        <source>Select Odd Pages</source>
+        <translation>Ungerade Seiten auswählen</translation>
+    </message>
+    <message>
+        <source>Apply this setting to all PDF file(s)</source>
+        <translation>Diese Einstellung auf alle PDF-Dateien anwenden</translation>
+    </message>
+    <message>
+        <source>Select Page Range</source>
+        <translation>Seitenbereich auswählen</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>Page ranges</source>
+        <translation>Seitenbereiche</translation>
+    </message>
+    <message>
+        <source>From Page</source>
+        <translation>Von Seite</translation>
+    </message>
+    <message>
+        <source>To Page</source>
+        <translation>Bis Seite</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add page range in the list</source>
+        <translation>Seitenbereich zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove page range from the list</source>
+        <translation>Seitenbereich aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Select PDF File Pages</source>
+        <translation>Seiten der PDF-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
+    <message>
+        <source>Invert pages selection in the list</source>
+        <translation>Seitenauswahl in der Liste umkehren</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>DeSelect pages in the list</source>
+        <translation>Auswahl der Seiten in der Liste aufheben</translation>
+    </message>
+</context>
+<context>
+    <name>MergeTexts</name>
+    <message>
+        <source>Add PDF file(s) in the list to do the %1 operation</source>
+        <translation>Fügen Sie der Liste PDF-Dateien hinzu, um „%1“ auszuführen.</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Move First</source>
+        <translation>An den Anfang</translation>
+    </message>
+    <message>
+        <source>Move Last</source>
+        <translation>An das Ende</translation>
+    </message>
+    <message>
+        <source>Merging process of PDF files has been completed.Output PDF file location is:&lt;br&gt;&lt;a href=&apos;%1&apos;&gt;%2&lt;/a&gt;</source>
+        <translation>Die PDF-Dateien wurden zusammengeführt. Speicherort der erstellten PDF-Datei:&lt;br&gt;&lt;a href=&apos;%1&apos;&gt;%2&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>The pages chosen for these PDF files take none of their pages (for example, the even pages of a one-page file). Please change their merge settings:
+</source>
+        <translation>Die für diese PDF-Dateien gewählten Seiten umfassen keine ihrer Seiten (zum Beispiel die geraden Seiten einer einseitigen Datei). Bitte ändern Sie ihre Einstellungen zum Zusammenführen:
+</translation>
+    </message>
+    <message>
+        <source>Adding PDF file(s) in the list process is running.</source>
+        <translation>PDF-Dateien werden gerade zur Liste hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the running process.</source>
+        <translation>Möchten Sie den laufenden Vorgang abbrechen?</translation>
+    </message>
+    <message>
+        <source>No PDF file(s) is present in the list to remove.</source>
+        <translation>Die Liste enthält keine PDF-Dateien, die entfernt werden können.</translation>
+    </message>
+    <message>
+        <source>No PDF file(s) is selected to remove.</source>
+        <translation>Es sind keine PDF-Dateien zum Entfernen ausgewählt.</translation>
+    </message>
+    <message>
+        <source>No PDF file is present in the list to remove</source>
+        <translation>Die Liste enthält keine PDF-Datei, die entfernt werden kann.</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove all the list items from the list?</source>
+        <translation>Möchten Sie wirklich alle Einträge aus der Liste entfernen?</translation>
+    </message>
+    <message>
+        <source>Please select list item to set PDF file merge setting.</source>
+        <translation>Bitte wählen Sie einen Listeneintrag aus, um die Einstellungen zum Zusammenführen der PDF-Datei festzulegen.</translation>
+    </message>
+    <message>
+        <source>Please select valid PDF file(s) to Merge.</source>
+        <translation>Bitte wählen Sie gültige PDF-Dateien zum Zusammenführen aus.</translation>
+    </message>
+    <message>
+        <source>Please select atleast two valid PDF file(s) to Merge.</source>
+        <translation>Bitte wählen Sie mindestens zwei gültige PDF-Dateien zum Zusammenführen aus.</translation>
+    </message>
+    <message>
+        <source>Select folder to search PDF file(s)</source>
+        <translation>Ordner zum Suchen von PDF-Dateien auswählen</translation>
+    </message>
+    <message>
+        <source>Encrypted File</source>
+        <translation>Verschlüsselte Datei</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>Alle Seiten</translation>
+    </message>
+    <message>
+        <source>All Even Pages</source>
+        <translation>Alle geraden Seiten</translation>
+    </message>
+    <message>
+        <source>All Odd Pages</source>
+        <translation>Alle ungeraden Seiten</translation>
+    </message>
+    <message>
+        <source>No item present in the list to remove</source>
+        <translation>Die Liste enthält keinen Eintrag, der entfernt werden kann.</translation>
+    </message>
+    <message>
+        <source>No item(s) is selected to remove.</source>
+        <translation>Es sind keine Einträge zum Entfernen ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Please add PDF file page range to continue the PDF Merge process.</source>
+        <translation>Bitte fügen Sie einen Seitenbereich der PDF-Datei hinzu, um mit dem Zusammenführen fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Please select PDF file pages to continue the PDF Merge process.</source>
+        <translation>Bitte wählen Sie Seiten der PDF-Datei aus, um mit dem Zusammenführen fortzufahren.</translation>
+    </message>
+    <message>
+        <source>You are applying this setting to all PDF files in the list,previously all
+settings will be discarded,Do you want to continue it?</source>
+        <translation>Sie wenden diese Einstellung auf alle PDF-Dateien der Liste an. Alle bisherigen
+Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Please wait while PDF merging process is running.</source>
+        <translation>Bitte warten Sie, während die PDF-Dateien zusammengeführt werden.</translation>
+    </message>
+    <message>
+        <source>Please enter PDF file name.</source>
+        <translation>Bitte geben Sie den Namen der PDF-Datei ein.</translation>
+    </message>
+    <message>
+        <source>Please enter valid PDF file name.</source>
+        <translation>Bitte geben Sie einen gültigen Namen für die PDF-Datei ein.</translation>
+    </message>
+    <message>
+        <source>The password for the output PDF file cannot contain a double quote (&quot;). Please enter another password.</source>
+        <translation>Das Passwort für die erstellte PDF-Datei darf kein doppeltes Anführungszeichen (&quot;) enthalten. Bitte geben Sie ein anderes Passwort ein.</translation>
+    </message>
+    <message>
+        <source>The password for the output PDF file is too long: it can hold at most %1 bytes (UTF-8). Please enter a shorter password.</source>
+        <translation>Das Passwort für die erstellte PDF-Datei ist zu lang: Es darf höchstens %1 Byte (UTF-8) umfassen. Bitte geben Sie ein kürzeres Passwort ein.</translation>
+    </message>
+    <message>
+        <source>File is used or open by another user.</source>
+        <translation>Die Datei wird von einem anderen Benutzer verwendet oder ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>Merging of PDF file(s) is in process.Do you want to want to cancel the PDF merging process?</source>
+        <translation>Die PDF-Dateien werden gerade zusammengeführt. Möchten Sie das Zusammenführen abbrechen?</translation>
+    </message>
+    <message>
+        <source>Add a &amp;blank page after each file with an odd number of pages</source>
+        <translation>Nach jeder Datei mit ungerader Seitenzahl eine &amp;leere Seite einfügen</translation>
+    </message>
+    <message>
+        <source>So that every file starts on a right-hand page when printed on both sides</source>
+        <translation>Damit jede Datei im beidseitigen Druck auf einer rechten Seite beginnt</translation>
+    </message>
+    <message>
+        <source>Merging of PDF files have not done successfully.</source>
+        <translation>Die PDF-Dateien konnten nicht zusammengeführt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PagePreview</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Click or press Escape to close</source>
+        <translation>Zum Schließen klicken oder Esc drücken</translation>
+    </message>
+</context>
+<context>
+    <name>PageThumbnailList</name>
+    <message>
+        <source>Pictures of the pages. A click or Ctrl+Space ticks or unticks a page; a double click or Space shows it large; Ctrl with the mouse wheel makes the pictures larger or smaller.</source>
+        <translation>Bilder der Seiten. Ein Klick oder Strg+Leertaste wählt eine Seite aus oder ab; ein Doppelklick oder die Leertaste zeigt sie groß an; Strg mit dem Mausrad vergrößert oder verkleinert die Bilder.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Selected PDF file is password protected</source>
+        <translation>Die ausgewählte PDF-Datei ist mit einem Passwort geschützt</translation>
+    </message>
+    <message>
+        <source>Enter &amp;Password:</source>
+        <translation>&amp;Passwort eingeben:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Password</source>
+        <translation>Passwort &amp;verbergen</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <source>&amp;User Password:</source>
+        <translation>&amp;Benutzerpasswort:</translation>
+    </message>
+    <message>
+        <source>Use &apos; * &apos; to mas&amp;k the password strings</source>
+        <translation>Passwörter mit „ * “ &amp;maskieren</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RunTexts</name>
+    <message>
+        <source>%1 file already exist,Do you want to overwrite it?</source>
+        <translation>Die Datei %1 ist bereits vorhanden. Möchten Sie sie überschreiben?</translation>
+    </message>
+    <message>
+        <source>PDF files cannot be written into the folder %1 (%2). Please choose another folder.</source>
+        <translation>In den Ordner %1 können keine PDF-Dateien geschrieben werden (%2). Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; an output PDF file cannot replace it.</source>
+        <translation>%1 ist ein Ordner; eine erstellte PDF-Datei kann ihn nicht ersetzen.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user and cannot be replaced in this folder.</source>
+        <translation>%1 gehört einem anderen Benutzer und kann in diesem Ordner nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>%1 is the PDF file being split; it cannot be replaced by an output.</source>
+        <translation>%1 ist die PDF-Datei, die geteilt wird; sie kann nicht durch eine erstellte Datei ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>The PDF splitting process could not go on: %1</source>
+        <translation>Das Teilen der PDF-Datei konnte nicht fortgesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>the description cannot be written into the work folder</source>
+        <translation>die Beschreibung kann nicht in den Arbeitsordner geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>SplitInfoPage</name>
+    <message>
+        <source>PDF File Name:</source>
+        <translation>Name der PDF-Datei:</translation>
+    </message>
+    <message>
+        <source>Split PDF file, step 2 of 4: about the file to split</source>
+        <translation>PDF-Datei teilen, Schritt 2 von 4: Angaben zur Datei</translation>
+    </message>
+    <message>
+        <source>Selected PDF File Information</source>
+        <translation>Informationen zur ausgewählten PDF-Datei</translation>
+    </message>
+    <message>
+        <source>PDF File Location:</source>
+        <translation>Speicherort der PDF-Datei:</translation>
+    </message>
+    <message>
+        <source>PDF File Size:</source>
+        <translation>Größe der PDF-Datei:</translation>
+    </message>
+    <message>
+        <source>No. of Pages:</source>
+        <translation>Anzahl der Seiten:</translation>
+    </message>
+</context>
+<context>
+    <name>SplitOptionsPage</name>
+    <message>
+        <source>Select this option to split original PDF file into different page range where semicolon denotes separate output PDF files,comma extracts specified pages from the original PDF file,and hyphen denotes a page range.For example:
+ 4;8; = Create separate PDF files in which first PDF file contain only page number 4 and second PDF file contain only page number 8.
+5,7; = Create a new PDF file which contains page number 5 and 7 of the original PDF file.
+7; = Create PDF file which contain only page number 7 of the original PDF file.
+1-9; = Create PDF file which contain 9 intial pages of the original PDF file.</source>
+        <translation>Wählen Sie diese Option, um die ursprüngliche PDF-Datei nach Seitenbereichen zu teilen: Ein Semikolon trennt die erstellten PDF-Dateien, ein Komma entnimmt einzelne Seiten der ursprünglichen PDF-Datei, ein Bindestrich bezeichnet einen Seitenbereich. Beispiele:
+ 4;8; = Erstellt zwei PDF-Dateien; die erste enthält nur Seite 4, die zweite nur Seite 8.
+5,7; = Erstellt eine PDF-Datei mit den Seiten 5 und 7 der ursprünglichen PDF-Datei.
+7; = Erstellt eine PDF-Datei, die nur Seite 7 der ursprünglichen PDF-Datei enthält.
+1-9; = Erstellt eine PDF-Datei mit den ersten 9 Seiten der ursprünglichen PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Select this option to split original PDF file into output PDF files according to given size in KB.For example if  original PDF file size is 200KB and you entered 50KB then 4 PDF files each having size 50KB will be generated as output.</source>
+        <translation>Wählen Sie diese Option, um die ursprüngliche PDF-Datei nach der angegebenen Größe in KB zu teilen. Ist die ursprüngliche PDF-Datei zum Beispiel 200 KB groß und geben Sie 50 KB ein, werden 4 PDF-Dateien mit je 50 KB erstellt.</translation>
+    </message>
+    <message>
+        <source>Select this option to split original PDF file into given number of pages.For example if number of pages entered is 4, then the original PDF file will get split into multiple PDF files in which each output PDF file contain 4 pages.</source>
+        <translation>Wählen Sie diese Option, um die ursprüngliche PDF-Datei nach der angegebenen Seitenzahl zu teilen. Geben Sie zum Beispiel 4 ein, wird die ursprüngliche PDF-Datei in mehrere PDF-Dateien mit je 4 Seiten geteilt.</translation>
+    </message>
+    <message>
+        <source>Select this option to create new PDF file which contain only even pages of the original PDF file.</source>
+        <translation>Wählen Sie diese Option, um eine neue PDF-Datei zu erstellen, die nur die geraden Seiten der ursprünglichen PDF-Datei enthält.</translation>
+    </message>
+    <message>
+        <source>Select this option to create new PDF file which contain only odd pages of the original PDF file.</source>
+        <translation>Wählen Sie diese Option, um eine neue PDF-Datei zu erstellen, die nur die ungeraden Seiten der ursprünglichen PDF-Datei enthält.</translation>
+    </message>
+    <message>
+        <source>Select this option to split original PDF file at its bookmarks: a new output PDF file starts at every page that a bookmark of the chosen level or above points to, and is named after that bookmark. For example, if level 1 is chosen and the bookmarks &quot;Introduction&quot; and &quot;Utilities&quot; point to pages 3 and 9 of a file of 12 pages, then 3 PDF files with pages 1-2, 3-8 and 9-12 will be generated: Split.0.pdf, Split.1 Introduction.pdf and Split.2 Utilities.pdf.</source>
+        <translation>Wählen Sie diese Option, um die ursprüngliche PDF-Datei an ihren Lesezeichen zu teilen: An jeder Seite, auf die ein Lesezeichen der gewählten oder einer höheren Ebene verweist, beginnt eine neue PDF-Datei, die nach diesem Lesezeichen benannt wird. Ist zum Beispiel Ebene 1 gewählt und verweisen die Lesezeichen „Einleitung“ und „Werkzeuge“ auf die Seiten 3 und 9 einer Datei mit 12 Seiten, werden 3 PDF-Dateien mit den Seiten 1-2, 3-8 und 9-12 erstellt: Split.0.pdf, Split.1 Einleitung.pdf und Split.2 Werkzeuge.pdf.</translation>
+    </message>
+    <message>
+        <source>Split PDF file, step 3 of 4: how to split it</source>
+        <translation>PDF-Datei teilen, Schritt 3 von 4: Art der Teilung</translation>
+    </message>
+    <message>
+        <source>Select PDF Split Options</source>
+        <translation>Optionen zum Teilen der PDF-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Split PDF file by number of &amp;pages</source>
+        <translation>PDF-Datei nach &amp;Seitenzahl teilen</translation>
+    </message>
+    <message>
+        <source>Split PDF file by si&amp;ze(KB)</source>
+        <translation>PDF-Datei nach &amp;Größe (KB) teilen</translation>
+    </message>
+    <message>
+        <source>Split PDF file by page &amp;range</source>
+        <translation>PDF-Datei nach Seiten&amp;bereich teilen</translation>
+    </message>
+    <message>
+        <source>Split PDF file by &amp;even pages</source>
+        <translation>PDF-Datei in &amp;gerade Seiten teilen</translation>
+    </message>
+    <message>
+        <source>Split PDF file by o&amp;dd pages</source>
+        <translation>PDF-Datei in &amp;ungerade Seiten teilen</translation>
+    </message>
+    <message>
+        <source>Help for the software</source>
+        <translation>Hilfe zur Software</translation>
+    </message>
+    <message>
+        <source>Click next to continue the process....</source>
+        <translation>Klicken Sie auf „Weiter“, um fortzufahren …</translation>
+    </message>
+    <message>
+        <source>Help on: %1</source>
+        <translation>Hilfe zu: %1</translation>
+    </message>
+    <message>
+        <source>Split PDF file by bookmarks</source>
+        <translation>PDF-Datei nach Lesezeichen teilen</translation>
+    </message>
+    <message>
+        <source>Bookmark level</source>
+        <translation>Lesezeichenebene</translation>
+    </message>
+    <message>
+        <source>Level 1 (top)</source>
+        <translation>Ebene 1 (oberste)</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Ebene %1</translation>
+    </message>
+</context>
+<context>
+    <name>SplitResultDialog</name>
+    <message>
+        <source>PDF Splitting process is completed successfully.</source>
+        <translation>Die PDF-Datei wurde erfolgreich geteilt.</translation>
+    </message>
+    <message>
+        <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %2 more.</source>
+        <translation>Die PDF-Datei wurde geteilt, aber diese PDF-Dateien konnten nicht geschrieben werden: %1 und %2 weitere.</translation>
+    </message>
+    <message>
+        <source>PDF Splitting process is completed, but these output PDF files could not be written: %1.</source>
+        <translation>Die PDF-Datei wurde geteilt, aber diese PDF-Dateien konnten nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>PDF Splitting process is stopped: %1 of %2 output PDF files were written.</source>
+        <translation>Das Teilen der PDF-Datei wurde abgebrochen: %1 von %2 PDF-Dateien wurden geschrieben.</translation>
+    </message>
+    <message>
+        <source>PDF Splitting process is stopped: %1 output PDF files were written.</source>
+        <translation>Das Teilen der PDF-Datei wurde abgebrochen: %1 PDF-Dateien wurden geschrieben.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Split, done: the output PDF files written</source>
+        <translation>Teilen abgeschlossen: die geschriebenen PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>Source PDF File:</source>
+        <translation>Quell-PDF-Datei:</translation>
+    </message>
+    <message>
+        <source>Split PDF File Location:</source>
+        <translation>Speicherort der geteilten PDF-Dateien:</translation>
+    </message>
+    <message>
+        <source>Total Number of output PDF files:</source>
+        <translation>Anzahl der erstellten PDF-Dateien:</translation>
+    </message>
+    <message>
+        <source>Output PDF files</source>
+        <translation>Erstellte PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>In %1; Enter or a double click opens one</source>
+        <translation>In %1; mit der Eingabetaste oder einem Doppelklick wird eine Datei geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>File No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Splitted PDF Files Names</source>
+        <translation>Namen der geteilten PDF-Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>SplitRunPage</name>
+    <message>
+        <source>Please wait,while PDF splitting process is in progress....</source>
+        <translation>Bitte warten Sie, während die PDF-Datei geteilt wird …</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the PDF Splitting process?</source>
+        <translation>Möchten Sie das Teilen der PDF-Datei abbrechen?</translation>
+    </message>
+    <message>
+        <source>Split PDF file, step 4 of 4: where the outputs go, their description and password</source>
+        <translation>PDF-Datei teilen, Schritt 4 von 4: Speicherort, Beschreibung und Passwort der erstellten Dateien</translation>
+    </message>
+    <message>
+        <source>Help for the software</source>
+        <translation>Hilfe zur Software</translation>
+    </message>
+    <message>
+        <source>Please wait while PDF splitting process is running.</source>
+        <translation>Bitte warten Sie, während die PDF-Datei geteilt wird.</translation>
+    </message>
+    <message>
+        <source>Select destination path to save the splitted PDF files</source>
+        <translation>Zielordner für die geteilten PDF-Dateien auswählen</translation>
+    </message>
+    <message>
+        <source>Select destination path to save output PDF files</source>
+        <translation>Zielordner für die erstellten PDF-Dateien auswählen</translation>
+    </message>
+    <message>
+        <source>Browse for the output folder</source>
+        <translation>Zielordner suchen</translation>
+    </message>
+    <message>
+        <source>Output PDF file n&amp;ame:</source>
+        <translation>&amp;Name der erstellten PDF-Datei:</translation>
+    </message>
+    <message>
+        <source>Apply password on the output PDF file(s)</source>
+        <translation>Passwort für die erstellten PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>Apply &amp;existing password in the output PDF file(s)</source>
+        <translation>&amp;Vorhandenes Passwort für die erstellten PDF-Dateien übernehmen</translation>
+    </message>
+    <message>
+        <source>Apply no &amp;password in the output PDF file(s)</source>
+        <translation>&amp;Kein Passwort für die erstellten PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>Apply new Passwo&amp;rd in the output PDF file(s)</source>
+        <translation>N&amp;eues Passwort für die erstellten PDF-Dateien festlegen</translation>
+    </message>
+    <message>
+        <source>Please wait for the running process...</source>
+        <translation>Bitte warten Sie auf den laufenden Vorgang …</translation>
+    </message>
+    <message>
+        <source>&amp;Split</source>
+        <translation>&amp;Teilen</translation>
+    </message>
+    <message>
+        <source>Click Split button to start the PDF splitting process.</source>
+        <translation>Klicken Sie auf „Teilen“, um mit dem Teilen der PDF-Datei zu beginnen.</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Click Stop button to stop the PDF splitting process.</source>
+        <translation>Klicken Sie auf „Abbrechen“, um das Teilen der PDF-Datei abzubrechen.</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>SplitSource</name>
+    <message>
+        <source>Please select valid PDF file to Split.</source>
+        <translation>Bitte wählen Sie eine gültige PDF-Datei zum Teilen aus.</translation>
+    </message>
+</context>
+<context>
+    <name>SplitSourcePage</name>
+    <message>
+        <source>Please drop only one PDF file to split.</source>
+        <translation>Bitte legen Sie nur eine PDF-Datei zum Teilen ab.</translation>
+    </message>
+    <message>
+        <source>Split PDF file, step 1 of 4: the file to split</source>
+        <translation>PDF-Datei teilen, Schritt 1 von 4: die zu teilende Datei</translation>
+    </message>
+    <message>
+        <source>Select PDF to Split</source>
+        <translation>Zu teilende PDF-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;File</source>
+        <translation>&amp;Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Select PDF file to split into multiple PDF files</source>
+        <translation>PDF-Datei auswählen, die in mehrere PDF-Dateien geteilt werden soll</translation>
+    </message>
+</context>
+<context>
+    <name>SplitTexts</name>
+    <message>
+        <source>Please enter number of pages to split the PDF file</source>
+        <translation>Bitte geben Sie die Seitenzahl ein, nach der die PDF-Datei geteilt werden soll.</translation>
+    </message>
+    <message>
+        <source>Please enter page number greater than zero to split the PDF file</source>
+        <translation>Bitte geben Sie zum Teilen der PDF-Datei eine Seitenzahl größer als null ein.</translation>
+    </message>
+    <message>
+        <source>Number of pages cannot be greater than total pages of the PDF file.
+Enter valid number of pages to split PDF file</source>
+        <translation>Die Seitenzahl darf nicht größer als die Gesamtzahl der Seiten der PDF-Datei sein.
+Geben Sie eine gültige Seitenzahl zum Teilen der PDF-Datei ein.</translation>
+    </message>
+    <message>
+        <source>Please enter file size to split the PDF file</source>
+        <translation>Bitte geben Sie die Dateigröße ein, nach der die PDF-Datei geteilt werden soll.</translation>
+    </message>
+    <message>
+        <source>Please enter file size greater than zero to split the PDF file</source>
+        <translation>Bitte geben Sie zum Teilen der PDF-Datei eine Dateigröße größer als null ein.</translation>
+    </message>
+    <message>
+        <source>Size is greater then file size,please enter valid size to split the PDF file</source>
+        <translation>Die Größe ist größer als die Dateigröße. Bitte geben Sie eine gültige Größe zum Teilen der PDF-Datei ein.</translation>
+    </message>
+    <message>
+        <source>Please enter page range to split the PDF file</source>
+        <translation>Bitte geben Sie einen Seitenbereich zum Teilen der PDF-Datei ein.</translation>
+    </message>
+    <message>
+        <source>Please choose the bookmark level to split the PDF file</source>
+        <translation>Bitte wählen Sie die Lesezeichenebene zum Teilen der PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Please choose a bookmark level of 1 or more to split the PDF file</source>
+        <translation>Bitte wählen Sie zum Teilen der PDF-Datei eine Lesezeichenebene von 1 oder höher.</translation>
+    </message>
+    <message>
+        <source>The PDF file has no bookmarks, so it cannot be split by bookmarks.</source>
+        <translation>Die PDF-Datei enthält keine Lesezeichen und kann daher nicht nach Lesezeichen geteilt werden.</translation>
+    </message>
+    <message>
+        <source>Please enter PDF file name</source>
+        <translation>Bitte geben Sie den Namen der PDF-Datei ein.</translation>
+    </message>
+    <message>
+        <source>Please enter valid PDF file name</source>
+        <translation>Bitte geben Sie einen gültigen Namen für die PDF-Datei ein.</translation>
+    </message>
+    <message>
+        <source>No password is applied in the input PDF file.</source>
+        <translation>Die Quell-PDF-Datei ist nicht mit einem Passwort geschützt.</translation>
+    </message>
+    <message>
+        <source>Please enter a password without double quotes (&quot;) for the output PDF file.</source>
+        <translation>Bitte geben Sie für die erstellte PDF-Datei ein Passwort ohne doppelte Anführungszeichen (&quot;) ein.</translation>
+    </message>
+    <message>
+        <source>The password of the input PDF file contains a double quote (&quot;), which cannot be applied to the output PDF file(s). Please apply a new password or no password.</source>
+        <translation>Das Passwort der Quell-PDF-Datei enthält ein doppeltes Anführungszeichen (&quot;), daher kann es nicht auf die erstellten PDF-Dateien angewendet werden. Bitte vergeben Sie ein neues Passwort oder keines.</translation>
+    </message>
+    <message>
+        <source>The password for the output PDF file is too long. Please enter a password of at most %1 bytes (as many plain letters and digits, fewer other characters).</source>
+        <translation>Das Passwort für die erstellte PDF-Datei ist zu lang. Bitte geben Sie ein Passwort mit höchstens %1 Byte ein (ebenso viele einfache Buchstaben und Ziffern, weniger andere Zeichen).</translation>
+    </message>
+    <message>
+        <source>The password of the input PDF file is longer than %1 bytes and cannot be applied to the output PDF file(s). Please apply a new password or no password.</source>
+        <translation>Das Passwort der Quell-PDF-Datei ist länger als %1 Byte und kann nicht auf die erstellten PDF-Dateien angewendet werden. Bitte vergeben Sie ein neues Passwort oder keines.</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>Start: split a PDF file or merge PDF files</source>
+        <translation>Start: eine PDF-Datei teilen oder PDF-Dateien zusammenführen</translation>
+    </message>
+    <message>
+        <source>Select an option to process PDF file</source>
+        <translation>Wählen Sie aus, wie die PDF-Datei verarbeitet werden soll</translation>
+    </message>
+    <message>
+        <source>&amp;Split PDF file</source>
+        <translation>PDF-Datei &amp;teilen</translation>
+    </message>
+    <message>
+        <source>&amp;Merge PDF Files</source>
+        <translation>PDF-Dateien &amp;zusammenführen</translation>
+    </message>
+    <message>
+        <source>Select this option to split large PDF file into small PDF files using various options.</source>
+        <translation>Wählen Sie diese Option, um eine große PDF-Datei auf verschiedene Arten in kleinere PDF-Dateien zu teilen.</translation>
+    </message>
+    <message>
+        <source>Select this option to merge multiple PDF documents into a single PDF document using page range and page order.</source>
+        <translation>Wählen Sie diese Option, um mehrere PDF-Dokumente mit Seitenbereich und Seitenreihenfolge zu einem einzigen PDF-Dokument zusammenzuführen.</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>A required file is missing to run the software,Please reinstall the software.</source>
+        <translation>Eine zum Ausführen der Software benötigte Datei fehlt. Bitte installieren Sie die Software neu.</translation>
+    </message>
+    <message>
+        <source>Are you sure to close the application?</source>
+        <translation>Möchten Sie die Anwendung wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Please stop the running process to close the application.</source>
+        <translation>Bitte brechen Sie den laufenden Vorgang ab, um die Anwendung zu beenden.</translation>
+    </message>
+    <message>
+        <source>Please enter valid folder path to save the output PDF files</source>
+        <translation>Bitte geben Sie einen gültigen Ordnerpfad zum Speichern der erstellten PDF-Dateien ein.</translation>
+    </message>
+    <message>
+        <source>Please enter password for the output PDF file.</source>
+        <translation>Bitte geben Sie ein Passwort für die erstellte PDF-Datei ein.</translation>
+    </message>
+    <message>
+        <source>The name of this PDF file is not UTF-8 text, so the software cannot open it under that name. Please rename the file and try again.</source>
+        <translation>Der Name dieser PDF-Datei ist kein UTF-8-Text, daher kann die Software sie unter diesem Namen nicht öffnen. Bitte benennen Sie die Datei um und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Select destination path to save Unprotected PDF file</source>
+        <translation>Zielordner zum Speichern der ungeschützten PDF-Datei auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>WizardPage</name>
+    <message>
+        <source>The operation could not be completed: %1</source>
+        <translation>Der Vorgang konnte nicht abgeschlossen werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>H&amp;ome</source>
+        <translation>&amp;Startseite</translation>
+    </message>
+    <message>
+        <source>Click Home to get on the software home page</source>
+        <translation>Klicken Sie auf „Startseite“, um zur Startseite der Software zu gelangen</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Click back to get on the previous page</source>
+        <translation>Klicken Sie auf „Zurück“, um zur vorherigen Seite zu gelangen</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Close the application</source>
+        <translation>Anwendung beenden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Software Webpage</source>
+        <translation>Website der Software</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>The next page cannot be shown: %1</source>
+        <translation>Die nächste Seite kann nicht angezeigt werden: %1</translation>
+    </message>
+</context>
+</TS>
