@@ -39,7 +39,7 @@ public:
     // The exit status when the list cannot be built, else nothing.
     std::optional<int> build(const QList<MergeSource>& sources, MergeList& list)
     {
-        ShellRunContext adding(m_shell.console, QStringLiteral("Reading"), 0, false);
+        ShellRunContext adding(m_shell.console, QStringLiteral("Reading"), 0);
         StopWhenFailed context(adding, m_failed);
         for (const MergeSource& source : sources) {
             if (context.stopRequested())
@@ -250,7 +250,7 @@ int RunMergeCommand(const MergeRequest& request, Shell& shell)
         return ExitStatus::Failed;
     plan.job.agreedReplacement = agreed;
 
-    ShellRunContext run(console, QStringLiteral("Merging"), 0, request.overwrite);
+    ShellRunContext run(console, QStringLiteral("Merging"), 0);
     // A stopped merge writes nothing: the files not yet read would be missing from it.
     run.observedEngine().setStopsJobsOnStop(true);
     console.status(QStringLiteral("Merging %1 files").arg(plan.job.items.size()));

@@ -113,9 +113,8 @@ EngineReport ObservedEngineRunner::run(const PageJob& job)
     return CurrentEngineRunner().run(job);
 }
 
-ShellRunContext::ShellRunContext(Console& console, QString caption, int totalPages, bool overwrite)
-    : m_console(console), m_caption(std::move(caption)), m_total(totalPages),
-      m_overwrite(overwrite), m_engine([this](const PageJob& job) { showJob(job); })
+ShellRunContext::ShellRunContext(Console& console, QString caption, int totalPages)
+    : m_console(console), m_caption(std::move(caption)), m_total(totalPages), m_engine([this](const PageJob& job) { showJob(job); })
 {
 }
 

@@ -79,13 +79,13 @@ private:
 };
 
 // The run context of a shell run. Stop is Ctrl+C; the progress goes to the
-// console's bar with the file being written; the question about replacing
-// an existing output is answered by --overwrite; notices are kept for the
-// command to report.
+// console's bar with the file being written; an output that appeared during
+// the run is never replaced (--overwrite agreed to the files found before
+// it); notices are kept for the command to report.
 class ShellRunContext : public RunContext
 {
 public:
-    ShellRunContext(Console& console, QString caption, int totalPages, bool overwrite);
+    ShellRunContext(Console& console, QString caption, int totalPages);
 
     bool stopRequested() const override;
     void setProgress(int position) override;
@@ -97,7 +97,7 @@ public:
     // The outputs the run writes, in order: while the pages of one are
     // being taken, the bar names it before its file is written.
     void setPlannedOutputs(const QStringList& paths) { m_planned = paths; }
-    // Kept notices, and the outputs not replaced for want of --overwrite.
+    // Kept notices, and the outputs that appeared during the run, not replaced.
     const QList<RunNotice>& notices() const { return m_notices; }
     const QStringList& notReplaced() const { return m_notReplaced; }
     const QString& fileInHand() const { return m_file; }
@@ -110,7 +110,6 @@ private:
     QString m_caption;
     int m_total;
     int m_position = 0;
-    bool m_overwrite;
     QString m_file;
     QStringList m_planned;
     qsizetype m_lastWritten = -1; // index in m_planned of the last output written

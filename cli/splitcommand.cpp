@@ -236,8 +236,7 @@ int RunSplitCommand(const SplitRequest& request, Shell& shell)
         return ExitStatus::Failed;
     }
 
-    ShellRunContext run(console, QStringLiteral("Splitting"), SplitSession::progressTotal(plan),
-                        request.overwrite);
+    ShellRunContext run(console, QStringLiteral("Splitting"), SplitSession::progressTotal(plan));
     run.setPlannedOutputs(PossibleOutputPaths(plan.job));
     run.setProgress(0);
     const SplitResult result = SplitSession::run(plan, run);

@@ -2,11 +2,6 @@
 
 #include "common/pathnames.h"
 
-std::optional<QString> OutputFolderRefusal(const QString& folder)
-{
-    return FolderWriteRefusal(folder);
-}
-
 ReplaceRefusal OutputReplaceRefusal(const QString& path)
 {
     if (!FileIdentity::of(path).exists())

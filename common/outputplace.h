@@ -38,10 +38,6 @@ struct OutputSettingsRefusal {
     bool operator==(const OutputSettingsRefusal&) const = default;
 };
 
-// Why no new files can be made in folder (an existing folder): the
-// system's reason, or nothing when they can.
-std::optional<QString> OutputFolderRefusal(const QString& folder);
-
 // Why what stands at path cannot be replaced by an output: a folder
 // (replacing it would take its contents out of sight), or another user's
 // file in a shared folder. None when it can be replaced, or when nothing

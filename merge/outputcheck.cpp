@@ -26,7 +26,7 @@ MergeOutputCheck CheckMergeOutputForm(const MergeOutputForm& form)
     // A file of that name is no place to write into either.
     if (form.folder.isEmpty() || !QFileInfo(form.folder).isDir())
         return refused(OutputSettingsRefusal::Kind::InvalidFolder);
-    if (const std::optional<QString> reason = OutputFolderRefusal(form.folder)) {
+    if (const std::optional<QString> reason = FolderWriteRefusal(form.folder)) {
         MergeOutputCheck check = refused(OutputSettingsRefusal::Kind::FolderNotWritable);
         check.refusal.folder = form.folder;
         check.refusal.reason = *reason;

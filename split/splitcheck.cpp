@@ -51,7 +51,7 @@ OutputSettingsRefusal CheckSplitOutputSettings(const SplitOutputSettings& settin
     // output could be written inside it.
     if (!QFileInfo(settings.folderText).isDir())
         return refused(Kind::InvalidFolder);
-    if (const std::optional<QString> reason = OutputFolderRefusal(settings.folderText)) {
+    if (const std::optional<QString> reason = FolderWriteRefusal(settings.folderText)) {
         OutputSettingsRefusal refusal = refused(Kind::FolderNotWritable);
         refusal.folder = settings.folderText;
         refusal.reason = *reason;

@@ -22,7 +22,7 @@ namespace
 // What the user is told of a folder that takes no outputs; empty when it does.
 QString folderRefusalText(const QString& folder)
 {
-    const std::optional<QString> reason = OutputFolderRefusal(folder);
+    const std::optional<QString> reason = FolderWriteRefusal(folder);
     return reason ? OutputFolderRefusalText(folder, *reason) : QString();
 }
 
@@ -84,7 +84,7 @@ void TestOutputPlace::cleanup()
 // Asking leaves nothing behind: no probe file shows in the folder.
 void TestOutputPlace::writableFolderPasses()
 {
-    QCOMPARE(OutputFolderRefusal(m_dir->path()), std::nullopt);
+    QCOMPARE(FolderWriteRefusal(m_dir->path()), std::nullopt);
     QCOMPARE(QDir(m_dir->path())
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
