@@ -114,7 +114,8 @@ EngineReport ObservedEngineRunner::run(const PageJob& job)
 }
 
 ShellRunContext::ShellRunContext(Console& console, QString caption, int totalPages)
-    : m_console(console), m_caption(std::move(caption)), m_total(totalPages), m_engine([this](const PageJob& job) { showJob(job); })
+    : m_console(console), m_caption(std::move(caption)), m_total(totalPages),
+      m_engine([this](const PageJob& job) { showJob(job); })
 {
 }
 

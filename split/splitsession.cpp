@@ -14,8 +14,8 @@ SplitSession::prepare(const Request& request)
 {
     Refusal refusal;
     refusal.options =
-        CheckSplitParameter(request.mode, parameterOf(request), request.file.pageCount.value_or(0),
-                            request.file.sizeInKb);
+        CheckSplitParameter(request.mode, request.parameters.of(request.mode),
+                            request.file.pageCount.value_or(0), request.file.sizeInKb);
     if (refusal.options != SplitOptionsRefusal::None)
         return refusal;
     QList<BookmarkSection> sections;
@@ -45,11 +45,6 @@ SplitSession::prepare(const Request& request)
               request.description};
     plan.job.sections = sections;
     return plan;
-}
-
-QString SplitSession::parameterOf(const Request& request)
-{
-    return request.parameters.of(request.mode);
 }
 
 QList<SplitSession::StandingOutput> SplitSession::standingOutputs(const Plan& plan)

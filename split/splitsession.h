@@ -82,7 +82,4 @@ public:
     // strategy of the mode, reading Stop and asking through context. The
     // work folder is emptied before it returns, whatever happened.
     static SplitResult run(const Plan& plan, RunContext& context);
-
-private:
-    static QString parameterOf(const Request& request);
 };
