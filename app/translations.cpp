@@ -1,6 +1,7 @@
 #include "translations.h"
 
 #include "common/installlayout.h"
+#include "common/uilanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,11 +86,14 @@ QString Translations::Install(QCoreApplication& app, const QStringList& language
     else
         delete qt;
     QCoreApplication::installTranslator(own);
-    if (qobject_cast<QGuiApplication*>(&app))
-        QGuiApplication::setLayoutDirection(
-            QCoreApplication::translate("QGuiApplication", LayoutDirectionKey) ==
-                    QLatin1String("RTL")
-                ? Qt::RightToLeft
-                : Qt::LeftToRight);
+    // Numbers typed and shown follow the language the window speaks, and
+    // names in its sentences keep their own direction when it reads right
+    // to left.
+    const bool window = qobject_cast<QGuiApplication*>(&app) != nullptr;
+    const bool rightToLeft =
+        QCoreApplication::translate("QGuiApplication", LayoutDirectionKey) == QLatin1String("RTL");
+    UiLanguage::Set(own, QLocale(language), window && rightToLeft);
+    if (window)
+        QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     return language;
 }

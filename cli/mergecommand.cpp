@@ -16,6 +16,7 @@
 #include "merge/mergesession.h"
 #include "merge/mergetexts.h"
 #include "merge/outputcheck.h"
+#include "split/splittexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,7 +93,7 @@ private:
         try {
             facts = InspectMergeFile(path, nullptr, {}, &refusal);
         } catch (const std::exception& error) {
-            m_shell.console.failure(path, QString::fromUtf8(error.what()));
+            m_shell.console.failure(path, ExceptionText(error));
             m_failed = true;
             return std::nullopt;
         }
@@ -115,7 +116,8 @@ private:
             return;
         const std::optional<PageSelection> selection = PageSelection::fromText(choice);
         if (!selection || selection->isList()) {
-            if (const QString refusal = PageSelection::checkListText(choice, item->pages());
+            if (const QString refusal =
+                    PageRangeText(PageSelection::checkListText(choice, item->pages()));
                 !refusal.isEmpty() || !selection) {
                 m_shell.console.failure(path,
                                         QStringLiteral("%1 (pages \"%2\")").arg(refusal, choice));
