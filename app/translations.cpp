@@ -1,5 +1,7 @@
 #include "translations.h"
 
+#include "common/uilanguage.h"
+
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -22,11 +24,14 @@ QString Translations::Install(QCoreApplication& app, const QStringList& language
     const QString language = Load(app, languages);
     if (language.isEmpty())
         return {};
-    if (qobject_cast<QGuiApplication*>(&app))
-        QGuiApplication::setLayoutDirection(
-            QCoreApplication::translate("QGuiApplication", LayoutDirectionKey) ==
-                    QLatin1String("RTL")
-                ? Qt::RightToLeft
-                : Qt::LeftToRight);
+    // Names in the window's sentences keep their own direction when it
+    // reads right to left; the shell's lines stay plain text.
+    const bool window = qobject_cast<QGuiApplication*>(&app) != nullptr;
+    const bool rightToLeft =
+        QCoreApplication::translate("QGuiApplication", LayoutDirectionKey) == QLatin1String("RTL");
+    if (window) {
+        UiLanguage::SetRightToLeft(rightToLeft);
+        QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    }
     return language;
 }

@@ -4,6 +4,7 @@
 #include "cli/interrupt.h"
 #include "cli/shellservices.h"
 #include "common/nativenames.h"
+#include "common/runtexts.h"
 #include "common/services.h"
 #include "common/translations.h"
 #include "common/workfolder.h"
@@ -134,7 +135,7 @@ int main(int argc, char** argv)
     try {
         workFolder = MakeOwnWorkFolder();
     } catch (const WorkFolderError& error) {
-        console.failure({}, error.message());
+        console.failure({}, WorkFolderFaultText(error.fault()));
         return ExitStatus::Failed;
     }
     WorkFolderLocation location{workFolder};

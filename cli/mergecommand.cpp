@@ -16,6 +16,7 @@
 #include "merge/mergesession.h"
 #include "merge/mergetexts.h"
 #include "merge/outputcheck.h"
+#include "split/splittexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,7 +96,7 @@ private:
         try {
             facts = InspectMergeFile(path, nullptr, {}, &refusal);
         } catch (const std::exception& error) {
-            m_shell.console.failure(path, QString::fromUtf8(error.what()));
+            m_shell.console.failure(path, ExceptionText(error));
             m_failed = true;
             return std::nullopt;
         }
@@ -118,7 +119,8 @@ private:
             return;
         const std::optional<PageSelection> selection = PageSelection::fromText(choice);
         if (!selection || selection->isList()) {
-            if (const QString refusal = PageSelection::checkListText(choice, item->pages());
+            if (const QString refusal =
+                    PageRangeText(PageSelection::checkListText(choice, item->pages()));
                 !refusal.isEmpty() || !selection) {
                 m_shell.console.failure(path,
                                         QCoreApplication::translate("CliMerge", "%1 (pages \"%2\")")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/messages.h"
+#include "inspect/inspecttexts.h"
 #include "common/services.h"
 #include "engine/enginerunner.h"
 #include "engine/runcontext.h"
@@ -20,7 +21,7 @@ class Console;
 // file or the terminal, and a run reads Ctrl+C as Stop.
 
 // Keeps every message the core shows; a question is answered No.
-class KeptMessages : public MessagePresenter
+class KeptMessages : public WordingPresenter
 {
 public:
     MessageResult present(QObject* owner, const QString& text, MessageKind kind,

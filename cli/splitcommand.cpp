@@ -175,6 +175,9 @@ int report(const SplitSession::Plan& plan, const SplitResult& result, const Shel
     case SplitResult::Failure::CannotGoOn:
         console.failure(job.chosenPath, SplitCannotGoOn(result.failureReason));
         break;
+    case SplitResult::Failure::WorkFolderUnusable:
+        console.failure(job.chosenPath, SplitCannotGoOn(WorkFolderFaultText(result.workFolder)));
+        break;
     }
     if (Interrupt::Requested()) {
         console.notice(QCoreApplication::translate("CliSplit", "stopped: %n output(s) written",

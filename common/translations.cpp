@@ -1,6 +1,7 @@
 #include "translations.h"
 
 #include "common/installlayout.h"
+#include "common/uilanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -94,11 +95,14 @@ QString Translations::Load(QCoreApplication& app, const QStringList& languages)
     else
         delete qt;
     install(own);
+    // Numbers typed and shown follow the language the texts are in.
+    UiLanguage::Set(own, QLocale(language), false);
     return language;
 }
 
 Translations::EnglishScope::EnglishScope() : m_removed(installed())
 {
+    UiLanguage::Suspend();
     for (QTranslator* translator : m_removed)
         QCoreApplication::removeTranslator(translator);
     QLocale::setDefault(QLocale::c());
@@ -107,6 +111,7 @@ Translations::EnglishScope::EnglishScope() : m_removed(installed())
 Translations::EnglishScope::~EnglishScope()
 {
     QLocale::setDefault(m_locale);
+    UiLanguage::Resume();
     for (QTranslator* translator : m_removed)
         QCoreApplication::installTranslator(translator);
 }

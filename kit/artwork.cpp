@@ -136,6 +136,19 @@ void drawGlyph(QPainter& p, Glyph glyph, const QRectF& r, const QColor& ink)
     }
 }
 
+// Back and Next point the way the page is read: to the left and the right,
+// the other way round in a right-to-left layout.
+Glyph mirrored(Glyph glyph, Qt::LayoutDirection direction)
+{
+    if (direction != Qt::RightToLeft)
+        return glyph;
+    if (glyph == Glyph::Back)
+        return Glyph::Next;
+    if (glyph == Glyph::Next)
+        return Glyph::Back;
+    return glyph;
+}
+
 QPixmap glyphPixmap(const ButtonImage& image)
 {
     QPixmap pm(32, 32);
@@ -170,26 +183,35 @@ void drawDocumentMark(QPainter& p, const QRectF& r)
 }
 
 // Drawn in place rather than scaled from a bitmap, so it is sharp at every
-// size and screen scale.
-void drawBanner(QPainter& p, const QRectF& r)
+// size and screen scale. The mark and the words start where the page is
+// read from, so a right-to-left page has them at its right, away from the
+// title-bar buttons at its left.
+void drawBanner(QPainter& p, const QRectF& r, Qt::LayoutDirection direction)
 {
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    const qreal width = r.width();
+    // A box given from the reading start, placed on the banner.
+    const auto fromStart = [&](qreal start, qreal top, qreal w, qreal h) {
+        return rightToLeft ? QRectF(width - start - w, top, w, h) : QRectF(start, top, w, h);
+    };
+    const Qt::Alignment along = (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     p.save();
     p.translate(r.topLeft());
-    QLinearGradient g(0, 0, r.width(), 0);
+    QLinearGradient g(rightToLeft ? width : 0, 0, rightToLeft ? 0 : width, 0);
     g.setColorAt(0.0, QColor(21, 62, 140));
     g.setColorAt(1.0, QColor(120, 170, 225));
     p.fillRect(QRectF(QPointF(0, 0), r.size()), g);
-    drawDocumentMark(p, QRectF(14, 7, 56, 56));
+    drawDocumentMark(p, fromStart(14, 7, 56, 56));
     p.setPen(Qt::white);
     QFont title(QStringLiteral("Sans Serif"));
     title.setPixelSize(30);
     title.setBold(true);
     p.setFont(title);
-    p.drawText(QRectF(84, 6, 400, 38), Qt::AlignLeft | Qt::AlignVCenter, Product::Title);
+    p.drawText(fromStart(84, 6, 400, 38), along, Product::Title);
     QFont tagline(QStringLiteral("Sans Serif"));
     tagline.setPixelSize(13);
     p.setFont(tagline);
-    p.drawText(QRectF(86, 42, 400, 20), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(fromStart(86, 42, 400, 20), along,
                QCoreApplication::translate("Artwork", "Split and merge PDF files"));
     p.restore();
 }
@@ -216,11 +238,12 @@ QPixmap icon(int size)
 
 } // namespace
 
-void Artwork::paint(QPainter& painter, int resourceId, const QRectF& area)
+void Artwork::paint(QPainter& painter, int resourceId, const QRectF& area,
+                    Qt::LayoutDirection direction)
 {
     switch (resourceId) {
     case Banner:
-        drawBanner(painter, area);
+        drawBanner(painter, area, direction);
         break;
     case AboutBackground:
         drawAboutBackground(painter, area);
@@ -228,23 +251,25 @@ void Artwork::paint(QPainter& painter, int resourceId, const QRectF& area)
     }
 }
 
-QPixmap Artwork::pixmap(int resourceId)
+QPixmap Artwork::pixmap(int resourceId, Qt::LayoutDirection direction)
 {
     switch (resourceId) {
     case ApplicationIcon:
         return icon(64);
     case ListRowIcon:
         return icon(20);
-    default:
-        return glyphPixmap(buttonImage(resourceId));
+    default: {
+        const ButtonImage image = buttonImage(resourceId);
+        return glyphPixmap({mirrored(image.glyph, direction), image.highlighted});
+    }
     }
 }
 
-QIcon Artwork::buttonIcon(int normalId)
+QIcon Artwork::buttonIcon(int normalId, Qt::LayoutDirection direction)
 {
-    QIcon result(pixmap(normalId));
+    QIcon result(pixmap(normalId, direction));
     if (const int hot = highlightedId(normalId))
-        result.addPixmap(pixmap(hot), QIcon::Active);
+        result.addPixmap(pixmap(hot, direction), QIcon::Active);
     return result;
 }
 

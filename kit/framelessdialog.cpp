@@ -80,7 +80,7 @@ protected:
         if (!m_withBanner)
             return;
         QPainter painter(this);
-        Artwork::paint(painter, Artwork::Banner, rect());
+        Artwork::paint(painter, Artwork::Banner, rect(), layoutDirection());
     }
 
 private:
@@ -149,7 +149,12 @@ void FramelessDialog::addTitleBar(int minimizeId, int closeId, bool withBanner,
         connect(minimize, &QToolButton::clicked, this, &QWidget::showMinimized);
         row->addWidget(minimize, 0, Qt::AlignTop);
     }
-    QToolButton* close = makeTitleBarButton(bar, closeId, closeTooltip, 161);
+    QToolButton* close = makeTitleBarButton(
+        bar, closeId,
+        closeTooltip.isEmpty()
+            ? QCoreApplication::translate("FramelessDialog", "Close the application")
+            : closeTooltip,
+        161);
     connect(close, &QToolButton::clicked, this, [this] { titleBarCloseClicked(); });
     row->addWidget(close, 0, Qt::AlignTop);
 
@@ -256,7 +261,7 @@ QPushButton* MakeButton(QWidget* parent, int id, const QString& caption, const Q
     button->setAutoDefault(false);
     button->setDefault(false);
     if (imageId != 0) {
-        button->setIcon(Artwork::buttonIcon(imageId));
+        button->setIcon(Artwork::buttonIcon(imageId, button->layoutDirection()));
         button->setIconSize(QSize(16, 16));
     }
     return button;

@@ -40,9 +40,10 @@ public:
 protected:
     // Puts the title-bar buttons in the top right corner, over the banner when
     // withBanner is set. A minimizeId of 0 leaves the minimise button out. A
-    // caption is shown on the left of a bar without banner.
+    // caption is shown on the left of a bar without banner. An empty
+    // closeTooltip is "Close the application".
     void addTitleBar(int minimizeId, int closeId, bool withBanner,
-                     const QString& closeTooltip = QStringLiteral("Close the application"),
+                     const QString& closeTooltip = {},
                      const QString& caption = {});
 
     // Where the dialog puts its own controls, under the banner.

@@ -1,6 +1,7 @@
 #include "wizardpage.h"
 
 #include "common/messages.h"
+#include "common/runtexts.h"
 #include "common/services.h"
 #include "common/texts.h"
 #include "common/workfolder.h"
@@ -158,7 +159,7 @@ void WizardPage::handleEvenWhenBusy(const std::function<void()>& handler)
     } catch (const std::exception& error) {
         // Nothing may leave a handler into the event loop; say what went wrong.
         ShowMessage(this, QCoreApplication::translate("WizardPage", "The operation could not be completed: %1")
-                              .arg(QString::fromLocal8Bit(error.what())));
+                              .arg(ExceptionText(error)));
     }
 }
 
@@ -176,7 +177,10 @@ void WizardPage::addNavigation(const Navigation& ids)
     row->setSpacing(8);
     if (ids.help) {
         QPushButton* help =
-            MakeButton(this, ids.help, QCoreApplication::translate("WizardPage", "&Help"), ids.helpTooltip, 168);
+            MakeButton(this, ids.help, QCoreApplication::translate("WizardPage", "&Help"),
+                       ids.helpTooltip.isEmpty() ? QCoreApplication::translate("WizardPage", "Help")
+                                                 : ids.helpTooltip,
+                       168);
         showHelpMenuActions(help);
         row->addWidget(help);
     }
@@ -197,7 +201,12 @@ void WizardPage::addNavigation(const Navigation& ids)
     }
     if (ids.next) {
         QPushButton* next =
-            MakeButton(this, ids.next, QCoreApplication::translate("WizardPage", "&Next"), ids.nextTooltip, 182);
+            MakeButton(this, ids.next, QCoreApplication::translate("WizardPage", "&Next"),
+                       ids.nextTooltip.isEmpty()
+                           ? QCoreApplication::translate("WizardPage",
+                                                         "Click next to continue the application")
+                           : ids.nextTooltip,
+                       182);
         // The arrow after the caption, whichever way the window reads.
         next->setLayoutDirection(next->isRightToLeft() ? Qt::LeftToRight : Qt::RightToLeft);
         onClicked(
@@ -258,7 +267,7 @@ WizardPage* WizardPage::openNextPage(int templateId, const PageFactory& make)
         page = make(this);
     } catch (const std::exception& error) {
         ShowMessage(this, QCoreApplication::translate("WizardPage", "The next page cannot be shown: %1")
-                              .arg(QString::fromLocal8Bit(error.what())));
+                              .arg(ExceptionText(error)));
         return nullptr;
     }
     if (auto old = m_ownedPages.extract(templateId))

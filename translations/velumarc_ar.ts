@@ -27,6 +27,11 @@
         <source>OK</source>
         <translation>موافق</translation>
     </message>
+    <message>
+        <source>%1  v%2.%3</source>
+        <extracomment>%1 is the program&apos;s name, %2.%3 its version (2.0).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -708,6 +713,37 @@ Exit status: 0 done, 1 the work failed, 2 the command line is wrong,
     <message>
         <source>Minimize the application</source>
         <translation>تصغير التطبيق</translation>
+    </message>
+    <message>
+        <source>Close the application</source>
+        <translation type="unfinished">إغلاق التطبيق</translation>
+    </message>
+</context>
+<context>
+    <name>InspectTexts</name>
+    <message>
+        <source>Selected PDF file is not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected file is not PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected PDF file format is not supported by the software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected PDF file has no pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter valid password.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1602,6 +1638,41 @@ settings will be discarded,Do you want to continue it?</source>
         <source>the description cannot be written into the work folder</source>
         <translation>لا يمكن كتابة الوصف في مجلد العمل</translation>
     </message>
+    <message>
+        <source>The temporary folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 cannot be used safely: it is not a private folder of the current user. Please remove it and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 cannot be made private.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No temporary folder can be created in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is not UTF-8 text, and it would change on its way through the program, naming another file; rename it (for example with convmv) and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SizeTexts</name>
+    <message>
+        <source>%1(Bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1(KB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1(MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SplitInfoPage</name>
@@ -1729,7 +1800,7 @@ settings will be discarded,Do you want to continue it?</source>
     </message>
     <message>
         <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %2 more.</source>
-        <translation>اكتملت عملية تقسيم ملف PDF، لكن تعذّرت كتابة ملفات PDF الناتجة هذه: %1 و%2 غيرها.</translation>
+        <translation type="vanished">اكتملت عملية تقسيم ملف PDF، لكن تعذّرت كتابة ملفات PDF الناتجة هذه: %1 و%2 غيرها.</translation>
     </message>
     <message>
         <source>PDF Splitting process is completed, but these output PDF files could not be written: %1.</source>
@@ -1737,11 +1808,11 @@ settings will be discarded,Do you want to continue it?</source>
     </message>
     <message>
         <source>PDF Splitting process is stopped: %1 of %2 output PDF files were written.</source>
-        <translation>أُوقفت عملية تقسيم ملف PDF: كُتب %1 من %2 ملفات PDF ناتجة.</translation>
+        <translation type="vanished">أُوقفت عملية تقسيم ملف PDF: كُتب %1 من %2 ملفات PDF ناتجة.</translation>
     </message>
     <message>
         <source>PDF Splitting process is stopped: %1 output PDF files were written.</source>
-        <translation>أُوقفت عملية تقسيم ملف PDF: كُتب %1 ملفات PDF ناتجة.</translation>
+        <translation type="vanished">أُوقفت عملية تقسيم ملف PDF: كُتب %1 ملفات PDF ناتجة.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1786,6 +1857,39 @@ settings will be discarded,Do you want to continue it?</source>
     <message>
         <source>Splitted PDF Files Names</source>
         <translation>أسماء ملفات PDF المقسّمة</translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %n more.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF Splitting process is stopped: %1 of %n output PDF files were written.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF Splitting process is stopped: %n output PDF files were written.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1969,6 +2073,22 @@ Enter valid number of pages to split PDF file</source>
         <source>The password of the input PDF file is longer than %1 bytes and cannot be applied to the output PDF file(s). Please apply a new password or no password.</source>
         <translation>كلمة مرور ملف PDF المصدر أطول من %1 بايت ولا يمكن تطبيقها على ملفات PDF الناتجة. يرجى تعيين كلمة مرور جديدة أو عدم تعيين كلمة مرور.</translation>
     </message>
+    <message>
+        <source>Page range format is invalid,see help for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page range format is invalid,page number cannot be less than one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page range format is invalid,page number cannot be greater than total pages of the PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select valid PDF file to continue the split process.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StartPage</name>
@@ -2081,6 +2201,10 @@ Enter valid number of pages to split PDF file</source>
     <message>
         <source>The next page cannot be shown: %1</source>
         <translation>تعذّر عرض الصفحة التالية: %1</translation>
+    </message>
+    <message>
+        <source>Click next to continue the application</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

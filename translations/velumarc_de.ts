@@ -27,6 +27,11 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1  v%2.%3</source>
+        <extracomment>%1 is the program&apos;s name, %2.%3 its version (2.0).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -680,6 +685,37 @@ Exit status: 0 done, 1 the work failed, 2 the command line is wrong,
     <message>
         <source>Minimize the application</source>
         <translation>Anwendung minimieren</translation>
+    </message>
+    <message>
+        <source>Close the application</source>
+        <translation type="unfinished">Anwendung beenden</translation>
+    </message>
+</context>
+<context>
+    <name>InspectTexts</name>
+    <message>
+        <source>Selected PDF file is not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected file is not PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected PDF file format is not supported by the software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected PDF file has no pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter valid password.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1610,41 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
         <source>the description cannot be written into the work folder</source>
         <translation>die Beschreibung kann nicht in den Arbeitsordner geschrieben werden</translation>
     </message>
+    <message>
+        <source>The temporary folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 cannot be used safely: it is not a private folder of the current user. Please remove it and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 cannot be made private.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No temporary folder can be created in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is not UTF-8 text, and it would change on its way through the program, naming another file; rename it (for example with convmv) and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SizeTexts</name>
+    <message>
+        <source>%1(Bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1(KB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1(MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SplitInfoPage</name>
@@ -1701,7 +1772,7 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %2 more.</source>
-        <translation>Die PDF-Datei wurde geteilt, aber diese PDF-Dateien konnten nicht geschrieben werden: %1 und %2 weitere.</translation>
+        <translation type="vanished">Die PDF-Datei wurde geteilt, aber diese PDF-Dateien konnten nicht geschrieben werden: %1 und %2 weitere.</translation>
     </message>
     <message>
         <source>PDF Splitting process is completed, but these output PDF files could not be written: %1.</source>
@@ -1709,11 +1780,11 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>PDF Splitting process is stopped: %1 of %2 output PDF files were written.</source>
-        <translation>Das Teilen der PDF-Datei wurde abgebrochen: %1 von %2 PDF-Dateien wurden geschrieben.</translation>
+        <translation type="vanished">Das Teilen der PDF-Datei wurde abgebrochen: %1 von %2 PDF-Dateien wurden geschrieben.</translation>
     </message>
     <message>
         <source>PDF Splitting process is stopped: %1 output PDF files were written.</source>
-        <translation>Das Teilen der PDF-Datei wurde abgebrochen: %1 PDF-Dateien wurden geschrieben.</translation>
+        <translation type="vanished">Das Teilen der PDF-Datei wurde abgebrochen: %1 PDF-Dateien wurden geschrieben.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1758,6 +1829,27 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     <message>
         <source>Splitted PDF Files Names</source>
         <translation>Namen der geteilten PDF-Dateien</translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %n more.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF Splitting process is stopped: %1 of %n output PDF files were written.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF Splitting process is stopped: %n output PDF files were written.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1941,6 +2033,22 @@ Geben Sie eine gültige Seitenzahl zum Teilen der PDF-Datei ein.</translation>
         <source>The password of the input PDF file is longer than %1 bytes and cannot be applied to the output PDF file(s). Please apply a new password or no password.</source>
         <translation>Das Passwort der Quell-PDF-Datei ist länger als %1 Byte und kann nicht auf die erstellten PDF-Dateien angewendet werden. Bitte vergeben Sie ein neues Passwort oder keines.</translation>
     </message>
+    <message>
+        <source>Page range format is invalid,see help for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page range format is invalid,page number cannot be less than one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page range format is invalid,page number cannot be greater than total pages of the PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select valid PDF file to continue the split process.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StartPage</name>
@@ -2053,6 +2161,10 @@ Geben Sie eine gültige Seitenzahl zum Teilen der PDF-Datei ein.</translation>
     <message>
         <source>The next page cannot be shown: %1</source>
         <translation>Die nächste Seite kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Click next to continue the application</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/services.h"
 #include "engine/enginebridge.h"
+#include "inspect/inspecttexts.h"
 #include "kit/pickers.h"
 #include "kit/wizardpage.h"
 
@@ -17,7 +18,7 @@
 
 // Stands in for the message boxes: records every message and answers
 // questions from a script (No when the script has run out).
-class ScriptedMessages : public MessagePresenter
+class ScriptedMessages : public WordingPresenter
 {
 public:
     ScriptedMessages();
