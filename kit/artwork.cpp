@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 namespace
 {
@@ -15,7 +16,7 @@ const QColor PaleBlue(213, 228, 242);
 const QColor LightBlue(237, 244, 250);
 const QColor Accent(41, 98, 178);
 
-enum class Glyph { None, Help, Home, Back, Next, Close, Minimize, Ok, Folder, Split, Stop };
+enum class Glyph { None, Help, Home, Back, Next, Close, Minimize, Maximize, Restore, Ok, Folder, Split, Stop };
 
 struct ButtonImage {
     Glyph glyph;
@@ -35,7 +36,8 @@ constexpr ButtonImageIds ButtonImages[] = {
     {182, 183, Glyph::Next},     {165, 166, Glyph::Close}, {161, 162, Glyph::Close},
     {176, 177, Glyph::Minimize}, {184, 0, Glyph::Ok},      {160, 0, Glyph::Close},
     {153, 154, Glyph::Folder},   {167, 0, Glyph::Help},    {185, 186, Glyph::Folder},
-    {203, 202, Glyph::Split},    {205, 204, Glyph::Stop},
+    {203, 202, Glyph::Split},    {205, 204, Glyph::Stop},  {178, 179, Glyph::Maximize},
+    {180, 181, Glyph::Restore},
 };
 
 ButtonImage buttonImage(int id)
@@ -103,6 +105,17 @@ void drawGlyph(QPainter& p, Glyph glyph, const QRectF& r, const QColor& ink)
     case Glyph::Minimize:
         p.drawLine(QPointF(c.x() - s * 0.55, c.y() + s * 0.45),
                    QPointF(c.x() + s * 0.55, c.y() + s * 0.45));
+        break;
+    case Glyph::Maximize:
+        p.drawRect(QRectF(c.x() - s * 0.55, c.y() - s * 0.55, s * 1.1, s * 1.1));
+        break;
+    case Glyph::Restore: // the window, and the larger one behind it
+        p.drawRect(QRectF(c.x() - s * 0.6, c.y() - s * 0.3, s * 0.9, s * 0.9));
+        p.drawPolyline(QPolygonF{QPointF(c.x() - s * 0.3, c.y() - s * 0.3),
+                                 QPointF(c.x() - s * 0.3, c.y() - s * 0.6),
+                                 QPointF(c.x() + s * 0.6, c.y() - s * 0.6),
+                                 QPointF(c.x() + s * 0.6, c.y() + s * 0.3),
+                                 QPointF(c.x() + s * 0.3, c.y() + s * 0.3)});
         break;
     case Glyph::Ok:
         p.drawLine(QPointF(c.x() - s * 0.65, c.y()), QPointF(c.x() - s * 0.15, c.y() + s * 0.5));

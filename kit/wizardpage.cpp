@@ -117,7 +117,10 @@ WizardPage::WizardPage(WizardPage* owner, int templateId)
     // Every page has the same title; its role (X11's WM_WINDOW_ROLE) tells
     // the window manager, and scripts that look at the screen, which it is.
     setWindowRole(objectName());
-    setFixedSize(660, 490);
+    // The least size; the user may give the window more, or maximise it.
+    setMinimumSize(660, 490);
+    resize(minimumSize());
+    makeResizable();
     // A page is a window of its own, not a dialog over its owner.
     setWindowModality(Qt::NonModal);
 }
@@ -274,8 +277,8 @@ WizardPage* WizardPage::openNextPage(int templateId, const PageFactory& make)
         m_chain->retire(std::move(old.mapped()));
     WizardPage* next = page.get();
     m_ownedPages[templateId] = std::move(page);
-    next->move(pos()); // the wizard reads as one window moving through its pages
-    next->show();
+    // The wizard reads as one window moving through its pages.
+    showInMyPlace(next);
     hide();
     return next;
 }
@@ -345,8 +348,11 @@ WizardPage* WizardPage::startPage()
 
 void WizardPage::showInMyPlace(WizardPage* page)
 {
-    page->move(pos());
-    page->show();
+    // The page takes this one's place and size, maximised or not.
+    if (isMaximized())
+        page->showMaximized();
+    else
+        page->showNormalAt(geometry());
 }
 
 void WizardPage::destroyWindow()

@@ -173,7 +173,8 @@ QLayout* CTamberFinalPDFSplitDlg::buildRunRow()
     progressColumn->addLayout(barRow);
     row->addLayout(progressColumn, 1);
     row->addWidget(m_animation);
-    row->addWidget(m_split);
+    // Before a run the bar is hidden: Split keeps its size at the end of the row.
+    row->addWidget(m_split, 0, Qt::AlignRight);
     row->addWidget(m_stop);
     // Keeps the row's height while everything but Split is hidden.
     row->addStrut(m_split->sizeHint().height() + 18);
