@@ -4,6 +4,7 @@
 // the English run's.
 
 #include "clirunner.h"
+#include "pdffixtures.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -84,14 +85,15 @@ class TestCliLanguages : public QObject
 private:
     QTemporaryDir m_scratch;
     QString m_pdf;
+    QString m_locked; // opens with "secret", which no run is given
 
     // The arguments of a failure case, and the exit status it ends in.
     QStringList failureArguments(const QString& name) const
     {
         if (name == QLatin1String("usage"))
             return {QStringLiteral("split")};
-        if (name == QLatin1String("no such file"))
-            return {QStringLiteral("info"), m_scratch.filePath(QStringLiteral("gone.pdf"))};
+        if (name == QLatin1String("needs a password"))
+            return {QStringLiteral("info"), m_locked};
         if (name == QLatin1String("pages shape"))
             return {QStringLiteral("split"), m_pdf, QStringLiteral("--pages"),
                     QStringLiteral("1.5")};
@@ -108,6 +110,9 @@ private slots:
     {
         QVERIFY(m_scratch.isValid());
         m_pdf = WriteDescribedFixture(m_scratch.filePath(QStringLiteral("input.pdf")), 3, 1);
+        m_locked = WriteProtectedFixture(m_scratch.path(), FixtureProtection::Aes256,
+                                         QStringLiteral("secret"));
+        QVERIFY(OpensWithPassword(m_locked, QStringLiteral("secret")));
     }
 
     void helpTranslated_data()
@@ -144,7 +149,7 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("name");
-        addLanguageRows({QStringLiteral("usage"), QStringLiteral("no such file"),
+        addLanguageRows({QStringLiteral("usage"), QStringLiteral("needs a password"),
                          QStringLiteral("pages shape"), QStringLiteral("output exists")});
     }
 
@@ -260,8 +265,8 @@ private slots:
         QVERIFY(englishOut.isValid() && translatedOut.isValid());
         const auto arguments = [&](const QString& folder) -> QStringList {
             if (name == QLatin1String("info --json"))
-                // A file read, and one that is not: its error is the English one too.
-                return {QStringLiteral("info"), QStringLiteral("--json"), m_pdf,
+                // A file read, and two that are not: their errors are the English ones too.
+                return {QStringLiteral("info"), QStringLiteral("--json"), m_pdf, m_locked,
                         m_scratch.filePath(QStringLiteral("gone.pdf"))};
             if (name == QLatin1String("split list"))
                 return {QStringLiteral("split"),   m_pdf,
