@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>%1: passwords are never taken as arguments (they would show in the process list); give --password-file PATH for the output&apos;s password, --input-password-file PATH for protected inputs (PATH - reads standard input)</source>
-        <translation>%1: Passwörter werden nie als Argumente angenommen (sie wären in der Prozessliste zu sehen); geben Sie --password-file PFAD für das Passwort der erstellten Datei an, --input-password-file PFAD für geschützte Eingabedateien (PFAD - liest die Standardeingabe)</translation>
+        <translation>%1: Passwörter werden nie als Argumente angenommen (sie wären in der Prozessliste zu sehen); geben Sie --password-file PATH für das Passwort der erstellten Datei an, --input-password-file PATH für geschützte Eingabedateien (PATH - liest die Standardeingabe)</translation>
     </message>
     <message>
         <source>%1 is no option of %2</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>choose how to split: --pages N, --size KB, --ranges TEXT, --bookmarks LEVEL, --even or --odd</source>
-        <translation>wählen Sie, wie geteilt wird: --pages N, --size KB, --ranges TEXT, --bookmarks EBENE, --even oder --odd</translation>
+        <translation>wählen Sie, wie geteilt wird: --pages N, --size KB, --ranges TEXT, --bookmarks LEVEL, --even oder --odd</translation>
     </message>
     <message>
         <source>--name takes a file name, not a path: it holds no &quot;/&quot; (give the folder with -o)</source>
@@ -658,7 +658,7 @@ ist falsch, 130 durch Strg+C angehalten.
     </message>
     <message>
         <source>the file needs a password; give it with --input-password-file PATH (no terminal to ask on)</source>
-        <translation>die Datei braucht ein Passwort; geben Sie es mit --input-password-file PFAD an (kein Terminal zum Nachfragen)</translation>
+        <translation>die Datei braucht ein Passwort; geben Sie es mit --input-password-file PATH an (kein Terminal zum Nachfragen)</translation>
     </message>
     <message>
         <source>stopped while asking for its password</source>
