@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace
 {
 
@@ -64,6 +67,22 @@ qsizetype sharedLines(const QString& translated, const QString& english)
     for (const QString& line : translated.split(u'\n', Qt::SkipEmptyParts))
         shared += englishLines.contains(line) ? 1 : 0;
     return shared;
+}
+
+// Whether process pid is writing a file into folder: the engine's file has
+// no name until complete ("#<inode> (deleted)"), or a hidden ".pgePS-" one.
+bool writingInto(qint64 pid, const QString& folder)
+{
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    const QString inFolder = QDir::cleanPath(folder) + u'/';
+    for (const QString& fd : descriptors.entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                   QDir::System | QDir::Hidden)) {
+        const QString target = QFileInfo(descriptors.filePath(fd)).symLinkTarget();
+        if (target.startsWith(inFolder + u'#') ||
+            target.startsWith(inFolder + QStringLiteral(".pgePS-")))
+            return true;
+    }
+    return false;
 }
 
 void addLanguageRows(const QStringList& cases)
@@ -298,6 +317,68 @@ private slots:
         if (name == QLatin1String("split list"))
             QCOMPARE(EntriesOf(translatedOut.path()),
                      QStringList({"Split.0.pdf", "Split.1.pdf", "Split.2.pdf"}));
+    }
+
+    // The lines Ctrl+C brings, worded before the signal handler that says
+    // them is installed: translated, and whole.
+    void stopLinesTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        addLanguageRows({QStringLiteral("twice during a merge")});
+    }
+
+    void stopLinesTranslated()
+    {
+        QFETCH(QString, language);
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        PdfFixtureOptions options;
+        options.pages = 3000;
+        options.paddingBytesPerPage = 1000;
+        const QString large = out.filePath(QStringLiteral("large.pdf"));
+        WriteFixturePdf(large, options);
+        QVERIFY(QFileInfo::exists(large));
+        const QString folder = out.filePath(QStringLiteral("merged"));
+        QVERIFY(QDir().mkpath(folder));
+        QStringList arguments{QStringLiteral("merge"), QStringLiteral("-o"),
+                              folder + QStringLiteral("/Merge.pdf")};
+        for (int i = 0; i < 25; ++i)
+            arguments << large;
+
+        QProcess process;
+        {
+            const DesktopLanguage desktop(language);
+            process.start(CliProgram(), arguments);
+        }
+        QVERIFY(process.waitForStarted());
+        const qint64 pid = process.processId();
+        QVERIFY(WaitWhileRunning(process, [&] { return writingInto(pid, folder); }));
+        QCOMPARE(::kill(pid_t(pid), SIGINT), 0);
+        QString err;
+        // Signals of one kind do not queue: the second press comes once the first was seen.
+        QVERIFY(WaitWhileRunning(process, [&] {
+            err += QString::fromUtf8(process.readAllStandardError());
+            return err.endsWith(u'\n');
+        }));
+        QCOMPARE(::kill(pid_t(pid), SIGINT), 0);
+        QVERIFY(process.waitForFinished(120000));
+        err += QString::fromUtf8(process.readAllStandardError());
+
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        const QStringList lines = err.split(u'\n', Qt::SkipEmptyParts);
+        const QStringList english = {
+            QStringLiteral("velumarc-cli: stopping after the step in progress (press Ctrl+C again "
+                           "to stop at once)"),
+            QStringLiteral("velumarc-cli: stopped at once; the unfinished output was removed")};
+        QVERIFY2(lines.size() == 2 && lines[0] != lines[1], qPrintable(err));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QVERIFY2(lines[i].startsWith(QLatin1String("velumarc-cli: ")) && lines[i].size() > 30,
+                     qPrintable(err));
+            QVERIFY2(lines[i] != english[i], qPrintable(err));
+        }
+        QCOMPARE(EntriesOf(folder), QStringList());
     }
 
     // info without --json is for people: its labels and words are translated.
