@@ -481,6 +481,11 @@ Ctrl+C ثانٍ فورًا، دون أن يترك أي ملف غير مكتمل.
         <source>reading %1</source>
         <translation>جارٍ قراءة %1</translation>
     </message>
+    <message>
+        <source>none</source>
+        <extracomment>No encryption.</extracomment>
+        <translation>لا يوجد</translation>
+    </message>
 </context>
 <context>
     <name>CliInterrupt</name>

@@ -501,6 +501,11 @@ ist falsch, 130 durch Strg+C angehalten.
         <source>reading %1</source>
         <translation>%1 wird gelesen</translation>
     </message>
+    <message>
+        <source>none</source>
+        <extracomment>No encryption.</extracomment>
+        <translation>keine</translation>
+    </message>
 </context>
 <context>
     <name>CliInterrupt</name>
