@@ -215,7 +215,7 @@ Options:
 
 Zeigt Seitenzahl, Größe, Verschlüsselung, Titel, Autor, Thema und
 Stichwörter jeder PDF-Datei. Eine beschädigte Datei wird über die Kopie
-gelesen, die das Seitenmodul repariert, und sagt das.
+gelesen, die das Seitenmodul repariert; die Ausgabe vermerkt das.
 
 Optionen:
   --json              ein JSON-Array mit einem Objekt für jede Datei
@@ -894,7 +894,7 @@ the page engine repairs, and says so.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
         <translation>Zeigt Seitenzahl, Größe, Verschlüsselung sowie Titel, Autor, Thema und
 Stichwörter jeder Datei. Eine beschädigte Datei wird über die Kopie gelesen,
-die das Seitenmodul repariert, und sagt das.</translation>
+die das Seitenmodul repariert; die Ausgabe vermerkt das.</translation>
     </message>
     <message>
         <source>Splits \fIFILE\fR in one of six ways:</source>

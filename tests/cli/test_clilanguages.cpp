@@ -317,6 +317,14 @@ private slots:
         if (name == QLatin1String("split list"))
             QCOMPARE(EntriesOf(translatedOut.path()),
                      QStringList({"Split.0.pdf", "Split.1.pdf", "Split.2.pdf"}));
+        // The same pages in the same files: the page choice ("odd") means the same.
+        for (const QString& file : EntriesOf(englishOut.path()))
+            QCOMPARE(ReadPageNumbers(QDir(translatedOut.path()).filePath(file)),
+                     ReadPageNumbers(QDir(englishOut.path()).filePath(file)));
+        if (name == QLatin1String("merge list"))
+            QCOMPARE(
+                ReadPageNumbers(QDir(translatedOut.path()).filePath(QStringLiteral("Merge.pdf"))),
+                std::vector<int>({1, 2, 3, 1, 3}));
     }
 
     // The lines Ctrl+C brings, worded before the signal handler that says
