@@ -2,6 +2,7 @@
 
 #include "common/product.h"
 #include "common/rangetext.h"
+#include "merge/mergetexts.h"
 #include "split/splitoptions.h"
 
 #include <QCoreApplication>
@@ -420,18 +421,19 @@ QString withEnding(const QString& text, QChar ending)
     return text.endsWith(ending) ? text : text + ending;
 }
 
-// The merge list's text for a page choice typed after the colon; nothing
+// The merge list's text for a page choice typed after the colon, in the
+// words the list shows (and reads back) in the user's language; nothing
 // when the text is no page choice.
 std::optional<QString> choiceText(const QString& given)
 {
     const QString typed = WithoutBlanksAroundNumbers(given);
     const QString word = typed.toLower();
     if (word == QLatin1String("all"))
-        return QStringLiteral("All Pages");
+        return MergeTexts::AllPages.text();
     if (word == QLatin1String("even"))
-        return QStringLiteral("All Even Pages");
+        return MergeTexts::EvenPages.text();
     if (word == QLatin1String("odd"))
-        return QStringLiteral("All Odd Pages");
+        return MergeTexts::OddPages.text();
     static const QRegularExpression pagesOnly(QStringLiteral("^[0-9][0-9,;-]*$"));
     if (!pagesOnly.match(typed).hasMatch())
         return std::nullopt;
@@ -546,7 +548,7 @@ QStringList DescriptionOptions::valuesOver(const QStringList& defaults) const
 
 MergeSource ParseMergeItem(const QString& argument)
 {
-    const MergeSource whole{MergeSource::File, argument, QStringLiteral("All Pages")};
+    const MergeSource whole{MergeSource::File, argument, MergeTexts::AllPages.text()};
     if (QFileInfo::exists(argument))
         return whole;
     const qsizetype colon = argument.lastIndexOf(u':');

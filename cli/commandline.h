@@ -56,7 +56,8 @@ struct MergeSource {
     Kind kind = File;
     QString path;
     // The page choice as the merge list holds it: "All Pages", "All Even
-    // Pages", "All Odd Pages", a range list "1-3;7-9;" or a page list "2,4,5,".
+    // Pages", "All Odd Pages" (in the user's language, as the list shows
+    // them), a range list "1-3;7-9;" or a page list "2,4,5,".
     QString choice;
 };
 
