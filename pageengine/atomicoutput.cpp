@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
+#include <string>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,16 +28,33 @@ std::string folderOf(const std::string& path)
 }
 
 // The process's file-creation mask, read without changing it: umask() would
-// change it for every thread of the program that loaded us.
+// change it for every thread of the program that loaded us. Read with plain
+// system calls: a stream of the C++ library costs more to set up than the
+// rest of a one-page output's commit.
 mode_t currentUmask()
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("Umask:", 0) == 0)
-            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 022;
+    std::string status;
+    char chunk[1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        status.append(chunk, std::size_t(n));
+        // The line stands near the top; the rest need not be read.
+        if (const std::size_t at = status.find("\nUmask:"); at != std::string::npos &&
+                                                             status.find('\n', at + 1) != std::string::npos)
+            break;
     }
-    return 022;
+    ::close(fd);
+    const std::size_t at = status.find("\nUmask:");
+    if (at == std::string::npos)
+        return 022;
+    return static_cast<mode_t>(std::strtoul(status.c_str() + at + 7, nullptr, 8));
 }
 
 // An unnamed file is given its name through its /proc entry; without /proc

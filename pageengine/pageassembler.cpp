@@ -5,8 +5,35 @@
 
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include <set>
+#include <string>
+
 namespace pageengine
 {
+namespace
+{
+
+// Leaves the fonts and XObjects out of a copied page's resources that its
+// contents never name. The copy gets resource dictionaries of its own, so
+// no other page loses anything.
+void leaveOutUnusedResources(QPDFObjectHandle copy, const std::set<std::string>& used)
+{
+    QPDFObjectHandle resources = QPDFPageObjectHelper(copy).getAttribute("/Resources", true);
+    if (!resources.isDictionary())
+        return;
+    for (const char* kind : {"/Font", "/XObject"}) {
+        QPDFObjectHandle all = resources.getKey(kind);
+        if (!all.isDictionary())
+            continue;
+        QPDFObjectHandle kept = QPDFObjectHandle::newDictionary();
+        for (const std::string& name : used)
+            if (QPDFObjectHandle resource = all.getKey(name); !resource.isNull())
+                kept.replaceKey(name, resource);
+        resources.replaceKey(kind, kept);
+    }
+}
+
+} // namespace
 
 PageAssembler::PageAssembler(int firstPageIndex) : m_pageCount(firstPageIndex)
 {
@@ -22,7 +49,7 @@ void PageAssembler::addPage(PageSource& source, int number, std::size_t input)
     labels.getLabelsForPageRange(number - 1, number - 1, m_pageCount++, m_pageLabels);
 
     const QPDFObjectHandle original = source.page(number).getObjectHandle();
-    const QPDFObjectHandle page = copyOf(source, original);
+    const QPDFObjectHandle page = copyOf(source, number);
     QPDFPageDocumentHelper(m_pdf).addPage(QPDFPageObjectHelper(page), false);
     m_outline.pageCopied(input, source, original, page, static_cast<int>(m_pages.size()));
     m_pages.push_back({&source, original, page});
@@ -72,14 +99,18 @@ void PageAssembler::addBlankPage()
     ++m_pageCount;
 }
 
-QPDFObjectHandle PageAssembler::copyOf(PageSource& source, const QPDFObjectHandle& page)
+QPDFObjectHandle PageAssembler::copyOf(PageSource& source, int number)
 {
+    const QPDFObjectHandle page = source.page(number).getObjectHandle();
     // A page copied before comes back as that copy.
     QPDFObjectHandle copy = m_pdf.copyForeignObject(page);
     if (!m_copied[source.pdf().getUniqueId()].emplace(page.getObjGen(), copy).second)
         return QPDFPageObjectHelper(copy).shallowCopyPage().getObjectHandle();
+    // Names are looked for in the source's streams, which a token scan
+    // reads much faster than libqpdf parses them.
     if (source.sharesResources())
-        QPDFPageObjectHelper(copy).removeUnreferencedResources();
+        if (const std::optional<std::set<std::string>> used = source.resourceNamesUsedBy(number))
+            leaveOutUnusedResources(copy, *used);
     return copy;
 }
 

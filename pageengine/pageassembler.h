@@ -62,7 +62,7 @@ public:
     bool anyPageLabels() const { return m_anyPageLabels; }
 
 private:
-    QPDFObjectHandle copyOf(PageSource& source, const QPDFObjectHandle& page);
+    QPDFObjectHandle copyOf(PageSource& source, int number);
 
     QPDF m_pdf;
     std::optional<QPDFAcroFormDocumentHelper> m_form;

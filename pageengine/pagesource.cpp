@@ -110,6 +110,11 @@ bool PageSource::sharesResources()
     return *m_sharesResources;
 }
 
+std::optional<std::set<std::string>> PageSource::resourceNamesUsedBy(int number)
+{
+    return m_usedResourceNames.of(page(number).getObjectHandle());
+}
+
 bool PageSource::hasOutline()
 {
     if (!m_hasOutline)

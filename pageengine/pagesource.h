@@ -3,6 +3,7 @@
 #include "destination.h"
 #include "pdfinput.h"
 #include "regularfile.h"
+#include "resourcenames.h"
 #include "sourceoutline.h"
 
 #include <qpdf/PDFVersion.hh>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,9 @@ public:
     // Whether pages share resource dictionaries, so that a copied page
     // would carry resources it does not use.
     bool sharesResources();
+    // The names page number (from 1) could refer to in its resources, or
+    // nothing when its contents cannot be read whole (UsedResourceNames).
+    std::optional<std::set<std::string>> resourceNamesUsedBy(int number);
     // Whether the document has an outline: a cheap look, made once.
     bool hasOutline();
     // The document's outline, read once (empty when damaged).
@@ -70,6 +75,7 @@ private:
     std::optional<QPDFAcroFormDocumentHelper> m_form;
     std::optional<QPDFPageLabelDocumentHelper> m_pageLabels;
     std::optional<bool> m_sharesResources;
+    UsedResourceNames m_usedResourceNames;
     std::optional<bool> m_hasOutline;
     std::optional<std::vector<SourceBookmark>> m_outline;
     std::optional<NamedDestinations> m_namedDestinations;
