@@ -32,6 +32,7 @@ const QString Manual = QStringLiteral("/usr/share/doc/libtasn1-doc/libtasn1.pdf"
 
 struct Tools {
     QString velumarc, pdfunite, mutool, qpdf;
+    QString earlier; // another build's velumarc-cli, measured beside this one when given
 };
 
 // The most open files a process may raise its limit to.
@@ -121,9 +122,9 @@ QStringList copies(const QString& dir, const QString& source, int count)
 }
 
 ProcessCost velumarcMerge(const Tools& tools, const QStringList& inputs, const QString& output,
-                          const QStringList& options = {})
+                          const QStringList& options = {}, bool earlier = false)
 {
-    return runWithFileLimit(1024, tools.velumarc,
+    return runWithFileLimit(1024, earlier ? tools.earlier : tools.velumarc,
                             QStringList{"merge", "-o", output, "--overwrite"} + options + inputs);
 }
 
@@ -139,6 +140,10 @@ void mergeCopies(const Tools& tools, const QString& dir, const QString& manual, 
         const QString job = QStringLiteral("%1 copies of the manual").arg(count);
         Comparison peers(job, rounds);
         peers.add("velumarc-cli", [=] { return velumarcMerge(tools, paths, dir + "/v.pdf"); });
+        if (!tools.earlier.isEmpty())
+            peers.add("earlier build", [=] {
+                return velumarcMerge(tools, paths, dir + "/v.pdf", {}, true);
+            });
         if (!tools.pdfunite.isEmpty())
             peers.add("pdfunite", [=] {
                 return runWithFileLimit(HardLimit, tools.pdfunite,
@@ -181,6 +186,9 @@ void mergeOnePageFiles(const Tools& tools, const QString& dir, int rounds)
     Comparison::printHeading("merge (pdfunite: open files raised)");
     Comparison peers(QStringLiteral("3,000 one-page files"), rounds);
     peers.add("velumarc-cli", [=] { return velumarcMerge(tools, paths, dir + "/v1.pdf"); });
+    if (!tools.earlier.isEmpty())
+        peers.add("earlier build",
+                  [=] { return velumarcMerge(tools, paths, dir + "/v1.pdf", {}, true); });
     if (!tools.pdfunite.isEmpty())
         peers.add("pdfunite", [=] {
             return runWithFileLimit(HardLimit, tools.pdfunite,
@@ -204,11 +212,14 @@ void splitByPage(const Tools& tools, const QString& dir, const QString& source, 
         return folder;
     };
     Comparison peers(name, rounds);
-    peers.add("velumarc-cli", [=] {
-        return runWithFileLimit(1024, tools.velumarc,
+    const auto velumarc = [=](const QString& program) {
+        return runWithFileLimit(1024, program,
                                 {"split", source, "--pages", "1", "-o",
                                  freshFolder(dir + "/split-v")});
-    });
+    };
+    peers.add("velumarc-cli", [=] { return velumarc(tools.velumarc); });
+    if (!tools.earlier.isEmpty())
+        peers.add("earlier build", [=] { return velumarc(tools.earlier); });
     if (!tools.qpdf.isEmpty())
         peers.add("qpdf --split-pages", [=] {
             return RunPolled(tools.qpdf,
@@ -224,14 +235,21 @@ void splitByPage(const Tools& tools, const QString& dir, const QString& source, 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // Arguments: --rounds N (3 unless given), then the parts to run (copies,
-    // single, split; all of them unless given).
+    // Arguments: --rounds N (3 unless given), --earlier PATH (another
+    // build's velumarc-cli, measured beside this one), then the parts to run
+    // (copies, single, split; all of them unless given).
     QStringList parts = app.arguments().mid(1);
-    int rounds = 3;
-    if (const qsizetype at = parts.indexOf(QStringLiteral("--rounds")); at >= 0) {
-        rounds = std::max(1, parts.value(at + 1).toInt());
+    const auto option = [&](const QString& name) {
+        const qsizetype at = parts.indexOf(name);
+        if (at < 0)
+            return QString();
+        const QString value = parts.value(at + 1);
         parts.remove(at, std::min<qsizetype>(2, parts.size() - at));
-    }
+        return value;
+    };
+    const QString roundsGiven = option(QStringLiteral("--rounds"));
+    const int rounds = roundsGiven.isEmpty() ? 3 : std::max(1, roundsGiven.toInt());
+    const QString earlier = option(QStringLiteral("--earlier"));
     const auto runs = [&](const char* part) {
         return parts.isEmpty() || parts.contains(QLatin1String(part));
     };
@@ -240,6 +258,7 @@ int main(int argc, char** argv)
     tools.pdfunite = QStandardPaths::findExecutable(QStringLiteral("pdfunite"));
     tools.mutool = QStandardPaths::findExecutable(QStringLiteral("mutool"));
     tools.qpdf = FindQpdfTool();
+    tools.earlier = earlier;
     if (tools.pdfunite.isEmpty() || tools.mutool.isEmpty())
         std::fprintf(stderr, "pdfunite or mutool is missing (scripts/setup.sh installs them); "
                              "their rows are left out\n");

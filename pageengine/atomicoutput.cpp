@@ -125,7 +125,20 @@ void AtomicOutputFile::openUnnamed()
     if (!canNameUnnamedFiles())
         return;
     // Some file systems refuse unnamed files; a named one serves there.
-    m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    // A file without a name cannot be opened by anyone else, so it is made
+    // with the mode of a new file: the system applies the umask, which
+    // otherwise only a read of /proc tells without changing it, and which
+    // costs more than the rest of a small output's commit. A scratch file
+    // stays owner-only.
+    if (m_durability == Durability::Scratch) {
+        m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        return;
+    }
+    m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    struct stat made {
+    };
+    if (m_fd >= 0 && ::fstat(m_fd, &made) == 0)
+        m_newFileMode = made.st_mode & 0777;
 }
 
 void AtomicOutputFile::openNamed()
@@ -147,6 +160,8 @@ mode_t AtomicOutputFile::finalMode() const
     };
     if (m_replaces && ::lstat(m_target.c_str(), &existing) == 0 && isFile(existing, *m_replaces))
         return existing.st_mode & 0777;
+    if (m_newFileMode)
+        return *m_newFileMode;
     return 0666 & ~currentUmask();
 }
 

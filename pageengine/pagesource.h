@@ -23,9 +23,11 @@ class QPDF;
 namespace pageengine
 {
 
-// An input that pages are taken from, parsed once. Jobs only read it: they
-// copy its pages into documents of their own, so one parsed source can
-// serve job after job and each job's output is what a fresh parse gives.
+// An input that pages are taken from, parsed once. Jobs leave it as they
+// found it: they copy its pages into documents of their own (a page lends
+// its copy a narrower resource dictionary only for the moment of the copy),
+// so one parsed source can serve job after job and each job's output is
+// what a fresh parse gives.
 class PageSource
 {
 public:
