@@ -56,12 +56,18 @@ ProcessCost runWithFileLimit(int openFiles, const QString& program, const QStrin
 // One job done by several tools, each run the same number of rounds, the
 // tools taking turns within a round so that a load on the machine falls on
 // all of them alike. Each row is the median of its rounds, time and peak
-// memory apart; the last column is the row's median time over the first
-// row's (Velumarc's).
+// memory apart. The last column is the first row's (Velumarc's) median time
+// over the row's; with Ratio::RowOverFirst, the row's over the first row's
+// (what an option costs on top of the plain job).
 class Comparison
 {
 public:
-    Comparison(QString job, int rounds) : m_job(std::move(job)), m_rounds(rounds) {}
+    enum class Ratio { FirstOverRow, RowOverFirst };
+
+    Comparison(QString job, int rounds, Ratio ratio = Ratio::FirstOverRow)
+        : m_job(std::move(job)), m_rounds(rounds), m_ratio(ratio)
+    {
+    }
 
     void add(const QString& tool, std::function<ProcessCost()> run)
     {
@@ -83,18 +89,21 @@ public:
             std::printf("%-44s %-14s %8.2f %8.2f %9.1f %8s %s\n", qPrintable(m_job),
                         qPrintable(row.tool), seconds, Fastest(row.seconds),
                         Median(row.peakMegabytes),
-                        &row != &m_rows.front() && seconds > 0
-                            ? qPrintable(QString::number(base / seconds, 'f', 2))
+                        &row != &m_rows.front() && seconds > 0 && base > 0
+                            ? qPrintable(QString::number(m_ratio == Ratio::FirstOverRow
+                                                             ? base / seconds
+                                                             : seconds / base,
+                                                         'f', 2))
                             : "",
                         row.succeeded ? "" : "(FAILED)");
         }
         std::fflush(stdout);
     }
 
-    static void printHeading(const char* what)
+    static void printHeading(const char* what, const char* ratio = "V/tool")
     {
         std::printf("\n%-44s %-14s %8s %8s %9s %8s\n", what, "tool", "median s", "best s",
-                    "peak MB", "V/tool");
+                    "peak MB", ratio);
     }
 
 private:
@@ -106,6 +115,7 @@ private:
     };
     QString m_job;
     int m_rounds;
+    Ratio m_ratio;
     std::vector<Row> m_rows;
 };
 
@@ -156,12 +166,13 @@ void mergeCopies(const Tools& tools, const QString& dir, const QString& manual, 
         peers.run();
         if (count == 100) {
             // What bookmarks and a password cost on top of the plain merge:
-            // the last column is the plain merge's time over theirs.
+            // the last column is their time over the plain merge's.
             QFile password(dir + "/pw.txt");
             password.open(QIODevice::WriteOnly);
             password.write("bench password");
             password.close();
-            Comparison extras(job, rounds);
+            Comparison::printHeading("merge with an option", "x plain");
+            Comparison extras(job, rounds, Comparison::Ratio::RowOverFirst);
             extras.add("plain", [=] { return velumarcMerge(tools, paths, dir + "/v.pdf"); });
             extras.add("--bookmarks", [=] {
                 return velumarcMerge(tools, paths, dir + "/v.pdf", {"--bookmarks"});
@@ -171,6 +182,7 @@ void mergeCopies(const Tools& tools, const QString& dir, const QString& manual, 
                                      {"--password-file", dir + "/pw.txt"});
             });
             extras.run();
+            Comparison::printHeading("merge");
         }
     }
 }
