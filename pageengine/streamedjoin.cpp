@@ -75,7 +75,7 @@ void StreamedJoin::addPages(PageSource& source, const std::vector<JoinedPage>& p
         return;
     if (!m_started)
         start(source.version());
-    PageAssembler assembler(pageCount());
+    PageAssembler assembler(pageCount(), source.form() != nullptr);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && pages[i].input != pages[i - 1].input && stop())
             break;
