@@ -2,7 +2,6 @@
 
 #include "common/product.h"
 #include "common/rangetext.h"
-#include "merge/mergetexts.h"
 #include "split/splitoptions.h"
 
 #include <QCoreApplication>
@@ -421,19 +420,19 @@ QString withEnding(const QString& text, QChar ending)
     return text.endsWith(ending) ? text : text + ending;
 }
 
-// The merge list's text for a page choice typed after the colon, in the
-// words the list shows (and reads back) in the user's language; nothing
-// when the text is no page choice.
+// The text of a page choice typed after the colon, in the fixed words a
+// merge list's choice is read from (PageSelection::fromText), the same in
+// every language; nothing when the text is no page choice.
 std::optional<QString> choiceText(const QString& given)
 {
     const QString typed = WithoutBlanksAroundNumbers(given);
     const QString word = typed.toLower();
     if (word == QLatin1String("all"))
-        return MergeTexts::AllPages.text();
+        return QStringLiteral("All Pages");
     if (word == QLatin1String("even"))
-        return MergeTexts::EvenPages.text();
+        return QStringLiteral("All Even Pages");
     if (word == QLatin1String("odd"))
-        return MergeTexts::OddPages.text();
+        return QStringLiteral("All Odd Pages");
     static const QRegularExpression pagesOnly(QStringLiteral("^[0-9][0-9,;-]*$"));
     if (!pagesOnly.match(typed).hasMatch())
         return std::nullopt;
@@ -548,7 +547,7 @@ QStringList DescriptionOptions::valuesOver(const QStringList& defaults) const
 
 MergeSource ParseMergeItem(const QString& argument)
 {
-    const MergeSource whole{MergeSource::File, argument, MergeTexts::AllPages.text()};
+    const MergeSource whole{MergeSource::File, argument, QStringLiteral("All Pages")};
     if (QFileInfo::exists(argument))
         return whole;
     const qsizetype colon = argument.lastIndexOf(u':');
