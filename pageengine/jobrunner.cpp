@@ -210,6 +210,7 @@ void JobRunner::joinStreamed(const std::vector<SourceRun>& runs,
         }
     std::shared_ptr<PageSource> kept;
 
+    // Returns the length of the output without its information (unprotected joins).
     const auto join = [&](Pipeline& pipeline, bool finished) {
         StreamedJoin joined(pipeline, finished ? info : std::vector<InfoEntry>(),
                             finished ? m_request.userPassword : std::nullopt);
@@ -245,6 +246,7 @@ void JobRunner::joinStreamed(const std::vector<SourceRun>& runs,
         } catch (...) {
             rethrowAsOutputFailure(m_output);
         }
+        return joined.bytesWithoutInfo();
     };
 
     const auto weighInto = [&](const std::string& path, bool finished) {
@@ -256,13 +258,19 @@ void JobRunner::joinStreamed(const std::vector<SourceRun>& runs,
     if (m_request.sizeOnly) {
         weighInto(m_output, true);
     } else {
-        if (m_request.plainWeight)
+        // A protected output differs from its plain weight in every string
+        // and stream, so that is weighed apart; an unprotected one differs
+        // only in its information, which the join leaves out of its count.
+        const bool protect = m_request.userPassword.has_value();
+        if (m_request.plainWeight && protect)
             weighInto(*m_request.plainWeight, false);
         using Durability = AtomicOutputFile::Durability;
         AtomicOutputFile output(m_output,
                                 m_request.scratchOutput ? Durability::Scratch : Durability::Synced,
                                 m_request.replaces);
-        join(output.pipeline(), true);
+        const long long withoutInfo = join(output.pipeline(), true);
+        if (m_request.plainWeight && !protect)
+            leaveFileOfSize(*m_request.plainWeight, withoutInfo);
         output.commit();
     }
     if (kept)

@@ -33,6 +33,12 @@ PdfObjectWriter::PdfObjectWriter(Pipeline& out, const OutputProtection* protecti
 {
 }
 
+PdfObjectWriter::PdfObjectWriter(const PdfObjectWriter& other, Pipeline& out)
+    : m_out(out), m_protection(other.m_protection), m_offset(other.m_offset),
+      m_offsets(other.m_offsets), m_numbers(other.m_numbers), m_queue(other.m_queue)
+{
+}
+
 void PdfObjectWriter::writeHeader(const std::string& version)
 {
     put("%PDF-" + version + "\n%\xbf\xf7\xa2\xfe\n");

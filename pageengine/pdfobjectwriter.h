@@ -27,6 +27,9 @@ class PdfObjectWriter
 public:
     // protection may be null; it must outlive the writer.
     PdfObjectWriter(Pipeline& out, const OutputProtection* protection);
+    // Goes on from where other stands, into out instead: what it writes is
+    // what other would write next, at the same offsets.
+    PdfObjectWriter(const PdfObjectWriter& other, Pipeline& out);
 
     void writeHeader(const std::string& version);
 

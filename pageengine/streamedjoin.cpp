@@ -4,6 +4,8 @@
 #include "pageassembler.h"
 #include "pagesource.h"
 
+#include <qpdf/Pl_Count.hh>
+#include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QUtil.hh>
 
@@ -225,6 +227,20 @@ std::string StreamedJoin::catalog()
     return text + " >>";
 }
 
+// The length of the file were it ended here, as a join without information
+// ends it: the catalog, then the cross-reference table and the trailer.
+// Counted, not written: the table and the catalog are small.
+long long StreamedJoin::bytesEndingHere()
+{
+    Pl_Discard nowhere;
+    Pl_Count counted("without info", &nowhere);
+    PdfObjectWriter ending(m_writer, counted);
+    const int root = ending.reserve();
+    ending.writeObject(root, catalog());
+    ending.finish(root, 0, 0, m_firstIdWord);
+    return ending.bytesWritten();
+}
+
 void StreamedJoin::finish()
 {
     if (m_pages.empty())
@@ -254,6 +270,8 @@ void StreamedJoin::finish()
     }
 
     int info = 0;
+    if (!m_protection)
+        m_bytesWithoutInfo = bytesEndingHere();
     if (!m_info.empty()) {
         std::vector<std::pair<std::string, std::string>> values;
         for (const InfoEntry& entry : m_info) {

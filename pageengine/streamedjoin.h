@@ -61,6 +61,11 @@ public:
     // no page was added.
     void finish();
 
+    // After finish(), on an output without protection: how long the output
+    // would be without its document information, as a join given none
+    // writes it.
+    long long bytesWithoutInfo() const { return m_bytesWithoutInfo; }
+
 private:
     struct OutlineTop {
         int number;
@@ -72,11 +77,13 @@ private:
     void keepForm(QPDFObjectHandle form);
     void keepOutline(QPDFObjectHandle outline);
     std::string catalog();
+    long long bytesEndingHere();
 
     std::string m_firstIdWord;
     std::optional<OutputProtection> m_protection;
     PdfObjectWriter m_writer;
     std::vector<InfoEntry> m_info;
+    long long m_bytesWithoutInfo = 0;
     bool m_started = false;
     PDFVersion m_headerVersion;
     PDFVersion m_version{1, 3};

@@ -65,6 +65,7 @@ private slots:
     void weighsAnOutputWithoutWritingIt();
     void weighsAnOutputAsWithoutItsInformationAndPassword_data();
     void weighsAnOutputAsWithoutItsInformationAndPassword();
+    void weighsOutputsOfEveryLengthAsWithoutTheirInformation();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -992,6 +993,41 @@ void TestPageEngine::weighsAnOutputAsWithoutItsInformationAndPassword()
         QCOMPARE(QFileInfo(out).size(), plain);
     else
         QVERIFY(QFileInfo(out).size() != plain);
+}
+
+// The plain weight of an output with information, over outputs of 1 to 60
+// pages: the numbers of its last objects, and so the lengths of the
+// references to them and of the cross-reference table, pass from one digit
+// to two and from two to three within the sweep.
+void TestPageEngine::weighsOutputsOfEveryLengthAsWithoutTheirInformation()
+{
+    constexpr int Pages = 60;
+    fixture(QStringLiteral("in.pdf"), Pages);
+    writeText(QStringLiteral("adv.txt"), "InfoKey: Title\r\nInfoValue: Weighed\r\n");
+    const auto objectCount = [](const QString& file) {
+        QPDF pdf;
+        pdf.processFile(QFile::encodeName(file).constData());
+        return pdf.getTrailer().getKey("/Size").getIntValue();
+    };
+    long long fewest = 0;
+    long long most = 0;
+    for (int last = 1; last <= Pages; ++last) {
+        const QString pages = QStringLiteral(R"(pgePS "{dir}/in.pdf" cat 1-%1)").arg(last);
+        // Fresh names: an output is written only where nothing stands.
+        for (const char* name : {"out.pdf", "plain.pdf", "weighed.pdf"})
+            QFile::remove(path(QLatin1String(name)));
+        run(expand(pages + R"( update_info "{dir}/adv.txt" output "{dir}/out.pdf")"
+                           R"( weigh_plain "{dir}/plain.pdf")"));
+        run(expand(pages + R"( size_output "{dir}/weighed.pdf")"));
+        QCOMPARE(QFileInfo(path(QStringLiteral("plain.pdf"))).size(),
+                 QFileInfo(path(QStringLiteral("weighed.pdf"))).size());
+        QVERIFY(!ReadInfoValue(path(QStringLiteral("out.pdf")), QStringLiteral("Title")).isEmpty());
+        const long long objects = objectCount(path(QStringLiteral("out.pdf")));
+        fewest = last == 1 ? objects : std::min(fewest, objects);
+        most = std::max(most, objects);
+    }
+    QVERIFY2(fewest < 10 && most >= 100,
+             qPrintable(QStringLiteral("%1 to %2 objects: no digit boundary passed").arg(fewest).arg(most)));
 }
 
 QTEST_GUILESS_MAIN(TestPageEngine)
