@@ -210,10 +210,15 @@ void JobRunner::joinStreamed(const std::vector<SourceRun>& runs,
         }
     std::shared_ptr<PageSource> kept;
 
-    // Returns the length of the output without its information (unprotected joins).
-    const auto join = [&](Pipeline& pipeline, bool finished) {
+    // How long the output is, and how long without its information.
+    struct Lengths {
+        long long whole;
+        long long withoutInfo; // of unprotected outputs
+    };
+    using StreamData = PdfObjectWriter::StreamData;
+    const auto join = [&](Pipeline& pipeline, bool finished, StreamData streamData) {
         StreamedJoin joined(pipeline, finished ? info : std::vector<InfoEntry>(),
-                            finished ? m_request.userPassword : std::nullopt);
+                            finished ? m_request.userPassword : std::nullopt, streamData);
         bool stopped = false;
         const auto stop = [&] { return stopped = stopped || stopRequested(); };
         for (const SourceRun& run : runs) {
@@ -246,14 +251,12 @@ void JobRunner::joinStreamed(const std::vector<SourceRun>& runs,
         } catch (...) {
             rethrowAsOutputFailure(m_output);
         }
-        return joined.bytesWithoutInfo();
+        return Lengths{joined.bytesWritten(), joined.bytesWithoutInfo()};
     };
 
     const auto weighInto = [&](const std::string& path, bool finished) {
         Pl_Discard nowhere;
-        Pl_Count counted("size", &nowhere);
-        join(counted, finished);
-        leaveFileOfSize(path, counted.getCount());
+        leaveFileOfSize(path, join(nowhere, finished, StreamData::CountedOnly).whole);
     };
     if (m_request.sizeOnly) {
         weighInto(m_output, true);
@@ -268,9 +271,9 @@ void JobRunner::joinStreamed(const std::vector<SourceRun>& runs,
         AtomicOutputFile output(m_output,
                                 m_request.scratchOutput ? Durability::Scratch : Durability::Synced,
                                 m_request.replaces);
-        const long long withoutInfo = join(output.pipeline(), true);
+        const Lengths written = join(output.pipeline(), true, StreamData::Written);
         if (m_request.plainWeight && !protect)
-            leaveFileOfSize(*m_request.plainWeight, withoutInfo);
+            leaveFileOfSize(*m_request.plainWeight, written.withoutInfo);
         output.commit();
     }
     if (kept)

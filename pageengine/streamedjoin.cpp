@@ -52,9 +52,10 @@ bool isName(QPDFObjectHandle value, const char* name)
 } // namespace
 
 StreamedJoin::StreamedJoin(Pipeline& out, std::vector<InfoEntry> info,
-                           const std::optional<std::string>& userPassword)
+                           const std::optional<std::string>& userPassword,
+                           PdfObjectWriter::StreamData streamData)
     : m_firstIdWord(randomIdWord()), m_protection(protectionOf(userPassword, m_firstIdWord)),
-      m_writer(out, m_protection ? &*m_protection : nullptr), m_info(std::move(info))
+      m_writer(out, m_protection ? &*m_protection : nullptr, streamData), m_info(std::move(info))
 {
 }
 

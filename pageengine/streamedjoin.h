@@ -43,9 +43,12 @@ struct JoinedPage {
 class StreamedJoin
 {
 public:
-    // userPassword protects the output with AES-256 when given.
+    // userPassword protects the output with AES-256 when given. A join
+    // that is only weighed counts the data of unprotected streams without
+    // passing it to out (see bytesWritten).
     StreamedJoin(Pipeline& out, std::vector<InfoEntry> info,
-                 const std::optional<std::string>& userPassword);
+                 const std::optional<std::string>& userPassword,
+                 PdfObjectWriter::StreamData streamData = PdfObjectWriter::StreamData::Written);
 
     // Appends pages of source; titles are the bookmark entries of inputs
     // among them (the input's bookmarks go under an entry of that title).
@@ -65,6 +68,8 @@ public:
     // would be without its document information, as a join given none
     // writes it.
     long long bytesWithoutInfo() const { return m_bytesWithoutInfo; }
+    // How long the output is, counted data included.
+    long long bytesWritten() const { return m_writer.bytesWritten(); }
 
 private:
     struct OutlineTop {

@@ -76,7 +76,8 @@ private:
     QString expand(QString text) const;
     QStringList folderEntries() const;
     void writeText(const QString& name, const QByteArray& text);
-    // in.pdf of 7 pages and padded.pdf of 2 pages carrying 30 and 70 KB.
+    // in.pdf of 7 pages, and padded.pdf and plainpadded.pdf of 2 pages
+    // carrying 30 and 70 KB, stored compressed and plain.
     void weighingInputs();
 
     QTemporaryDir m_dir;
@@ -908,6 +909,10 @@ void TestPageEngine::weighingInputs()
     WriteFixturePdf(path(QStringLiteral("padded.pdf")), padded);
     if (QFileInfo(path(QStringLiteral("padded.pdf"))).size() < 100000)
         qFatal("padded.pdf was not made");
+    padded.paddingStoredPlain = true;
+    WriteFixturePdf(path(QStringLiteral("plainpadded.pdf")), padded);
+    if (QFileInfo(path(QStringLiteral("plainpadded.pdf"))).size() < 100000)
+        qFatal("plainpadded.pdf was not made");
 }
 
 // size_output leaves a file exactly as long as the output the same job
@@ -919,6 +924,10 @@ void TestPageEngine::weighsAnOutputWithoutWritingIt_data()
     QTest::newRow("pages going down") << R"(pgePS "{dir}/in.pdf" cat end-1odd)";
     QTest::newRow("two inputs") << R"(pgePS X="{dir}/in.pdf" Y="{dir}/padded.pdf" cat X1-3 Y2-1)";
     QTest::newRow("protected") << R"(pgePS "{dir}/padded.pdf" cat 1 user_pw "secret")";
+    QTest::newRow("data stored plain")
+        << R"(pgePS X="{dir}/in.pdf" Y="{dir}/plainpadded.pdf" cat Y2-1 X3)";
+    QTest::newRow("blank pages made by the job")
+        << R"(pgePS X="{dir}/in.pdf" Y="{dir}/padded.pdf" cat X1-3 Y2 blank_after_odd)";
 }
 
 void TestPageEngine::weighsAnOutputWithoutWritingIt()
