@@ -210,15 +210,24 @@ void JobRunner::joinStreamed(const std::vector<SourceRun>& runs,
         }
     std::shared_ptr<PageSource> kept;
 
-    // How long the output is, and how long without its information.
+    // A protected output differs from its plain weight in every string and
+    // stream, so that is weighed apart; an unprotected one differs only in
+    // its information, which its writing leaves out of a count of its own.
+    const bool weighedApart = m_request.plainWeight && m_request.userPassword;
+    const bool weighedOnTheWay = m_request.plainWeight && !m_request.userPassword;
+
+    // How long the output is, and how long without its information when
+    // weighed on the way.
     struct Lengths {
         long long whole;
-        long long withoutInfo; // of unprotected outputs
+        long long withoutInfo;
     };
     using StreamData = PdfObjectWriter::StreamData;
     const auto join = [&](Pipeline& pipeline, bool finished, StreamData streamData) {
         StreamedJoin joined(pipeline, finished ? info : std::vector<InfoEntry>(),
                             finished ? m_request.userPassword : std::nullopt, streamData);
+        if (finished && weighedOnTheWay)
+            joined.weighWithoutInfo();
         bool stopped = false;
         const auto stop = [&] { return stopped = stopped || stopRequested(); };
         for (const SourceRun& run : runs) {
@@ -261,18 +270,14 @@ void JobRunner::joinStreamed(const std::vector<SourceRun>& runs,
     if (m_request.sizeOnly) {
         weighInto(m_output, true);
     } else {
-        // A protected output differs from its plain weight in every string
-        // and stream, so that is weighed apart; an unprotected one differs
-        // only in its information, which the join leaves out of its count.
-        const bool protect = m_request.userPassword.has_value();
-        if (m_request.plainWeight && protect)
+        if (weighedApart)
             weighInto(*m_request.plainWeight, false);
         using Durability = AtomicOutputFile::Durability;
         AtomicOutputFile output(m_output,
                                 m_request.scratchOutput ? Durability::Scratch : Durability::Synced,
                                 m_request.replaces);
         const Lengths written = join(output.pipeline(), true, StreamData::Written);
-        if (m_request.plainWeight && !protect)
+        if (weighedOnTheWay)
             leaveFileOfSize(*m_request.plainWeight, written.withoutInfo);
         output.commit();
     }

@@ -271,7 +271,7 @@ void StreamedJoin::finish()
     }
 
     int info = 0;
-    if (!m_protection)
+    if (m_weighWithoutInfo && !m_protection)
         m_bytesWithoutInfo = bytesEndingHere();
     if (!m_info.empty()) {
         std::vector<std::pair<std::string, std::string>> values;

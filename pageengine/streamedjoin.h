@@ -64,9 +64,10 @@ public:
     // no page was added.
     void finish();
 
-    // After finish(), on an output without protection: how long the output
-    // would be without its document information, as a join given none
-    // writes it.
+    // Has finish() also count, on an output without protection, how long
+    // the output would be without its document information, as a join
+    // given none writes it: bytesWithoutInfo() then tells.
+    void weighWithoutInfo() { m_weighWithoutInfo = true; }
     long long bytesWithoutInfo() const { return m_bytesWithoutInfo; }
     // How long the output is, counted data included.
     long long bytesWritten() const { return m_writer.bytesWritten(); }
@@ -88,6 +89,7 @@ private:
     std::optional<OutputProtection> m_protection;
     PdfObjectWriter m_writer;
     std::vector<InfoEntry> m_info;
+    bool m_weighWithoutInfo = false;
     long long m_bytesWithoutInfo = 0;
     bool m_started = false;
     PDFVersion m_headerVersion;
