@@ -99,6 +99,14 @@ bool counterShown(QWidget* page)
            control(page, Page::CounterLabelId)->isVisible();
 }
 
+QStringList pathsListed(const CTamberPDFMergeFilesDlg1* page)
+{
+    QStringList paths;
+    for (const MergeItem& item : page->list().items())
+        paths << item.path;
+    return paths;
+}
+
 // Whether every text of the column, and its heading, is shown whole.
 bool textsFitTheirColumn(const QTableView* list, int column)
 {
@@ -334,6 +342,56 @@ private slots:
         QCOMPARE(column(page, Page::PasswordColumn), QStringList{"********"});
         QCOMPARE(column(page, Page::PagesColumn), QStringList{"4"});
         QCOMPARE(page->list().at(0).password, PasswordState::user(QStringLiteral("pw")));
+    }
+
+    // Files read ahead still join in their order: the prompt for a protected
+    // file and the message for a file that is no PDF come at their turns,
+    // with only the files before them listed, and Stop leaves out what was
+    // read ahead.
+    void filesJoinInTheirOrderWhateverIsReadAhead()
+    {
+        Page* page = openPage();
+        QStringList chosen;
+        for (int i = 0; i < 12; ++i)
+            chosen << pdf(QStringLiteral("order%1.pdf").arg(i, 2, 10, QLatin1Char('0')));
+        const QString locked =
+            WriteProtectedFixture(dir.path(), FixtureProtection::Aes256, "pw", 4);
+        const QString notPdf = dir.filePath(QStringLiteral("order-not.pdf"));
+        {
+            QFile text(notPdf);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            QVERIFY(text.write("plain text\n") > 0);
+        }
+        chosen.insert(2, locked);
+        chosen.insert(5, notPdf);
+        chosen.insert(8, chosen.at(0)); // once only
+        QStringList listedWhenAsked, listedWhenTold;
+        prompt->whileAsked = [&](const QString&) { listedWhenAsked = pathsListed(page); };
+        messages->whileOpen = [&] { listedWhenTold = pathsListed(page); };
+        prompt->answer(QStringLiteral("pw"));
+        pickers->answers << chosen;
+        click(page, Page::SelectFilesId);
+        QCOMPARE(prompt->askedFor(), QStringList{locked});
+        QCOMPARE(listedWhenAsked, chosen.mid(0, 2));
+        QCOMPARE(messages->texts(),
+                 QStringList{notPdf + QStringLiteral("\nSelected file is not PDF file")});
+        QCOMPARE(listedWhenTold, chosen.mid(0, 5));
+        QStringList expected = chosen;
+        expected.removeAt(8);
+        expected.removeAll(notPdf);
+        QCOMPARE(pathsListed(page), expected);
+
+        // Stop pressed while the protected file asks: it is finished, nothing
+        // after it joins, however far the reading had gone.
+        messages->answer(MessageResult::Yes); // remove all
+        click(page, Page::RemoveAllId);
+        QCOMPARE(rowCount(page), 0);
+        messages->answer(MessageResult::Yes); // stop
+        prompt->answer(QStringLiteral("pw"));
+        prompt->whileAsked = [&](const QString&) { click(page, Page::StopId); };
+        pickers->answers << chosen;
+        click(page, Page::SelectFilesId);
+        QCOMPARE(pathsListed(page), chosen.mid(0, 3));
     }
 
     void cancellingThePickersAddsNothing()
