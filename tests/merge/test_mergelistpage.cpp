@@ -1,4 +1,6 @@
 #include "app/startpage.h"
+#include "app/translations.h"
+#include "common/installlayout.h"
 #include "common/workfolder.h"
 #include "inspect/pdflibrary.h"
 #include "inspect/sizetext.h"
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -539,6 +542,43 @@ private slots:
             QCOMPARE(pressed.count(), 1);
         }
         QVERIFY(page->isVisible());
+    }
+
+    // The letters stay apart in every language the program speaks: on the
+    // page with its Stop, and in the page settings dialog.
+    void mnemonicsStayApartInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        const QStringList languages = Translations::AvailableLanguages();
+        QVERIFY2(languages.contains(QStringLiteral("de")), qPrintable(languages.join(u' ')));
+        for (const QString& language : languages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void mnemonicsStayApartInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const QString file = QStringLiteral("velumarc_") + language + QStringLiteral(".qm");
+        QTranslator translator;
+        QVERIFY(translator.load(
+            file, InstallLayout::firstHolding(InstallLayout::translationFolders(), file)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const auto faults = [](QWidget* window) {
+            QStringList found = MnemonicFaults(window);
+            for (QString& fault : found)
+                fault.prepend(window->objectName() + u' ');
+            return found;
+        };
+        QStringList found;
+        {
+            Page page(nullptr);
+            CTamberMergeFileSettingsDlg dialog(QStringLiteral("/docs/report.pdf"), 3);
+            QVERIFY(control<QAbstractButton>(&page, Page::SelectFilesId)->text() !=
+                    QStringLiteral("&Select File(s)"));
+            found = faults(&page) + faults(&dialog);
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
     // The window can be made larger than its first size, never smaller; the
