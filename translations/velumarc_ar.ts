@@ -828,6 +828,14 @@ Ctrl+C ثانٍ فورًا، دون أن يترك أي ملف غير مكتمل.
         <source>Close the application</source>
         <translation type="unfinished">إغلاق التطبيق</translation>
     </message>
+    <message>
+        <source>Restore the application</source>
+        <translation>استعادة حجم التطبيق</translation>
+    </message>
+    <message>
+        <source>Maximize the application</source>
+        <translation>تكبير التطبيق</translation>
+    </message>
 </context>
 <context>
     <name>InspectTexts</name>
@@ -1301,10 +1309,6 @@ wizard&apos;s fields, such as a page number beyond the last page.</source>
         <translation>انقر «التالي» للمتابعة</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>إيقاف</translation>
-    </message>
-    <message>
         <source>Click Stop to stop the PDF merging process.</source>
         <translation>انقر «إيقاف» لإيقاف عملية دمج ملفات PDF.</translation>
     </message>
@@ -1339,6 +1343,82 @@ wizard&apos;s fields, such as a page number beyond the last page.</source>
     <message>
         <source>Remove All</source>
         <translation>إزالة الكل</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>إي&amp;قاف</translation>
+    </message>
+    <message>
+        <source>&amp;Select File(s)</source>
+        <translation>ا&amp;ختيار ملفات</translation>
+    </message>
+    <message>
+        <source>Add PDF file(s) to merge</source>
+        <translation>إضافة ملفات PDF لدمجها</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder</source>
+        <translation>إضافة م&amp;جلد</translation>
+    </message>
+    <message>
+        <source>Search PDF file(s) in selected folder</source>
+        <translation>البحث عن ملفات PDF في المجلد المحدد</translation>
+    </message>
+    <message>
+        <source>&amp;Remove File</source>
+        <translation>إزالة الم&amp;لف</translation>
+    </message>
+    <message>
+        <source>Remove selected PDF file(s) from the list</source>
+        <translation>إزالة ملفات PDF المحددة من القائمة</translation>
+    </message>
+    <message>
+        <source>R&amp;emove All</source>
+        <translation>إزالة ال&amp;كل</translation>
+    </message>
+    <message>
+        <source>Remove all PDF files from the list</source>
+        <translation>إزالة كل ملفات PDF من القائمة</translation>
+    </message>
+    <message>
+        <source>&amp;Page Range Setting</source>
+        <translation>إعداد &amp;نطاق الصفحات</translation>
+    </message>
+    <message>
+        <source>Click Page Range setting to select page range for the selected PDF file.</source>
+        <translation>انقر «إعداد نطاق الصفحات» لتحديد نطاق صفحات ملف PDF المحدد.</translation>
+    </message>
+    <message>
+        <source>&amp;UP</source>
+        <translation>نقل لأ&amp;على</translation>
+    </message>
+    <message>
+        <source>Click Up to move selected PDF file one position upwards in the list.</source>
+        <translation>انقر «نقل لأعلى» لنقل ملف PDF المحدد موضعًا واحدًا إلى الأعلى في القائمة.</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>نقل لأ&amp;سفل</translation>
+    </message>
+    <message>
+        <source>Click Down to move selected PDF file one position onwards in the list.</source>
+        <translation>انقر «نقل لأسفل» لنقل ملف PDF المحدد موضعًا واحدًا إلى الأسفل في القائمة.</translation>
+    </message>
+    <message>
+        <source>Move &amp;First</source>
+        <translation>نقل إلى ال&amp;بداية</translation>
+    </message>
+    <message>
+        <source>Click Move First to move selected PDF file to first position in the list.</source>
+        <translation>انقر «نقل إلى البداية» لنقل ملف PDF المحدد إلى أول موضع في القائمة.</translation>
+    </message>
+    <message>
+        <source>Move &amp;Last</source>
+        <translation>نقل إلى النها&amp;ية</translation>
+    </message>
+    <message>
+        <source>Click Move Last to move selected PDF file to last position in the list.</source>
+        <translation>انقر «نقل إلى النهاية» لنقل ملف PDF المحدد إلى آخر موضع في القائمة.</translation>
     </message>
 </context>
 <context>
@@ -1431,38 +1511,6 @@ wizard&apos;s fields, such as a page number beyond the last page.</source>
         <translation>موافق</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>All Pages</source>
-        <translation>كل الصفحات</translation>
-    </message>
-    <message>
-        <source>Select Even Pages</source>
-        <translation>تحديد الصفحات الزوجية</translation>
-    </message>
-    <message>
-        <source>Select Odd Pages</source>
-        <translation>تحديد الصفحات الفردية</translation>
-    </message>
-    <message>
-        <source>Apply this setting to all PDF file(s)</source>
-        <translation>تطبيق هذا الإعداد على كل ملفات PDF</translation>
-    </message>
-    <message>
-        <source>Select Page Range</source>
-        <translation>تحديد نطاق الصفحات</translation>
-    </message>
-    <message>
-        <source>From:</source>
-        <translation>من:</translation>
-    </message>
-    <message>
-        <source>To:</source>
-        <translation>إلى:</translation>
-    </message>
-    <message>
         <source>Page ranges</source>
         <translation>نطاقات الصفحات</translation>
     </message>
@@ -1475,44 +1523,80 @@ wizard&apos;s fields, such as a page number beyond the last page.</source>
         <translation>إلى الصفحة</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>إضافة</translation>
-    </message>
-    <message>
         <source>Add page range in the list</source>
         <translation>إضافة نطاق صفحات إلى القائمة</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>إزالة</translation>
     </message>
     <message>
         <source>Remove page range from the list</source>
         <translation>إزالة نطاق الصفحات من القائمة</translation>
     </message>
     <message>
-        <source>Select PDF File Pages</source>
-        <translation>تحديد صفحات ملف PDF</translation>
-    </message>
-    <message>
         <source>Pages</source>
         <translation>الصفحات</translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation>عكس التحديد</translation>
     </message>
     <message>
         <source>Invert pages selection in the list</source>
         <translation>عكس تحديد الصفحات في القائمة</translation>
     </message>
     <message>
-        <source>Deselect All</source>
-        <translation>إلغاء تحديد الكل</translation>
-    </message>
-    <message>
         <source>DeSelect pages in the list</source>
         <translation>إلغاء تحديد الصفحات في القائمة</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;موافق</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>إل&amp;غاء</translation>
+    </message>
+    <message>
+        <source>A&amp;ll Pages</source>
+        <translation>&amp;كل الصفحات</translation>
+    </message>
+    <message>
+        <source>Select &amp;Even Pages</source>
+        <translation>تحديد الصفحات الزو&amp;جية</translation>
+    </message>
+    <message>
+        <source>Select O&amp;dd Pages</source>
+        <translation>تحديد الصفحات ال&amp;فردية</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y this setting to all PDF file(s)</source>
+        <translation>&amp;تطبيق هذا الإعداد على كل ملفات PDF</translation>
+    </message>
+    <message>
+        <source>Select Page &amp;Range</source>
+        <translation>تحديد ن&amp;طاق الصفحات</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>م&amp;ن:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>إ&amp;لى:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>إ&amp;ضافة</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>إ&amp;زالة</translation>
+    </message>
+    <message>
+        <source>Select &amp;PDF File Pages</source>
+        <translation>تحديد &amp;صفحات ملف PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Selection</source>
+        <translation>&amp;عكس التحديد</translation>
+    </message>
+    <message>
+        <source>De&amp;select All</source>
+        <translation>إلغاء ت&amp;حديد الكل</translation>
     </message>
 </context>
 <context>
@@ -1980,20 +2064,8 @@ settings will be discarded,Do you want to continue it?</source>
         <translation>اكتملت عملية تقسيم ملف PDF بنجاح.</translation>
     </message>
     <message>
-        <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %2 more.</source>
-        <translation type="vanished">اكتملت عملية تقسيم ملف PDF، لكن تعذّرت كتابة ملفات PDF الناتجة هذه: %1 و%2 غيرها.</translation>
-    </message>
-    <message>
         <source>PDF Splitting process is completed, but these output PDF files could not be written: %1.</source>
         <translation>اكتملت عملية تقسيم ملف PDF، لكن تعذّرت كتابة ملفات PDF الناتجة هذه: %1.</translation>
-    </message>
-    <message>
-        <source>PDF Splitting process is stopped: %1 of %2 output PDF files were written.</source>
-        <translation type="vanished">أُوقفت عملية تقسيم ملف PDF: كُتب %1 من %2 ملفات PDF ناتجة.</translation>
-    </message>
-    <message>
-        <source>PDF Splitting process is stopped: %1 output PDF files were written.</source>
-        <translation type="vanished">أُوقفت عملية تقسيم ملف PDF: كُتب %1 ملفات PDF ناتجة.</translation>
     </message>
     <message>
         <source>Close</source>

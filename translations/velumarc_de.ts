@@ -820,6 +820,14 @@ ist falsch, 130 durch Strg+C angehalten.
         <source>Close the application</source>
         <translation type="unfinished">Anwendung beenden</translation>
     </message>
+    <message>
+        <source>Restore the application</source>
+        <translation>Anwendung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Maximize the application</source>
+        <translation>Anwendung maximieren</translation>
+    </message>
 </context>
 <context>
     <name>InspectTexts</name>
@@ -1324,10 +1332,6 @@ bei den Feldern des Assistenten, etwa eine Seitenzahl hinter der letzten Seite.<
         <translation>Klicken Sie auf „Weiter“, um fortzufahren</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Click Stop to stop the PDF merging process.</source>
         <translation>Klicken Sie auf „Abbrechen“, um das Zusammenführen abzubrechen.</translation>
     </message>
@@ -1362,6 +1366,82 @@ bei den Feldern des Assistenten, etwa eine Seitenzahl hinter der letzten Seite.<
     <message>
         <source>Remove All</source>
         <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Select File(s)</source>
+        <translation>&amp;Dateien auswählen</translation>
+    </message>
+    <message>
+        <source>Add PDF file(s) to merge</source>
+        <translation>PDF-Dateien zum Zusammenführen hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder</source>
+        <translation>&amp;Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Search PDF file(s) in selected folder</source>
+        <translation>PDF-Dateien im ausgewählten Ordner suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove File</source>
+        <translation>Datei &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Remove selected PDF file(s) from the list</source>
+        <translation>Ausgewählte PDF-Dateien aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>R&amp;emove All</source>
+        <translation>A&amp;lle entfernen</translation>
+    </message>
+    <message>
+        <source>Remove all PDF files from the list</source>
+        <translation>Alle PDF-Dateien aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Page Range Setting</source>
+        <translation>&amp;Seitenbereich festlegen</translation>
+    </message>
+    <message>
+        <source>Click Page Range setting to select page range for the selected PDF file.</source>
+        <translation>Klicken Sie auf „Seitenbereich festlegen“, um den Seitenbereich der ausgewählten PDF-Datei zu wählen.</translation>
+    </message>
+    <message>
+        <source>&amp;UP</source>
+        <translation>Nach o&amp;ben</translation>
+    </message>
+    <message>
+        <source>Click Up to move selected PDF file one position upwards in the list.</source>
+        <translation>Klicken Sie auf „Nach oben“, um die ausgewählte PDF-Datei in der Liste um eine Position nach oben zu verschieben.</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Click Down to move selected PDF file one position onwards in the list.</source>
+        <translation>Klicken Sie auf „Nach unten“, um die ausgewählte PDF-Datei in der Liste um eine Position nach unten zu verschieben.</translation>
+    </message>
+    <message>
+        <source>Move &amp;First</source>
+        <translation>An den An&amp;fang</translation>
+    </message>
+    <message>
+        <source>Click Move First to move selected PDF file to first position in the list.</source>
+        <translation>Klicken Sie auf „An den Anfang“, um die ausgewählte PDF-Datei an die erste Position der Liste zu verschieben.</translation>
+    </message>
+    <message>
+        <source>Move &amp;Last</source>
+        <translation>An das E&amp;nde</translation>
+    </message>
+    <message>
+        <source>Click Move Last to move selected PDF file to last position in the list.</source>
+        <translation>Klicken Sie auf „An das Ende“, um die ausgewählte PDF-Datei an die letzte Position der Liste zu verschieben.</translation>
     </message>
 </context>
 <context>
@@ -1454,38 +1534,6 @@ bei den Feldern des Assistenten, etwa eine Seitenzahl hinter der letzten Seite.<
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>All Pages</source>
-        <translation>Alle Seiten</translation>
-    </message>
-    <message>
-        <source>Select Even Pages</source>
-        <translation>Gerade Seiten auswählen</translation>
-    </message>
-    <message>
-        <source>Select Odd Pages</source>
-        <translation>Ungerade Seiten auswählen</translation>
-    </message>
-    <message>
-        <source>Apply this setting to all PDF file(s)</source>
-        <translation>Diese Einstellung auf alle PDF-Dateien anwenden</translation>
-    </message>
-    <message>
-        <source>Select Page Range</source>
-        <translation>Seitenbereich auswählen</translation>
-    </message>
-    <message>
-        <source>From:</source>
-        <translation>Von:</translation>
-    </message>
-    <message>
-        <source>To:</source>
-        <translation>Bis:</translation>
-    </message>
-    <message>
         <source>Page ranges</source>
         <translation>Seitenbereiche</translation>
     </message>
@@ -1498,44 +1546,80 @@ bei den Feldern des Assistenten, etwa eine Seitenzahl hinter der letzten Seite.<
         <translation>Bis Seite</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
         <source>Add page range in the list</source>
         <translation>Seitenbereich zur Liste hinzufügen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove page range from the list</source>
         <translation>Seitenbereich aus der Liste entfernen</translation>
     </message>
     <message>
-        <source>Select PDF File Pages</source>
-        <translation>Seiten der PDF-Datei auswählen</translation>
-    </message>
-    <message>
         <source>Pages</source>
         <translation>Seiten</translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation>Auswahl umkehren</translation>
     </message>
     <message>
         <source>Invert pages selection in the list</source>
         <translation>Seitenauswahl in der Liste umkehren</translation>
     </message>
     <message>
-        <source>Deselect All</source>
-        <translation>Auswahl aufheben</translation>
-    </message>
-    <message>
         <source>DeSelect pages in the list</source>
         <translation>Auswahl der Seiten in der Liste aufheben</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>A&amp;ll Pages</source>
+        <translation>A&amp;lle Seiten</translation>
+    </message>
+    <message>
+        <source>Select &amp;Even Pages</source>
+        <translation>&amp;Gerade Seiten auswählen</translation>
+    </message>
+    <message>
+        <source>Select O&amp;dd Pages</source>
+        <translation>&amp;Ungerade Seiten auswählen</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y this setting to all PDF file(s)</source>
+        <translation>Diese Einstellung auf alle PDF-Dateien an&amp;wenden</translation>
+    </message>
+    <message>
+        <source>Select Page &amp;Range</source>
+        <translation>Seiten&amp;bereich auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>B&amp;is:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Select &amp;PDF File Pages</source>
+        <translation>&amp;Seiten der PDF-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Selection</source>
+        <translation>Auswahl um&amp;kehren</translation>
+    </message>
+    <message>
+        <source>De&amp;select All</source>
+        <translation>Auswahl au&amp;fheben</translation>
     </message>
 </context>
 <context>
@@ -2003,20 +2087,8 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
         <translation>Die PDF-Datei wurde erfolgreich geteilt.</translation>
     </message>
     <message>
-        <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %2 more.</source>
-        <translation type="vanished">Die PDF-Datei wurde geteilt, aber diese PDF-Dateien konnten nicht geschrieben werden: %1 und %2 weitere.</translation>
-    </message>
-    <message>
         <source>PDF Splitting process is completed, but these output PDF files could not be written: %1.</source>
         <translation>Die PDF-Datei wurde geteilt, aber diese PDF-Dateien konnten nicht geschrieben werden: %1.</translation>
-    </message>
-    <message>
-        <source>PDF Splitting process is stopped: %1 of %2 output PDF files were written.</source>
-        <translation type="vanished">Das Teilen der PDF-Datei wurde abgebrochen: %1 von %2 PDF-Dateien wurden geschrieben.</translation>
-    </message>
-    <message>
-        <source>PDF Splitting process is stopped: %1 output PDF files were written.</source>
-        <translation type="vanished">Das Teilen der PDF-Datei wurde abgebrochen: %1 PDF-Dateien wurden geschrieben.</translation>
     </message>
     <message>
         <source>Close</source>
