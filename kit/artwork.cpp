@@ -194,7 +194,9 @@ void drawBanner(QPainter& p, const QRectF& r, Qt::LayoutDirection direction)
     const auto fromStart = [&](qreal start, qreal top, qreal w, qreal h) {
         return rightToLeft ? QRectF(width - start - w, top, w, h) : QRectF(start, top, w, h);
     };
-    const Qt::Alignment along = (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    // Absolute: a painter on a right-to-left widget would swap them again.
+    const Qt::Alignment along =
+        (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter;
     p.save();
     p.translate(r.topLeft());
     QLinearGradient g(rightToLeft ? width : 0, 0, rightToLeft ? 0 : width, 0);
