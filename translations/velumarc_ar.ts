@@ -30,7 +30,7 @@
     <message>
         <source>%1  v%2.%3</source>
         <extracomment>%1 is the program&apos;s name, %2.%3 its version (2.0).</extracomment>
-        <translation>%1  الإصدار %2.%3</translation>
+        <translation>الإصدار %2.%3 من %1</translation>
     </message>
 </context>
 <context>

@@ -269,7 +269,7 @@ private slots:
         QVERIFY2(stoppedHeadline(3, 11).contains(arabic.toString(11)), qPrintable(stoppedHeadline(3, 11)));
         QVERIFY(stoppedHeadline(3, 11).contains(arabic.toString(3)));
         QCOMPARE(CTamberAboutDlg::versionText(),
-                 QStringLiteral("Velumarc  الإصدار %1.%2").arg(arabic.toString(2), arabic.toString(0)));
+                 QStringLiteral("الإصدار %1.%2 من Velumarc").arg(arabic.toString(2), arabic.toString(0)));
 
         CVelumarcProjDlg page;
         page.show();
