@@ -30,7 +30,7 @@
     <message>
         <source>%1  v%2.%3</source>
         <extracomment>%1 is the program&apos;s name, %2.%3 its version (2.0).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %2.%3 من %1</translation>
     </message>
 </context>
 <context>
@@ -826,7 +826,7 @@ Ctrl+C ثانٍ فورًا، دون أن يترك أي ملف غير مكتمل.
     </message>
     <message>
         <source>Close the application</source>
-        <translation type="unfinished">إغلاق التطبيق</translation>
+        <translation>إغلاق التطبيق</translation>
     </message>
     <message>
         <source>Restore the application</source>
@@ -841,27 +841,27 @@ Ctrl+C ثانٍ فورًا، دون أن يترك أي ملف غير مكتمل.
     <name>InspectTexts</name>
     <message>
         <source>Selected PDF file is not found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على ملف PDF المحدد</translation>
     </message>
     <message>
         <source>Selected file is not PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف المحدد ليس ملف PDF</translation>
     </message>
     <message>
         <source>Selected PDF file format is not supported by the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>صيغة ملف PDF المحدد غير مدعومة في البرنامج.</translation>
     </message>
     <message>
         <source>Selected PDF file has no pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي ملف PDF المحدد على أي صفحة.</translation>
     </message>
     <message>
         <source>Please enter the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال كلمة المرور.</translation>
     </message>
     <message>
         <source>Please enter valid password.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال كلمة مرور صحيحة.</translation>
     </message>
 </context>
 <context>
@@ -1905,38 +1905,38 @@ settings will be discarded,Do you want to continue it?</source>
     </message>
     <message>
         <source>The temporary folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء المجلد المؤقت %1.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used safely: it is not a private folder of the current user. Please remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام المجلد المؤقت %1 بأمان: فهو ليس مجلدًا خاصًا بالمستخدم الحالي. يرجى إزالته والمحاولة مجددًا.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be made private.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جعل المجلد المؤقت %1 خاصًا.</translation>
     </message>
     <message>
         <source>No temporary folder can be created in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء مجلد مؤقت في %1.</translation>
     </message>
     <message>
         <source>the name is not UTF-8 text, and it would change on its way through the program, naming another file; rename it (for example with convmv) and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم ليس نصًا بترميز UTF-8، وسيتغيّر أثناء مروره عبر البرنامج فيشير إلى ملف آخر؛ أعد تسمية الملف (مثلًا باستخدام convmv) ثم حاول مجددًا</translation>
     </message>
 </context>
 <context>
     <name>SizeTexts</name>
     <message>
         <source>%1(Bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بايت</translation>
     </message>
     <message>
         <source>%1(KB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ك.بايت</translation>
     </message>
     <message>
         <source>%1(MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 م.بايت</translation>
     </message>
 </context>
 <context>
@@ -2113,35 +2113,35 @@ settings will be discarded,Do you want to continue it?</source>
     </message>
     <message numerus="yes">
         <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>اكتملت عملية تقسيم ملف PDF، لكن تعذّرت كتابة ملفات PDF الناتجة هذه: %1 و%n ملف آخر.</numerusform>
+            <numerusform>اكتملت عملية تقسيم ملف PDF، لكن تعذّرت كتابة ملفات PDF الناتجة هذه: %1 و%n ملف آخر.</numerusform>
+            <numerusform>اكتملت عملية تقسيم ملف PDF، لكن تعذّرت كتابة ملفات PDF الناتجة هذه: %1 و%n ملفان آخران.</numerusform>
+            <numerusform>اكتملت عملية تقسيم ملف PDF، لكن تعذّرت كتابة ملفات PDF الناتجة هذه: %1 و%n ملفات أخرى.</numerusform>
+            <numerusform>اكتملت عملية تقسيم ملف PDF، لكن تعذّرت كتابة ملفات PDF الناتجة هذه: %1 و%n ملفًا آخر.</numerusform>
+            <numerusform>اكتملت عملية تقسيم ملف PDF، لكن تعذّرت كتابة ملفات PDF الناتجة هذه: %1 و%n ملف آخر.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>PDF Splitting process is stopped: %1 of %n output PDF files were written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُوقفت عملية تقسيم ملف PDF: كُتب %1 من أصل %n ملف PDF ناتج.</numerusform>
+            <numerusform>أُوقفت عملية تقسيم ملف PDF: كُتب %1 من أصل %n ملف PDF ناتج.</numerusform>
+            <numerusform>أُوقفت عملية تقسيم ملف PDF: كُتب %1 من أصل %n ملفَي PDF ناتجَين.</numerusform>
+            <numerusform>أُوقفت عملية تقسيم ملف PDF: كُتب %1 من أصل %n ملفات PDF ناتجة.</numerusform>
+            <numerusform>أُوقفت عملية تقسيم ملف PDF: كُتب %1 من أصل %n ملفًا PDF ناتجًا.</numerusform>
+            <numerusform>أُوقفت عملية تقسيم ملف PDF: كُتب %1 من أصل %n ملف PDF ناتج.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>PDF Splitting process is stopped: %n output PDF files were written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُوقفت عملية تقسيم ملف PDF: كُتب %n ملف PDF ناتج.</numerusform>
+            <numerusform>أُوقفت عملية تقسيم ملف PDF: كُتب %n ملف PDF ناتج.</numerusform>
+            <numerusform>أُوقفت عملية تقسيم ملف PDF: كُتب %n ملفا PDF ناتجان.</numerusform>
+            <numerusform>أُوقفت عملية تقسيم ملف PDF: كُتب %n ملفات PDF ناتجة.</numerusform>
+            <numerusform>أُوقفت عملية تقسيم ملف PDF: كُتب %n ملفًا PDF ناتجًا.</numerusform>
+            <numerusform>أُوقفت عملية تقسيم ملف PDF: كُتب %n ملف PDF ناتج.</numerusform>
         </translation>
     </message>
 </context>
@@ -2328,19 +2328,19 @@ Enter valid number of pages to split PDF file</source>
     </message>
     <message>
         <source>Page range format is invalid,see help for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>صيغة نطاق الصفحات غير صالحة، راجع المساعدة لمزيد من التفاصيل.</translation>
     </message>
     <message>
         <source>Page range format is invalid,page number cannot be less than one.</source>
-        <translation type="unfinished"></translation>
+        <translation>صيغة نطاق الصفحات غير صالحة، لا يمكن أن يكون رقم الصفحة أقل من واحد.</translation>
     </message>
     <message>
         <source>Page range format is invalid,page number cannot be greater than total pages of the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>صيغة نطاق الصفحات غير صالحة، لا يمكن أن يكون رقم الصفحة أكبر من عدد صفحات ملف PDF.</translation>
     </message>
     <message>
         <source>Please select valid PDF file to continue the split process.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى تحديد ملف PDF صالح لمتابعة عملية التقسيم.</translation>
     </message>
 </context>
 <context>
@@ -2457,7 +2457,7 @@ Enter valid number of pages to split PDF file</source>
     </message>
     <message>
         <source>Click next to continue the application</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر «التالي» للمتابعة</translation>
     </message>
 </context>
 </TS>

@@ -30,7 +30,7 @@
     <message>
         <source>%1  v%2.%3</source>
         <extracomment>%1 is the program&apos;s name, %2.%3 its version (2.0).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  v%2.%3</translation>
     </message>
 </context>
 <context>
@@ -818,7 +818,7 @@ ist falsch, 130 durch Strg+C angehalten.
     </message>
     <message>
         <source>Close the application</source>
-        <translation type="unfinished">Anwendung beenden</translation>
+        <translation>Anwendung beenden</translation>
     </message>
     <message>
         <source>Restore the application</source>
@@ -833,27 +833,27 @@ ist falsch, 130 durch Strg+C angehalten.
     <name>InspectTexts</name>
     <message>
         <source>Selected PDF file is not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte PDF-Datei wurde nicht gefunden</translation>
     </message>
     <message>
         <source>Selected file is not PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei ist keine PDF-Datei</translation>
     </message>
     <message>
         <source>Selected PDF file format is not supported by the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format der gewählten PDF-Datei wird von der Software nicht unterstützt.</translation>
     </message>
     <message>
         <source>Selected PDF file has no pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte PDF-Datei hat keine Seiten.</translation>
     </message>
     <message>
         <source>Please enter the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie das Passwort ein.</translation>
     </message>
     <message>
         <source>Please enter valid password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie ein gültiges Passwort ein.</translation>
     </message>
 </context>
 <context>
@@ -1928,38 +1928,38 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der temporäre Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used safely: it is not a private folder of the current user. Please remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der temporäre Ordner %1 kann nicht sicher verwendet werden: Er ist kein privater Ordner des aktuellen Benutzers. Bitte entfernen Sie ihn und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be made private.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der temporäre Ordner %1 kann nicht privat gemacht werden.</translation>
     </message>
     <message>
         <source>No temporary folder can be created in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann kein temporärer Ordner angelegt werden.</translation>
     </message>
     <message>
         <source>the name is not UTF-8 text, and it would change on its way through the program, naming another file; rename it (for example with convmv) and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist kein UTF-8-Text und würde sich auf dem Weg durch das Programm ändern und so eine andere Datei benennen; benennen Sie die Datei um (zum Beispiel mit convmv) und versuchen Sie es erneut</translation>
     </message>
 </context>
 <context>
     <name>SizeTexts</name>
     <message>
         <source>%1(Bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(Bytes)</translation>
     </message>
     <message>
         <source>%1(KB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(KB)</translation>
     </message>
     <message>
         <source>%1(MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(MB)</translation>
     </message>
 </context>
 <context>
@@ -2136,23 +2136,23 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     </message>
     <message numerus="yes">
         <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die PDF-Datei wurde geteilt, aber diese PDF-Dateien konnten nicht geschrieben werden: %1 und %n weitere.</numerusform>
+            <numerusform>Die PDF-Datei wurde geteilt, aber diese PDF-Dateien konnten nicht geschrieben werden: %1 und %n weitere.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>PDF Splitting process is stopped: %1 of %n output PDF files were written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Teilen der PDF-Datei wurde abgebrochen: %1 von %n PDF-Datei wurde geschrieben.</numerusform>
+            <numerusform>Das Teilen der PDF-Datei wurde abgebrochen: %1 von %n PDF-Dateien wurden geschrieben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>PDF Splitting process is stopped: %n output PDF files were written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Teilen der PDF-Datei wurde abgebrochen: %n PDF-Datei wurde geschrieben.</numerusform>
+            <numerusform>Das Teilen der PDF-Datei wurde abgebrochen: %n PDF-Dateien wurden geschrieben.</numerusform>
         </translation>
     </message>
 </context>
@@ -2339,19 +2339,19 @@ Geben Sie eine gültige Seitenzahl zum Teilen der PDF-Datei ein.</translation>
     </message>
     <message>
         <source>Page range format is invalid,see help for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format des Seitenbereichs ist ungültig, weitere Informationen finden Sie in der Hilfe.</translation>
     </message>
     <message>
         <source>Page range format is invalid,page number cannot be less than one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format des Seitenbereichs ist ungültig, eine Seitenzahl darf nicht kleiner als eins sein.</translation>
     </message>
     <message>
         <source>Page range format is invalid,page number cannot be greater than total pages of the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format des Seitenbereichs ist ungültig, eine Seitenzahl darf nicht größer als die Seitenanzahl der PDF-Datei sein.</translation>
     </message>
     <message>
         <source>Please select valid PDF file to continue the split process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine gültige PDF-Datei aus, um mit dem Teilen fortzufahren.</translation>
     </message>
 </context>
 <context>
@@ -2468,7 +2468,7 @@ Geben Sie eine gültige Seitenzahl zum Teilen der PDF-Datei ein.</translation>
     </message>
     <message>
         <source>Click next to continue the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Weiter“, um fortzufahren</translation>
     </message>
 </context>
 </TS>
