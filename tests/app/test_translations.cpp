@@ -189,6 +189,13 @@ private slots:
         QCOMPARE(ShownFileSize(1000), QStringLiteral("1000(Bytes)"));
         QCOMPARE(MergeTexts::SizeColumn(quint64(1536)), QStringLiteral("1,50(KB)"));
         QCOMPARE(CTamberAboutDlg::versionText(), QStringLiteral("Velumarc  v2.0"));
+        {
+            CTamberAboutDlg about;
+            auto* helpLanguage = about.findChild<QLabel*>(id(CTamberAboutDlg::HelpLanguageId));
+            QVERIFY(helpLanguage);
+            QCOMPARE(helpLanguage->text(),
+                     QStringLiteral("Das Hilfedokument gibt es nur auf Englisch."));
+        }
         // The shell's choice words are read the same in every language.
         QVERIFY(MergeTexts::OddPages.text() != QLatin1String("All Odd Pages"));
         QCOMPARE(PageSelection::fromText(QStringLiteral("All Odd Pages")), PageSelection::odd());
@@ -307,6 +314,11 @@ private slots:
         QVERIFY(split);
         QCOMPARE(split->text(), QStringLiteral("&Split PDF file"));
         QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+        {
+            // In English the help needs no word on its language.
+            CTamberAboutDlg about;
+            QVERIFY(about.findChild<QLabel*>(id(CTamberAboutDlg::HelpLanguageId)) == nullptr);
+        }
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         auto* help = page.findChild<QPushButton*>(id(CVelumarcProjDlg::HelpId));
