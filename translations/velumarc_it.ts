@@ -519,7 +519,7 @@ precedenti verranno scartate. Vuoi continuare?</translation>
     <name>PasswordEntry</name>
     <message>
         <source>&amp;User Password:</source>
-        <translation>Password &amp;utente:</translation>
+        <translation>&amp;Password utente:</translation>
     </message>
     <message>
         <source>Use &apos; * &apos; to mas&amp;k the password strings</source>
