@@ -454,6 +454,23 @@ private slots:
         QCOMPARE(visited.size(), size_t(9));
     }
 
+    // Every text shown on the way fits the room it has, in English or in
+    // the desktop's language.
+    void nothingIsCutOff()
+    {
+        Translations::Install(*qApp);
+        WalkFixtures fixtures;
+        QVERIFY(fixtures.valid());
+        QStringList faults;
+        const bool walked = walkBothPaths(fixtures, [&](const QString& page, QWidget* window) {
+            for (const QString& cut : CutTexts(window))
+                faults << page + QStringLiteral(": ") + cut;
+        });
+        if (!walked)
+            return;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     // The French window writes the very files the English one does: only
     // the words on the way differ.
     void frenchWalkWritesTheEnglishFiles()
