@@ -27,6 +27,11 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1  v%2.%3</source>
+        <extracomment>%1 is the program&apos;s name, %2.%3 its version (2.0).</extracomment>
+        <translation>%1  v%2.%3</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -50,6 +55,733 @@
     </message>
 </context>
 <context>
+    <name>CliCommandLine</name>
+    <message>
+        <source>an option name is missing before &quot;=&quot;</source>
+        <translation>il manque un nom d&apos;option devant « = »</translation>
+    </message>
+    <message>
+        <source>split takes one PDF file; a second one was given</source>
+        <translation>split prend un seul fichier PDF ; un second a été donné</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 a besoin d&apos;une valeur</translation>
+    </message>
+    <message>
+        <source>%1 needs a name; an empty one names nothing</source>
+        <translation>%1 a besoin d&apos;un nom ; un nom vide ne désigne rien</translation>
+    </message>
+    <message>
+        <source>%1 was given twice</source>
+        <translation>%1 a été donné deux fois</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>choose one way to split: --pages, --size, --ranges, --bookmarks, --even or --odd</source>
+        <translation>choisissez un seul mode de division : --pages, --size, --ranges, --bookmarks, --even ou --odd</translation>
+    </message>
+    <message>
+        <source>%1: passwords are never taken as arguments (they would show in the process list); give --password-file PATH for the output&apos;s password, --input-password-file PATH for protected inputs (PATH - reads standard input)</source>
+        <translation>%1 : les mots de passe ne sont jamais pris en arguments (ils seraient visibles dans la liste des processus) ; donnez --password-file PATH pour le mot de passe de la sortie, --input-password-file PATH pour les entrées protégées (PATH - lit l&apos;entrée standard)</translation>
+    </message>
+    <message>
+        <source>%1 is no option of %2</source>
+        <translation>%1 n&apos;est pas une option de %2</translation>
+    </message>
+    <message>
+        <source>info needs at least one PDF file</source>
+        <translation>info a besoin d&apos;au moins un fichier PDF</translation>
+    </message>
+    <message>
+        <source>split needs the PDF file to split</source>
+        <translation>split a besoin du fichier PDF à diviser</translation>
+    </message>
+    <message>
+        <source>choose how to split: --pages N, --size KB, --ranges TEXT, --bookmarks LEVEL, --even or --odd</source>
+        <translation>choisissez comment diviser : --pages N, --size KB, --ranges TEXT, --bookmarks LEVEL, --even ou --odd</translation>
+    </message>
+    <message>
+        <source>--name takes a file name, not a path: it holds no &quot;/&quot; (give the folder with -o)</source>
+        <translation>--name prend un nom de fichier, pas un chemin : il ne contient pas de « / » (donnez le dossier avec -o)</translation>
+    </message>
+    <message>
+        <source>--keep-password and --password-file cannot be given together</source>
+        <translation>--keep-password et --password-file ne peuvent pas être donnés ensemble</translation>
+    </message>
+    <message>
+        <source>merge needs the PDF files to merge</source>
+        <translation>merge a besoin des fichiers PDF à fusionner</translation>
+    </message>
+    <message>
+        <source>--no-description leaves no room for --title, --author, --subject or --keywords</source>
+        <translation>--no-description ne laisse pas de place à --title, --author, --subject ou --keywords</translation>
+    </message>
+    <message>
+        <source>--password-file and --input-password-file cannot both read standard input</source>
+        <translation>--password-file et --input-password-file ne peuvent pas lire tous deux l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>--pages takes a whole number of pages, in digits only</source>
+        <translation>--pages prend un nombre entier de pages, en chiffres uniquement</translation>
+    </message>
+    <message>
+        <source>--size takes a size in KB, in digits with at most one decimal point (&quot;250&quot;, &quot;1.5&quot;)</source>
+        <translation>--size prend une taille en Ko, en chiffres avec au plus un point décimal (« 250 », « 1.5 »)</translation>
+    </message>
+    <message>
+        <source>--ranges takes groups of pages, each ending in &apos;;&apos;: pages joined by &apos;,&apos; and spans FIRST-LAST, in digits (&quot;1-3;5,7;&quot;); every group names a page</source>
+        <translation>--ranges prend des groupes de pages, chacun terminé par « ; » : des pages séparées par « , » et des plages FIRST-LAST, en chiffres (« 1-3;5,7; ») ; chaque groupe désigne une page</translation>
+    </message>
+    <message>
+        <source>--bookmarks takes a level of the outline, in digits only</source>
+        <translation>--bookmarks prend un niveau du plan des signets, en chiffres uniquement</translation>
+    </message>
+    <message>
+        <source>a command is needed: info, split or merge</source>
+        <translation>une commande est nécessaire : info, split ou merge</translation>
+    </message>
+    <message>
+        <source>there is no command of that name; the commands are info, split and merge</source>
+        <translation>aucune commande ne porte ce nom ; les commandes sont info, split et merge</translation>
+    </message>
+    <message>
+        <source>a command comes first: info, split or merge</source>
+        <translation>la commande vient en premier : info, split ou merge</translation>
+    </message>
+</context>
+<context>
+    <name>CliConsole</name>
+    <message>
+        <source>%1 (see %2)</source>
+        <translation>%1 (voir %2)</translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <source>  --input-password-file PATH
+                      passwords for protected input files, one per line, each
+                      tried on every input that asks for one (- reads standard
+                      input); without it a password is asked for on the
+                      terminal, and without a terminal the run stops
+  -q, --quiet         no progress and no list of the files written
+  -v, --verbose       say what is done, step by step, on standard error
+  -h, --help          show this help
+</source>
+        <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
+        <translation>  --input-password-file PATH
+                      mots de passe des fichiers d&apos;entrée protégés, un par
+                      ligne, chacun essayé sur chaque entrée qui en demande
+                      un (- lit l&apos;entrée standard) ; sans cette option, le
+                      mot de passe est demandé sur le terminal, et sans
+                      terminal l&apos;exécution s&apos;arrête
+  -q, --quiet         ni progression, ni liste des fichiers écrits
+  -v, --verbose       indique ce qui est fait, étape par étape, sur la sortie
+                      d&apos;erreur standard
+  -h, --help          affiche cette aide
+</translation>
+    </message>
+    <message>
+        <source>  --title TEXT, --author TEXT, --subject TEXT, --keywords TEXT
+                      the outputs&apos; description; fields not given keep
+                      %1
+  --no-description    write no description into the outputs
+  --overwrite         replace existing outputs; without it the run stops before
+                      writing anything when an output exists already
+</source>
+        <extracomment>%1 is what the fields keep. Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
+        <translation>  --title TEXT, --author TEXT, --subject TEXT, --keywords TEXT
+                      la description des fichiers de sortie ; valeur des
+                      champs non donnés :
+                      %1
+  --no-description    n&apos;écrit aucune description dans les fichiers de sortie
+  --overwrite         remplace les fichiers de sortie existants ; sans cette
+                      option, l&apos;exécution s&apos;arrête avant toute écriture
+                      quand un fichier de sortie existe déjà
+</translation>
+    </message>
+    <message>
+        <source>Usage: velumarc-cli info [options] FILE...
+
+Shows the page count, size, encryption state, Title, Author, Subject and
+Keywords of each PDF file. A damaged file is read through the copy the
+page engine repairs, and says so.
+
+Options:
+  --json              one JSON array with an object for each file
+</source>
+        <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
+        <translation>Utilisation : velumarc-cli info [options] FILE...
+
+Affiche le nombre de pages, la taille, l&apos;état du chiffrement, le titre,
+l&apos;auteur, le sujet et les mots-clés de chaque fichier PDF. Un fichier
+endommagé est lu à travers la copie que le moteur de pages répare, et le
+signale.
+
+Options :
+  --json              un tableau JSON avec un objet pour chaque fichier
+</translation>
+    </message>
+    <message>
+        <source>Usage: velumarc-cli split FILE (--pages N | --size KB | --ranges TEXT |
+                                --bookmarks LEVEL | --even | --odd)
+                                [options]
+
+Splits one PDF file into several, as the wizard&apos;s split does.
+
+How to split (one of):
+  --pages N           outputs of N pages each, the last one with the rest
+                      (N in digits)
+  --size KB           outputs of about KB kilobytes each (in digits, with
+                      at most one decimal point)
+  --ranges TEXT       one output per group of TEXT: groups end in &apos;;&apos;,
+                      pages of a group are joined by &apos;,&apos;, a span is
+                      FIRST-LAST (&quot;4;8;&quot;: two outputs, page 4 and page 8;
+                      &quot;1-3;5,7;&quot;: pages 1 to 3, then pages 5 and 7)
+  --bookmarks LEVEL   a new output at every page a bookmark of LEVEL or
+                      above leads to (1 is the top level); pages before
+                      the first such page make an output of their own;
+                      each output is named after its bookmark:
+                      Split.0.pdf, Split.1 Introduction.pdf, ...
+  --even, --odd       one output with the even or the odd pages
+
+Options:
+  -o, --output-folder FOLDER
+                      where the outputs go (default: the current folder)
+  --name NAME         the output name, without &quot;/&quot; (default: Split.pdf);
+                      numbered outputs are NAME without &quot;.pdf&quot;, a dot,
+                      the index from 0 and &quot;.pdf&quot;: Split.0.pdf,
+                      Split.1.pdf, ...
+  --keep-password     protect the outputs with the password that opened
+                      FILE
+  --password-file PATH
+                      protect the outputs with the password on the first
+                      line of PATH, exactly as it stands (- reads
+                      standard input); without either option the
+                      outputs get no password
+</source>
+        <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
+        <translation>Utilisation : velumarc-cli split FILE (--pages N | --size KB |
+                                       --ranges TEXT | --bookmarks LEVEL |
+                                       --even | --odd) [options]
+
+Divise un fichier PDF en plusieurs, comme le fait la division de l&apos;assistant.
+
+Mode de division (un seul) :
+  --pages N           fichiers de N pages chacun, le dernier avec le reste
+                      (N en chiffres)
+  --size KB           fichiers d&apos;environ KB kilo-octets chacun (en chiffres,
+                      avec au plus un point décimal)
+  --ranges TEXT       un fichier par groupe de TEXT : les groupes se terminent
+                      par « ; », les pages d&apos;un groupe sont séparées par
+                      « , », une plage s&apos;écrit FIRST-LAST (« 4;8; » : deux
+                      fichiers, page 4 et page 8 ; « 1-3;5,7; » : pages 1 à
+                      3, puis pages 5 et 7)
+  --bookmarks LEVEL   un nouveau fichier à chaque page vers laquelle mène un
+                      signet de niveau LEVEL ou supérieur (1 est le niveau le
+                      plus haut) ; les pages avant la première de ces pages
+                      forment un fichier à part ; chaque fichier porte le nom
+                      de son signet :
+                      Split.0.pdf, Split.1 Introduction.pdf, ...
+  --even, --odd       un fichier avec les pages paires ou impaires
+
+Options :
+  -o, --output-folder FOLDER
+                      où vont les fichiers de sortie (par défaut : le dossier
+                      courant)
+  --name NAME         le nom de sortie, sans « / » (par défaut : Split.pdf) ;
+                      les fichiers numérotés prennent NAME sans « .pdf », un
+                      point, l&apos;indice compté à partir de 0 et « .pdf » :
+                      Split.0.pdf, Split.1.pdf, ...
+  --keep-password     protège les fichiers de sortie avec le mot de passe qui
+                      a ouvert FILE
+  --password-file PATH
+                      protège les fichiers de sortie avec le mot de passe de
+                      la première ligne de PATH, tel quel (- lit l&apos;entrée
+                      standard) ; sans l&apos;une de ces options, les fichiers de
+                      sortie n&apos;ont pas de mot de passe
+</translation>
+    </message>
+    <message>
+        <source>the source&apos;s own</source>
+        <translation>celle de la source</translation>
+    </message>
+    <message>
+        <source>Usage: velumarc-cli merge [options] ITEM...
+
+Merges PDF files into one, in the order given, as the wizard&apos;s merge does.
+An ITEM is FILE, or FILE:CHOICE for some of its pages:
+  FILE:even, FILE:odd  the even or the odd pages
+  FILE:1-3;7-9;        page ranges, each ending in &apos;;&apos; (a range may go down)
+  FILE:2,4,5,          single pages, each ending in &apos;,&apos;
+Quote an ITEM holding &apos;;&apos; from the shell. A FILE given twice is merged twice.
+
+Options:
+  --folder FOLDER     add the PDF files found in FOLDER and below it, in
+                      name order with numbers as numbers (Split.2.pdf
+                      before Split.10.pdf), at this place of the list
+                      (a file already listed is not added again)
+  -o, --output FILE   the merged file (default: Merge.pdf in the current
+                      folder)
+  --bookmarks         a bookmark for each file, named after it, over its
+                      pages; the files&apos; own bookmarks go beneath it
+  --blank-after-odd   a blank page after each file whose chosen pages are
+                      odd in number, of the size and rotation of its last
+                      one, so that every file starts on an odd page
+  --password-file PATH
+                      protect the output with the password on the first
+                      line of PATH, exactly as it stands (- reads
+                      standard input)
+</source>
+        <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
+        <translation>Utilisation : velumarc-cli merge [options] ITEM...
+
+Fusionne des fichiers PDF en un seul, dans l&apos;ordre donné, comme le fait la
+fusion de l&apos;assistant. Un ITEM est FILE, ou FILE:CHOICE pour une partie de ses
+pages :
+  FILE:even, FILE:odd  les pages paires ou impaires
+  FILE:1-3;7-9;        des plages de pages, chacune terminée par « ; » (une
+                       plage peut descendre)
+  FILE:2,4,5,          des pages seules, chacune terminée par « , »
+Protégez du shell par des guillemets un ITEM contenant « ; ». Un FILE donné deux
+fois est fusionné deux fois.
+
+Options :
+  --folder FOLDER     ajoute les fichiers PDF trouvés dans FOLDER et en
+                      dessous, dans l&apos;ordre des noms, les nombres comparés
+                      comme des nombres (Split.2.pdf avant Split.10.pdf), à
+                      cette place de la liste (un fichier déjà présent n&apos;est
+                      pas ajouté de nouveau)
+  -o, --output FILE   le fichier fusionné (par défaut : Merge.pdf dans le
+                      dossier courant)
+  --bookmarks         un signet pour chaque fichier, à son nom, au-dessus de
+                      ses pages ; les signets propres des fichiers se placent
+                      en dessous
+  --blank-after-odd   une page blanche après chaque fichier dont le nombre de
+                      pages choisies est impair, de la taille et de
+                      l&apos;orientation de sa dernière page, pour que chaque
+                      fichier commence sur une page impaire
+  --password-file PATH
+                      protège le fichier de sortie avec le mot de passe de la
+                      première ligne de PATH, tel quel (- lit l&apos;entrée
+                      standard)
+</translation>
+    </message>
+    <message>
+        <source>nothing: the merge writes no description of
+                      its own unless one of these is given</source>
+        <translation>aucune, car la fusion n&apos;écrit de description
+                      que si l&apos;une de ces options est donnée</translation>
+    </message>
+    <message>
+        <source>Usage: velumarc-cli COMMAND [options] ...
+
+Splits and merges PDF files from a shell, with the rules of the Velumarc wizard.
+
+Commands:
+  info FILE...        page count, size, encryption and description of PDF files
+  split FILE MODE     split one PDF file into several: by pages, by size, by
+                      page ranges, by bookmarks, or into its even or odd pages
+  merge ITEM...       merge PDF files, each with the pages chosen for it
+
+Run &apos;velumarc-cli COMMAND --help&apos; for the options of a command.
+
+Options:
+  --version           show the version
+  -h, --help          show this help
+
+Passwords are never given as arguments: see --password-file and
+--input-password-file. Ctrl+C stops a run after the step in progress; a second
+Ctrl+C stops it at once, leaving no unfinished file.
+
+Exit status: 0 done, 1 the work failed, 2 the command line is wrong,
+130 stopped by Ctrl+C.
+</source>
+        <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
+        <translation>Utilisation : velumarc-cli COMMAND [options] ...
+
+Divise et fusionne des fichiers PDF depuis un shell, selon les règles de
+l&apos;assistant Velumarc.
+
+Commandes :
+  info FILE...        nombre de pages, taille, chiffrement et description de
+                      fichiers PDF
+  split FILE MODE     divise un fichier PDF en plusieurs : par pages, par
+                      taille, par plages de pages, par signets, ou en ses
+                      pages paires ou impaires
+  merge ITEM...       fusionne des fichiers PDF, chacun avec les pages
+                      choisies pour lui
+
+Lancez « velumarc-cli COMMAND --help » pour les options d&apos;une commande.
+
+Options :
+  --version           affiche la version
+  -h, --help          affiche cette aide
+
+Les mots de passe ne sont jamais donnés en arguments : voir --password-file et
+--input-password-file. Ctrl+C arrête une exécution après l&apos;étape en cours ; un
+second Ctrl+C l&apos;arrête aussitôt, sans laisser de fichier inachevé.
+
+Code de retour : 0 terminé, 1 le travail a échoué, 2 la ligne de commande est
+incorrecte, 130 arrêté par Ctrl+C.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CliInfo</name>
+    <message>
+        <source>none</source>
+        <extracomment>No encryption.</extracomment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>encrypted, opens without a password</source>
+        <translation>chiffré, s&apos;ouvre sans mot de passe</translation>
+    </message>
+    <message>
+        <source>protected by a user password</source>
+        <translation>protégé par un mot de passe utilisateur</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Chiffrement</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Sujet</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Réparé</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 octets)</translation>
+    </message>
+    <message>
+        <source>yes: the file is damaged, and was read through the copy the page engine repaired</source>
+        <translation>oui : le fichier est endommagé et a été lu à travers la copie réparée par le moteur de pages</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lecture de %1</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>lecture de %1</translation>
+    </message>
+</context>
+<context>
+    <name>CliInterrupt</name>
+    <message>
+        <source>stopping after the step in progress (press Ctrl+C again to stop at once)</source>
+        <translation>arrêt après l&apos;étape en cours (appuyez de nouveau sur Ctrl+C pour arrêter aussitôt)</translation>
+    </message>
+    <message>
+        <source>stopped at once; the unfinished output was removed</source>
+        <translation>arrêté aussitôt ; le fichier de sortie inachevé a été supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>CliMain</name>
+    <message>
+        <source>%1: this argument is not UTF-8 text; as a name it would change on its way through the program and name another file, or none (rename the file, for example with convmv)</source>
+        <translation>%1 : cet argument n&apos;est pas un texte UTF-8 ; comme nom, il changerait en traversant le programme et désignerait un autre fichier, ou aucun (renommez le fichier, par exemple avec convmv)</translation>
+    </message>
+    <message>
+        <source>%1: the current folder&apos;s name is not UTF-8 text, so names in it would change on their way through the program; give whole paths, or run from another folder</source>
+        <translation>%1 : le nom du dossier courant n&apos;est pas un texte UTF-8, les noms qu&apos;il contient changeraient donc en traversant le programme ; donnez des chemins complets, ou lancez la commande depuis un autre dossier</translation>
+    </message>
+</context>
+<context>
+    <name>CliMerge</name>
+    <message>
+        <source>Reading</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Reading file %1: %2</source>
+        <translation>Lecture du fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>lecture de %1</translation>
+    </message>
+    <message>
+        <source>%1 (pages &quot;%2&quot;)</source>
+        <translation>%1 (pages « %2 »)</translation>
+    </message>
+    <message>
+        <source>no folder of that name to search</source>
+        <translation>aucun dossier de ce nom où chercher</translation>
+    </message>
+    <message>
+        <source>searching %1</source>
+        <translation>recherche dans %1</translation>
+    </message>
+    <message>
+        <source>the output exists already; nothing was written (give --overwrite to replace it)</source>
+        <translation>le fichier de sortie existe déjà ; rien n&apos;a été écrit (donnez --overwrite pour le remplacer)</translation>
+    </message>
+    <message>
+        <source>the pages chosen take none of the file&apos;s pages (for example, the even pages of a one-page file)</source>
+        <translation>les pages choisies ne retiennent aucune page du fichier (par exemple les pages paires d&apos;un fichier d&apos;une seule page)</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>Fusion</translation>
+    </message>
+    <message numerus="yes">
+        <source>Merging %n files</source>
+        <translation>
+            <numerusform>Fusion de %n fichier</numerusform>
+            <numerusform>Fusion de %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stopped: %1 was not written</source>
+        <translation>arrêté : %1 n&apos;a pas été écrit</translation>
+    </message>
+</context>
+<context>
+    <name>CliPassword</name>
+    <message>
+        <source>stopped while waiting for it</source>
+        <translation>arrêté pendant l&apos;attente</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 bytes; a password file holds one password a line, each of at most %2 bytes</source>
+        <translation>il contient plus de %1 octets ; un fichier de mots de passe contient un mot de passe par ligne, chacun d&apos;au plus %2 octets</translation>
+    </message>
+    <message>
+        <source>its first line</source>
+        <translation>sa première ligne</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>la ligne %1</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 bytes, the longest password a PDF file takes</source>
+        <translation>%1 dépasse %2 octets, le mot de passe le plus long qu&apos;accepte un fichier PDF</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero byte, which no password can carry</source>
+        <translation>%1 contient un octet nul, qu&apos;aucun mot de passe ne peut porter</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; passwords are read as UTF-8</source>
+        <translation>%1 n&apos;est pas un texte UTF-8 ; les mots de passe sont lus en UTF-8</translation>
+    </message>
+    <message>
+        <source>what was typed is not UTF-8 text, or holds a zero byte, and cannot be taken as a password</source>
+        <translation>ce qui a été saisi n&apos;est pas un texte UTF-8, ou contient un octet nul, et ne peut pas servir de mot de passe</translation>
+    </message>
+    <message>
+        <source>the password file cannot be read: %1</source>
+        <translation>le fichier de mots de passe ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>New password for the output: </source>
+        <translation>Nouveau mot de passe du fichier de sortie : </translation>
+    </message>
+    <message>
+        <source>The new password once more: </source>
+        <translation>Le nouveau mot de passe, encore une fois : </translation>
+    </message>
+    <message>
+        <source>no password was typed for the output</source>
+        <translation>aucun mot de passe n&apos;a été saisi pour le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>the two passwords typed differ</source>
+        <translation>les deux mots de passe saisis diffèrent</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>%1: opened with a password given before</source>
+        <translation>%1 : ouvert avec un mot de passe donné auparavant</translation>
+    </message>
+    <message>
+        <source>Password for %1: </source>
+        <translation>Mot de passe de %1 : </translation>
+    </message>
+    <message>
+        <source>that password does not open the file</source>
+        <translation>ce mot de passe n&apos;ouvre pas le fichier</translation>
+    </message>
+    <message>
+        <source>the password could not be tried on the file</source>
+        <translation>le mot de passe n&apos;a pas pu être essayé sur le fichier</translation>
+    </message>
+    <message>
+        <source>stopped while trying its passwords</source>
+        <translation>arrêté pendant l&apos;essai de ses mots de passe</translation>
+    </message>
+    <message>
+        <source>none of the passwords in %1 opens it</source>
+        <translation>aucun des mots de passe de %1 ne l&apos;ouvre</translation>
+    </message>
+    <message>
+        <source>the file needs a password; give it with --input-password-file PATH (no terminal to ask on)</source>
+        <translation>le fichier demande un mot de passe ; donnez-le avec --input-password-file PATH (aucun terminal où le demander)</translation>
+    </message>
+    <message>
+        <source>stopped while asking for its password</source>
+        <translation>arrêté pendant la demande de son mot de passe</translation>
+    </message>
+    <message>
+        <source>the file needs a password; none was given that opens it</source>
+        <translation>le fichier demande un mot de passe ; aucun de ceux donnés ne l&apos;ouvre</translation>
+    </message>
+</context>
+<context>
+    <name>CliRun</name>
+    <message>
+        <source>writing %1</source>
+        <translation>écriture de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>joining %n files</source>
+        <translation>
+            <numerusform>assemblage de %n fichier</numerusform>
+            <numerusform>assemblage de %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: joining %n files</source>
+        <translation>
+            <numerusform>%1 : assemblage de %n fichier</numerusform>
+            <numerusform>%1 : assemblage de %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>pages</translation>
+    </message>
+    <message>
+        <source>%1: writing %2</source>
+        <translation>%1 : écriture de %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliShell</name>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>le fichier ne peut pas être ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>CliSplit</name>
+    <message>
+        <source>the file carries encryption, and no unprotected copy of it could be made to split</source>
+        <translation>le fichier est chiffré, et aucune copie non protégée n&apos;a pu en être faite pour le diviser</translation>
+    </message>
+    <message numerus="yes">
+        <source> (and %n more such)</source>
+        <translation>
+            <numerusform> (et %n autre de ce genre)</numerusform>
+            <numerusform> (et %n autres de ce genre)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an output of this split exists already%1; nothing was written (give --overwrite to replace)</source>
+        <translation>un fichier de sortie de cette division existe déjà%1 ; rien n&apos;a été écrit (donnez --overwrite pour remplacer)</translation>
+    </message>
+    <message numerus="yes">
+        <source> (and %n more outputs this split may write)</source>
+        <translation>
+            <numerusform> (et %n autre fichier de sortie que cette division peut écrire)</numerusform>
+            <numerusform> (et %n autres fichiers de sortie que cette division peut écrire)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not written: the page engine wrote nothing</source>
+        <translation>non écrit : le moteur de pages n&apos;a rien écrit</translation>
+    </message>
+    <message>
+        <source>not written: %1</source>
+        <translation>non écrit : %1</translation>
+    </message>
+    <message>
+        <source>appeared during the split and was not replaced</source>
+        <translation>est apparu pendant la division et n&apos;a pas été remplacé</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped: %n output(s) written</source>
+        <translation>
+            <numerusform>arrêté : %n fichier de sortie écrit</numerusform>
+            <numerusform>arrêté : %n fichiers de sortie écrits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n output(s) written</source>
+        <translation>
+            <numerusform>%n fichier de sortie écrit</numerusform>
+            <numerusform>%n fichiers de sortie écrits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lecture de %1</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>lecture de %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages, %3</source>
+        <translation>%1 : %2 pages, %3</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Division</translation>
+    </message>
+</context>
+<context>
     <name>DescriptionFields</name>
     <message>
         <source>PDF File &amp;Description</source>
@@ -57,10 +789,506 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Velumarc</source>
+        <extracomment>The program&apos;s name: keep it unless the language writes it in its own script.</extracomment>
+        <translation>Velumarc</translation>
+    </message>
+    <message>
+        <source>PDF Splitter and Merger</source>
+        <translation>Outil de division et de fusion de PDF</translation>
+    </message>
+    <message>
+        <source>Split one PDF file into several, or merge several PDF files into one</source>
+        <translation>Diviser un fichier PDF en plusieurs, ou fusionner plusieurs fichiers PDF en un seul</translation>
+    </message>
+    <message>
+        <source>PDF;split;merge;pages;join;</source>
+        <extracomment>Search words separated by semicolons, ending in one; English words may stay among them.</extracomment>
+        <translation>PDF;diviser;fusionner;pages;assembler;scinder;split;merge;</translation>
+    </message>
+</context>
+<context>
     <name>FramelessDialog</name>
     <message>
         <source>Minimize the application</source>
         <translation>Réduire l&apos;application</translation>
+    </message>
+    <message>
+        <source>Close the application</source>
+        <translation>Fermer l&apos;application</translation>
+    </message>
+    <message>
+        <source>Restore the application</source>
+        <translation>Restaurer l&apos;application</translation>
+    </message>
+    <message>
+        <source>Maximize the application</source>
+        <translation>Agrandir l&apos;application</translation>
+    </message>
+</context>
+<context>
+    <name>InspectTexts</name>
+    <message>
+        <source>Selected PDF file is not found</source>
+        <translation>Le fichier PDF sélectionné est introuvable</translation>
+    </message>
+    <message>
+        <source>Selected file is not PDF file</source>
+        <translation>Le fichier sélectionné n&apos;est pas un fichier PDF</translation>
+    </message>
+    <message>
+        <source>Selected PDF file format is not supported by the software.</source>
+        <translation>Le format du fichier PDF sélectionné n&apos;est pas pris en charge par le logiciel.</translation>
+    </message>
+    <message>
+        <source>Selected PDF file has no pages.</source>
+        <translation>Le fichier PDF sélectionné ne contient aucune page.</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation>Veuillez saisir le mot de passe.</translation>
+    </message>
+    <message>
+        <source>Please enter valid password.</source>
+        <translation>Veuillez saisir un mot de passe valide.</translation>
+    </message>
+</context>
+<context>
+    <name>ManPage</name>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>split one PDF file into several, or merge several into one</source>
+        <translation>diviser un fichier PDF en plusieurs, ou en fusionner plusieurs en un seul</translation>
+    </message>
+    <message>
+        <source>SYNOPSIS</source>
+        <translation>SYNOPSIS</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>.B velumarc
+is a desktop wizard. Its start page offers to split one PDF file (by a number
+of pages per output, by size, by page ranges, or into the even or odd pages)
+or to merge several PDF files, each with the pages chosen for it.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>.B velumarc
+est un assistant de bureau. Sa page d&apos;accueil propose de diviser un fichier PDF
+(selon un nombre de pages par fichier, selon la taille, par plages de pages, ou
+en ses pages paires ou impaires) ou de fusionner plusieurs fichiers PDF, chacun
+avec les pages choisies pour lui.</translation>
+    </message>
+    <message>
+        <source>Given one PDF file, it opens the split path with that file. Given several, it
+opens the merge list with the files added in the order given.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Avec un fichier PDF en argument, il ouvre le chemin de division avec ce fichier.
+Avec plusieurs, il ouvre la liste de fusion avec les fichiers ajoutés dans
+l&apos;ordre donné.</translation>
+    </message>
+    <message>
+        <source>Only one copy runs at a time.</source>
+        <translation>Un seul exemplaire s&apos;exécute à la fois.</translation>
+    </message>
+    <message>
+        <source>FILES</source>
+        <translation>FICHIERS</translation>
+    </message>
+    <message>
+        <source>The help document shown by the Help menu.</source>
+        <translation>Le document d&apos;aide affiché par le menu Aide.</translation>
+    </message>
+    <message>
+        <source>split and merge PDF files from a shell</source>
+        <translation>diviser et fusionner des fichiers PDF depuis un shell</translation>
+    </message>
+    <message>
+        <source>.B velumarc-cli
+does what the
+.BR velumarc (1)
+wizard does, from a shell: it splits one PDF file into several and merges
+several into one, with the same checks, the same messages, the same output
+names and the same output files. It needs no display. It may run beside the
+wizard and beside other copies of itself.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>.B velumarc-cli
+fait ce que fait l&apos;assistant
+.BR velumarc (1),
+depuis un shell\~: il divise un fichier PDF en plusieurs et en fusionne plusieurs
+en un seul, avec les mêmes vérifications, les mêmes messages, les mêmes noms de
+sortie et les mêmes fichiers de sortie. Il n&apos;a pas besoin d&apos;affichage. Il peut
+s&apos;exécuter à côté de l&apos;assistant et d&apos;autres exemplaires de lui-même.</translation>
+    </message>
+    <message>
+        <source>COMMANDS</source>
+        <translation>COMMANDES</translation>
+    </message>
+    <message>
+        <source>Shows the page count, the size, the encryption state, and the Title, Author,
+Subject and Keywords of each file. A damaged file is read through the copy
+the page engine repairs, and says so.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Affiche le nombre de pages, la taille, l&apos;état du chiffrement, ainsi que le
+titre, l&apos;auteur, le sujet et les mots-clés de chaque fichier. Un fichier
+endommagé est lu à travers la copie que répare le moteur de pages, et le
+signale.</translation>
+    </message>
+    <message>
+        <source>Splits \fIFILE\fR in one of six ways:</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Divise \fIFILE\fR de l&apos;une des six manières suivantes\~:</translation>
+    </message>
+    <message>
+        <source>outputs of \fIN\fR pages each, the last one with the pages left; \fIN\fR is
+written in digits only;</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>fichiers de \fIN\fR pages chacun, le dernier avec les pages restantes\~; \fIN\fR
+s&apos;écrit en chiffres uniquement\~;</translation>
+    </message>
+    <message>
+        <source>outputs of about \fIKB\fR kilobytes each: each goes just beyond the size;
+\fIKB\fR is written in digits, with at most one decimal point (&quot;1.5&quot;);</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>fichiers d&apos;environ \fIKB\fR kilo-octets chacun\~: chacun dépasse juste la
+taille\~; \fIKB\fR s&apos;écrit en chiffres, avec au plus un point décimal («\~1.5\~»)\~;</translation>
+    </message>
+    <message>
+        <source>one output per group of \fITEXT\fR. A group ends in a semicolon; its pages
+are joined by commas; a span is \fIFIRST\fB\-\fILAST\fR and may go down.
+&quot;4;8;&quot; makes two outputs, with page 4 and with page 8; &quot;1\-3;5,7;&quot; makes one
+with pages 1 to 3 and one with pages 5 and 7. The last semicolon may be left
+out, and blanks may stand around the numbers: &quot; 1\-3 ; 5&quot; is &quot;1\-3;5;&quot;. Every group
+names a page;</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>un fichier par groupe de \fITEXT\fR. Un groupe se termine par un point-virgule\~;
+ses pages sont séparées par des virgules\~; une plage s&apos;écrit
+\fIFIRST\fB\-\fILAST\fR et peut descendre. «\~4;8;\~» donne deux fichiers, avec la
+page 4 et avec la page 8\~; «\~1\-3;5,7;\~» en donne un avec les pages 1 à 3 et un
+avec les pages 5 et 7. Le dernier point-virgule peut être omis, et des blancs
+peuvent entourer les nombres\~: «\~1\-3\~; 5\~» vaut «\~1\-3;5;\~». Chaque groupe
+désigne une page\~;</translation>
+    </message>
+    <message>
+        <source>a new output at every page that a bookmark of \fILEVEL\fR or above leads to
+(1 is the top level), taken in page order; the pages before the first such
+page make an output of their own. Several bookmarks on one page start one
+output; bookmarks that lead to no page of the file start none. Each output
+keeps its own bookmarks;</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>un nouveau fichier à chaque page vers laquelle mène un signet de niveau
+\fILEVEL\fR ou supérieur (1 est le niveau le plus haut), pris dans l&apos;ordre des
+pages\~; les pages avant la première de ces pages forment un fichier à part.
+Plusieurs signets sur une même page commencent un seul fichier\~; les signets qui
+ne mènent à aucune page du fichier n&apos;en commencent aucun. Chaque fichier garde
+ses propres signets\~;</translation>
+    </message>
+    <message>
+        <source>one output with the even or the odd pages.</source>
+        <translation>un fichier avec les pages paires ou les pages impaires.</translation>
+    </message>
+    <message>
+        <source>Numbered outputs are named after the output name without &quot;.pdf&quot;, a dot, the
+index counted from 0 and &quot;.pdf&quot;: Split.0.pdf, Split.1.pdf and so on. The
+outputs of a split by bookmarks add a blank and the title of the bookmark that
+starts them before &quot;.pdf&quot;, with the characters that a file name on Linux or
+Windows cannot hold left out and at most 100 characters kept:
+&quot;Split.3 Utilities.pdf&quot;. The even and odd pages go to the output name itself.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Les fichiers numérotés prennent le nom de sortie sans «\~.pdf\~», un point,
+l&apos;indice compté à partir de 0 et «\~.pdf\~»\~: Split.0.pdf, Split.1.pdf et ainsi
+de suite. Les fichiers d&apos;une division par signets ajoutent, avant «\~.pdf\~», un
+blanc et le titre du signet qui les commence, sans les caractères qu&apos;un nom de
+fichier ne peut pas contenir sous Linux ou Windows et limité à 100 caractères\~:
+«\~Split.3 Utilities.pdf\~». Les pages paires et impaires vont dans le fichier qui
+porte le nom de sortie lui-même.</translation>
+    </message>
+    <message>
+        <source>Merges the items into one file, in the order given. An item is a
+\fIFILE\fR with all its pages, or \fIFILE\fB:\fICHOICE\fR with some:
+\fBeven\fR, \fBodd\fR, a list of ranges each ending in a semicolon
+(&quot;1\-3;7\-9;&quot;), or a list of pages each ending in a comma (&quot;2,4,5,&quot;); as for
+split, the last ending may be left out and blanks may stand around the
+numbers. Quote
+an item holding a semicolon from the shell. A file given twice is merged
+twice. At least two files are needed.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Fusionne les éléments en un seul fichier, dans l&apos;ordre donné. Un élément est un
+\fIFILE\fR avec toutes ses pages, ou \fIFILE\fB:\fICHOICE\fR avec une partie\~:
+\fBeven\fR, \fBodd\fR, une liste de plages terminées chacune par un point-virgule
+(«\~1\-3;7\-9;\~»), ou une liste de pages terminées chacune par une virgule
+(«\~2,4,5,\~»)\~; comme pour split, la dernière terminaison peut être omise et des
+blancs peuvent entourer les nombres. Protégez du shell
+par des guillemets un élément contenant un point-virgule. Un fichier donné deux
+fois est fusionné deux fois. Il faut au moins deux fichiers.</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>Every command</source>
+        <translation>Toutes les commandes</translation>
+    </message>
+    <message>
+        <source>Passwords for protected input files, one per line; each is tried on every
+input that asks for one. \fIPATH\fR &quot;\-&quot; reads standard input. Without it a
+password is asked for on the terminal, without echo, when standard input and
+standard error are one; otherwise the run stops, naming the file.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Mots de passe des fichiers d&apos;entrée protégés, un par ligne\~; chacun est essayé
+sur chaque entrée qui en demande un. \fIPATH\fR «\~\-\~» lit l&apos;entrée standard.
+Sans cette option, le mot de passe est demandé sur le terminal, sans écho,
+quand l&apos;entrée standard et la sortie d&apos;erreur standard sont le même terminal\~;
+sinon l&apos;exécution s&apos;arrête en nommant le fichier.</translation>
+    </message>
+    <message>
+        <source>No progress, and no list of the files written.</source>
+        <translation>Ni progression, ni liste des fichiers écrits.</translation>
+    </message>
+    <message>
+        <source>Say what is done, step by step, on standard error.</source>
+        <translation>Indiquer ce qui est fait, étape par étape, sur la sortie d&apos;erreur standard.</translation>
+    </message>
+    <message>
+        <source>Show the options of the command.</source>
+        <translation>Afficher les options de la commande.</translation>
+    </message>
+    <message>
+        <source>One JSON array with an object for each file: \fBfile\fR, \fBpages\fR,
+\fBbytes\fR, \fBsize\fR, \fBencryption\fR (&quot;none&quot;, &quot;owner\-password\-only&quot; or
+&quot;user\-password&quot;), \fBtitle\fR, \fBauthor\fR, \fBsubject\fR, \fBkeywords\fR
+and \fBrepaired\fR; a file that cannot be read has \fBfile\fR and \fBerror\fR.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Un tableau JSON avec un objet pour chaque fichier\~: \fBfile\fR, \fBpages\fR,
+\fBbytes\fR, \fBsize\fR, \fBencryption\fR («\~none\~», «\~owner\-password\-only\~» ou
+«\~user\-password\~»), \fBtitle\fR, \fBauthor\fR, \fBsubject\fR, \fBkeywords\fR
+et \fBrepaired\fR\~; un fichier illisible a \fBfile\fR et \fBerror\fR.</translation>
+    </message>
+    <message>
+        <source>Where the outputs go; the current folder by default.</source>
+        <translation>Où vont les fichiers de sortie\~; par défaut, le dossier courant.</translation>
+    </message>
+    <message>
+        <source>The output name, ending in &quot;.pdf&quot;; Split.pdf by default. It is a name, not a
+path: it holds no &quot;/&quot; (the folder is given with \fB\-o\fR).</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Le nom de sortie, terminé par «\~.pdf\~»\~; Split.pdf par défaut. C&apos;est un nom, pas
+un chemin\~: il ne contient pas de «\~/\~» (le dossier se donne avec \fB\-o\fR).</translation>
+    </message>
+    <message>
+        <source>Protect the outputs with the password that opened \fIFILE\fR.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Protéger les fichiers de sortie avec le mot de passe qui a ouvert \fIFILE\fR.</translation>
+    </message>
+    <message>
+        <source>Protect the outputs with the password on the first line of \fIPATH\fR (&quot;\-&quot;
+reads standard input, and on a terminal asks twice without echo). Without
+this option or \fB\-\-keep\-password\fR the outputs get no password.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Protéger les fichiers de sortie avec le mot de passe de la première ligne de
+\fIPATH\fR («\~\-\~» lit l&apos;entrée standard et, sur un terminal, le demande deux fois
+sans écho). Sans cette option ni \fB\-\-keep\-password\fR, les fichiers de sortie
+n&apos;ont pas de mot de passe.</translation>
+    </message>
+    <message>
+        <source>Add the PDF files found in \fIFOLDER\fR and the folders below it, in name
+order with numbers compared as numbers (Split.2.pdf before Split.10.pdf), at
+this place of the list, as the wizard&apos;s Add Folder does; a file
+listed already is not added again.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Ajouter les fichiers PDF trouvés dans \fIFOLDER\fR et ses sous-dossiers, dans
+l&apos;ordre des noms, les nombres comparés comme des nombres (Split.2.pdf avant
+Split.10.pdf), à cette place de la liste, comme le fait «\~Ajouter un dossier\~»
+dans l&apos;assistant\~; un fichier déjà présent n&apos;est pas ajouté de nouveau.</translation>
+    </message>
+    <message>
+        <source>The merged file; Merge.pdf in the current folder by default.</source>
+        <translation>Le fichier fusionné\~; Merge.pdf dans le dossier courant par défaut.</translation>
+    </message>
+    <message>
+        <source>Put a bookmark named after each file over its pages, as the wizard&apos;s
+&quot;Add a bookmark for each file&quot; does; the files&apos; own bookmarks go beneath it.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Placer un signet au nom de chaque fichier au-dessus de ses pages, comme le fait
+«\~Ajouter un signet pour chaque fichier\~» dans l&apos;assistant\~; les signets propres
+des fichiers se placent en dessous.</translation>
+    </message>
+    <message>
+        <source>After each file whose chosen pages are odd in number, add a blank page of the
+size and rotation of its last chosen page, the last file included, so that
+every file starts on an odd page of the output when printed on both sides, as
+the wizard&apos;s &quot;Add a blank page after each file with an odd number of pages&quot;
+does. The blank pages carry no bookmark and no link.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Après chaque fichier dont le nombre de pages choisies est impair, ajouter une
+page blanche de la taille et de l&apos;orientation de sa dernière page choisie, le
+dernier fichier compris, pour que chaque fichier commence sur une page impaire
+du fichier de sortie en impression recto verso, comme le fait «\~Ajouter une page
+blanche après chaque fichier ayant un nombre impair de pages\~» dans l&apos;assistant.
+Les pages blanches ne portent ni signet ni lien.</translation>
+    </message>
+    <message>
+        <source>Protect the output with the password on the first line of \fIPATH\fR, as
+for split.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Protéger le fichier de sortie avec le mot de passe de la première ligne de
+\fIPATH\fR, comme pour split.</translation>
+    </message>
+    <message>
+        <source>split and merge</source>
+        <translation>split et merge</translation>
+    </message>
+    <message>
+        <source>The outputs&apos; description. For a split, fields not given keep the source&apos;s
+own. A merge writes no description of its own: its output gets one only when
+one of these options is given, and then only the fields given (the others
+are left empty).</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>La description des fichiers de sortie. Pour une division, les champs non donnés
+gardent ceux de la source. Une fusion n&apos;écrit pas de description propre\~: son
+fichier de sortie n&apos;en reçoit une que si l&apos;une de ces options est donnée, et
+alors seulement avec les champs donnés (les autres restent vides).</translation>
+    </message>
+    <message>
+        <source>Write no description into the outputs.</source>
+        <translation>N&apos;écrire aucune description dans les fichiers de sortie.</translation>
+    </message>
+    <message>
+        <source>Replace outputs that exist already. Without it, a run that would replace a
+file stops before it writes anything and names the file; a split by size,
+which learns its number of outputs only as it runs, counts every output it
+could make. No output ever replaces a folder, or the file being split.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Remplacer les fichiers de sortie qui existent déjà. Sans cette option, une
+exécution qui remplacerait un fichier s&apos;arrête avant toute écriture et nomme le
+fichier\~; une division par taille, qui ne connaît son nombre de fichiers qu&apos;en
+s&apos;exécutant, compte chaque fichier qu&apos;elle pourrait créer. Aucun fichier de
+sortie ne remplace jamais un dossier, ni le fichier en cours de division.</translation>
+    </message>
+    <message>
+        <source>PASSWORDS</source>
+        <translation>MOTS DE PASSE</translation>
+    </message>
+    <message>
+        <source>Passwords are never taken as arguments, where the process list would show
+them: an option such as \fB\-\-password\fR is refused with a usage error. An
+existing output is only ever replaced by a complete new file.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Les mots de passe ne sont jamais pris en arguments, où la liste des processus
+les montrerait\~: une option telle que \fB\-\-password\fR est refusée avec une
+erreur d&apos;utilisation. Un fichier de sortie existant n&apos;est jamais remplacé que par
+un nouveau fichier complet.</translation>
+    </message>
+    <message>
+        <source>A password is taken exactly as its line holds it: only the line end (&quot;\\n&quot; or
+&quot;\\r\\n&quot;) is removed, blanks around it stay. A line is UTF-8 text of at most
+127 bytes (the longest password a PDF file takes) without a zero byte;
+a file with a line of another kind is refused, naming the line, and so is
+an input password file of more than 1 MiB. A password file may be a pipe:
+Ctrl+C ends the wait for its writer.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Un mot de passe est pris exactement tel que sa ligne le contient\~: seule la fin
+de ligne («\~\\n\~» ou «\~\\r\\n\~») est retirée, les blancs autour restent. Une ligne
+est un texte UTF-8 d&apos;au plus 127 octets (le mot de passe le plus long
+qu&apos;accepte un fichier PDF) sans octet nul\~; un fichier ayant une ligne d&apos;une
+autre sorte est refusé, en nommant la ligne, de même qu&apos;un fichier de mots de
+passe d&apos;entrée de plus de 1 Mio. Un fichier de mots de passe peut être un tube\~:
+Ctrl+C met fin à l&apos;attente de son rédacteur.</translation>
+    </message>
+    <message>
+        <source>FILE NAMES</source>
+        <translation>NOMS DE FICHIERS</translation>
+    </message>
+    <message>
+        <source>Names are read as UTF-8 text. A name that is not (Latin-1 bytes from an old
+archive, say) would change on its way through the program and name another
+file, so it is refused: given as an argument, with a usage error; met by
+\fB\-\-folder\fR, with a failure before anything is written. Either way the
+name is shown with each byte that does not decode written as \\xNN.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Les noms sont lus comme du texte UTF-8. Un nom qui n&apos;en est pas (des octets
+Latin-1 venant d&apos;une vieille archive, par exemple) changerait en traversant le
+programme et désignerait un autre fichier\~; il est donc refusé\~: donné en
+argument, avec une erreur d&apos;utilisation\~; rencontré par \fB\-\-folder\fR, avec un
+échec avant toute écriture. Dans les deux cas, le nom est affiché avec chaque
+octet qui ne se décode pas écrit \\xNN.</translation>
+    </message>
+    <message>
+        <source>INTERRUPTING</source>
+        <translation>INTERRUPTION</translation>
+    </message>
+    <message>
+        <source>Ctrl+C (or SIGTERM) stops a run as the wizard&apos;s Stop does: it ends after the
+step in progress, and the outputs finished so far stay. A merge stopped
+before its output is being written writes none; one stopped while the output
+is written finishes it whole. A second Ctrl+C ends the program at once: the file being
+written is removed. Either way nothing half\-written is left, and the exit
+status is 130 (143 for SIGTERM).</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Ctrl+C (ou SIGTERM) arrête une exécution comme le fait «\~Arrêter\~» dans
+l&apos;assistant\~: elle se termine après l&apos;étape en cours, et les fichiers de sortie
+déjà terminés restent. Une fusion arrêtée avant l&apos;écriture de son fichier de
+sortie n&apos;en écrit aucun\~; une fusion arrêtée pendant cette écriture l&apos;achève en
+entier. Un second Ctrl+C met fin au programme aussitôt\~: le fichier en cours
+d&apos;écriture est supprimé. Dans tous les cas, rien d&apos;écrit à moitié ne reste, et le
+code de retour est 130 (143 pour SIGTERM).</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>SORTIE</translation>
+    </message>
+    <message>
+        <source>The files written are listed on standard output, one per line. When
+standard error is a terminal, it shows a progress bar with the pages done
+and the file being written. Every failure is one line on standard error,
+naming the file and the reason.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Les fichiers écrits sont listés sur la sortie standard, un par ligne. Quand la
+sortie d&apos;erreur standard est un terminal, elle affiche une barre de progression
+avec les pages traitées et le fichier en cours d&apos;écriture. Chaque échec tient en
+une ligne sur la sortie d&apos;erreur standard, nommant le fichier et la raison.</translation>
+    </message>
+    <message>
+        <source>EXIT STATUS</source>
+        <translation>CODE DE RETOUR</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>The work failed: an input could not be read, an output exists already, or
+the page engine could not write an output.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Le travail a échoué\~: une entrée n&apos;a pas pu être lue, un fichier de sortie
+existe déjà, ou le moteur de pages n&apos;a pas pu écrire un fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>The command line, or a value on it, is refused: the same checks as the
+wizard&apos;s fields, such as a page number beyond the last page.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>La ligne de commande, ou l&apos;une de ses valeurs, est refusée\~: les mêmes
+vérifications que pour les champs de l&apos;assistant, comme un numéro de page
+au-delà de la dernière page.</translation>
+    </message>
+    <message>
+        <source>Stopped by Ctrl+C.</source>
+        <translation>Arrêté par Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>EXAMPLES</source>
+        <translation>EXEMPLES</translation>
+    </message>
+    <message>
+        <source>SEE ALSO</source>
+        <translation>VOIR AUSSI</translation>
     </message>
 </context>
 <context>
@@ -97,10 +1325,6 @@
         <translation>Cliquez sur «&#xa0;Suivant&#xa0;» pour continuer</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
         <source>Click Stop to stop the PDF merging process.</source>
         <translation>Cliquez sur «&#xa0;Arrêter&#xa0;» pour arrêter la fusion des fichiers PDF.</translation>
     </message>
@@ -135,6 +1359,82 @@
     <message>
         <source>Remove All</source>
         <translation>Tout retirer</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Arrê&amp;ter</translation>
+    </message>
+    <message>
+        <source>&amp;Select File(s)</source>
+        <translation>Sélectionner des fic&amp;hiers</translation>
+    </message>
+    <message>
+        <source>Add PDF file(s) to merge</source>
+        <translation>Ajouter des fichiers PDF à fusionner</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder</source>
+        <translation>Ajouter un d&amp;ossier</translation>
+    </message>
+    <message>
+        <source>Search PDF file(s) in selected folder</source>
+        <translation>Rechercher des fichiers PDF dans le dossier sélectionné</translation>
+    </message>
+    <message>
+        <source>&amp;Remove File</source>
+        <translation>&amp;Retirer le fichier</translation>
+    </message>
+    <message>
+        <source>Remove selected PDF file(s) from the list</source>
+        <translation>Retirer de la liste les fichiers PDF sélectionnés</translation>
+    </message>
+    <message>
+        <source>R&amp;emove All</source>
+        <translation>Tout ret&amp;irer</translation>
+    </message>
+    <message>
+        <source>Remove all PDF files from the list</source>
+        <translation>Retirer tous les fichiers PDF de la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Page Range Setting</source>
+        <translation>P&amp;lage de pages</translation>
+    </message>
+    <message>
+        <source>Click Page Range setting to select page range for the selected PDF file.</source>
+        <translation>Cliquez sur «&#xa0;Plage de pages&#xa0;» pour choisir la plage de pages du fichier PDF sélectionné.</translation>
+    </message>
+    <message>
+        <source>&amp;UP</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Click Up to move selected PDF file one position upwards in the list.</source>
+        <translation>Cliquez sur «&#xa0;Monter&#xa0;» pour déplacer le fichier PDF sélectionné d&apos;une place vers le haut dans la liste.</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>Desce&amp;ndre</translation>
+    </message>
+    <message>
+        <source>Click Down to move selected PDF file one position onwards in the list.</source>
+        <translation>Cliquez sur «&#xa0;Descendre&#xa0;» pour déplacer le fichier PDF sélectionné d&apos;une place vers le bas dans la liste.</translation>
+    </message>
+    <message>
+        <source>Move &amp;First</source>
+        <translation>En pr&amp;emier</translation>
+    </message>
+    <message>
+        <source>Click Move First to move selected PDF file to first position in the list.</source>
+        <translation>Cliquez sur «&#xa0;En premier&#xa0;» pour placer le fichier PDF sélectionné en première position dans la liste.</translation>
+    </message>
+    <message>
+        <source>Move &amp;Last</source>
+        <translation>En &amp;dernier</translation>
+    </message>
+    <message>
+        <source>Click Move Last to move selected PDF file to last position in the list.</source>
+        <translation>Cliquez sur «&#xa0;En dernier&#xa0;» pour placer le fichier PDF sélectionné en dernière position dans la liste.</translation>
     </message>
 </context>
 <context>
@@ -227,38 +1527,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>All Pages</source>
-        <translation>Toutes les pages</translation>
-    </message>
-    <message>
-        <source>Select Even Pages</source>
-        <translation>Sélectionner les pages paires</translation>
-    </message>
-    <message>
-        <source>Select Odd Pages</source>
-        <translation>Sélectionner les pages impaires</translation>
-    </message>
-    <message>
-        <source>Apply this setting to all PDF file(s)</source>
-        <translation>Appliquer ce paramètre à tous les fichiers PDF</translation>
-    </message>
-    <message>
-        <source>Select Page Range</source>
-        <translation>Sélectionner une plage de pages</translation>
-    </message>
-    <message>
-        <source>From:</source>
-        <translation>De&#xa0;:</translation>
-    </message>
-    <message>
-        <source>To:</source>
-        <translation>À&#xa0;:</translation>
-    </message>
-    <message>
         <source>Page ranges</source>
         <translation>Plages de pages</translation>
     </message>
@@ -271,44 +1539,80 @@
         <translation>À la page</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
         <source>Add page range in the list</source>
         <translation>Ajouter la plage de pages à la liste</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Retirer</translation>
     </message>
     <message>
         <source>Remove page range from the list</source>
         <translation>Retirer la plage de pages de la liste</translation>
     </message>
     <message>
-        <source>Select PDF File Pages</source>
-        <translation>Sélectionner des pages du fichier PDF</translation>
-    </message>
-    <message>
         <source>Pages</source>
         <translation>Pages</translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation>Inverser la sélection</translation>
     </message>
     <message>
         <source>Invert pages selection in the list</source>
         <translation>Inverser la sélection des pages dans la liste</translation>
     </message>
     <message>
-        <source>Deselect All</source>
-        <translation>Tout désélectionner</translation>
-    </message>
-    <message>
         <source>DeSelect pages in the list</source>
         <translation>Désélectionner les pages de la liste</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>A&amp;ll Pages</source>
+        <translation>&amp;Toutes les pages</translation>
+    </message>
+    <message>
+        <source>Select &amp;Even Pages</source>
+        <translation>Sélectionner les pages pai&amp;res</translation>
+    </message>
+    <message>
+        <source>Select O&amp;dd Pages</source>
+        <translation>Sélectionner les pages i&amp;mpaires</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y this setting to all PDF file(s)</source>
+        <translation>Appli&amp;quer ce paramètre à tous les fichiers PDF</translation>
+    </message>
+    <message>
+        <source>Select Page &amp;Range</source>
+        <translation>Sélectionner une p&amp;lage de pages</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;De&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;À&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>Retir&amp;er</translation>
+    </message>
+    <message>
+        <source>Select &amp;PDF File Pages</source>
+        <translation>Sélectionner des pa&amp;ges du fichier PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Selection</source>
+        <translation>&amp;Inverser la sélection</translation>
+    </message>
+    <message>
+        <source>De&amp;select All</source>
+        <translation>Tout dé&amp;sélectionner</translation>
     </message>
 </context>
 <context>
@@ -463,6 +1767,58 @@ précédents seront abandonnés. Voulez-vous continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>Metainfo</name>
+    <message>
+        <source>Velumarc</source>
+        <extracomment>The program&apos;s name: keep it unless the language writes it in its own script.</extracomment>
+        <translation>Velumarc</translation>
+    </message>
+    <message>
+        <source>Split one PDF file into several, or merge several into one</source>
+        <translation>Diviser un fichier PDF en plusieurs, ou en fusionner plusieurs en un seul</translation>
+    </message>
+    <message>
+        <source>Velumarc is a wizard that splits a PDF file into smaller files and merges several PDF files into one.</source>
+        <translation>Velumarc est un assistant qui divise un fichier PDF en fichiers plus petits et fusionne plusieurs fichiers PDF en un seul.</translation>
+    </message>
+    <message>
+        <source>Split by a number of pages per file, by file size, by page ranges, or keep the even or odd pages</source>
+        <translation>Diviser selon un nombre de pages par fichier, selon la taille de fichier, par plages de pages, ou garder les pages paires ou impaires</translation>
+    </message>
+    <message>
+        <source>Merge files in any order, choosing all, even, odd, ranges or single pages of each</source>
+        <translation>Fusionner des fichiers dans n&apos;importe quel ordre, en choisissant pour chacun toutes les pages, les paires, les impaires, des plages ou des pages seules</translation>
+    </message>
+    <message>
+        <source>Opens password-protected files and can protect the output with a password</source>
+        <translation>Ouvre les fichiers protégés par mot de passe et peut protéger le fichier de sortie par un mot de passe</translation>
+    </message>
+    <message>
+        <source>Sets the title, author, subject and keywords of the output</source>
+        <translation>Définit le titre, l&apos;auteur, le sujet et les mots-clés du fichier de sortie</translation>
+    </message>
+    <message>
+        <source>Choosing between splitting and merging</source>
+        <translation>Choisir entre division et fusion</translation>
+    </message>
+    <message>
+        <source>Splitting a manual at its bookmarks</source>
+        <translation>Diviser un manuel à ses signets</translation>
+    </message>
+    <message>
+        <source>A split run in progress</source>
+        <translation>Une division en cours</translation>
+    </message>
+    <message>
+        <source>Files to merge with their page choices</source>
+        <translation>Fichiers à fusionner avec leur choix de pages</translation>
+    </message>
+    <message>
+        <source>Picking the pages of a file by their pictures</source>
+        <translation>Choisir les pages d&apos;un fichier d&apos;après leurs aperçus</translation>
+    </message>
+</context>
+<context>
     <name>PagePreview</name>
     <message>
         <source>Page %1 of %2</source>
@@ -562,6 +1918,41 @@ précédents seront abandonnés. Voulez-vous continuer&#xa0;?</translation>
     <message>
         <source>the description cannot be written into the work folder</source>
         <translation>la description ne peut pas être écrite dans le dossier de travail</translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 cannot be created.</source>
+        <translation>Le dossier temporaire %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 cannot be used safely: it is not a private folder of the current user. Please remove it and try again.</source>
+        <translation>Le dossier temporaire %1 ne peut pas être utilisé en toute sécurité&#xa0;: ce n&apos;est pas un dossier privé de l&apos;utilisateur actuel. Veuillez le supprimer et réessayer.</translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 cannot be made private.</source>
+        <translation>Le dossier temporaire %1 ne peut pas être rendu privé.</translation>
+    </message>
+    <message>
+        <source>No temporary folder can be created in %1.</source>
+        <translation>Aucun dossier temporaire ne peut être créé dans %1.</translation>
+    </message>
+    <message>
+        <source>the name is not UTF-8 text, and it would change on its way through the program, naming another file; rename it (for example with convmv) and try again</source>
+        <translation>le nom n&apos;est pas un texte UTF-8 et changerait en traversant le programme, désignant un autre fichier&#xa0;; renommez-le (par exemple avec convmv) et réessayez</translation>
+    </message>
+</context>
+<context>
+    <name>SizeTexts</name>
+    <message>
+        <source>%1(Bytes)</source>
+        <translation>%1 (octets)</translation>
+    </message>
+    <message>
+        <source>%1(KB)</source>
+        <translation>%1 (Ko)</translation>
+    </message>
+    <message>
+        <source>%1(MB)</source>
+        <translation>%1 (Mo)</translation>
     </message>
 </context>
 <context>
@@ -689,20 +2080,8 @@ précédents seront abandonnés. Voulez-vous continuer&#xa0;?</translation>
         <translation>La division du fichier PDF s&apos;est terminée avec succès.</translation>
     </message>
     <message>
-        <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %2 more.</source>
-        <translation>La division du fichier PDF est terminée, mais ces fichiers PDF de sortie n&apos;ont pas pu être écrits&#xa0;: %1 et %2 autres.</translation>
-    </message>
-    <message>
         <source>PDF Splitting process is completed, but these output PDF files could not be written: %1.</source>
         <translation>La division du fichier PDF est terminée, mais ces fichiers PDF de sortie n&apos;ont pas pu être écrits&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>PDF Splitting process is stopped: %1 of %2 output PDF files were written.</source>
-        <translation>La division du fichier PDF a été arrêtée&#xa0;: %1 fichiers PDF de sortie sur %2 ont été écrits.</translation>
-    </message>
-    <message>
-        <source>PDF Splitting process is stopped: %1 output PDF files were written.</source>
-        <translation>La division du fichier PDF a été arrêtée&#xa0;: %1 fichiers PDF de sortie ont été écrits.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -747,6 +2126,27 @@ précédents seront abandonnés. Voulez-vous continuer&#xa0;?</translation>
     <message>
         <source>Splitted PDF Files Names</source>
         <translation>Noms des fichiers PDF divisés</translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %n more.</source>
+        <translation>
+            <numerusform>La division du fichier PDF est terminée, mais ces fichiers PDF de sortie n&apos;ont pas pu être écrits&#xa0;: %1 et %n autre.</numerusform>
+            <numerusform>La division du fichier PDF est terminée, mais ces fichiers PDF de sortie n&apos;ont pas pu être écrits&#xa0;: %1 et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF Splitting process is stopped: %1 of %n output PDF files were written.</source>
+        <translation>
+            <numerusform>La division du fichier PDF a été arrêtée&#xa0;: %1 fichier PDF de sortie sur %n a été écrit.</numerusform>
+            <numerusform>La division du fichier PDF a été arrêtée&#xa0;: %1 fichiers PDF de sortie sur %n ont été écrits.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF Splitting process is stopped: %n output PDF files were written.</source>
+        <translation>
+            <numerusform>La division du fichier PDF a été arrêtée&#xa0;: %n fichier PDF de sortie a été écrit.</numerusform>
+            <numerusform>La division du fichier PDF a été arrêtée&#xa0;: %n fichiers PDF de sortie ont été écrits.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -930,6 +2330,22 @@ Saisissez un nombre de pages valide pour diviser le fichier PDF.</translation>
         <source>The password of the input PDF file is longer than %1 bytes and cannot be applied to the output PDF file(s). Please apply a new password or no password.</source>
         <translation>Le mot de passe du fichier PDF source dépasse %1 octets et ne peut pas être appliqué aux fichiers PDF de sortie. Veuillez appliquer un nouveau mot de passe ou aucun.</translation>
     </message>
+    <message>
+        <source>Page range format is invalid,see help for more details.</source>
+        <translation>Le format de la plage de pages n&apos;est pas valide&#xa0;; consultez l&apos;aide pour plus de détails.</translation>
+    </message>
+    <message>
+        <source>Page range format is invalid,page number cannot be less than one.</source>
+        <translation>Le format de la plage de pages n&apos;est pas valide&#xa0;: un numéro de page ne peut pas être inférieur à un.</translation>
+    </message>
+    <message>
+        <source>Page range format is invalid,page number cannot be greater than total pages of the PDF file.</source>
+        <translation>Le format de la plage de pages n&apos;est pas valide&#xa0;: un numéro de page ne peut pas dépasser le nombre total de pages du fichier PDF.</translation>
+    </message>
+    <message>
+        <source>Please select valid PDF file to continue the split process.</source>
+        <translation>Veuillez sélectionner un fichier PDF valide pour poursuivre la division.</translation>
+    </message>
 </context>
 <context>
     <name>StartPage</name>
@@ -1042,6 +2458,10 @@ Saisissez un nombre de pages valide pour diviser le fichier PDF.</translation>
     <message>
         <source>The next page cannot be shown: %1</source>
         <translation>La page suivante ne peut pas être affichée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Click next to continue the application</source>
+        <translation>Cliquez sur «&#xa0;Suivant&#xa0;» pour continuer</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,11 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1  v%2.%3</source>
+        <extracomment>%1 is the program&apos;s name, %2.%3 its version (2.0).</extracomment>
+        <translation>%1  v%2.%3</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -50,6 +55,730 @@
     </message>
 </context>
 <context>
+    <name>CliCommandLine</name>
+    <message>
+        <source>an option name is missing before &quot;=&quot;</source>
+        <translation>manca il nome di un&apos;opzione prima di «=»</translation>
+    </message>
+    <message>
+        <source>split takes one PDF file; a second one was given</source>
+        <translation>split accetta un solo file PDF; ne è stato indicato un secondo</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>%1 needs a name; an empty one names nothing</source>
+        <translation>%1 richiede un nome; un nome vuoto non indica nulla</translation>
+    </message>
+    <message>
+        <source>%1 was given twice</source>
+        <translation>%1 è stato indicato due volte</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 non accetta valori</translation>
+    </message>
+    <message>
+        <source>choose one way to split: --pages, --size, --ranges, --bookmarks, --even or --odd</source>
+        <translation>scegli un solo modo di divisione: --pages, --size, --ranges, --bookmarks, --even o --odd</translation>
+    </message>
+    <message>
+        <source>%1: passwords are never taken as arguments (they would show in the process list); give --password-file PATH for the output&apos;s password, --input-password-file PATH for protected inputs (PATH - reads standard input)</source>
+        <translation>%1: le password non sono mai accettate come argomenti (sarebbero visibili nell&apos;elenco dei processi); indica --password-file PATH per la password del risultato e --input-password-file PATH per gli input protetti (PATH - legge lo standard input)</translation>
+    </message>
+    <message>
+        <source>%1 is no option of %2</source>
+        <translation>%1 non è un&apos;opzione di %2</translation>
+    </message>
+    <message>
+        <source>info needs at least one PDF file</source>
+        <translation>info richiede almeno un file PDF</translation>
+    </message>
+    <message>
+        <source>split needs the PDF file to split</source>
+        <translation>split richiede il file PDF da dividere</translation>
+    </message>
+    <message>
+        <source>choose how to split: --pages N, --size KB, --ranges TEXT, --bookmarks LEVEL, --even or --odd</source>
+        <translation>scegli come dividere: --pages N, --size KB, --ranges TEXT, --bookmarks LEVEL, --even o --odd</translation>
+    </message>
+    <message>
+        <source>--name takes a file name, not a path: it holds no &quot;/&quot; (give the folder with -o)</source>
+        <translation>--name accetta un nome di file, non un percorso: non contiene «/» (indica la cartella con -o)</translation>
+    </message>
+    <message>
+        <source>--keep-password and --password-file cannot be given together</source>
+        <translation>--keep-password e --password-file non possono essere indicati insieme</translation>
+    </message>
+    <message>
+        <source>merge needs the PDF files to merge</source>
+        <translation>merge richiede i file PDF da unire</translation>
+    </message>
+    <message>
+        <source>--no-description leaves no room for --title, --author, --subject or --keywords</source>
+        <translation>--no-description non lascia spazio a --title, --author, --subject o --keywords</translation>
+    </message>
+    <message>
+        <source>--password-file and --input-password-file cannot both read standard input</source>
+        <translation>--password-file e --input-password-file non possono leggere entrambi lo standard input</translation>
+    </message>
+    <message>
+        <source>--pages takes a whole number of pages, in digits only</source>
+        <translation>--pages accetta un numero intero di pagine, solo in cifre</translation>
+    </message>
+    <message>
+        <source>--size takes a size in KB, in digits with at most one decimal point (&quot;250&quot;, &quot;1.5&quot;)</source>
+        <translation>--size accetta una dimensione in KB, in cifre con al massimo un punto decimale («250», «1.5»)</translation>
+    </message>
+    <message>
+        <source>--ranges takes groups of pages, each ending in &apos;;&apos;: pages joined by &apos;,&apos; and spans FIRST-LAST, in digits (&quot;1-3;5,7;&quot;); every group names a page</source>
+        <translation>--ranges accetta gruppi di pagine, ciascuno terminato da «;»: pagine unite da «,» e intervalli FIRST-LAST, in cifre («1-3;5,7;»); ogni gruppo indica una pagina</translation>
+    </message>
+    <message>
+        <source>--bookmarks takes a level of the outline, in digits only</source>
+        <translation>--bookmarks accetta un livello della struttura dei segnalibri, solo in cifre</translation>
+    </message>
+    <message>
+        <source>a command is needed: info, split or merge</source>
+        <translation>è necessario un comando: info, split o merge</translation>
+    </message>
+    <message>
+        <source>there is no command of that name; the commands are info, split and merge</source>
+        <translation>non esiste un comando con questo nome; i comandi sono info, split e merge</translation>
+    </message>
+    <message>
+        <source>a command comes first: info, split or merge</source>
+        <translation>il comando va indicato per primo: info, split o merge</translation>
+    </message>
+</context>
+<context>
+    <name>CliConsole</name>
+    <message>
+        <source>%1 (see %2)</source>
+        <translation>%1 (vedi %2)</translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <source>  --input-password-file PATH
+                      passwords for protected input files, one per line, each
+                      tried on every input that asks for one (- reads standard
+                      input); without it a password is asked for on the
+                      terminal, and without a terminal the run stops
+  -q, --quiet         no progress and no list of the files written
+  -v, --verbose       say what is done, step by step, on standard error
+  -h, --help          show this help
+</source>
+        <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
+        <translation>  --input-password-file PATH
+                      password dei file di input protetti, una per riga,
+                      ciascuna provata su ogni input che ne chieda una (-
+                      legge lo standard input); senza questa opzione la
+                      password viene chiesta sul terminale e, senza
+                      terminale, l&apos;esecuzione si interrompe
+  -q, --quiet         nessun avanzamento e nessun elenco dei file scritti
+  -v, --verbose       indica cosa viene fatto, passo per passo, sullo
+                      standard error
+  -h, --help          mostra questo aiuto
+</translation>
+    </message>
+    <message>
+        <source>  --title TEXT, --author TEXT, --subject TEXT, --keywords TEXT
+                      the outputs&apos; description; fields not given keep
+                      %1
+  --no-description    write no description into the outputs
+  --overwrite         replace existing outputs; without it the run stops before
+                      writing anything when an output exists already
+</source>
+        <extracomment>%1 is what the fields keep. Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
+        <translation>  --title TEXT, --author TEXT, --subject TEXT, --keywords TEXT
+                      la descrizione dei file risultanti; valore dei campi
+                      non indicati:
+                      %1
+  --no-description    non scrive alcuna descrizione nei file risultanti
+  --overwrite         sostituisce i file risultanti esistenti; senza questa
+                      opzione l&apos;esecuzione si interrompe prima di scrivere
+                      qualsiasi cosa se un file risultante esiste già
+</translation>
+    </message>
+    <message>
+        <source>Usage: velumarc-cli info [options] FILE...
+
+Shows the page count, size, encryption state, Title, Author, Subject and
+Keywords of each PDF file. A damaged file is read through the copy the
+page engine repairs, and says so.
+
+Options:
+  --json              one JSON array with an object for each file
+</source>
+        <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
+        <translation>Uso: velumarc-cli info [opzioni] FILE...
+
+Mostra il numero di pagine, la dimensione, lo stato della cifratura, il
+titolo, l&apos;autore, l&apos;oggetto e le parole chiave di ogni file PDF. Un file
+danneggiato viene letto tramite la copia riparata dal motore delle pagine,
+e lo segnala.
+
+Opzioni:
+  --json              un array JSON con un oggetto per ogni file
+</translation>
+    </message>
+    <message>
+        <source>Usage: velumarc-cli split FILE (--pages N | --size KB | --ranges TEXT |
+                                --bookmarks LEVEL | --even | --odd)
+                                [options]
+
+Splits one PDF file into several, as the wizard&apos;s split does.
+
+How to split (one of):
+  --pages N           outputs of N pages each, the last one with the rest
+                      (N in digits)
+  --size KB           outputs of about KB kilobytes each (in digits, with
+                      at most one decimal point)
+  --ranges TEXT       one output per group of TEXT: groups end in &apos;;&apos;,
+                      pages of a group are joined by &apos;,&apos;, a span is
+                      FIRST-LAST (&quot;4;8;&quot;: two outputs, page 4 and page 8;
+                      &quot;1-3;5,7;&quot;: pages 1 to 3, then pages 5 and 7)
+  --bookmarks LEVEL   a new output at every page a bookmark of LEVEL or
+                      above leads to (1 is the top level); pages before
+                      the first such page make an output of their own;
+                      each output is named after its bookmark:
+                      Split.0.pdf, Split.1 Introduction.pdf, ...
+  --even, --odd       one output with the even or the odd pages
+
+Options:
+  -o, --output-folder FOLDER
+                      where the outputs go (default: the current folder)
+  --name NAME         the output name, without &quot;/&quot; (default: Split.pdf);
+                      numbered outputs are NAME without &quot;.pdf&quot;, a dot,
+                      the index from 0 and &quot;.pdf&quot;: Split.0.pdf,
+                      Split.1.pdf, ...
+  --keep-password     protect the outputs with the password that opened
+                      FILE
+  --password-file PATH
+                      protect the outputs with the password on the first
+                      line of PATH, exactly as it stands (- reads
+                      standard input); without either option the
+                      outputs get no password
+</source>
+        <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
+        <translation>Uso: velumarc-cli split FILE (--pages N | --size KB | --ranges TEXT |
+                              --bookmarks LEVEL | --even | --odd)
+                              [opzioni]
+
+Divide un file PDF in più file, come fa la divisione della procedura guidata.
+
+Modo di divisione (uno solo):
+  --pages N           file di N pagine ciascuno, l&apos;ultimo con le restanti
+                      (N in cifre)
+  --size KB           file di circa KB kilobyte ciascuno (in cifre, con al
+                      massimo un punto decimale)
+  --ranges TEXT       un file per ogni gruppo di TEXT: i gruppi terminano con
+                      «;», le pagine di un gruppo sono unite da «,», un
+                      intervallo è FIRST-LAST («4;8;»: due file, pagina 4 e
+                      pagina 8; «1-3;5,7;»: pagine da 1 a 3, poi pagine 5 e
+                      7)
+  --bookmarks LEVEL   un nuovo file a ogni pagina a cui porta un segnalibro
+                      di livello LEVEL o superiore (1 è il livello più alto);
+                      le pagine prima della prima di queste formano un file a
+                      sé; ogni file prende il nome del suo segnalibro:
+                      Split.0.pdf, Split.1 Introduction.pdf, ...
+  --even, --odd       un file con le pagine pari o con quelle dispari
+
+Opzioni:
+  -o, --output-folder FOLDER
+                      dove vanno i file risultanti (predefinito: la cartella
+                      corrente)
+  --name NAME         il nome del risultato, senza «/» (predefinito:
+                      Split.pdf); i file numerati si chiamano NAME senza
+                      «.pdf», un punto, l&apos;indice contato da 0 e «.pdf»:
+                      Split.0.pdf, Split.1.pdf, ...
+  --keep-password     protegge i file risultanti con la password che ha
+                      aperto FILE
+  --password-file PATH
+                      protegge i file risultanti con la password sulla prima
+                      riga di PATH, esattamente com&apos;è (- legge lo standard
+                      input); senza nessuna delle due opzioni i file
+                      risultanti non hanno password
+</translation>
+    </message>
+    <message>
+        <source>the source&apos;s own</source>
+        <translation>quello del file di origine</translation>
+    </message>
+    <message>
+        <source>Usage: velumarc-cli merge [options] ITEM...
+
+Merges PDF files into one, in the order given, as the wizard&apos;s merge does.
+An ITEM is FILE, or FILE:CHOICE for some of its pages:
+  FILE:even, FILE:odd  the even or the odd pages
+  FILE:1-3;7-9;        page ranges, each ending in &apos;;&apos; (a range may go down)
+  FILE:2,4,5,          single pages, each ending in &apos;,&apos;
+Quote an ITEM holding &apos;;&apos; from the shell. A FILE given twice is merged twice.
+
+Options:
+  --folder FOLDER     add the PDF files found in FOLDER and below it, in
+                      name order with numbers as numbers (Split.2.pdf
+                      before Split.10.pdf), at this place of the list
+                      (a file already listed is not added again)
+  -o, --output FILE   the merged file (default: Merge.pdf in the current
+                      folder)
+  --bookmarks         a bookmark for each file, named after it, over its
+                      pages; the files&apos; own bookmarks go beneath it
+  --blank-after-odd   a blank page after each file whose chosen pages are
+                      odd in number, of the size and rotation of its last
+                      one, so that every file starts on an odd page
+  --password-file PATH
+                      protect the output with the password on the first
+                      line of PATH, exactly as it stands (- reads
+                      standard input)
+</source>
+        <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
+        <translation>Uso: velumarc-cli merge [opzioni] ITEM...
+
+Unisce file PDF in uno solo, nell&apos;ordine indicato, come fa l&apos;unione della
+procedura guidata. Un ITEM è FILE, oppure FILE:CHOICE per alcune delle sue
+pagine:
+  FILE:even, FILE:odd  le pagine pari o quelle dispari
+  FILE:1-3;7-9;        intervalli di pagine, ciascuno terminato da «;» (un
+                       intervallo può andare all&apos;indietro)
+  FILE:2,4,5,          pagine singole, ciascuna terminata da «,»
+Racchiudi tra virgolette per la shell un ITEM che contiene «;». Un FILE indicato
+due volte viene unito due volte.
+
+Opzioni:
+  --folder FOLDER     aggiunge i file PDF trovati in FOLDER e nelle cartelle
+                      sottostanti, in ordine di nome con i numeri confrontati
+                      come numeri (Split.2.pdf prima di Split.10.pdf), in
+                      questo punto dell&apos;elenco (un file già presente non
+                      viene aggiunto di nuovo)
+  -o, --output FILE   il file unito (predefinito: Merge.pdf nella cartella
+                      corrente)
+  --bookmarks         un segnalibro per ogni file, con il suo nome, sopra le
+                      sue pagine; i segnalibri propri dei file vanno sotto
+  --blank-after-odd   una pagina bianca dopo ogni file il cui numero di pagine
+                      scelte è dispari, delle dimensioni e dell&apos;orientamento
+                      della sua ultima pagina, così che ogni file inizi su
+                      una pagina dispari
+  --password-file PATH
+                      protegge il file risultante con la password sulla
+                      prima riga di PATH, esattamente com&apos;è (- legge lo
+                      standard input)
+</translation>
+    </message>
+    <message>
+        <source>nothing: the merge writes no description of
+                      its own unless one of these is given</source>
+        <translation>nessuno, perché l&apos;unione scrive una descrizione
+                      solo se è indicata una di queste opzioni</translation>
+    </message>
+    <message>
+        <source>Usage: velumarc-cli COMMAND [options] ...
+
+Splits and merges PDF files from a shell, with the rules of the Velumarc wizard.
+
+Commands:
+  info FILE...        page count, size, encryption and description of PDF files
+  split FILE MODE     split one PDF file into several: by pages, by size, by
+                      page ranges, by bookmarks, or into its even or odd pages
+  merge ITEM...       merge PDF files, each with the pages chosen for it
+
+Run &apos;velumarc-cli COMMAND --help&apos; for the options of a command.
+
+Options:
+  --version           show the version
+  -h, --help          show this help
+
+Passwords are never given as arguments: see --password-file and
+--input-password-file. Ctrl+C stops a run after the step in progress; a second
+Ctrl+C stops it at once, leaving no unfinished file.
+
+Exit status: 0 done, 1 the work failed, 2 the command line is wrong,
+130 stopped by Ctrl+C.
+</source>
+        <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
+        <translation>Uso: velumarc-cli COMMAND [opzioni] ...
+
+Divide e unisce file PDF da una shell, con le regole della procedura guidata
+di Velumarc.
+
+Comandi:
+  info FILE...        numero di pagine, dimensione, cifratura e descrizione
+                      di file PDF
+  split FILE MODE     divide un file PDF in più file: per pagine, per
+                      dimensione, per intervalli di pagine, per segnalibri,
+                      o nelle sue pagine pari o dispari
+  merge ITEM...       unisce file PDF, ciascuno con le pagine scelte per esso
+
+Esegui «velumarc-cli COMMAND --help» per le opzioni di un comando.
+
+Opzioni:
+  --version           mostra la versione
+  -h, --help          mostra questo aiuto
+
+Le password non vengono mai indicate come argomenti: vedi --password-file e
+--input-password-file. Ctrl+C interrompe un&apos;esecuzione dopo il passo in corso;
+un secondo Ctrl+C la interrompe subito, senza lasciare file incompleti.
+
+Stato di uscita: 0 fatto, 1 il lavoro non è riuscito, 2 la riga di comando è
+errata, 130 interrotto da Ctrl+C.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CliInfo</name>
+    <message>
+        <source>none</source>
+        <extracomment>No encryption.</extracomment>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>encrypted, opens without a password</source>
+        <translation>cifrato, si apre senza password</translation>
+    </message>
+    <message>
+        <source>protected by a user password</source>
+        <translation>protetto da una password utente</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pagine</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Cifratura</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autore</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Oggetto</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Parole chiave</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Riparato</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 byte)</translation>
+    </message>
+    <message>
+        <source>yes: the file is damaged, and was read through the copy the page engine repaired</source>
+        <translation>sì: il file è danneggiato ed è stato letto tramite la copia riparata dal motore delle pagine</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lettura di %1</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>lettura di %1</translation>
+    </message>
+</context>
+<context>
+    <name>CliInterrupt</name>
+    <message>
+        <source>stopping after the step in progress (press Ctrl+C again to stop at once)</source>
+        <translation>interruzione dopo il passo in corso (premi di nuovo Ctrl+C per interrompere subito)</translation>
+    </message>
+    <message>
+        <source>stopped at once; the unfinished output was removed</source>
+        <translation>interrotto subito; il file risultante incompleto è stato rimosso</translation>
+    </message>
+</context>
+<context>
+    <name>CliMain</name>
+    <message>
+        <source>%1: this argument is not UTF-8 text; as a name it would change on its way through the program and name another file, or none (rename the file, for example with convmv)</source>
+        <translation>%1: questo argomento non è testo UTF-8; come nome cambierebbe attraversando il programma e indicherebbe un altro file, o nessuno (rinomina il file, ad esempio con convmv)</translation>
+    </message>
+    <message>
+        <source>%1: the current folder&apos;s name is not UTF-8 text, so names in it would change on their way through the program; give whole paths, or run from another folder</source>
+        <translation>%1: il nome della cartella corrente non è testo UTF-8, quindi i nomi al suo interno cambierebbero attraversando il programma; indica percorsi completi o esegui il comando da un&apos;altra cartella</translation>
+    </message>
+</context>
+<context>
+    <name>CliMerge</name>
+    <message>
+        <source>Reading</source>
+        <translation>Lettura</translation>
+    </message>
+    <message>
+        <source>Reading file %1: %2</source>
+        <translation>Lettura del file %1: %2</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>lettura di %1</translation>
+    </message>
+    <message>
+        <source>%1 (pages &quot;%2&quot;)</source>
+        <translation>%1 (pagine «%2»)</translation>
+    </message>
+    <message>
+        <source>no folder of that name to search</source>
+        <translation>nessuna cartella con questo nome in cui cercare</translation>
+    </message>
+    <message>
+        <source>searching %1</source>
+        <translation>ricerca in %1</translation>
+    </message>
+    <message>
+        <source>the output exists already; nothing was written (give --overwrite to replace it)</source>
+        <translation>il file risultante esiste già; non è stato scritto nulla (indica --overwrite per sostituirlo)</translation>
+    </message>
+    <message>
+        <source>the pages chosen take none of the file&apos;s pages (for example, the even pages of a one-page file)</source>
+        <translation>le pagine scelte non includono nessuna pagina del file (ad esempio le pagine pari di un file di una sola pagina)</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>Unione</translation>
+    </message>
+    <message numerus="yes">
+        <source>Merging %n files</source>
+        <translation>
+            <numerusform>Unione di %n file</numerusform>
+            <numerusform>Unione di %n file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stopped: %1 was not written</source>
+        <translation>interrotto: %1 non è stato scritto</translation>
+    </message>
+</context>
+<context>
+    <name>CliPassword</name>
+    <message>
+        <source>stopped while waiting for it</source>
+        <translation>interrotto durante l&apos;attesa</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 bytes; a password file holds one password a line, each of at most %2 bytes</source>
+        <translation>contiene più di %1 byte; un file di password contiene una password per riga, ciascuna di al massimo %2 byte</translation>
+    </message>
+    <message>
+        <source>its first line</source>
+        <translation>la sua prima riga</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>la riga %1</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 bytes, the longest password a PDF file takes</source>
+        <translation>%1 supera i %2 byte, la password più lunga che un file PDF accetta</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero byte, which no password can carry</source>
+        <translation>%1 contiene un byte nullo, che nessuna password può contenere</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; passwords are read as UTF-8</source>
+        <translation>%1 non è testo UTF-8; le password vengono lette come UTF-8</translation>
+    </message>
+    <message>
+        <source>what was typed is not UTF-8 text, or holds a zero byte, and cannot be taken as a password</source>
+        <translation>il testo digitato non è testo UTF-8, o contiene un byte nullo, e non può essere usato come password</translation>
+    </message>
+    <message>
+        <source>the password file cannot be read: %1</source>
+        <translation>impossibile leggere il file di password: %1</translation>
+    </message>
+    <message>
+        <source>New password for the output: </source>
+        <translation>Nuova password per il risultato: </translation>
+    </message>
+    <message>
+        <source>The new password once more: </source>
+        <translation>La nuova password, ancora una volta: </translation>
+    </message>
+    <message>
+        <source>no password was typed for the output</source>
+        <translation>non è stata digitata alcuna password per il risultato</translation>
+    </message>
+    <message>
+        <source>the two passwords typed differ</source>
+        <translation>le due password digitate non coincidono</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>lo standard input</translation>
+    </message>
+    <message>
+        <source>%1: opened with a password given before</source>
+        <translation>%1: aperto con una password indicata in precedenza</translation>
+    </message>
+    <message>
+        <source>Password for %1: </source>
+        <translation>Password di %1: </translation>
+    </message>
+    <message>
+        <source>that password does not open the file</source>
+        <translation>questa password non apre il file</translation>
+    </message>
+    <message>
+        <source>the password could not be tried on the file</source>
+        <translation>non è stato possibile provare la password sul file</translation>
+    </message>
+    <message>
+        <source>stopped while trying its passwords</source>
+        <translation>interrotto durante la prova delle sue password</translation>
+    </message>
+    <message>
+        <source>none of the passwords in %1 opens it</source>
+        <translation>nessuna delle password di %1 lo apre</translation>
+    </message>
+    <message>
+        <source>the file needs a password; give it with --input-password-file PATH (no terminal to ask on)</source>
+        <translation>il file richiede una password; indicala con --input-password-file PATH (nessun terminale su cui chiederla)</translation>
+    </message>
+    <message>
+        <source>stopped while asking for its password</source>
+        <translation>interrotto durante la richiesta della sua password</translation>
+    </message>
+    <message>
+        <source>the file needs a password; none was given that opens it</source>
+        <translation>il file richiede una password; nessuna di quelle indicate lo apre</translation>
+    </message>
+</context>
+<context>
+    <name>CliRun</name>
+    <message>
+        <source>writing %1</source>
+        <translation>scrittura di %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>joining %n files</source>
+        <translation>
+            <numerusform>unione di %n file</numerusform>
+            <numerusform>unione di %n file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: joining %n files</source>
+        <translation>
+            <numerusform>%1: unione di %n file</numerusform>
+            <numerusform>%1: unione di %n file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>pagine</translation>
+    </message>
+    <message>
+        <source>%1: writing %2</source>
+        <translation>%1: scrittura di %2</translation>
+    </message>
+</context>
+<context>
+    <name>CliShell</name>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>impossibile aprire il file</translation>
+    </message>
+</context>
+<context>
+    <name>CliSplit</name>
+    <message>
+        <source>the file carries encryption, and no unprotected copy of it could be made to split</source>
+        <translation>il file è cifrato e non è stato possibile farne una copia non protetta da dividere</translation>
+    </message>
+    <message numerus="yes">
+        <source> (and %n more such)</source>
+        <translation>
+            <numerusform> (e %n altro simile)</numerusform>
+            <numerusform> (e altri %n simili)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an output of this split exists already%1; nothing was written (give --overwrite to replace)</source>
+        <translation>un file risultante di questa divisione esiste già%1; non è stato scritto nulla (indica --overwrite per sostituire)</translation>
+    </message>
+    <message numerus="yes">
+        <source> (and %n more outputs this split may write)</source>
+        <translation>
+            <numerusform> (e %n altro file risultante che questa divisione può scrivere)</numerusform>
+            <numerusform> (e altri %n file risultanti che questa divisione può scrivere)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not written: the page engine wrote nothing</source>
+        <translation>non scritto: il motore delle pagine non ha scritto nulla</translation>
+    </message>
+    <message>
+        <source>not written: %1</source>
+        <translation>non scritto: %1</translation>
+    </message>
+    <message>
+        <source>appeared during the split and was not replaced</source>
+        <translation>è comparso durante la divisione e non è stato sostituito</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped: %n output(s) written</source>
+        <translation>
+            <numerusform>interrotto: %n file risultante scritto</numerusform>
+            <numerusform>interrotto: %n file risultanti scritti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n output(s) written</source>
+        <translation>
+            <numerusform>%n file risultante scritto</numerusform>
+            <numerusform>%n file risultanti scritti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lettura di %1</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>lettura di %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages, %3</source>
+        <translation>%1: %2 pagine, %3</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Divisione</translation>
+    </message>
+</context>
+<context>
     <name>DescriptionFields</name>
     <message>
         <source>PDF File &amp;Description</source>
@@ -57,10 +786,508 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Velumarc</source>
+        <extracomment>The program&apos;s name: keep it unless the language writes it in its own script.</extracomment>
+        <translation>Velumarc</translation>
+    </message>
+    <message>
+        <source>PDF Splitter and Merger</source>
+        <translation>Divisione e unione di PDF</translation>
+    </message>
+    <message>
+        <source>Split one PDF file into several, or merge several PDF files into one</source>
+        <translation>Dividi un file PDF in più file o unisci più file PDF in uno solo</translation>
+    </message>
+    <message>
+        <source>PDF;split;merge;pages;join;</source>
+        <extracomment>Search words separated by semicolons, ending in one; English words may stay among them.</extracomment>
+        <translation>PDF;dividere;unire;pagine;combinare;separare;split;merge;</translation>
+    </message>
+</context>
+<context>
     <name>FramelessDialog</name>
     <message>
         <source>Minimize the application</source>
         <translation>Riduci a icona l&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Close the application</source>
+        <translation>Chiudi l&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Restore the application</source>
+        <translation>Ripristina l&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Maximize the application</source>
+        <translation>Ingrandisci l&apos;applicazione</translation>
+    </message>
+</context>
+<context>
+    <name>InspectTexts</name>
+    <message>
+        <source>Selected PDF file is not found</source>
+        <translation>Impossibile trovare il file PDF selezionato</translation>
+    </message>
+    <message>
+        <source>Selected file is not PDF file</source>
+        <translation>Il file selezionato non è un file PDF</translation>
+    </message>
+    <message>
+        <source>Selected PDF file format is not supported by the software.</source>
+        <translation>Il formato del file PDF selezionato non è supportato dal programma.</translation>
+    </message>
+    <message>
+        <source>Selected PDF file has no pages.</source>
+        <translation>Il file PDF selezionato non ha pagine.</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation>Inserisci la password.</translation>
+    </message>
+    <message>
+        <source>Please enter valid password.</source>
+        <translation>Inserisci una password valida.</translation>
+    </message>
+</context>
+<context>
+    <name>ManPage</name>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>split one PDF file into several, or merge several into one</source>
+        <translation>dividere un file PDF in più file, o unirne più in uno solo</translation>
+    </message>
+    <message>
+        <source>SYNOPSIS</source>
+        <translation>SINTASSI</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>DESCRIZIONE</translation>
+    </message>
+    <message>
+        <source>.B velumarc
+is a desktop wizard. Its start page offers to split one PDF file (by a number
+of pages per output, by size, by page ranges, or into the even or odd pages)
+or to merge several PDF files, each with the pages chosen for it.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>.B velumarc
+è una procedura guidata per il desktop. La sua pagina iniziale propone di
+dividere un file PDF (per numero di pagine per file, per dimensione, per
+intervalli di pagine, o nelle sue pagine pari o dispari) o di unire più file
+PDF, ciascuno con le pagine scelte per esso.</translation>
+    </message>
+    <message>
+        <source>Given one PDF file, it opens the split path with that file. Given several, it
+opens the merge list with the files added in the order given.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Con un file PDF, apre il percorso di divisione con quel file. Con più file,
+apre l&apos;elenco di unione con i file aggiunti nell&apos;ordine indicato.</translation>
+    </message>
+    <message>
+        <source>Only one copy runs at a time.</source>
+        <translation>Viene eseguita una sola copia alla volta.</translation>
+    </message>
+    <message>
+        <source>FILES</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>The help document shown by the Help menu.</source>
+        <translation>Il documento di aiuto mostrato dal menu Aiuto.</translation>
+    </message>
+    <message>
+        <source>split and merge PDF files from a shell</source>
+        <translation>dividere e unire file PDF da una shell</translation>
+    </message>
+    <message>
+        <source>.B velumarc-cli
+does what the
+.BR velumarc (1)
+wizard does, from a shell: it splits one PDF file into several and merges
+several into one, with the same checks, the same messages, the same output
+names and the same output files. It needs no display. It may run beside the
+wizard and beside other copies of itself.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>.B velumarc-cli
+fa ciò che fa la procedura guidata
+.BR velumarc (1)
+da una shell: divide un file PDF in più file e ne unisce più in uno solo, con
+gli stessi controlli, gli stessi messaggi, gli stessi nomi e gli stessi file
+risultanti. Non ha bisogno di uno schermo. Può essere eseguito accanto alla
+procedura guidata e ad altre copie di sé stesso.</translation>
+    </message>
+    <message>
+        <source>COMMANDS</source>
+        <translation>COMANDI</translation>
+    </message>
+    <message>
+        <source>Shows the page count, the size, the encryption state, and the Title, Author,
+Subject and Keywords of each file. A damaged file is read through the copy
+the page engine repairs, and says so.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Mostra il numero di pagine, la dimensione, lo stato della cifratura e il
+titolo, l&apos;autore, l&apos;oggetto e le parole chiave di ogni file. Un file
+danneggiato viene letto tramite la copia riparata dal motore delle pagine, e
+lo segnala.</translation>
+    </message>
+    <message>
+        <source>Splits \fIFILE\fR in one of six ways:</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Divide \fIFILE\fR in uno di sei modi:</translation>
+    </message>
+    <message>
+        <source>outputs of \fIN\fR pages each, the last one with the pages left; \fIN\fR is
+written in digits only;</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>file di \fIN\fR pagine ciascuno, l&apos;ultimo con le pagine restanti; \fIN\fR si
+scrive solo in cifre;</translation>
+    </message>
+    <message>
+        <source>outputs of about \fIKB\fR kilobytes each: each goes just beyond the size;
+\fIKB\fR is written in digits, with at most one decimal point (&quot;1.5&quot;);</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>file di circa \fIKB\fR kilobyte ciascuno: ognuno supera di poco la
+dimensione; \fIKB\fR si scrive in cifre, con al massimo un punto decimale
+(«1.5»);</translation>
+    </message>
+    <message>
+        <source>one output per group of \fITEXT\fR. A group ends in a semicolon; its pages
+are joined by commas; a span is \fIFIRST\fB\-\fILAST\fR and may go down.
+&quot;4;8;&quot; makes two outputs, with page 4 and with page 8; &quot;1\-3;5,7;&quot; makes one
+with pages 1 to 3 and one with pages 5 and 7. The last semicolon may be left
+out, and blanks may stand around the numbers: &quot; 1\-3 ; 5&quot; is &quot;1\-3;5;&quot;. Every group
+names a page;</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>un file per ogni gruppo di \fITEXT\fR. Un gruppo termina con un punto e
+virgola; le sue pagine sono unite da virgole; un intervallo è
+\fIFIRST\fB\-\fILAST\fR e può andare all&apos;indietro. «4;8;» crea due file, con la
+pagina 4 e con la pagina 8; «1\-3;5,7;» ne crea uno con le pagine da 1 a 3 e
+uno con le pagine 5 e 7. L&apos;ultimo punto e virgola può essere omesso, e attorno
+ai numeri possono esserci spazi: « 1\-3 ; 5» equivale a «1\-3;5;». Ogni gruppo
+indica una pagina;</translation>
+    </message>
+    <message>
+        <source>a new output at every page that a bookmark of \fILEVEL\fR or above leads to
+(1 is the top level), taken in page order; the pages before the first such
+page make an output of their own. Several bookmarks on one page start one
+output; bookmarks that lead to no page of the file start none. Each output
+keeps its own bookmarks;</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>un nuovo file a ogni pagina a cui porta un segnalibro di livello \fILEVEL\fR o
+superiore (1 è il livello più alto), nell&apos;ordine delle pagine; le pagine prima
+della prima di queste formano un file a sé. Più segnalibri sulla stessa pagina
+avviano un solo file; i segnalibri che non portano a nessuna pagina del file non
+ne avviano nessuno. Ogni file conserva i propri segnalibri;</translation>
+    </message>
+    <message>
+        <source>one output with the even or the odd pages.</source>
+        <translation>un file con le pagine pari o con quelle dispari.</translation>
+    </message>
+    <message>
+        <source>Numbered outputs are named after the output name without &quot;.pdf&quot;, a dot, the
+index counted from 0 and &quot;.pdf&quot;: Split.0.pdf, Split.1.pdf and so on. The
+outputs of a split by bookmarks add a blank and the title of the bookmark that
+starts them before &quot;.pdf&quot;, with the characters that a file name on Linux or
+Windows cannot hold left out and at most 100 characters kept:
+&quot;Split.3 Utilities.pdf&quot;. The even and odd pages go to the output name itself.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>I file numerati prendono il nome del risultato senza «.pdf», un punto, l&apos;indice
+contato da 0 e «.pdf»: Split.0.pdf, Split.1.pdf e così via. I file di una
+divisione per segnalibri aggiungono, prima di «.pdf», uno spazio e il titolo
+del segnalibro che li avvia, senza i caratteri che un nome di file non può
+contenere su Linux o Windows e con al massimo 100 caratteri:
+«Split.3 Utilities.pdf». Le pagine pari o dispari vanno nel file che ha il nome
+del risultato stesso.</translation>
+    </message>
+    <message>
+        <source>Merges the items into one file, in the order given. An item is a
+\fIFILE\fR with all its pages, or \fIFILE\fB:\fICHOICE\fR with some:
+\fBeven\fR, \fBodd\fR, a list of ranges each ending in a semicolon
+(&quot;1\-3;7\-9;&quot;), or a list of pages each ending in a comma (&quot;2,4,5,&quot;); as for
+split, the last ending may be left out and blanks may stand around the
+numbers. Quote
+an item holding a semicolon from the shell. A file given twice is merged
+twice. At least two files are needed.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Unisce gli elementi in un solo file, nell&apos;ordine indicato. Un elemento è un
+\fIFILE\fR con tutte le sue pagine, oppure \fIFILE\fB:\fICHOICE\fR con alcune:
+\fBeven\fR, \fBodd\fR, un elenco di intervalli ciascuno terminato da un punto e
+virgola («1\-3;7\-9;»), o un elenco di pagine ciascuna terminata da una virgola
+(«2,4,5,»); come per split, l&apos;ultima terminazione può essere omessa e attorno
+ai numeri possono esserci spazi. Racchiudi tra virgolette
+per la shell un elemento che contiene un punto e virgola. Un file indicato due
+volte viene unito due volte. Servono almeno due file.</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>OPZIONI</translation>
+    </message>
+    <message>
+        <source>Every command</source>
+        <translation>Tutti i comandi</translation>
+    </message>
+    <message>
+        <source>Passwords for protected input files, one per line; each is tried on every
+input that asks for one. \fIPATH\fR &quot;\-&quot; reads standard input. Without it a
+password is asked for on the terminal, without echo, when standard input and
+standard error are one; otherwise the run stops, naming the file.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Password dei file di input protetti, una per riga; ciascuna viene provata su
+ogni input che ne chieda una. \fIPATH\fR «\-» legge lo standard input. Senza
+questa opzione la password viene chiesta sul terminale, senza eco, quando lo
+standard input e lo standard error sono lo stesso terminale; altrimenti
+l&apos;esecuzione si interrompe indicando il file.</translation>
+    </message>
+    <message>
+        <source>No progress, and no list of the files written.</source>
+        <translation>Nessun avanzamento e nessun elenco dei file scritti.</translation>
+    </message>
+    <message>
+        <source>Say what is done, step by step, on standard error.</source>
+        <translation>Indicare cosa viene fatto, passo per passo, sullo standard error.</translation>
+    </message>
+    <message>
+        <source>Show the options of the command.</source>
+        <translation>Mostrare le opzioni del comando.</translation>
+    </message>
+    <message>
+        <source>One JSON array with an object for each file: \fBfile\fR, \fBpages\fR,
+\fBbytes\fR, \fBsize\fR, \fBencryption\fR (&quot;none&quot;, &quot;owner\-password\-only&quot; or
+&quot;user\-password&quot;), \fBtitle\fR, \fBauthor\fR, \fBsubject\fR, \fBkeywords\fR
+and \fBrepaired\fR; a file that cannot be read has \fBfile\fR and \fBerror\fR.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Un array JSON con un oggetto per ogni file: \fBfile\fR, \fBpages\fR,
+\fBbytes\fR, \fBsize\fR, \fBencryption\fR («none», «owner\-password\-only» o
+«user\-password»), \fBtitle\fR, \fBauthor\fR, \fBsubject\fR, \fBkeywords\fR
+e \fBrepaired\fR; un file che non si può leggere ha \fBfile\fR ed \fBerror\fR.</translation>
+    </message>
+    <message>
+        <source>Where the outputs go; the current folder by default.</source>
+        <translation>Dove vanno i file risultanti; per impostazione predefinita la cartella corrente.</translation>
+    </message>
+    <message>
+        <source>The output name, ending in &quot;.pdf&quot;; Split.pdf by default. It is a name, not a
+path: it holds no &quot;/&quot; (the folder is given with \fB\-o\fR).</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Il nome del risultato, terminato da «.pdf»; Split.pdf per impostazione
+predefinita. \[u00C8] un nome, non un percorso: non contiene «/» (la cartella si
+indica con \fB\-o\fR).</translation>
+    </message>
+    <message>
+        <source>Protect the outputs with the password that opened \fIFILE\fR.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Proteggere i file risultanti con la password che ha aperto \fIFILE\fR.</translation>
+    </message>
+    <message>
+        <source>Protect the outputs with the password on the first line of \fIPATH\fR (&quot;\-&quot;
+reads standard input, and on a terminal asks twice without echo). Without
+this option or \fB\-\-keep\-password\fR the outputs get no password.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Proteggere i file risultanti con la password sulla prima riga di \fIPATH\fR
+(«\-» legge lo standard input e, su un terminale, la chiede due volte senza
+eco). Senza questa opzione né \fB\-\-keep\-password\fR i file risultanti non
+hanno password.</translation>
+    </message>
+    <message>
+        <source>Add the PDF files found in \fIFOLDER\fR and the folders below it, in name
+order with numbers compared as numbers (Split.2.pdf before Split.10.pdf), at
+this place of the list, as the wizard&apos;s Add Folder does; a file
+listed already is not added again.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Aggiungere i file PDF trovati in \fIFOLDER\fR e nelle sue sottocartelle, in
+ordine di nome con i numeri confrontati come numeri (Split.2.pdf prima di
+Split.10.pdf), in questo punto dell&apos;elenco, come fa «Aggiungi cartella» nella
+procedura guidata; un file già presente non viene aggiunto di nuovo.</translation>
+    </message>
+    <message>
+        <source>The merged file; Merge.pdf in the current folder by default.</source>
+        <translation>Il file unito; Merge.pdf nella cartella corrente per impostazione predefinita.</translation>
+    </message>
+    <message>
+        <source>Put a bookmark named after each file over its pages, as the wizard&apos;s
+&quot;Add a bookmark for each file&quot; does; the files&apos; own bookmarks go beneath it.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Mettere un segnalibro con il nome di ogni file sopra le sue pagine, come fa
+«Aggiungi un segnalibro per ogni file» nella procedura guidata; i segnalibri
+propri dei file vanno sotto.</translation>
+    </message>
+    <message>
+        <source>After each file whose chosen pages are odd in number, add a blank page of the
+size and rotation of its last chosen page, the last file included, so that
+every file starts on an odd page of the output when printed on both sides, as
+the wizard&apos;s &quot;Add a blank page after each file with an odd number of pages&quot;
+does. The blank pages carry no bookmark and no link.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Dopo ogni file il cui numero di pagine scelte è dispari, aggiungere una pagina
+bianca delle dimensioni e dell&apos;orientamento della sua ultima pagina scelta,
+compreso l&apos;ultimo file, così che ogni file inizi su una pagina dispari del
+risultato nella stampa fronte-retro, come fa «Aggiungi una pagina bianca dopo
+ogni file con un numero dispari di pagine» nella procedura guidata. Le pagine
+bianche non hanno segnalibri né collegamenti.</translation>
+    </message>
+    <message>
+        <source>Protect the output with the password on the first line of \fIPATH\fR, as
+for split.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Proteggere il file risultante con la password sulla prima riga di \fIPATH\fR,
+come per split.</translation>
+    </message>
+    <message>
+        <source>split and merge</source>
+        <translation>split e merge</translation>
+    </message>
+    <message>
+        <source>The outputs&apos; description. For a split, fields not given keep the source&apos;s
+own. A merge writes no description of its own: its output gets one only when
+one of these options is given, and then only the fields given (the others
+are left empty).</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>La descrizione dei file risultanti. In una divisione i campi non indicati
+mantengono quelli del file di origine. Un&apos;unione non scrive una descrizione
+propria: il suo risultato ne riceve una solo se è indicata una di queste
+opzioni, e solo con i campi indicati (gli altri restano vuoti).</translation>
+    </message>
+    <message>
+        <source>Write no description into the outputs.</source>
+        <translation>Non scrivere alcuna descrizione nei file risultanti.</translation>
+    </message>
+    <message>
+        <source>Replace outputs that exist already. Without it, a run that would replace a
+file stops before it writes anything and names the file; a split by size,
+which learns its number of outputs only as it runs, counts every output it
+could make. No output ever replaces a folder, or the file being split.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Sostituire i file risultanti già esistenti. Senza questa opzione,
+un&apos;esecuzione che sostituirebbe un file si interrompe prima di scrivere
+qualsiasi cosa e indica il file; una divisione per dimensione, che conosce il
+numero dei suoi file solo durante l&apos;esecuzione, conta ogni file che potrebbe
+creare. Nessun file risultante sostituisce mai una cartella o il file in corso
+di divisione.</translation>
+    </message>
+    <message>
+        <source>PASSWORDS</source>
+        <translation>PASSWORD</translation>
+    </message>
+    <message>
+        <source>Passwords are never taken as arguments, where the process list would show
+them: an option such as \fB\-\-password\fR is refused with a usage error. An
+existing output is only ever replaced by a complete new file.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Le password non vengono mai accettate come argomenti, dove l&apos;elenco dei
+processi le mostrerebbe: un&apos;opzione come \fB\-\-password\fR viene rifiutata con
+un errore di utilizzo. Un file risultante esistente viene sostituito solo da un
+nuovo file completo.</translation>
+    </message>
+    <message>
+        <source>A password is taken exactly as its line holds it: only the line end (&quot;\\n&quot; or
+&quot;\\r\\n&quot;) is removed, blanks around it stay. A line is UTF-8 text of at most
+127 bytes (the longest password a PDF file takes) without a zero byte;
+a file with a line of another kind is refused, naming the line, and so is
+an input password file of more than 1 MiB. A password file may be a pipe:
+Ctrl+C ends the wait for its writer.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Una password viene presa esattamente come la contiene la sua riga: viene
+tolto solo il fine riga («\\n» o «\\r\\n»), gli spazi attorno restano. Una riga è
+testo UTF-8 di al massimo 127 byte (la password più lunga che un file PDF
+accetta) senza byte nulli; un file con una riga di altro tipo viene rifiutato,
+indicando la riga, così come un file di password di input di oltre 1 MiB. Un
+file di password può essere una pipe: Ctrl+C pone fine all&apos;attesa di chi vi
+scrive.</translation>
+    </message>
+    <message>
+        <source>FILE NAMES</source>
+        <translation>NOMI DEI FILE</translation>
+    </message>
+    <message>
+        <source>Names are read as UTF-8 text. A name that is not (Latin-1 bytes from an old
+archive, say) would change on its way through the program and name another
+file, so it is refused: given as an argument, with a usage error; met by
+\fB\-\-folder\fR, with a failure before anything is written. Either way the
+name is shown with each byte that does not decode written as \\xNN.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>I nomi vengono letti come testo UTF-8. Un nome che non lo è (byte Latin-1 da un
+vecchio archivio, ad esempio) cambierebbe attraversando il programma e
+indicherebbe un altro file, quindi viene rifiutato: indicato come argomento,
+con un errore di utilizzo; incontrato da \fB\-\-folder\fR, con un errore prima
+di scrivere qualsiasi cosa. In entrambi i casi il nome viene mostrato con ogni
+byte non decodificabile scritto come \\xNN.</translation>
+    </message>
+    <message>
+        <source>INTERRUPTING</source>
+        <translation>INTERRUZIONE</translation>
+    </message>
+    <message>
+        <source>Ctrl+C (or SIGTERM) stops a run as the wizard&apos;s Stop does: it ends after the
+step in progress, and the outputs finished so far stay. A merge stopped
+before its output is being written writes none; one stopped while the output
+is written finishes it whole. A second Ctrl+C ends the program at once: the file being
+written is removed. Either way nothing half\-written is left, and the exit
+status is 130 (143 for SIGTERM).</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Ctrl+C (o SIGTERM) interrompe un&apos;esecuzione come fa «Interrompi» nella
+procedura guidata: termina dopo il passo in corso, e i file risultanti già
+completati restano. Un&apos;unione interrotta prima che il suo risultato venga
+scritto non ne scrive nessuno; una interrotta mentre il risultato viene scritto
+lo completa per intero. Un secondo Ctrl+C termina subito il programma: il file
+in scrittura viene rimosso. In ogni caso non resta nulla di scritto a metà, e
+lo stato di uscita è 130 (143 con SIGTERM).</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>USCITA</translation>
+    </message>
+    <message>
+        <source>The files written are listed on standard output, one per line. When
+standard error is a terminal, it shows a progress bar with the pages done
+and the file being written. Every failure is one line on standard error,
+naming the file and the reason.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>I file scritti vengono elencati sullo standard output, uno per riga. Quando lo
+standard error è un terminale, mostra una barra di avanzamento con le pagine
+completate e il file in scrittura. Ogni errore è una riga sullo standard error,
+con il nome del file e il motivo.</translation>
+    </message>
+    <message>
+        <source>EXIT STATUS</source>
+        <translation>STATO DI USCITA</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fatto.</translation>
+    </message>
+    <message>
+        <source>The work failed: an input could not be read, an output exists already, or
+the page engine could not write an output.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>Il lavoro non è riuscito: non è stato possibile leggere un input, un file
+risultante esiste già, oppure il motore delle pagine non ha potuto scrivere un
+file risultante.</translation>
+    </message>
+    <message>
+        <source>The command line, or a value on it, is refused: the same checks as the
+wizard&apos;s fields, such as a page number beyond the last page.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation>La riga di comando, o un suo valore, viene rifiutata: gli stessi controlli
+dei campi della procedura guidata, come un numero di pagina oltre l&apos;ultima
+pagina.</translation>
+    </message>
+    <message>
+        <source>Stopped by Ctrl+C.</source>
+        <translation>Interrotto da Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>EXAMPLES</source>
+        <translation>ESEMPI</translation>
+    </message>
+    <message>
+        <source>SEE ALSO</source>
+        <translation>VEDERE ANCHE</translation>
     </message>
 </context>
 <context>
@@ -97,10 +1324,6 @@
         <translation>Fai clic su «Avanti» per continuare</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Interrompi</translation>
-    </message>
-    <message>
         <source>Click Stop to stop the PDF merging process.</source>
         <translation>Fai clic su «Interrompi» per interrompere l&apos;unione dei file PDF.</translation>
     </message>
@@ -135,6 +1358,82 @@
     <message>
         <source>Remove All</source>
         <translation>Rimuovi tutti</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Interr&amp;ompi</translation>
+    </message>
+    <message>
+        <source>&amp;Select File(s)</source>
+        <translation>&amp;Seleziona file</translation>
+    </message>
+    <message>
+        <source>Add PDF file(s) to merge</source>
+        <translation>Aggiungi file PDF da unire</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder</source>
+        <translation>Aggiungi ca&amp;rtella</translation>
+    </message>
+    <message>
+        <source>Search PDF file(s) in selected folder</source>
+        <translation>Cerca file PDF nella cartella selezionata</translation>
+    </message>
+    <message>
+        <source>&amp;Remove File</source>
+        <translation>R&amp;imuovi file</translation>
+    </message>
+    <message>
+        <source>Remove selected PDF file(s) from the list</source>
+        <translation>Rimuovi dall&apos;elenco i file PDF selezionati</translation>
+    </message>
+    <message>
+        <source>R&amp;emove All</source>
+        <translation>Rimuovi &amp;tutti</translation>
+    </message>
+    <message>
+        <source>Remove all PDF files from the list</source>
+        <translation>Rimuovi tutti i file PDF dall&apos;elenco</translation>
+    </message>
+    <message>
+        <source>&amp;Page Range Setting</source>
+        <translation>Intervallo di &amp;pagine</translation>
+    </message>
+    <message>
+        <source>Click Page Range setting to select page range for the selected PDF file.</source>
+        <translation>Fai clic su «Intervallo di pagine» per scegliere l&apos;intervallo di pagine del file PDF selezionato.</translation>
+    </message>
+    <message>
+        <source>&amp;UP</source>
+        <translation>S&amp;u</translation>
+    </message>
+    <message>
+        <source>Click Up to move selected PDF file one position upwards in the list.</source>
+        <translation>Fai clic su «Su» per spostare il file PDF selezionato di una posizione verso l&apos;alto nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>&amp;Giù</translation>
+    </message>
+    <message>
+        <source>Click Down to move selected PDF file one position onwards in the list.</source>
+        <translation>Fai clic su «Giù» per spostare il file PDF selezionato di una posizione verso il basso nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Move &amp;First</source>
+        <translation>All&apos;i&amp;nizio</translation>
+    </message>
+    <message>
+        <source>Click Move First to move selected PDF file to first position in the list.</source>
+        <translation>Fai clic su «All&apos;inizio» per spostare il file PDF selezionato nella prima posizione dell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Move &amp;Last</source>
+        <translation>Alla &amp;fine</translation>
+    </message>
+    <message>
+        <source>Click Move Last to move selected PDF file to last position in the list.</source>
+        <translation>Fai clic su «Alla fine» per spostare il file PDF selezionato nell&apos;ultima posizione dell&apos;elenco.</translation>
     </message>
 </context>
 <context>
@@ -227,38 +1526,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>All Pages</source>
-        <translation>Tutte le pagine</translation>
-    </message>
-    <message>
-        <source>Select Even Pages</source>
-        <translation>Seleziona le pagine pari</translation>
-    </message>
-    <message>
-        <source>Select Odd Pages</source>
-        <translation>Seleziona le pagine dispari</translation>
-    </message>
-    <message>
-        <source>Apply this setting to all PDF file(s)</source>
-        <translation>Applica questa impostazione a tutti i file PDF</translation>
-    </message>
-    <message>
-        <source>Select Page Range</source>
-        <translation>Seleziona un intervallo di pagine</translation>
-    </message>
-    <message>
-        <source>From:</source>
-        <translation>Da:</translation>
-    </message>
-    <message>
-        <source>To:</source>
-        <translation>A:</translation>
-    </message>
-    <message>
         <source>Page ranges</source>
         <translation>Intervalli di pagine</translation>
     </message>
@@ -271,44 +1538,80 @@
         <translation>Alla pagina</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
         <source>Add page range in the list</source>
         <translation>Aggiungi l&apos;intervallo di pagine all&apos;elenco</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Remove page range from the list</source>
         <translation>Rimuovi l&apos;intervallo di pagine dall&apos;elenco</translation>
     </message>
     <message>
-        <source>Select PDF File Pages</source>
-        <translation>Seleziona pagine del file PDF</translation>
-    </message>
-    <message>
         <source>Pages</source>
         <translation>Pagine</translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation>Inverti selezione</translation>
     </message>
     <message>
         <source>Invert pages selection in the list</source>
         <translation>Inverti la selezione delle pagine nell&apos;elenco</translation>
     </message>
     <message>
-        <source>Deselect All</source>
-        <translation>Deseleziona tutto</translation>
-    </message>
-    <message>
         <source>DeSelect pages in the list</source>
         <translation>Deseleziona le pagine nell&apos;elenco</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnulla</translation>
+    </message>
+    <message>
+        <source>A&amp;ll Pages</source>
+        <translation>&amp;Tutte le pagine</translation>
+    </message>
+    <message>
+        <source>Select &amp;Even Pages</source>
+        <translation>Seleziona le pagine &amp;pari</translation>
+    </message>
+    <message>
+        <source>Select O&amp;dd Pages</source>
+        <translation>Seleziona le pagine di&amp;spari</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y this setting to all PDF file(s)</source>
+        <translation>Applica questa impostazione a t&amp;utti i file PDF</translation>
+    </message>
+    <message>
+        <source>Select Page &amp;Range</source>
+        <translation>Seleziona un inter&amp;vallo di pagine</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Da:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;A:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>A&amp;ggiungi</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Select &amp;PDF File Pages</source>
+        <translation>Seleziona pagine del fil&amp;e PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Selection</source>
+        <translation>&amp;Inverti selezione</translation>
+    </message>
+    <message>
+        <source>De&amp;select All</source>
+        <translation>Dese&amp;leziona tutto</translation>
     </message>
 </context>
 <context>
@@ -463,6 +1766,58 @@ precedenti verranno scartate. Vuoi continuare?</translation>
     </message>
 </context>
 <context>
+    <name>Metainfo</name>
+    <message>
+        <source>Velumarc</source>
+        <extracomment>The program&apos;s name: keep it unless the language writes it in its own script.</extracomment>
+        <translation>Velumarc</translation>
+    </message>
+    <message>
+        <source>Split one PDF file into several, or merge several into one</source>
+        <translation>Dividi un file PDF in più file o unisci più file in uno solo</translation>
+    </message>
+    <message>
+        <source>Velumarc is a wizard that splits a PDF file into smaller files and merges several PDF files into one.</source>
+        <translation>Velumarc è una procedura guidata che divide un file PDF in file più piccoli e unisce più file PDF in uno solo.</translation>
+    </message>
+    <message>
+        <source>Split by a number of pages per file, by file size, by page ranges, or keep the even or odd pages</source>
+        <translation>Dividi per numero di pagine per file, per dimensione del file, per intervalli di pagine, o tieni le pagine pari o dispari</translation>
+    </message>
+    <message>
+        <source>Merge files in any order, choosing all, even, odd, ranges or single pages of each</source>
+        <translation>Unisci file in qualsiasi ordine, scegliendo di ciascuno tutte le pagine, le pari, le dispari, intervalli o pagine singole</translation>
+    </message>
+    <message>
+        <source>Opens password-protected files and can protect the output with a password</source>
+        <translation>Apre file protetti da password e può proteggere il risultato con una password</translation>
+    </message>
+    <message>
+        <source>Sets the title, author, subject and keywords of the output</source>
+        <translation>Imposta titolo, autore, oggetto e parole chiave del risultato</translation>
+    </message>
+    <message>
+        <source>Choosing between splitting and merging</source>
+        <translation>Scelta tra divisione e unione</translation>
+    </message>
+    <message>
+        <source>Splitting a manual at its bookmarks</source>
+        <translation>Divisione di un manuale ai suoi segnalibri</translation>
+    </message>
+    <message>
+        <source>A split run in progress</source>
+        <translation>Una divisione in corso</translation>
+    </message>
+    <message>
+        <source>Files to merge with their page choices</source>
+        <translation>File da unire con le pagine scelte</translation>
+    </message>
+    <message>
+        <source>Picking the pages of a file by their pictures</source>
+        <translation>Scelta delle pagine di un file dalle anteprime</translation>
+    </message>
+</context>
+<context>
     <name>PagePreview</name>
     <message>
         <source>Page %1 of %2</source>
@@ -562,6 +1917,41 @@ precedenti verranno scartate. Vuoi continuare?</translation>
     <message>
         <source>the description cannot be written into the work folder</source>
         <translation>la descrizione non può essere scritta nella cartella di lavoro</translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 cannot be created.</source>
+        <translation>Impossibile creare la cartella temporanea %1.</translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 cannot be used safely: it is not a private folder of the current user. Please remove it and try again.</source>
+        <translation>La cartella temporanea %1 non può essere usata in modo sicuro: non è una cartella privata dell&apos;utente attuale. Rimuovila e riprova.</translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 cannot be made private.</source>
+        <translation>Impossibile rendere privata la cartella temporanea %1.</translation>
+    </message>
+    <message>
+        <source>No temporary folder can be created in %1.</source>
+        <translation>Impossibile creare una cartella temporanea in %1.</translation>
+    </message>
+    <message>
+        <source>the name is not UTF-8 text, and it would change on its way through the program, naming another file; rename it (for example with convmv) and try again</source>
+        <translation>il nome non è testo UTF-8 e cambierebbe attraversando il programma, indicando un altro file; rinominalo (ad esempio con convmv) e riprova</translation>
+    </message>
+</context>
+<context>
+    <name>SizeTexts</name>
+    <message>
+        <source>%1(Bytes)</source>
+        <translation>%1 (byte)</translation>
+    </message>
+    <message>
+        <source>%1(KB)</source>
+        <translation>%1 (KB)</translation>
+    </message>
+    <message>
+        <source>%1(MB)</source>
+        <translation>%1 (MB)</translation>
     </message>
 </context>
 <context>
@@ -689,20 +2079,8 @@ precedenti verranno scartate. Vuoi continuare?</translation>
         <translation>La divisione del file PDF è stata completata correttamente.</translation>
     </message>
     <message>
-        <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %2 more.</source>
-        <translation>La divisione del file PDF è stata completata, ma non è stato possibile scrivere questi file PDF risultanti: %1 e altri %2.</translation>
-    </message>
-    <message>
         <source>PDF Splitting process is completed, but these output PDF files could not be written: %1.</source>
         <translation>La divisione del file PDF è stata completata, ma non è stato possibile scrivere questi file PDF risultanti: %1.</translation>
-    </message>
-    <message>
-        <source>PDF Splitting process is stopped: %1 of %2 output PDF files were written.</source>
-        <translation>La divisione del file PDF è stata interrotta: sono stati scritti %1 file PDF risultanti su %2.</translation>
-    </message>
-    <message>
-        <source>PDF Splitting process is stopped: %1 output PDF files were written.</source>
-        <translation>La divisione del file PDF è stata interrotta: sono stati scritti %1 file PDF risultanti.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -747,6 +2125,27 @@ precedenti verranno scartate. Vuoi continuare?</translation>
     <message>
         <source>Splitted PDF Files Names</source>
         <translation>Nomi dei file PDF divisi</translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %n more.</source>
+        <translation>
+            <numerusform>La divisione del file PDF è stata completata, ma non è stato possibile scrivere questi file PDF risultanti: %1 e %n altro.</numerusform>
+            <numerusform>La divisione del file PDF è stata completata, ma non è stato possibile scrivere questi file PDF risultanti: %1 e altri %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF Splitting process is stopped: %1 of %n output PDF files were written.</source>
+        <translation>
+            <numerusform>La divisione del file PDF è stata interrotta: sono stati scritti %1 file PDF risultanti su %n.</numerusform>
+            <numerusform>La divisione del file PDF è stata interrotta: sono stati scritti %1 file PDF risultanti su %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF Splitting process is stopped: %n output PDF files were written.</source>
+        <translation>
+            <numerusform>La divisione del file PDF è stata interrotta: è stato scritto %n file PDF risultante.</numerusform>
+            <numerusform>La divisione del file PDF è stata interrotta: sono stati scritti %n file PDF risultanti.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -930,6 +2329,22 @@ Inserisci un numero di pagine valido per dividere il file PDF.</translation>
         <source>The password of the input PDF file is longer than %1 bytes and cannot be applied to the output PDF file(s). Please apply a new password or no password.</source>
         <translation>La password del file PDF di origine supera i %1 byte e non può essere applicata ai file PDF risultanti. Applica una nuova password o nessuna password.</translation>
     </message>
+    <message>
+        <source>Page range format is invalid,see help for more details.</source>
+        <translation>Il formato dell&apos;intervallo di pagine non è valido; consulta la guida per maggiori dettagli.</translation>
+    </message>
+    <message>
+        <source>Page range format is invalid,page number cannot be less than one.</source>
+        <translation>Il formato dell&apos;intervallo di pagine non è valido: un numero di pagina non può essere minore di uno.</translation>
+    </message>
+    <message>
+        <source>Page range format is invalid,page number cannot be greater than total pages of the PDF file.</source>
+        <translation>Il formato dell&apos;intervallo di pagine non è valido: un numero di pagina non può essere maggiore del numero totale di pagine del file PDF.</translation>
+    </message>
+    <message>
+        <source>Please select valid PDF file to continue the split process.</source>
+        <translation>Seleziona un file PDF valido per proseguire con la divisione.</translation>
+    </message>
 </context>
 <context>
     <name>StartPage</name>
@@ -1042,6 +2457,10 @@ Inserisci un numero di pagine valido per dividere il file PDF.</translation>
     <message>
         <source>The next page cannot be shown: %1</source>
         <translation>Impossibile mostrare la pagina successiva: %1</translation>
+    </message>
+    <message>
+        <source>Click next to continue the application</source>
+        <translation>Fai clic su «Avanti» per continuare</translation>
     </message>
 </context>
 </TS>
