@@ -411,6 +411,15 @@ private slots:
         // The values stay: the path and the description as the file holds them.
         QVERIFY(translated.out.contains(m_pdf));
         QVERIFY(translated.out.contains(QLatin1String("Quarterly")));
+        // Every value starts in one column, a blank after the longest label
+        // as the language writes it ("Mots-clés :").
+        const QStringList lines = translated.out.split(u'\n', Qt::SkipEmptyParts);
+        const qsizetype column = lines.value(0).indexOf(m_pdf);
+        QVERIFY2(column > 0 && lines[0][column - 1] == u' ', qPrintable(translated.out));
+        for (const QString& line : lines)
+            QVERIFY2(line.size() >= column && line[column - 1] == u' ' &&
+                         (line.size() == column || line[column] != u' '),
+                     qPrintable(translated.out));
     }
 };
 
