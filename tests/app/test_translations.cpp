@@ -420,7 +420,7 @@ private slots:
     {
         const QStringList languages = Translations::AvailableLanguages();
         QVERIFY2(languages.contains(QStringLiteral("de")), qPrintable(languages.join(u' ')));
-        for (const char* language : {"de", "ar", "fr", "es", "it"})
+        for (const char* language : {"de", "ar", "fr", "es", "it", "ja", "zh_CN"})
             QVERIFY2(languages.contains(QLatin1String(language)), qPrintable(languages.join(u' ')));
     }
 
@@ -776,6 +776,66 @@ private slots:
             const int right = button->mapToGlobal(QPoint(button->width(), 0)).x();
             QVERIFY2(right < markLeft, qPrintable(button->objectName()));
         }
+    }
+
+    // Chinese and Japanese desktops as Qt reads them from LANG or LANGUAGE:
+    // Simplified Chinese under its region's code, Traditional left English.
+    void chooseChineseAndJapanese_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("LANG=zh_CN") << QStringList{"zh-CN", "zh-Hans-CN", "zh"} << "zh_CN";
+        QTest::newRow("LANGUAGE=zh") << QStringList{"zh", "zh-Hans-CN", "zh-CN"} << "zh_CN";
+        QTest::newRow("LANG=zh_TW") << QStringList{"zh-TW", "zh-Hant-TW"} << "";
+        QTest::newRow("LANG=ja_JP") << QStringList{"ja-JP", "ja-Jpan-JP", "ja"} << "ja";
+        QTest::newRow("LANGUAGE=ja:zh_CN") << QStringList{"ja", "zh-CN"} << "ja";
+    }
+
+    void chooseChineseAndJapanese()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, chosen);
+        const QStringList available{QStringLiteral("de"), QStringLiteral("ja"),
+                                    QStringLiteral("zh_CN")};
+        QCOMPARE(Translations::ChooseLanguage(languages, available), chosen);
+    }
+
+    // A Japanese or Chinese desktop: the start page, a text defined before
+    // the translation, and Qt's own buttons in its language.
+    void cjkStartPage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("split");
+        QTest::addColumn<QString>("merge");
+        QTest::addColumn<QString>("closeQuestion");
+        QTest::addColumn<QString>("yes");
+        if (runningUnder("ja_JP"))
+            QTest::newRow("ja") << "ja" << "PDF ファイルを分割(&S)" << "PDF ファイルを結合(&M)"
+                                << "アプリケーションを終了しますか?" << "はい(&Y)";
+        if (runningUnder("zh_CN"))
+            QTest::newRow("zh_CN") << "zh_CN" << "拆分 PDF 文件(&S)" << "合并 PDF 文件(&M)"
+                                   << "确定要关闭应用程序吗？" << "是(&Y)";
+        if (!runningUnder("ja_JP") && !runningUnder("zh_CN"))
+            QSKIP("run under LANG=ja_JP.UTF-8 or LANG=zh_CN.UTF-8");
+    }
+
+    void cjkStartPage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, split);
+        QFETCH(QString, merge);
+        QFETCH(QString, closeQuestion);
+        QFETCH(QString, yes);
+        QCOMPARE(Translations::Install(*qApp), language);
+        QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+        CVelumarcProjDlg page;
+        auto* splitRadio = page.findChild<QRadioButton*>(id(CVelumarcProjDlg::SplitId));
+        auto* mergeRadio = page.findChild<QRadioButton*>(id(CVelumarcProjDlg::MergeId));
+        QVERIFY(splitRadio && mergeRadio);
+        QCOMPARE(splitRadio->text(), split);
+        QCOMPARE(mergeRadio->text(), merge);
+        QCOMPARE(QString(Texts::CloseQuestion), closeQuestion);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
     }
 
     void englishUntranslated()
