@@ -151,8 +151,11 @@ QString asRoffCharacters(const QString& line)
         written += QStringLiteral("\\[u%1]")
                        .arg(QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
         const char32_t next = i + 1 < characters.size() ? characters[i + 1] : 0;
+        // A word of Latin letters after such a text may start a line too
+        // ("、"owner-password-only""), or a line could not be broken there.
+        const bool latinWord = next > u' ' && next < 0x80;
         if (next && (breaksAnywhere(c) || closes(c)) && !opens(c) && !closes(next) &&
-            (breaksAnywhere(next) || opens(next)))
+            (breaksAnywhere(next) || opens(next) || latinWord))
             written += QLatin1String("\\:");
     }
     return written;

@@ -382,7 +382,8 @@ private slots:
             QStringLiteral("velumarc-cli: stopped at once; the unfinished output was removed")};
         QVERIFY2(lines.size() == 2 && lines[0] != lines[1], qPrintable(err));
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            QVERIFY2(lines[i].startsWith(QLatin1String("velumarc-cli: ")) && lines[i].size() > 30,
+            // A sentence after the prefix (in Chinese a whole one is short).
+            QVERIFY2(lines[i].startsWith(QLatin1String("velumarc-cli: ")) && lines[i].size() > 24,
                      qPrintable(err));
             QVERIFY2(lines[i] != english[i], qPrintable(err));
         }
