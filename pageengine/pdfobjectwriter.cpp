@@ -172,24 +172,19 @@ void PdfObjectWriter::appendDictionary(std::string& out, QPDFObjectHandle dictio
 {
     if (!bare)
         out += "<<";
-    for (auto& [key, item] : dictionary.ditems()) {
+    // The map as it is, rather than the keys and a look-up for each.
+    for (auto& [key, item] : dictionary.getDictAsMap()) {
         if (skipKey && key == skipKey)
             continue;
-        if (item.isIndirect()) {
-            out += ' ';
-            out += NameText(key);
-            if (item.isNull())
-                out += " null";
-            else
-                out += ' ' + referenceText(numberOf(item));
-            continue;
-        }
         if (item.isNull()) // a null value is the same as no entry
             continue;
         out += ' ';
         out += NameText(key);
         out += ' ';
-        append(out, item);
+        if (item.isIndirect())
+            out += referenceText(numberOf(item));
+        else
+            append(out, item);
     }
     if (!bare)
         out += " >>";
