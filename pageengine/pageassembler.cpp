@@ -61,7 +61,7 @@ private:
 } // namespace
 
 PageAssembler::PageAssembler(int firstPageIndex, bool formsPossible)
-    : m_pageCount(firstPageIndex)
+    : m_document(std::make_shared<QPDF>()), m_pdf(*m_document), m_pageCount(firstPageIndex)
 {
     SilenceLibrary(m_pdf);
     m_pdf.emptyPDF();
@@ -69,6 +69,15 @@ PageAssembler::PageAssembler(int firstPageIndex, bool formsPossible)
     // made before any page arrives.
     if (formsPossible)
         m_form.emplace(m_pdf);
+}
+
+PageAssembler::PageAssembler(std::shared_ptr<QPDF> document, int firstPageIndex)
+    : m_document(std::move(document)), m_pdf(*m_document), m_pageCount(firstPageIndex)
+{
+    QPDFObjectHandle pages = m_pdf.getRoot().getKey("/Pages");
+    pages.replaceKey("/Kids", QPDFObjectHandle::newArray());
+    pages.replaceKey("/Count", QPDFObjectHandle::newInteger(0));
+    m_pdf.updateAllPagesCache();
 }
 
 void PageAssembler::addPage(PageSource& source, int number, std::size_t input)

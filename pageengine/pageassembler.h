@@ -10,6 +10,7 @@
 #include <qpdf/QPDFObjGen.hh>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -40,6 +41,11 @@ public:
     // of an output written piece by piece. formsPossible false: no page
     // will come from a source with a form, so no form is prepared.
     explicit PageAssembler(int firstPageIndex = 0, bool formsPossible = true);
+    // Assembles into document, which an earlier assembler of pages
+    // without forms, links, bookmarks or labels made (see document()): a
+    // page it copied comes back as that copy, so only pages new to it are
+    // copied. Its pages are taken out of its page tree first.
+    PageAssembler(std::shared_ptr<QPDF> document, int firstPageIndex);
     PageAssembler(const PageAssembler&) = delete;
     PageAssembler& operator=(const PageAssembler&) = delete;
 
@@ -63,6 +69,10 @@ public:
     // The highest PDF version among the sources, at least 1.3.
     const PDFVersion& minimumVersion() const { return m_version; }
 
+    // The document assembled into, for a later assembler of the same
+    // source's pages to take up.
+    std::shared_ptr<QPDF> document() const { return m_document; }
+
     // The page label entries of the pages added (indices counted from
     // firstPageIndex), whether or not any source has labels.
     const std::vector<QPDFObjectHandle>& pageLabels() const { return m_pageLabels; }
@@ -71,7 +81,8 @@ public:
 private:
     QPDFObjectHandle copyOf(PageSource& source, int number);
 
-    QPDF m_pdf;
+    std::shared_ptr<QPDF> m_document;
+    QPDF& m_pdf;
     std::optional<QPDFAcroFormDocumentHelper> m_form;
     // The first copy of each page copied so far, by source.
     std::map<unsigned long long, FirstCopies> m_copied;

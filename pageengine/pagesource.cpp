@@ -191,6 +191,28 @@ NamedDestinations& PageSource::namedDestinations()
     return *m_namedDestinations;
 }
 
+bool PageSource::copyAlone(const std::vector<int>& pages)
+{
+    if (form() || pageLabels().hasPageLabels() || hasOutline())
+        return false;
+    return std::none_of(pages.begin(), pages.end(), [this](int number) {
+        return page(number).getObjectHandle().getKey("/Annots").isArray();
+    });
+}
+
+std::shared_ptr<QPDF> PageSource::takeCopies(int firstPage)
+{
+    std::shared_ptr<QPDF> copies = std::move(m_copies);
+    m_copies.reset();
+    return firstPage == m_copiesFirstPage ? copies : nullptr;
+}
+
+void PageSource::keepCopies(std::shared_ptr<QPDF> document, int firstPage)
+{
+    m_copies = std::move(document);
+    m_copiesFirstPage = firstPage;
+}
+
 PageSourceCache& PageSourceCache::instance()
 {
     // Never destroyed: at exit a kept source would be torn down after the

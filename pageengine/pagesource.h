@@ -71,6 +71,19 @@ public:
     const std::vector<SourceBookmark>& outline();
     NamedDestinations& namedDestinations();
 
+    // Whether the pages (numbers from 1) copy into a document as they are,
+    // whatever else it holds: the document has no form, bookmarks or page
+    // labels, and the pages no annotations, so copying them changes
+    // nothing after and no later copy needs a change.
+    bool copyAlone(const std::vector<int>& pages);
+    // The document into which a job copied pages starting at firstPage,
+    // kept by keepCopies(): the weighed candidates of one output of a
+    // split by size and its writing take pages from the same first one,
+    // and need not copy those copied before. nullptr for a job starting
+    // elsewhere, and what was kept is then given up.
+    std::shared_ptr<QPDF> takeCopies(int firstPage);
+    void keepCopies(std::shared_ptr<QPDF> document, int firstPage);
+
 private:
     std::string m_path;
     FileIdentity m_identity;
@@ -86,6 +99,9 @@ private:
     std::optional<bool> m_hasOutline;
     std::optional<std::vector<SourceBookmark>> m_outline;
     std::optional<NamedDestinations> m_namedDestinations;
+    // Declared after m_pdf, so that the copies go before their source.
+    std::shared_ptr<QPDF> m_copies;
+    int m_copiesFirstPage = 0;
 };
 
 // Keeps the last page source between calls of the engine, so that a run of

@@ -93,7 +93,18 @@ void StreamedJoin::addPages(PageSource& source, const std::vector<JoinedPage>& p
         writeDirectly(source, pages, stop);
         return;
     }
-    PageAssembler assembler(pageCount(), source.form() != nullptr);
+    // Pages that copy alone are copied into the document an earlier job of
+    // the same first page left, taking up the copies it made.
+    std::vector<int> numbers;
+    numbers.reserve(pages.size());
+    for (const JoinedPage& page : pages)
+        if (!page.blankAfter)
+            numbers.push_back(page.number);
+    const bool copiesKept = titles.empty() && numbers.size() == pages.size() &&
+                            source.copyAlone(numbers);
+    std::shared_ptr<QPDF> copies = copiesKept ? source.takeCopies(numbers.front()) : nullptr;
+    PageAssembler assembler = copies ? PageAssembler(std::move(copies), pageCount())
+                                     : PageAssembler(pageCount(), source.form() != nullptr);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && pages[i].input != pages[i - 1].input && stop())
             break;
@@ -122,6 +133,8 @@ void StreamedJoin::addPages(PageSource& source, const std::vector<JoinedPage>& p
         m_pages.push_back(m_writer.numberOf(page));
     m_writer.writeQueued();
     m_writer.forgetDocument();
+    if (copiesKept)
+        source.keepCopies(assembler.document(), numbers.front());
 }
 
 bool StreamedJoin::suitsDirectWrite(PageSource& source, const std::vector<JoinedPage>& pages,

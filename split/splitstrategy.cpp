@@ -123,7 +123,8 @@ private:
 // The candidates are chosen by what the pages hold (PageWeights, read on a
 // thread of its own while the first page alone is weighed): first the
 // page before the end the estimate predicts, scaled by how the last weighed
-// candidate compared with its estimate, then the end itself. That end is
+// candidate compared with its estimate, then the end itself, also below a
+// candidate known to go beyond the limit. That end is
 // not weighed apart but written as the output, which the engine weighs on
 // the way as a candidate (without the description and password): when it
 // goes beyond the limit, the output is already written. On files of even
@@ -209,7 +210,9 @@ private:
             if (m_weights && guesses < GuessesAtMost) {
                 ++guesses;
                 last = guessedEnd(first, within, beyond);
-                if (beyond == 0) {
+                // A guess held below what is known to go beyond is weighed
+                // itself: it settles the end either way.
+                if (beyond == 0 || last + 1 < beyond) {
                     if (last - 1 > within)
                         --last; // the page before the end first: it must fit
                     else

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,8 @@ private slots:
     void keptSourceGivesWhatAFreshParseGives_data();
     void keptSourceGivesWhatAFreshParseGives();
     void keptSourceStillNeedsItsPassword();
+    void jobsOfOneFirstPageGiveWhatFreshReadsGive_data();
+    void jobsOfOneFirstPageGiveWhatFreshReadsGive();
     void changedSourceIsReadAgain_data();
     void changedSourceIsReadAgain();
     void keepsOneSourceAtMost();
@@ -230,6 +233,89 @@ void TestEngineSourceCache::keptSourceGivesWhatAFreshParseGives()
     }
     QCOMPARE(ReadInfoValue(path("whole.pdf"), "Title"), QStringLiteral("Auswahl"));
     QCOMPARE(ReadInfoValue(source, "Title"), QStringLiteral("Quelle"));
+}
+
+void TestEngineSourceCache::jobsOfOneFirstPageGiveWhatFreshReadsGive_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("plain pages") << "plain";
+    QTest::newRow("resources shared by all pages") << "shared resources";
+    QTest::newRow("links between pages") << "links";
+    QTest::newRow("bookmarks") << "bookmarks";
+    QTest::newRow("page labels") << "page labels";
+    QTest::newRow("a form field on a page") << "form";
+}
+
+// Jobs in the order a split by size makes them, most starting at one page
+// (weighed candidates, growing and shrinking, then the output written)
+// and some elsewhere, each on the kept source: every file, weighed or
+// written, is what the same job on a freshly parsed copy gives. Where the
+// pages copy alone, the later jobs of a first page take up the copies the
+// earlier ones made.
+void TestEngineSourceCache::jobsOfOneFirstPageGiveWhatFreshReadsGive()
+{
+    QFETCH(QString, kind);
+    PdfFixtureOptions options;
+    options.pages = 8;
+    if (kind == "links")
+        options.links = {{2, 5}, {6, 1}, {4, 4}};
+    if (kind == "bookmarks")
+        options.bookmarks = {{"Eins", 1}, {"Drei", 3, FixtureTarget::Explicit, true, {{"Vier", 4}}},
+                             {"Sieben", 7}};
+    const QString source = path("source.pdf");
+    WriteFixturePdf(kind == "plain" || kind == "links" || kind == "bookmarks" ? source
+                                                                              : path("plain.pdf"),
+                    options);
+    if (kind == "shared resources")
+        WriteWithSharedResources(path("plain.pdf"), source);
+    else if (kind == "page labels")
+        WriteWithPageLabels(path("plain.pdf"), source);
+    else if (kind == "form")
+        WriteWithTextField(path("plain.pdf"), source, 2);
+    QVERIFY(QFile::exists(source));
+
+    struct Job {
+        QStringList ranges;
+        bool weighed;
+    };
+    const std::vector<Job> jobs = {
+        {{"1"}, true},           {{"1-6"}, true},         {{"1-3"}, true},
+        {{"1-4"}, false},        {{"1-2"}, true},         {{"1-5"}, false},
+        {{"1-3", "3"}, true},    {{"1-2", "5-4"}, false}, {{"1-8"}, true},
+        {{"1"}, false},          {{"2-5"}, true},         {{"2-6"}, false},
+        {{"6-8"}, true},         {{"6-8", "6"}, false},   {{"1-endodd"}, false},
+        {{"1-endeven"}, true},
+    };
+    const auto command = [&](const QString& input, const Job& job, const QString& output) {
+        EngineCommand text;
+        text.input(QStringLiteral("X"), input).word(QStringLiteral("cat"));
+        for (const QString& range : job.ranges)
+            text.word(QLatin1Char('X') + range);
+        return text.word(job.weighed ? QStringLiteral("size_output") : QStringLiteral("output"))
+            .value(output)
+            .text();
+    };
+    const auto kept = [&](std::size_t i) { return path(QStringLiteral("kept-%1.pdf").arg(i)); };
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        run(command(source, jobs[i], kept(i)));
+    QCOMPARE(descriptorsOn(source), 1); // the jobs ran on the kept source
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const QString where = QStringLiteral("job %1 (%2)").arg(i).arg(jobs[i].ranges.join(u' '));
+        const QString fresh = path(QStringLiteral("from-fresh-%1.pdf").arg(i));
+        run(command(freshCopy(source), jobs[i], fresh));
+        if (jobs[i].weighed) {
+            QVERIFY2(QFileInfo(kept(i)).size() > 0, qPrintable(where));
+            QVERIFY2(QFileInfo(kept(i)).size() == QFileInfo(fresh).size(), qPrintable(where));
+        } else {
+            QVERIFY2(WithoutDocumentId(ReadFileBytes(kept(i))) ==
+                         WithoutDocumentId(ReadFileBytes(fresh)),
+                     qPrintable(where));
+        }
+    }
+    QCOMPARE(ReadPageNumbers(path("kept-7.pdf")), (Pages{1, 2, 5, 4}));
+    QCOMPARE(ReadPageNumbers(path("kept-13.pdf")), (Pages{6, 7, 8, 6}));
+    if (kind == "links")
+        QVERIFY(ReadFileBytes(path("kept-5.pdf")).contains("/Annots"));
 }
 
 // A source kept after a job with its password is no way around the password.
