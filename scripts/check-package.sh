@@ -33,6 +33,11 @@ for path in \
   ./usr/share/man/man1/velumarc-cli.1.gz; do
   grep -qxF "$path" <<<"$contents" || fail "missing $path"
 done
+# Every translation in the sources comes compiled with the package.
+for ts in "$sources"/translations/velumarc_*.ts; do
+  qm="./usr/share/velumarc/translations/$(basename "${ts%.ts}").qm"
+  grep -qxF "$qm" <<<"$contents" || fail "missing $qm"
+done
 # The engine is private: nothing of ours on the system's library path.
 if grep -E "^\./usr/lib/($multiarch/)?lib[^/]*$" <<<"$contents"; then
   fail "a library on the system's library path"

@@ -25,6 +25,24 @@ bool runningUnder(const char* prefix)
     return qEnvironmentVariable("LANG").startsWith(QLatin1String(prefix));
 }
 
+// The start page of a left-to-right translation: the desktop's language
+// found, the window's texts and a text defined before the translation was
+// installed in it, and Qt's own buttons from Debian's translation of Qt.
+void checkStartPage(const QString& language, const QString& split, const QString& merge,
+                    const QString& closeQuestion, const QString& qtYes)
+{
+    QCOMPARE(Translations::Install(*qApp), language);
+    QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    CVelumarcProjDlg page;
+    auto* splitRadio = page.findChild<QRadioButton*>(id(CVelumarcProjDlg::SplitId));
+    auto* mergeRadio = page.findChild<QRadioButton*>(id(CVelumarcProjDlg::MergeId));
+    QVERIFY(splitRadio && mergeRadio);
+    QCOMPARE(splitRadio->text(), split);
+    QCOMPARE(mergeRadio->text(), merge);
+    QCOMPARE(QString(Texts::CloseQuestion), closeQuestion);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), qtYes);
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -62,6 +80,8 @@ private slots:
         const QStringList languages = Translations::AvailableLanguages();
         QVERIFY2(languages.contains(QStringLiteral("de")), qPrintable(languages.join(u' ')));
         QVERIFY2(languages.contains(QStringLiteral("ar")), qPrintable(languages.join(u' ')));
+        for (const char* language : {"pt_BR", "nl", "pl"})
+            QVERIFY2(languages.contains(QLatin1String(language)), qPrintable(languages.join(u' ')));
     }
 
     void germanStartPage()
@@ -111,6 +131,33 @@ private slots:
         QVERIFY2(x(close) < x(next), "Close should stand left of Next");
         QVERIFY2(x(next) < x(help), "Help should stand right of Next");
         QCOMPARE(QString(Texts::CloseQuestion), QStringLiteral("هل تريد بالتأكيد إغلاق التطبيق؟"));
+    }
+
+    // Brazil's Portuguese under its region's code, and Qt's own pt_BR texts.
+    void portugueseBrazilStartPage()
+    {
+        if (!runningUnder("pt_BR"))
+            QSKIP("run under LANG=pt_BR.UTF-8");
+        checkStartPage(QStringLiteral("pt_BR"), QStringLiteral("&Dividir arquivo PDF"),
+                       QStringLiteral("&Mesclar arquivos PDF"),
+                       QStringLiteral("Deseja realmente fechar o aplicativo?"), QStringLiteral("&Sim"));
+    }
+
+    void dutchStartPage()
+    {
+        if (!runningUnder("nl_NL"))
+            QSKIP("run under LANG=nl_NL.UTF-8");
+        checkStartPage(QStringLiteral("nl"), QStringLiteral("PDF-bestand &splitsen"),
+                       QStringLiteral("PDF-bestanden s&amenvoegen"),
+                       QStringLiteral("Weet u zeker dat u de toepassing wilt afsluiten?"), QStringLiteral("&Ja"));
+    }
+
+    void polishStartPage()
+    {
+        if (!runningUnder("pl_PL"))
+            QSKIP("run under LANG=pl_PL.UTF-8");
+        checkStartPage(QStringLiteral("pl"), QStringLiteral("P&odziel plik PDF"), QStringLiteral("&Scal pliki PDF"),
+                       QStringLiteral("Czy na pewno zamknąć aplikację?"), QStringLiteral("&Tak"));
     }
 
     void englishUntranslated()
