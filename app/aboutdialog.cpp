@@ -2,6 +2,7 @@
 
 #include "common/product.h"
 #include "common/settings.h"
+#include "common/uilanguage.h"
 #include "kit/artwork.h"
 #include "kit/linklabel.h"
 #include "kit/shellactions.h"
@@ -93,8 +94,9 @@ void CTamberAboutDlg::paintEvent(QPaintEvent*)
 
 QString CTamberAboutDlg::versionText()
 {
-    return QString::asprintf("%s v%d.%d", (Product::Title + QLatin1Char(' ')).toUtf8().constData(),
-                             Product::MajorVersion, Product::MinorVersion);
+    //: %1 is the program's name, %2.%3 its version (2.0).
+    return QCoreApplication::translate("AboutDialog", "%1  v%2.%3")
+        .arg(Product::Title, ShownNumber(Product::MajorVersion), ShownNumber(Product::MinorVersion));
 }
 
 void CTamberAboutDlg::linkClicked(int linkId)

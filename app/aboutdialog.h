@@ -21,7 +21,8 @@ public:
 
     explicit CTamberAboutDlg(QWidget* parent = nullptr);
 
-    // "Velumarc  v2.0": the title and a blank, filled into "%s v%d.%d".
+    // "Velumarc  v2.0" in English: the title, two blanks and the version,
+    // in the translation's words and the locale's digits.
     static QString versionText();
 
 protected:

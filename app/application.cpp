@@ -3,6 +3,7 @@
 #include "app/startpage.h"
 #include "app/translations.h"
 #include "common/product.h"
+#include "common/runtexts.h"
 #include "common/services.h"
 #include "common/singleinstance.h"
 #include "common/workfolder.h"
@@ -42,7 +43,7 @@ int CVelumarcProjApp::run(int argc, char** argv)
         CleanWorkFolder();
         RemoveAbandonedWorkFolders();
     } catch (const WorkFolderError& error) {
-        QMessageBox::information(nullptr, Product::Title, error.message());
+        QMessageBox::information(nullptr, Product::Title, WorkFolderFaultText(error.fault()));
         return 1;
     }
 

@@ -1,26 +1,13 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "common/translations.h"
 
-class QCoreApplication;
-
-// The window speaks the desktop's language: the first of the user's
-// languages (LANGUAGE's list, else LC_ALL, LC_MESSAGES, LANG) that the
-// program has a translation for, unless English comes first. A text the
-// translation lacks stays English.
+// The window's side of loading the desktop's language: it also lays the
+// window out in the direction the translation asks for.
 namespace Translations
 {
-// The language of languages (as QLocale::uiLanguages() gives them, "de-DE")
-// to load out of available ("de", "pt_BR"); empty for English.
-QString ChooseLanguage(const QStringList& languages, const QStringList& available);
-
-// The languages the program has translations for, from the .qm files found.
-QStringList AvailableLanguages();
-
-// Installs the program's translation and Qt's own for the desktop's
-// language (or for languages when given), and the layout direction the
-// translation asks for. Returns the language loaded, empty for English.
+// Loads as Load does (or for languages when given), and sets the layout
+// direction. Returns the language loaded, empty for English.
 QString Install(QCoreApplication& app);
 QString Install(QCoreApplication& app, const QStringList& languages);
 } // namespace Translations

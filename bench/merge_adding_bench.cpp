@@ -6,6 +6,7 @@
 
 #include "common/messages.h"
 #include "common/services.h"
+#include "inspect/inspecttexts.h"
 #include "inspect/pdflibrary.h"
 #include "kit/pickers.h"
 #include "merge/mergelistpage.h"
@@ -43,7 +44,7 @@ private:
 };
 
 // No message is expected; one would be a failure to report, not to wait on.
-class CountedMessages : public MessagePresenter
+class CountedMessages : public WordingPresenter
 {
 public:
     MessageResult present(QObject*, const QString&, MessageKind, MessageFormat) override

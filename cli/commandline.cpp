@@ -4,6 +4,7 @@
 #include "common/rangetext.h"
 #include "split/splitoptions.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -105,7 +106,8 @@ public:
                 option(item);
             else if (item.value)
                 // "--=" or "--=VALUE": an option without its name.
-                fail(QStringLiteral("an option name is missing before \"=\""));
+                fail(QCoreApplication::translate("CliCommandLine",
+                                                 "an option name is missing before \"=\""));
         }
         if (m_parsed.usageError.isEmpty())
             finish();
@@ -141,7 +143,8 @@ private:
             break;
         case CliCommand::Split:
             if (!m_parsed.split.source.isEmpty())
-                fail(QStringLiteral("split takes one PDF file; a second one was given"));
+                fail(QCoreApplication::translate(
+                    "CliCommandLine", "split takes one PDF file; a second one was given"));
             else
                 m_parsed.split.source = text;
             break;
@@ -158,12 +161,15 @@ private:
     {
         const std::optional<QString> value = m_reader.valueFor(item);
         if (!value)
-            return fail(QStringLiteral("%1 needs a value").arg(item.name));
-        if (value->isEmpty() && namesPath(item.name))
             return fail(
-                QStringLiteral("%1 needs a name; an empty one names nothing").arg(item.name));
+                QCoreApplication::translate("CliCommandLine", "%1 needs a value").arg(item.name));
+        if (value->isEmpty() && namesPath(item.name))
+            return fail(QCoreApplication::translate("CliCommandLine",
+                                                    "%1 needs a name; an empty one names nothing")
+                            .arg(item.name));
         if (seen)
-            return fail(QStringLiteral("%1 was given twice").arg(item.name));
+            return fail(
+                QCoreApplication::translate("CliCommandLine", "%1 was given twice").arg(item.name));
         seen = true;
         target = *value;
     }
@@ -180,22 +186,24 @@ private:
     void takeFlag(const ArgumentReader::Item& item, bool& flag)
     {
         if (item.value)
-            return fail(QStringLiteral("%1 takes no value").arg(item.name));
+            return fail(
+                QCoreApplication::translate("CliCommandLine", "%1 takes no value").arg(item.name));
         flag = true;
     }
 
     void chooseMode(const ArgumentReader::Item& item, SplitMode mode, bool takesValue)
     {
         if (m_modeChosen)
-            return fail(QStringLiteral("choose one way to split: --pages, --size, --ranges, "
-                                       "--bookmarks, --even or --odd"));
+            return fail(QCoreApplication::translate(
+                "CliCommandLine", "choose one way to split: --pages, --size, --ranges, "
+                                  "--bookmarks, --even or --odd"));
         m_modeChosen = true;
         m_parsed.split.mode = mode;
         if (takesValue) {
             bool seen = false;
             takeValue(item, m_parsed.split.parameter, seen);
         } else if (item.value) {
-            fail(QStringLiteral("%1 takes no value").arg(item.name));
+            fail(QCoreApplication::translate("CliCommandLine", "%1 takes no value").arg(item.name));
         }
     }
 
@@ -221,10 +229,12 @@ private:
     {
         const QString& name = item.name;
         if (looksLikePasswordOption(name))
-            return fail(QStringLiteral("%1: passwords are never taken as arguments (they would "
-                                       "show in the process list); give --password-file PATH "
-                                       "for the output's password, --input-password-file PATH "
-                                       "for protected inputs (PATH - reads standard input)")
+            return fail(QCoreApplication::translate(
+                            "CliCommandLine",
+                            "%1: passwords are never taken as arguments (they would "
+                            "show in the process list); give --password-file PATH "
+                            "for the output's password, --input-password-file PATH "
+                            "for protected inputs (PATH - reads standard input)")
                             .arg(name));
         if (name == QLatin1String("-q") || name == QLatin1String("--quiet"))
             return takeFlag(item, m_parsed.common.quiet);
@@ -250,7 +260,8 @@ private:
             break;
         }
         // Only the name: whatever follows "=" may be a secret typed in the wrong place.
-        fail(QStringLiteral("%1 is no option of %2").arg(name, command()));
+        fail(QCoreApplication::translate("CliCommandLine", "%1 is no option of %2")
+                 .arg(name, command()));
     }
 
     bool splitOption(const ArgumentReader::Item& item)
@@ -324,30 +335,36 @@ private:
         switch (m_parsed.command) {
         case CliCommand::Info:
             if (m_parsed.info.files.isEmpty())
-                fail(QStringLiteral("info needs at least one PDF file"));
+                fail(QCoreApplication::translate("CliCommandLine",
+                                                 "info needs at least one PDF file"));
             break;
         case CliCommand::Split: {
             const SplitRequest& split = m_parsed.split;
             if (split.source.isEmpty())
-                return fail(QStringLiteral("split needs the PDF file to split"));
+                return fail(QCoreApplication::translate("CliCommandLine",
+                                                        "split needs the PDF file to split"));
             if (!m_modeChosen)
-                return fail(QStringLiteral("choose how to split: --pages N, --size KB, "
-                                           "--ranges TEXT, --bookmarks LEVEL, --even or --odd"));
+                return fail(QCoreApplication::translate(
+                    "CliCommandLine", "choose how to split: --pages N, --size KB, "
+                                      "--ranges TEXT, --bookmarks LEVEL, --even or --odd"));
             if (const QString refusal = SplitParameterRefusal(split.mode, split.parameter);
                 !refusal.isEmpty())
                 return fail(refusal);
             if (split.name.contains(u'/'))
-                return fail(QStringLiteral("--name takes a file name, not a path: it holds no "
-                                           "\"/\" (give the folder with -o)"));
+                return fail(QCoreApplication::translate(
+                    "CliCommandLine", "--name takes a file name, not a path: it holds no "
+                                      "\"/\" (give the folder with -o)"));
             if (split.keepPassword && split.passwordFile)
-                return fail(
-                    QStringLiteral("--keep-password and --password-file cannot be given together"));
+                return fail(QCoreApplication::translate(
+                    "CliCommandLine",
+                    "--keep-password and --password-file cannot be given together"));
             finishOutputs(split.description, split.passwordFile);
             break;
         }
         case CliCommand::Merge:
             if (m_parsed.merge.sources.isEmpty())
-                return fail(QStringLiteral("merge needs the PDF files to merge"));
+                return fail(QCoreApplication::translate("CliCommandLine",
+                                                        "merge needs the PDF files to merge"));
             finishOutputs(m_parsed.merge.description, m_parsed.merge.passwordFile);
             break;
         case CliCommand::None:
@@ -359,13 +376,15 @@ private:
                        const std::optional<QString>& passwordFile)
     {
         if (description.none && anyGiven(description))
-            return fail(QStringLiteral("--no-description leaves no room for --title, --author, "
-                                       "--subject or --keywords"));
+            return fail(QCoreApplication::translate(
+                "CliCommandLine", "--no-description leaves no room for --title, --author, "
+                                  "--subject or --keywords"));
         const bool bothStandardInput = passwordFile == QStringLiteral("-") &&
                                        m_parsed.common.inputPasswordFile == QStringLiteral("-");
         if (bothStandardInput)
-            fail(QStringLiteral("--password-file and --input-password-file cannot both read "
-                                "standard input"));
+            fail(QCoreApplication::translate(
+                "CliCommandLine", "--password-file and --input-password-file cannot both read "
+                                  "standard input"));
     }
 
     ParsedCommandLine& m_parsed;
@@ -440,11 +459,13 @@ QString SplitParameterRefusal(SplitMode mode, const QString& parameter)
     switch (mode) {
     case SplitMode::PageCount:
         if (!wholeNumber.match(parameter).hasMatch())
-            return QStringLiteral("--pages takes a whole number of pages, in digits only");
+            return QCoreApplication::translate(
+                "CliCommandLine", "--pages takes a whole number of pages, in digits only");
         break;
     case SplitMode::FileSize:
         if (!size.match(parameter).hasMatch())
-            return QStringLiteral("--size takes a size in KB, in digits with at most one "
+            return QCoreApplication::translate(
+                "CliCommandLine", "--size takes a size in KB, in digits with at most one "
                                   "decimal point (\"250\", \"1.5\")");
         break;
     case SplitMode::PageRange:
@@ -453,13 +474,15 @@ QString SplitParameterRefusal(SplitMode mode, const QString& parameter)
         // Read as the window reads it: blanks around the numbers and a last
         // ";" left out are no fault.
         if (!ranges.match(CompletedRangeText(parameter)).hasMatch())
-            return QStringLiteral("--ranges takes groups of pages, each ending in ';': pages "
+            return QCoreApplication::translate(
+                "CliCommandLine", "--ranges takes groups of pages, each ending in ';': pages "
                                   "joined by ',' and spans FIRST-LAST, in digits (\"1-3;5,7;\"); "
                                   "every group names a page");
         break;
     case SplitMode::Bookmarks:
         if (!wholeNumber.match(parameter).hasMatch())
-            return QStringLiteral("--bookmarks takes a level of the outline, in digits only");
+            return QCoreApplication::translate(
+                "CliCommandLine", "--bookmarks takes a level of the outline, in digits only");
         break;
     case SplitMode::EvenPages:
     case SplitMode::OddPages:
@@ -539,7 +562,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
 {
     ParsedCommandLine parsed;
     if (arguments.isEmpty()) {
-        parsed.usageError = QStringLiteral("a command is needed: info, split or merge");
+        parsed.usageError = QCoreApplication::translate(
+            "CliCommandLine", "a command is needed: info, split or merge");
         return parsed;
     }
     const QString first = arguments.first();
@@ -555,17 +579,20 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         parsed.help = true;
         parsed.command = commandNamed(arguments.value(1));
         if (arguments.size() > 1 && parsed.command == CliCommand::None)
-            parsed.usageError = QStringLiteral("there is no command of that name; the "
-                                               "commands are info, split and merge");
+            parsed.usageError = QCoreApplication::translate("CliCommandLine",
+                                                            "there is no command of that name; the "
+                                                            "commands are info, split and merge");
         return parsed;
     }
     parsed.command = commandNamed(first);
     if (parsed.command == CliCommand::None) {
         parsed.usageError =
             first.startsWith(u'-')
-                ? QStringLiteral("a command comes first: info, split or merge")
-                : QStringLiteral("there is no command of that name; the commands are info, "
-                                 "split and merge");
+                ? QCoreApplication::translate("CliCommandLine",
+                                              "a command comes first: info, split or merge")
+                : QCoreApplication::translate(
+                      "CliCommandLine", "there is no command of that name; the commands are info, "
+                                        "split and merge");
         return parsed;
     }
     const QStringList rest = arguments.mid(1);
@@ -587,7 +614,10 @@ QString VersionText()
 
 QString HelpText(CliCommand command)
 {
-    const QString common = QStringLiteral(
+    //: Keep the options, the words in capitals (FILE, PATH) and the
+    //: columns: descriptions start at the 23rd column, lines end by the 80th.
+    const QString common = QCoreApplication::translate(
+        "CliHelp",
         "  --input-password-file PATH\n"
         "                      passwords for protected input files, one per line, each\n"
         "                      tried on every input that asks for one (- reads standard\n"
@@ -596,7 +626,10 @@ QString HelpText(CliCommand command)
         "  -q, --quiet         no progress and no list of the files written\n"
         "  -v, --verbose       say what is done, step by step, on standard error\n"
         "  -h, --help          show this help\n");
-    const QString outputs = QStringLiteral(
+    //: %1 is what the fields keep. Keep the options, the words in capitals (FILE, PATH) and the
+    //: columns: descriptions start at the 23rd column, lines end by the 80th.
+    const QString outputs = QCoreApplication::translate(
+        "CliHelp",
         "  --title TEXT, --author TEXT, --subject TEXT, --keywords TEXT\n"
         "                      the outputs' description; fields not given keep\n"
         "                      %1\n"
@@ -605,7 +638,10 @@ QString HelpText(CliCommand command)
         "                      writing anything when an output exists already\n");
     switch (command) {
     case CliCommand::Info:
-        return QStringLiteral(
+        //: Keep the options, the words in capitals (FILE, PATH) and the
+        //: columns: descriptions start at the 23rd column, lines end by the 80th.
+        return QCoreApplication::translate(
+                   "CliHelp",
                    "Usage: velumarc-cli info [options] FILE...\n"
                    "\n"
                    "Shows the page count, size, encryption state, Title, Author, Subject and\n"
@@ -616,7 +652,10 @@ QString HelpText(CliCommand command)
                    "  --json              one JSON array with an object for each file\n") +
                common;
     case CliCommand::Split:
-        return QStringLiteral(
+        //: Keep the options, the words in capitals (FILE, PATH) and the
+        //: columns: descriptions start at the 23rd column, lines end by the 80th.
+        return QCoreApplication::translate(
+                   "CliHelp",
                    "Usage: velumarc-cli split FILE (--pages N | --size KB | --ranges TEXT |\n"
                    "                                --bookmarks LEVEL | --even | --odd)\n"
                    "                                [options]\n"
@@ -653,9 +692,12 @@ QString HelpText(CliCommand command)
                    "                      line of PATH, exactly as it stands (- reads\n"
                    "                      standard input); without either option the\n"
                    "                      outputs get no password\n") +
-               outputs.arg(QStringLiteral("the source's own")) + common;
+               outputs.arg(QCoreApplication::translate("CliHelp", "the source's own")) + common;
     case CliCommand::Merge:
-        return QStringLiteral(
+        //: Keep the options, the words in capitals (FILE, PATH) and the
+        //: columns: descriptions start at the 23rd column, lines end by the 80th.
+        return QCoreApplication::translate(
+                   "CliHelp",
                    "Usage: velumarc-cli merge [options] ITEM...\n"
                    "\n"
                    "Merges PDF files into one, in the order given, as the wizard's merge does.\n"
@@ -681,13 +723,17 @@ QString HelpText(CliCommand command)
                    "                      protect the output with the password on the first\n"
                    "                      line of PATH, exactly as it stands (- reads\n"
                    "                      standard input)\n") +
-               outputs.arg(QStringLiteral("nothing: the merge writes no description of\n"
-                                          "                      its own unless one of these is given")) +
+               outputs.arg(QCoreApplication::translate(
+                   "CliHelp", "nothing: the merge writes no description of\n"
+                              "                      its own unless one of these is given")) +
                common;
     case CliCommand::None:
         break;
     }
-    return QStringLiteral(
+    //: Keep the options, the words in capitals (FILE, PATH) and the
+    //: columns: descriptions start at the 23rd column, lines end by the 80th.
+    return QCoreApplication::translate(
+        "CliHelp",
         "Usage: velumarc-cli COMMAND [options] ...\n"
         "\n"
         "Splits and merges PDF files from a shell, with the rules of the Velumarc wizard.\n"

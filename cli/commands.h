@@ -30,9 +30,10 @@ struct Shell {
     ShellPasswordPrompt& prompt;
 
     // Why the file at path was not opened: the password prompt's reason,
-    // else the inspection's refusal, else fallback. Reports it and returns it.
-    QString reportNotOpened(const QString& path, const QString& fallback,
-                            const InspectionRefusal& refusal = {});
+    // else the inspection's refusal, else that it cannot be opened.
+    QString notOpenedReason(const QString& path, const InspectionRefusal& refusal) const;
+    // Reports why the file was not opened, and returns the reason.
+    QString reportNotOpened(const QString& path, const InspectionRefusal& refusal = {});
 };
 
 // The commands; each returns the exit status.

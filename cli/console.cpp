@@ -3,6 +3,7 @@
 #include "cli/interrupt.h"
 #include "common/descriptorwrite.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -82,7 +83,7 @@ std::optional<QByteArray> readPasswordBytes(int fd, PasswordLines which, QString
     char buffer[4096];
     for (;;) {
         if (!waitReadable(fd)) {
-            reason = QStringLiteral("stopped while waiting for it");
+            reason = QCoreApplication::translate("CliPassword", "stopped while waiting for it");
             return std::nullopt;
         }
         const std::size_t wanted = std::min<std::size_t>(sizeof buffer, room + 1 - bytes.size());
@@ -102,8 +103,9 @@ std::optional<QByteArray> readPasswordBytes(int fd, PasswordLines which, QString
         if (bytes.size() - (bytes.lastIndexOf('\n') + 1) > PasswordLineRoom)
             return bytes;
         if (bytes.size() > room) {
-            reason = QStringLiteral("it holds more than %1 bytes; a password file holds one "
-                                    "password a line, each of at most %2 bytes")
+            reason = QCoreApplication::translate(
+                         "CliPassword", "it holds more than %1 bytes; a password file holds one "
+                                        "password a line, each of at most %2 bytes")
                          .arg(PasswordFileRoom)
                          .arg(MaxUserPasswordBytes);
             return std::nullopt;
@@ -127,23 +129,30 @@ std::optional<QStringList> passwordLinesOf(const QByteArray& bytes, PasswordLine
         QByteArray line = lines[i];
         if (line.endsWith('\r'))
             line.chop(1);
-        const QString where = which == PasswordLines::First ? QStringLiteral("its first line")
-                                                            : QStringLiteral("line %1").arg(i + 1);
+        const QString where =
+            which == PasswordLines::First
+                ? QCoreApplication::translate("CliPassword", "its first line")
+                : QCoreApplication::translate("CliPassword", "line %1").arg(i + 1);
         if (line.size() > MaxUserPasswordBytes) {
-            reason = QStringLiteral("%1 is longer than %2 bytes, the longest password a PDF "
-                                    "file takes")
+            reason = QCoreApplication::translate(
+                         "CliPassword", "%1 is longer than %2 bytes, the longest password a PDF "
+                                        "file takes")
                          .arg(where)
                          .arg(MaxUserPasswordBytes);
             return std::nullopt;
         }
         if (line.contains('\0')) {
-            reason = QStringLiteral("%1 holds a zero byte, which no password can carry").arg(where);
+            reason = QCoreApplication::translate(
+                         "CliPassword", "%1 holds a zero byte, which no password can carry")
+                         .arg(where);
             return std::nullopt;
         }
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString password = utf8.decode(line);
         if (utf8.hasError()) {
-            reason = QStringLiteral("%1 is not UTF-8 text; passwords are read as UTF-8").arg(where);
+            reason = QCoreApplication::translate(
+                         "CliPassword", "%1 is not UTF-8 text; passwords are read as UTF-8")
+                         .arg(where);
             return std::nullopt;
         }
         passwords << password;
@@ -225,7 +234,8 @@ void Console::usageError(const QString& reason, const QString& command)
 {
     const QString help = command.isEmpty() ? QStringLiteral("velumarc-cli --help")
                                            : QStringLiteral("velumarc-cli %1 --help").arg(command);
-    failure(command, QStringLiteral("%1 (see %2)").arg(oneLine(reason), help));
+    failure(command,
+            QCoreApplication::translate("CliConsole", "%1 (see %2)").arg(oneLine(reason), help));
 }
 
 void Console::note(const QString& text)
@@ -334,8 +344,12 @@ std::optional<QString> Console::askHidden(const QString& prompt)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString typed = utf8.decode(bytes);
     if (utf8.hasError() || bytes.contains('\0')) {
-        writeError("velumarc-cli: what was typed is not UTF-8 text, or holds a zero byte, and "
-                   "cannot be taken as a password\n");
+        writeError("velumarc-cli: " +
+                   QCoreApplication::translate("CliPassword",
+                                               "what was typed is not UTF-8 text, or holds a zero "
+                                               "byte, and cannot be taken as a password")
+                       .toUtf8() +
+                   '\n');
         return std::nullopt;
     }
     return typed;

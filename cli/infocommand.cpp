@@ -2,13 +2,17 @@
 #include "cli/console.h"
 #include "cli/interrupt.h"
 #include "cli/shellservices.h"
+#include "common/translations.h"
 #include "common/workfolder.h"
 #include "inspect/pdfinspection.h"
 #include "inspect/sizetext.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace
 {
@@ -18,7 +22,6 @@ struct FileFacts {
     QString path;
     int pages = -1; // -1: unknown
     qint64 bytes = -1;
-    QString sizeText;
     enum class Protection { None, OwnerOnly, UserPassword } protection = Protection::None;
     QStringList description; // Title, Author, Subject, Keywords
     bool repaired = false;   // read through the page engine's repaired copy
@@ -43,9 +46,9 @@ QString protectionText(FileFacts::Protection protection)
     case FileFacts::Protection::None:
         return QStringLiteral("none");
     case FileFacts::Protection::OwnerOnly:
-        return QStringLiteral("encrypted, opens without a password");
+        return QCoreApplication::translate("CliInfo", "encrypted, opens without a password");
     case FileFacts::Protection::UserPassword:
-        return QStringLiteral("protected by a user password");
+        return QCoreApplication::translate("CliInfo", "protected by a user password");
     }
     return {};
 }
@@ -56,21 +59,21 @@ const QStringList DescriptionKeys = {QStringLiteral("Title"), QStringLiteral("Au
 // Opens path as the merge list does (a protected file in place with its
 // password, a damaged one through the engine's repaired copy) and reads
 // its facts; nothing when it did not open: the console was told why, and
-// so is failure.
+// failure is the reason in English, for the JSON.
 std::optional<FileFacts> readFacts(const QString& path, Shell& shell, QString& failure)
 {
     shell.messages.take();
     PdfInspection inspection(path, nullptr, InspectionPurpose::MergeItem);
     if (inspection.open() != PdfInspection::Opened) {
-        failure = shell.reportNotOpened(path, QStringLiteral("the file cannot be opened"),
-                                        inspection.refusal());
+        shell.reportNotOpened(path, inspection.refusal());
+        const Translations::EnglishScope english;
+        failure = shell.notOpenedReason(path, inspection.refusal());
         return std::nullopt;
     }
     FileFacts facts;
     facts.path = path;
     try {
         facts.bytes = qint64(inspection.fileSize());
-        facts.sizeText = MakeFileSizeText(quint64(facts.bytes)).text;
     } catch (const std::exception&) {
     }
     try {
@@ -93,37 +96,61 @@ std::optional<FileFacts> readFacts(const QString& path, Shell& shell, QString& f
 
 QString unknownOr(qint64 value, const QString& text)
 {
-    return value < 0 ? QStringLiteral("unknown") : text;
+    return value < 0 ? QCoreApplication::translate("CliInfo", "unknown") : text;
 }
 
+QString sizeText(const FileFacts& facts)
+{
+    return facts.bytes < 0 ? QString() : MakeFileSizeText(quint64(facts.bytes)).text;
+}
+
+// The facts for people: a label and its value a line, the values lined up.
 QString asText(const FileFacts& facts)
 {
-    const auto line = [](const QString& key, const QString& value) {
-        return QStringLiteral("%1:").arg(key).leftJustified(12) + Console::printable(value) + u'\n';
+    const QStringList labels = {QCoreApplication::translate("CliInfo", "File"),
+                                QCoreApplication::translate("CliInfo", "Pages"),
+                                QCoreApplication::translate("CliInfo", "Size"),
+                                QCoreApplication::translate("CliInfo", "Encryption"),
+                                QCoreApplication::translate("CliInfo", "Title"),
+                                QCoreApplication::translate("CliInfo", "Author"),
+                                QCoreApplication::translate("CliInfo", "Subject"),
+                                QCoreApplication::translate("CliInfo", "Keywords"),
+                                QCoreApplication::translate("CliInfo", "Repaired")};
+    qsizetype width = 12;
+    for (const QString& label : labels)
+        width = std::max(width, label.size() + 2);
+    qsizetype next = 0;
+    const auto line = [&](const QString& value) {
+        return QCoreApplication::translate("CliInfo", "%1:")
+                   .arg(labels[next++])
+                   .leftJustified(width) +
+               Console::printable(value) + u'\n';
     };
-    QString text = line(QStringLiteral("File"), facts.path);
-    text += line(QStringLiteral("Pages"), unknownOr(facts.pages, QString::number(facts.pages)));
-    text += line(QStringLiteral("Size"),
-                 unknownOr(facts.bytes,
-                           QStringLiteral("%1 (%2 bytes)").arg(facts.sizeText).arg(facts.bytes)));
-    text += line(QStringLiteral("Encryption"), protectionText(facts.protection));
+    QString text = line(facts.path);
+    text += line(unknownOr(facts.pages, QString::number(facts.pages)));
+    text += line(unknownOr(facts.bytes, QCoreApplication::translate("CliInfo", "%1 (%2 bytes)")
+                                            .arg(sizeText(facts))
+                                            .arg(facts.bytes)));
+    text += line(protectionText(facts.protection));
     for (int i = 0; i < DescriptionKeys.size(); ++i)
-        text += line(DescriptionKeys[i], facts.description[i]);
-    text += line(QStringLiteral("Repaired"),
-                 facts.repaired ? QStringLiteral("yes: the file is damaged, and was read "
+        text += line(facts.description[i]);
+    text += line(facts.repaired ? QCoreApplication::translate(
+                                      "CliInfo", "yes: the file is damaged, and was read "
                                                  "through the copy the page engine repaired")
-                                : QStringLiteral("no"));
+                                : QCoreApplication::translate("CliInfo", "no"));
     return text;
 }
 
+// The facts for machines: the same keys and words whatever the desktop's language.
 QJsonObject asJson(const FileFacts& facts)
 {
+    const Translations::EnglishScope english;
     QJsonObject object;
     object[QStringLiteral("file")] = facts.path;
     object[QStringLiteral("pages")] = facts.pages < 0 ? QJsonValue() : QJsonValue(facts.pages);
     object[QStringLiteral("bytes")] =
         facts.bytes < 0 ? QJsonValue() : QJsonValue(double(facts.bytes));
-    object[QStringLiteral("size")] = facts.sizeText;
+    object[QStringLiteral("size")] = sizeText(facts);
     object[QStringLiteral("encryption")] = protectionWord(facts.protection);
     for (int i = 0; i < DescriptionKeys.size(); ++i)
         object[DescriptionKeys[i].toLower()] = facts.description[i];
@@ -142,8 +169,8 @@ int RunInfoCommand(const InfoRequest& request, Shell& shell)
         if (Interrupt::Requested())
             break;
         const QString path = AbsolutePath(given);
-        shell.console.status(QStringLiteral("Reading %1").arg(path));
-        shell.console.note(QStringLiteral("reading %1").arg(path));
+        shell.console.status(QCoreApplication::translate("CliInfo", "Reading %1").arg(path));
+        shell.console.note(QCoreApplication::translate("CliInfo", "reading %1").arg(path));
         QString failure;
         const std::optional<FileFacts> facts = readFacts(path, shell, failure);
         // Whatever the inspection copied is of no use once the facts are read.

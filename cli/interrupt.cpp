@@ -1,5 +1,6 @@
 #include "interrupt.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <atomic>
@@ -29,6 +30,11 @@ int g_error = -1;
 bool g_errorIsTerminal = false;
 bool g_quiet = false;
 char g_workFolder[PathRoom] = {};
+// The two lines the handler may say, worded in the user's language before
+// it is installed.
+constexpr std::size_t LineRoom = 1024;
+char g_stopping[LineRoom] = {};
+char g_stoppedAtOnce[LineRoom] = {};
 
 std::atomic<bool> g_restoreTerminal{false};
 int g_terminal = -1;
@@ -47,10 +53,10 @@ void say(const char* text)
 }
 
 // Appends text to buffer at length, keeping room for the ending zero.
-bool append(char* buffer, std::size_t& length, const char* text)
+bool append(char* buffer, std::size_t& length, const char* text, std::size_t room = PathRoom)
 {
     const std::size_t size = std::strlen(text);
-    if (length + size + 1 > PathRoom)
+    if (length + size + 1 > room)
         return false;
     std::memcpy(buffer + length, text, size);
     length += size;
@@ -124,8 +130,7 @@ void onSignal(int number)
             [[maybe_unused]] const ssize_t ignored = ::write(g_wake[1], "!", 1);
         }
         if (!g_quiet)
-            say("velumarc-cli: stopping after the step in progress (press Ctrl+C again to "
-                "stop at once)\n");
+            say(g_stopping);
         errno = saved;
         return;
     }
@@ -133,7 +138,7 @@ void onSignal(int number)
         ::tcsetattr(g_terminal, TCSANOW, &g_terminalSettings);
     removeOpenTemporaryFiles();
     removeWorkFolder();
-    say("velumarc-cli: stopped at once; the unfinished output was removed\n");
+    say(g_stoppedAtOnce);
     ::_exit(128 + (g_signal ? int(g_signal) : number));
 }
 
@@ -145,6 +150,24 @@ void Interrupt::Install(const QString& workFolder, int errorDescriptor, bool err
     g_error = errorDescriptor;
     g_errorIsTerminal = errorIsTerminal;
     g_quiet = quiet;
+    const auto word = [](char* line, const char* english, const QString& translated) {
+        std::size_t length = 0;
+        line[0] = '\0';
+        const QByteArray text = QByteArrayLiteral("velumarc-cli: ") + translated.toUtf8() + '\n';
+        if (!append(line, length, text.constData(), LineRoom)) {
+            length = 0;
+            append(line, length, "velumarc-cli: ", LineRoom);
+            append(line, length, english, LineRoom);
+            append(line, length, "\n", LineRoom);
+        }
+    };
+    const char* const stopping = QT_TRANSLATE_NOOP(
+        "CliInterrupt", "stopping after the step in progress (press Ctrl+C again to stop at once)");
+    const char* const stoppedAtOnce =
+        QT_TRANSLATE_NOOP("CliInterrupt", "stopped at once; the unfinished output was removed");
+    word(g_stopping, stopping, QCoreApplication::translate("CliInterrupt", stopping));
+    word(g_stoppedAtOnce, stoppedAtOnce,
+         QCoreApplication::translate("CliInterrupt", stoppedAtOnce));
     const QByteArray folder = QFile::encodeName(workFolder);
     std::size_t length = 0;
     g_workFolder[0] = '\0';

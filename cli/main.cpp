@@ -4,7 +4,9 @@
 #include "cli/interrupt.h"
 #include "cli/shellservices.h"
 #include "common/nativenames.h"
+#include "common/runtexts.h"
 #include "common/services.h"
+#include "common/translations.h"
 #include "common/workfolder.h"
 #include "inspect/pdflibrary.h"
 
@@ -50,8 +52,10 @@ int runCommand(const ParsedCommandLine& parsed, Console& console)
         if (!lines) {
             if (Interrupt::Requested())
                 return Interrupt::ExitStatus();
-            console.failure(PasswordFileSubject(passwordFile),
-                            QStringLiteral("the password file cannot be read: %1").arg(reason));
+            console.failure(
+                PasswordFileSubject(passwordFile),
+                QCoreApplication::translate("CliPassword", "the password file cannot be read: %1")
+                    .arg(reason));
             return ExitStatus::Usage;
         }
         passwords = *lines;
@@ -80,6 +84,7 @@ int runCommand(const ParsedCommandLine& parsed, Console& console)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    Translations::Load(application);
     // A reader that went away costs the listing, never the run.
     std::signal(SIGPIPE, SIG_IGN);
     Console console;
@@ -101,7 +106,8 @@ int main(int argc, char** argv)
     // line refuses is refused first: its words never repeat a value, which
     // may be a secret typed in the wrong place.)
     if (const std::optional<QByteArray> argument = undecodableArgument(argc, argv)) {
-        console.failure({}, QStringLiteral("%1: this argument is not UTF-8 text; as a name it "
+        console.failure({}, QCoreApplication::translate(
+                                "CliMain", "%1: this argument is not UTF-8 text; as a name it "
                                            "would change on its way through the program and "
                                            "name another file, or none (rename the file, for "
                                            "example with convmv)")
@@ -110,7 +116,8 @@ int main(int argc, char** argv)
     }
     if (const std::optional<QByteArray> folder = undecodableCurrentFolder();
         folder && UsesCurrentFolder(parsed)) {
-        console.failure({}, QStringLiteral("%1: the current folder's name is not UTF-8 text, so "
+        console.failure({}, QCoreApplication::translate(
+                                "CliMain", "%1: the current folder's name is not UTF-8 text, so "
                                            "names in it would change on their way through the "
                                            "program; give whole paths, or run from another "
                                            "folder")
@@ -128,7 +135,7 @@ int main(int argc, char** argv)
     try {
         workFolder = MakeOwnWorkFolder();
     } catch (const WorkFolderError& error) {
-        console.failure({}, error.message());
+        console.failure({}, WorkFolderFaultText(error.fault()));
         return ExitStatus::Failed;
     }
     WorkFolderLocation location{workFolder};

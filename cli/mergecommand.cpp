@@ -16,7 +16,9 @@
 #include "merge/mergesession.h"
 #include "merge/mergetexts.h"
 #include "merge/outputcheck.h"
+#include "split/splittexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +41,8 @@ public:
     // The exit status when the list cannot be built, else nothing.
     std::optional<int> build(const QList<MergeSource>& sources, MergeList& list)
     {
-        ShellRunContext adding(m_shell.console, QStringLiteral("Reading"), 0);
+        ShellRunContext adding(m_shell.console, QCoreApplication::translate("CliMerge", "Reading"),
+                               0);
         StopWhenFailed context(adding, m_failed);
         for (const MergeSource& source : sources) {
             if (context.stopRequested())
@@ -83,22 +86,23 @@ private:
             return std::nullopt;
         if (const auto seen = m_inspected.constFind(path); seen != m_inspected.constEnd())
             return *seen;
-        m_shell.console.status(
-            QStringLiteral("Reading file %1: %2").arg(m_inspected.size() + 1).arg(path));
-        m_shell.console.note(QStringLiteral("reading %1").arg(path));
+        m_shell.console.status(QCoreApplication::translate("CliMerge", "Reading file %1: %2")
+                                   .arg(m_inspected.size() + 1)
+                                   .arg(path));
+        m_shell.console.note(QCoreApplication::translate("CliMerge", "reading %1").arg(path));
         m_shell.messages.take();
         std::optional<MergeFileFacts> facts;
         InspectionRefusal refusal;
         try {
             facts = InspectMergeFile(path, nullptr, {}, &refusal);
         } catch (const std::exception& error) {
-            m_shell.console.failure(path, QString::fromUtf8(error.what()));
+            m_shell.console.failure(path, ExceptionText(error));
             m_failed = true;
             return std::nullopt;
         }
         if (!facts) {
             if (!Interrupt::Requested()) {
-                m_shell.reportNotOpened(path, QStringLiteral("the file cannot be opened"), refusal);
+                m_shell.reportNotOpened(path, refusal);
                 m_failed = true;
             }
             return std::nullopt;
@@ -115,10 +119,12 @@ private:
             return;
         const std::optional<PageSelection> selection = PageSelection::fromText(choice);
         if (!selection || selection->isList()) {
-            if (const QString refusal = PageSelection::checkListText(choice, item->pages());
+            if (const QString refusal =
+                    PageRangeText(PageSelection::checkListText(choice, item->pages()));
                 !refusal.isEmpty() || !selection) {
                 m_shell.console.failure(path,
-                                        QStringLiteral("%1 (pages \"%2\")").arg(refusal, choice));
+                                        QCoreApplication::translate("CliMerge", "%1 (pages \"%2\")")
+                                            .arg(refusal, choice));
                 m_failed = true;
                 m_usage = true;
                 return;
@@ -131,11 +137,12 @@ private:
     void addFolder(const QString& folder, MergeList& list, RunContext& context)
     {
         if (!QFileInfo(folder).isDir()) {
-            m_shell.console.failure(folder, QStringLiteral("no folder of that name to search"));
+            m_shell.console.failure(folder, QCoreApplication::translate(
+                                                "CliMerge", "no folder of that name to search"));
             m_failed = true;
             return;
         }
-        m_shell.console.note(QStringLiteral("searching %1").arg(folder));
+        m_shell.console.note(QCoreApplication::translate("CliMerge", "searching %1").arg(folder));
         // The search would pass over a name it cannot hold; say so instead.
         if (const std::optional<QByteArray> lost =
                 FirstUndecodablePdfName(QFile::encodeName(folder))) {
@@ -170,8 +177,9 @@ bool outputMayBeWritten(const QString& path, bool overwrite, Console& console,
         return false;
     }
     if (!overwrite) {
-        console.failure(path, QStringLiteral("the output exists already; nothing was written "
-                                             "(give --overwrite to replace it)"));
+        console.failure(path, QCoreApplication::translate(
+                                  "CliMerge", "the output exists already; nothing was written "
+                                              "(give --overwrite to replace it)"));
         return false;
     }
     return true;
@@ -198,9 +206,10 @@ int reportRefusal(const MergeSession::Refusal& refusal, const MergeOutputForm& f
         return ExitStatus::Failed;
     case MergeSession::Refusal::Kind::SelectsNoPage:
         for (const QString& path : refusal.paths)
-            console.failure(path, QStringLiteral("the pages chosen take none of the file's pages "
-                                                 "(for example, the even pages of a one-page "
-                                                 "file)"));
+            console.failure(path, QCoreApplication::translate(
+                                      "CliMerge", "the pages chosen take none of the file's pages "
+                                                  "(for example, the even pages of a one-page "
+                                                  "file)"));
         return ExitStatus::Usage;
     }
     return ExitStatus::Failed;
@@ -250,10 +259,11 @@ int RunMergeCommand(const MergeRequest& request, Shell& shell)
         return ExitStatus::Failed;
     plan.job.agreedReplacement = agreed;
 
-    ShellRunContext run(console, QStringLiteral("Merging"), 0);
+    ShellRunContext run(console, QCoreApplication::translate("CliMerge", "Merging"), 0);
     // A stopped merge writes nothing: the files not yet read would be missing from it.
     run.observedEngine().setStopsJobsOnStop(true);
-    console.status(QStringLiteral("Merging %1 files").arg(plan.job.items.size()));
+    console.status(QCoreApplication::translate("CliMerge", "Merging %n files", nullptr,
+                                               int(plan.job.items.size())));
     const MergeOutcome outcome = MergeSession::run(plan, run);
     console.clearProgress();
 
@@ -261,7 +271,8 @@ int RunMergeCommand(const MergeRequest& request, Shell& shell)
         console.result(outcome.outputPath);
     if (Interrupt::Requested()) {
         if (!outcome.completed())
-            console.notice(QStringLiteral("stopped: %1 was not written").arg(plan.job.outputPath));
+            console.notice(QCoreApplication::translate("CliMerge", "stopped: %1 was not written")
+                               .arg(plan.job.outputPath));
         return Interrupt::ExitStatus();
     }
     if (outcome.completed())

@@ -5,18 +5,24 @@
 #include "common/outputplace.h"
 #include "common/texts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <unistd.h>
 
-QString Shell::reportNotOpened(const QString& path, const QString& fallback,
-                               const InspectionRefusal& refusal)
+QString Shell::notOpenedReason(const QString& path, const InspectionRefusal& refusal) const
+{
+    if (QString reason = prompt.refusal(path); !reason.isEmpty())
+        return reason;
+    return refusal ? InspectionRefusalText(refusal)
+                   : QCoreApplication::translate("CliShell", "the file cannot be opened");
+}
+
+QString Shell::reportNotOpened(const QString& path, const InspectionRefusal& refusal)
 {
     // What the core showed as the window would is the same news, worded for a window.
     messages.take();
-    QString reason = prompt.refusal(path);
-    if (reason.isEmpty())
-        reason = refusal ? InspectionRefusalText(refusal) : fallback;
+    const QString reason = notOpenedReason(path, refusal);
     console.failure(path, reason);
     return reason;
 }
@@ -25,17 +31,20 @@ std::optional<QString> ReadOutputPassword(const QString& path, Console& console,
                                           const QString& command)
 {
     if (path == QLatin1String("-") && ::isatty(STDIN_FILENO) == 1) {
-        const std::optional<QString> first =
-            console.askHidden(QStringLiteral("New password for the output: "));
+        const std::optional<QString> first = console.askHidden(
+            QCoreApplication::translate("CliPassword", "New password for the output: "));
         const std::optional<QString> again =
-            first ? console.askHidden(QStringLiteral("The new password once more: "))
+            first ? console.askHidden(
+                        QCoreApplication::translate("CliPassword", "The new password once more: "))
                   : std::nullopt;
         if (!first || !again) {
-            console.failure(command, QStringLiteral("no password was typed for the output"));
+            console.failure(command, QCoreApplication::translate(
+                                         "CliPassword", "no password was typed for the output"));
             return std::nullopt;
         }
         if (*first != *again) {
-            console.failure(command, QStringLiteral("the two passwords typed differ"));
+            console.failure(command, QCoreApplication::translate("CliPassword",
+                                                                 "the two passwords typed differ"));
             return std::nullopt;
         }
         return first;
@@ -45,8 +54,10 @@ std::optional<QString> ReadOutputPassword(const QString& path, Console& console,
     if (!lines) {
         if (Interrupt::Requested())
             return std::nullopt;
-        console.failure(PasswordFileSubject(path),
-                        QStringLiteral("the password file cannot be read: %1").arg(reason));
+        console.failure(
+            PasswordFileSubject(path),
+            QCoreApplication::translate("CliPassword", "the password file cannot be read: %1")
+                .arg(reason));
         return std::nullopt;
     }
     return lines->value(0);
@@ -64,7 +75,8 @@ QString OutputRefusalSubject(const OutputSettingsRefusal& refusal, const QString
 
 QString PasswordFileSubject(const QString& path)
 {
-    return path == QLatin1String("-") ? QStringLiteral("standard input") : path;
+    return path == QLatin1String("-") ? QCoreApplication::translate("CliPassword", "standard input")
+                                      : path;
 }
 
 QString AbsolutePath(const QString& path)

@@ -4,6 +4,7 @@
 #include "cli/interrupt.h"
 #include "inspect/passwordcheck.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace
@@ -59,27 +60,23 @@ std::optional<PasswordAnswer> ShellPasswordPrompt::ask(const QString& path, QObj
 {
     m_refusals.remove(path);
     if (std::optional<PasswordAnswer> known = tryKnown(path)) {
-        m_console.note(QStringLiteral("%1: opened with a password given before").arg(path));
+        m_console.note(
+            QCoreApplication::translate("CliPassword", "%1: opened with a password given before")
+                .arg(path));
         return known;
     }
     if (Interrupt::Requested()) {
-        m_refusals[path] = QStringLiteral("stopped while trying its passwords");
+        m_refusals[path] = Refusal::StoppedTrying;
         return std::nullopt;
     }
-    const QString given =
-        m_passwordFile.isEmpty()
-            ? QString()
-            : QStringLiteral("none of the passwords in %1 opens it").arg(m_passwordFile);
     if (!m_console.canAsk()) {
-        m_refusals[path] =
-            given.isEmpty() ? QStringLiteral("the file needs a password; give it with "
-                                             "--input-password-file PATH (no terminal to ask on)")
-                            : given;
+        m_refusals[path] = m_passwordFile.isEmpty() ? Refusal::NoTerminal : Refusal::NoneInFile;
         return std::nullopt;
     }
     for (int attempt = 0; attempt < TerminalAttempts; ++attempt) {
         const std::optional<QString> typed =
-            m_console.askHidden(QStringLiteral("Password for %1: ").arg(Console::printable(path)));
+            m_console.askHidden(QCoreApplication::translate("CliPassword", "Password for %1: ")
+                                    .arg(Console::printable(path)));
         if (!typed || typed->isEmpty())
             break;
         const PasswordVerdict verdict = JudgePassword(path, *typed);
@@ -87,15 +84,38 @@ std::optional<PasswordAnswer> ShellPasswordPrompt::ask(const QString& path, QObj
             m_typed << *typed;
             return PasswordAnswer{*typed, verdict.unlockedCopy};
         }
-        m_console.notice(verdict.kind == PasswordVerdict::Wrong
-                             ? QStringLiteral("that password does not open the file")
-                             : QStringLiteral("the password could not be tried on the file"));
+        m_console.notice(
+            verdict.kind == PasswordVerdict::Wrong
+                ? QCoreApplication::translate("CliPassword", "that password does not open the file")
+                : QCoreApplication::translate("CliPassword",
+                                              "the password could not be tried on the file"));
     }
-    m_refusals[path] = Interrupt::Requested()
-                           ? QStringLiteral("stopped while asking for its password")
-                           : QStringLiteral("the file needs a password; none was given that "
-                                            "opens it");
+    m_refusals[path] = Interrupt::Requested() ? Refusal::StoppedAsking : Refusal::NoneOpens;
     return std::nullopt;
+}
+
+QString ShellPasswordPrompt::refusal(const QString& path) const
+{
+    switch (m_refusals.value(path, Refusal::None)) {
+    case Refusal::None:
+        break;
+    case Refusal::StoppedTrying:
+        return QCoreApplication::translate("CliPassword", "stopped while trying its passwords");
+    case Refusal::NoneInFile:
+        return QCoreApplication::translate("CliPassword", "none of the passwords in %1 opens it")
+            .arg(m_passwordFile);
+    case Refusal::NoTerminal:
+        return QCoreApplication::translate("CliPassword",
+                                           "the file needs a password; give it with "
+                                           "--input-password-file PATH (no terminal to ask on)");
+    case Refusal::StoppedAsking:
+        return QCoreApplication::translate("CliPassword", "stopped while asking for its password");
+    case Refusal::NoneOpens:
+        return QCoreApplication::translate("CliPassword",
+                                           "the file needs a password; none was given that "
+                                           "opens it");
+    }
+    return {};
 }
 
 EngineReport ObservedEngineRunner::run(const PageJob& job)
@@ -151,16 +171,18 @@ void ShellRunContext::showJob(const PageJob& job)
         m_file = shownOutput(job);
         if (const qsizetype index = m_planned.indexOf(m_file); index >= 0)
             m_lastWritten = index;
-        m_console.note(QStringLiteral("writing %1").arg(m_file));
+        m_console.note(QCoreApplication::translate("CliRun", "writing %1").arg(m_file));
     } else if (job.inputs.size() == 1 && m_lastWritten + 1 < m_planned.size()) {
         // The pages of the next output.
         m_file = m_planned[m_lastWritten + 1];
     } else if (job.inputs.size() > 1) {
         m_file.clear();
-        m_console.note(QStringLiteral("joining %1 files").arg(job.inputs.size()));
+        m_console.note(QCoreApplication::translate("CliRun", "joining %n files", nullptr,
+                                                   int(job.inputs.size())));
         if (m_total <= 0)
-            m_console.status(
-                QStringLiteral("%1: joining %2 files").arg(m_caption).arg(job.inputs.size()));
+            m_console.status(QCoreApplication::translate("CliRun", "%1: joining %n files", nullptr,
+                                                         int(job.inputs.size()))
+                                 .arg(m_caption));
         return;
     }
     redraw(true);
@@ -170,7 +192,9 @@ void ShellRunContext::redraw(bool force)
 {
     const QString file = m_file.isEmpty() ? QString() : QFileInfo(m_file).fileName();
     if (m_total > 0)
-        m_console.progress(m_caption, m_position, m_total, QStringLiteral("pages"), file, force);
+        m_console.progress(m_caption, m_position, m_total,
+                           QCoreApplication::translate("CliRun", "pages"), file, force);
     else if (!file.isEmpty())
-        m_console.status(QStringLiteral("%1: writing %2").arg(m_caption, file));
+        m_console.status(
+            QCoreApplication::translate("CliRun", "%1: writing %2").arg(m_caption, file));
 }

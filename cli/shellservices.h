@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/messages.h"
+#include "inspect/inspecttexts.h"
 #include "common/services.h"
 #include "engine/enginerunner.h"
 #include "engine/runcontext.h"
@@ -20,7 +21,7 @@ class Console;
 // file or the terminal, and a run reads Ctrl+C as Stop.
 
 // Keeps every message the core shows; a question is answered No.
-class KeptMessages : public MessagePresenter
+class KeptMessages : public WordingPresenter
 {
 public:
     MessageResult present(QObject* owner, const QString& text, MessageKind kind,
@@ -44,18 +45,21 @@ public:
 
     std::optional<PasswordAnswer> ask(const QString& path, QObject* owner) override;
 
-    // Why no password opened the file at path; empty when it was not asked
-    // for, or one did.
-    QString refusal(const QString& path) const { return m_refusals.value(path); }
+    // Why no password opened the file at path, worded when asked (so in
+    // English inside an English scope); empty when it was not asked for, or
+    // one did.
+    QString refusal(const QString& path) const;
 
 private:
+    enum class Refusal { None, StoppedTrying, NoneInFile, NoTerminal, StoppedAsking, NoneOpens };
+
     std::optional<PasswordAnswer> tryKnown(const QString& path);
 
     Console& m_console;
     QStringList m_passwords;
     QString m_passwordFile;
     QStringList m_typed;
-    QHash<QString, QString> m_refusals;
+    QHash<QString, Refusal> m_refusals;
 };
 
 // Hands the run's jobs on to the page engine and shows which output is

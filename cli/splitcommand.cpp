@@ -14,6 +14,7 @@
 #include "split/splitstrategy.h"
 #include "split/splittexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -58,12 +59,13 @@ bool openSource(const QString& path, Shell& shell, PdfFileInfo& file)
     case SplitSourceResult::Opened:
         return true;
     case SplitSourceResult::MessageShown:
-        shell.reportNotOpened(path, QStringLiteral("the file cannot be opened"), refusal);
+        shell.reportNotOpened(path, refusal);
         return false;
     case SplitSourceResult::NoUnprotectedCopy:
-        shell.console.failure(path, QStringLiteral("the file carries encryption, and no "
-                                                   "unprotected copy of it could be made to "
-                                                   "split"));
+        shell.console.failure(
+            path, QCoreApplication::translate("CliSplit", "the file carries encryption, and no "
+                                                          "unprotected copy of it could be made to "
+                                                          "split"));
         return false;
     }
     return false;
@@ -86,22 +88,28 @@ bool outputsMayBeWritten(SplitSession::Plan& plan, bool overwrite, Console& cons
                 SplitSession::agreeToReplace(plan, output);
         }
     }
-    const auto others = [](qsizetype count, const QString& what) {
-        return count > 1 ? QStringLiteral(" (and %1 more %2)").arg(count - 1).arg(what) : QString();
+    // " (and 2 more such)": nothing when first is the only one.
+    const auto others = [](const char* text, qsizetype count) {
+        return count > 1 ? QCoreApplication::translate("CliSplit", text, nullptr, int(count - 1))
+                         : QString();
     };
     if (!refused.isEmpty()) {
         const SplitSession::StandingOutput& first = refused.first();
-        console.failure(first.path,
-                        ReplaceRefusalText(first.refusal, QFileInfo(first.path).fileName()) +
-                            others(refused.size(), QStringLiteral("such")));
+        console.failure(
+            first.path,
+            ReplaceRefusalText(first.refusal, QFileInfo(first.path).fileName()) +
+                others(QT_TRANSLATE_N_NOOP("CliSplit", " (and %n more such)"), refused.size()));
         return false;
     }
     if (!existing.isEmpty() && !overwrite) {
-        console.failure(existing.first(),
-                        QStringLiteral("an output of this split exists already%1; nothing was "
-                                       "written (give --overwrite to replace)")
-                            .arg(others(existing.size(), QStringLiteral("outputs this split may "
-                                                                        "write"))));
+        console.failure(
+            existing.first(),
+            QCoreApplication::translate("CliSplit",
+                                        "an output of this split exists already%1; nothing was "
+                                        "written (give --overwrite to replace)")
+                .arg(others(QT_TRANSLATE_N_NOOP("CliSplit", " (and %n more outputs this "
+                                                            "split may write)"),
+                            existing.size())));
         return false;
     }
     return true;
@@ -142,9 +150,11 @@ int report(const SplitSession::Plan& plan, const SplitResult& result, const Shel
         console.result(path);
     for (const QString& path : result.missingFiles) {
         const QString reason = result.missingReasons.value(path);
-        console.failure(path, reason.isEmpty()
-                                  ? QStringLiteral("not written: the page engine wrote nothing")
-                                  : QStringLiteral("not written: %1").arg(reason));
+        console.failure(
+            path, reason.isEmpty()
+                      ? QCoreApplication::translate("CliSplit",
+                                                    "not written: the page engine wrote nothing")
+                      : QCoreApplication::translate("CliSplit", "not written: %1").arg(reason));
         failed = true;
     }
     for (const RunNotice& notice : run.notices()) {
@@ -152,7 +162,8 @@ int report(const SplitSession::Plan& plan, const SplitResult& result, const Shel
         failed = true;
     }
     for (const QString& path : run.notReplaced()) {
-        console.failure(path, QStringLiteral("appeared during the split and was not replaced"));
+        console.failure(path, QCoreApplication::translate(
+                                  "CliSplit", "appeared during the split and was not replaced"));
         failed = true;
     }
     switch (result.failure) {
@@ -164,13 +175,17 @@ int report(const SplitSession::Plan& plan, const SplitResult& result, const Shel
     case SplitResult::Failure::CannotGoOn:
         console.failure(job.chosenPath, SplitCannotGoOn(result.failureReason));
         break;
+    case SplitResult::Failure::WorkFolderUnusable:
+        console.failure(job.chosenPath, SplitCannotGoOn(WorkFolderFaultText(result.workFolder)));
+        break;
     }
     if (Interrupt::Requested()) {
-        console.notice(
-            QStringLiteral("stopped: %1 output(s) written").arg(result.outputFiles.size()));
+        console.notice(QCoreApplication::translate("CliSplit", "stopped: %n output(s) written",
+                                                   nullptr, int(result.outputFiles.size())));
         return Interrupt::ExitStatus();
     }
-    console.note(QStringLiteral("%1 output(s) written").arg(result.outputFiles.size()));
+    console.note(QCoreApplication::translate("CliSplit", "%n output(s) written", nullptr,
+                                             int(result.outputFiles.size())));
     return failed ? ExitStatus::Failed : ExitStatus::Done;
 }
 
@@ -188,8 +203,8 @@ int RunSplitCommand(const SplitRequest& request, Shell& shell)
             return Interrupt::Requested() ? Interrupt::ExitStatus() : ExitStatus::Usage;
     }
 
-    console.status(QStringLiteral("Reading %1").arg(source));
-    console.note(QStringLiteral("reading %1").arg(source));
+    console.status(QCoreApplication::translate("CliSplit", "Reading %1").arg(source));
+    console.note(QCoreApplication::translate("CliSplit", "reading %1").arg(source));
     PdfFileInfo file;
     const bool opened = openSource(source, shell, file);
     console.clearProgress();
@@ -202,7 +217,7 @@ int RunSplitCommand(const SplitRequest& request, Shell& shell)
         return ExitStatus::Failed;
     }
     console.note(
-        QStringLiteral("%1: %2 pages, %3")
+        QCoreApplication::translate("CliSplit", "%1: %2 pages, %3")
             .arg(source, file.pageCount ? QString::number(*file.pageCount) : QString(),
                  file.sizeBytes ? MakeFileSizeText(quint64(*file.sizeBytes)).text : QString()));
 
@@ -236,7 +251,8 @@ int RunSplitCommand(const SplitRequest& request, Shell& shell)
         return ExitStatus::Failed;
     }
 
-    ShellRunContext run(console, QStringLiteral("Splitting"), SplitSession::progressTotal(plan));
+    ShellRunContext run(console, QCoreApplication::translate("CliSplit", "Splitting"),
+                        SplitSession::progressTotal(plan));
     run.setPlannedOutputs(PossibleOutputPaths(plan.job));
     run.setProgress(0);
     const SplitResult result = SplitSession::run(plan, run);

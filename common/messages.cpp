@@ -14,3 +14,12 @@ MessageResult ShowMessage(QObject* owner, const QString& text, MessageKind kind,
         return IsQuestion(kind) ? MessageResult::No : MessageResult::Ok;
     });
 }
+
+MessageResult ShowMessage(QObject* owner, const InspectionNotice& notice)
+{
+    return OnApplicationThread([&] {
+        if (MessagePresenter* presenter = Current<MessagePresenter>())
+            return presenter->tell(owner, notice);
+        return MessageResult::Ok;
+    });
+}

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QObject;
+struct InspectionNotice;
 
 // The four kinds of message the program shows. Every message carries the
 // product title as caption.
@@ -40,6 +41,9 @@ public:
     virtual ~MessagePresenter() = default;
     virtual MessageResult present(QObject* owner, const QString& text, MessageKind kind,
                                   MessageFormat format) = 0;
+    // A notice the core tells by kind, which the presenter words
+    // (WordingPresenter, inspect/inspecttexts.h).
+    virtual MessageResult tell(QObject* owner, const InspectionNotice& notice) = 0;
 };
 
 // Shows a message modally through the installed presenter and returns the
@@ -48,6 +52,10 @@ public:
 MessageResult ShowMessage(QObject* owner, const QString& text,
                           MessageKind kind = MessageKind::Notice,
                           MessageFormat format = MessageFormat::Plain);
+
+// Tells a notice of the core through the installed presenter, as ShowMessage
+// shows a text.
+MessageResult ShowMessage(QObject* owner, const InspectionNotice& notice);
 
 inline bool AskYes(QObject* owner, const QString& question)
 {

@@ -154,13 +154,6 @@ bool LostInDecoding(const QString& path)
            !QFileInfo(path).isSymLink();
 }
 
-QString UndecodableNameReason()
-{
-    return QStringLiteral("the name is not UTF-8 text, and it would change on its way through "
-                          "the program, naming another file; rename it (for example with "
-                          "convmv) and try again");
-}
-
 std::optional<QByteArray> FirstUndecodablePdfName(const QByteArray& folder)
 {
     return UndecodableSearch().search(folder);

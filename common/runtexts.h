@@ -1,10 +1,13 @@
 #pragma once
 
+#include "common/workfolder.h"
 #include "engine/runcontext.h"
 
 #include "common/lazytext.h"
 
 #include <QString>
+
+#include <exception>
 
 // The words of the questions and notices of a run, as the wizard shows them
 // (the shell reuses them where it reports the same thing).
@@ -30,3 +33,13 @@ QString SplitCannotGoOn(const QString& reason);
 
 // A run's notice as the wizard words it.
 QString RunNoticeText(const RunNotice& notice);
+
+// Why the work folder cannot be used, naming the folder.
+QString WorkFolderFaultText(const WorkFolderFault& fault);
+
+// What went wrong, from an exception that reached a page or a command: the
+// work folder's fault worded, else the exception's own text.
+QString ExceptionText(const std::exception& error);
+
+// Why a file whose name is not UTF-8 text is not taken under that name.
+QString UndecodableNameReason();

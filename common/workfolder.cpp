@@ -31,23 +31,19 @@ QString withSeparator(QString path)
     return path;
 }
 
-// Makes path the user's private folder, or says in a sentence why it cannot be.
+// Makes path the user's private folder, or says why it cannot be.
 void ensurePrivateFolder(const QString& path)
 {
+    using Kind = WorkFolderFault::Kind;
     switch (EnsurePrivateFolder(path)) {
     case PrivateFolderFault::None:
         return;
     case PrivateFolderFault::CannotCreate:
-        throw WorkFolderError(
-            QStringLiteral("The temporary folder %1 cannot be created.").arg(path));
+        throw WorkFolderError({Kind::CannotCreate, path});
     case PrivateFolderFault::NotOurs:
-        throw WorkFolderError(
-            QStringLiteral("The temporary folder %1 cannot be used safely: it is not a private "
-                           "folder of the current user. Please remove it and try again.")
-                .arg(path));
+        throw WorkFolderError({Kind::NotPrivate, path});
     case PrivateFolderFault::CannotClose:
-        throw WorkFolderError(
-            QStringLiteral("The temporary folder %1 cannot be made private.").arg(path));
+        throw WorkFolderError({Kind::CannotMakePrivate, path});
     }
 }
 
@@ -68,7 +64,8 @@ void deletePdfFilesIn(const QString& folder)
 
 } // namespace
 
-WorkFolderError::WorkFolderError(const QString& message) : std::runtime_error(message.toStdString())
+WorkFolderError::WorkFolderError(WorkFolderFault fault)
+    : std::runtime_error("the work folder cannot be used"), m_fault(std::move(fault))
 {
 }
 
@@ -135,7 +132,7 @@ QString MakeOwnWorkFolder()
             return folder;
         }
     }
-    throw WorkFolderError(QStringLiteral("No temporary folder can be created in %1.").arg(parent));
+    throw WorkFolderError({WorkFolderFault::Kind::NoFolderInside, parent});
 }
 
 void RemoveOwnWorkFolder(const QString& folder)

@@ -5,14 +5,33 @@
 
 #include <stdexcept>
 
+// Why the program's temporary folder cannot be used safely, with the folder
+// concerned; worded at the edges (WorkFolderFaultText).
+struct WorkFolderFault {
+    enum class Kind {
+        None,
+        CannotCreate,      // folder cannot be created
+        NotPrivate,        // folder is no private folder of the current user (a link, another owner)
+        CannotMakePrivate, // folder is ours but cannot be closed to others
+        NoFolderInside,    // no folder of our own can be created inside folder
+    };
+
+    Kind kind = Kind::None;
+    QString folder;
+
+    bool operator==(const WorkFolderFault&) const = default;
+};
+
 // Thrown when the program's temporary folder cannot be used safely, for example
-// when it is a symbolic link or belongs to another user. what() is a sentence
-// for the user.
+// when it is a symbolic link or belongs to another user.
 class WorkFolderError : public std::runtime_error
 {
 public:
-    explicit WorkFolderError(const QString& message);
-    QString message() const { return QString::fromUtf8(what()); }
+    explicit WorkFolderError(WorkFolderFault fault);
+    const WorkFolderFault& fault() const { return m_fault; }
+
+private:
+    WorkFolderFault m_fault;
 };
 
 // The document information file's name inside the work folder.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/workfolder.h"
+
 #include <QString>
 
 class EngineRunner;
@@ -19,13 +21,14 @@ struct RunNotice {
         EngineMissing,      // the page engine library cannot be loaded
         NotReplaceable,     // path: an output cannot replace what stands there (refusal)
         CannotGoOn,         // the run ends early: reason, the engine's or the system's words
-        WorkFolderUnusable, // the work folder cannot be used: reason says why
+        WorkFolderUnusable, // the work folder cannot be used: workFolder says why
     };
 
     Kind kind = Kind::CannotGoOn;
     QString path;
     ReplaceRefusal refusal = ReplaceRefusal::None;
     QString reason;
+    WorkFolderFault workFolder = {};
 
     bool operator==(const RunNotice&) const = default;
 };

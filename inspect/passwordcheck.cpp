@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "inspect/enginecopy.h"
+#include "inspect/inspectionnotice.h"
 
 namespace
 {
@@ -53,13 +54,14 @@ PasswordCheck AnswerPasswordVerdict(const PasswordVerdict& verdict, const QStrin
 {
     switch (verdict.kind) {
     case PasswordVerdict::Empty:
-        ShowMessage(owner, QStringLiteral("Please enter the password."), MessageKind::Warning);
+        ShowMessage(owner, InspectionNotice{InspectionNotice::Kind::NoPassword});
         return {false, {}, {}};
     case PasswordVerdict::Wrong:
-        ShowMessage(owner, QStringLiteral("Please enter valid password."));
+        ShowMessage(owner, InspectionNotice{InspectionNotice::Kind::WrongPassword});
         return {false, {}, {}};
     case PasswordVerdict::OpenFailed:
-        ShowMessage(owner, OpenErrorMessage(verdict.openError));
+        ShowMessage(owner, InspectionNotice{InspectionNotice::Kind::Refused,
+                                            {InspectionRefusal::Kind::OpenError, verdict.openError}});
         return {false, {}, {}};
     case PasswordVerdict::Accepted:
         return {true, typed, verdict.unlockedCopy};

@@ -1,7 +1,5 @@
 #include "pdfdocument.h"
 
-#include "common/texts.h"
-
 #include "inspect/pdfinputfile.h"
 #include "inspect/pdfpassword.h"
 #include "inspect/pdftextstring.h"
@@ -157,44 +155,6 @@ private:
 };
 
 } // namespace
-
-QString OpenErrorMessage(PdfOpenError error)
-{
-    switch (error) {
-    case PdfOpenError::None:
-    case PdfOpenError::PasswordNeeded:
-        return {};
-    case PdfOpenError::FileNotFound:
-        return QStringLiteral("Selected PDF file is not found");
-    case PdfOpenError::NotPdf:
-        return QStringLiteral("Selected file is not PDF file");
-    case PdfOpenError::Unsupported:
-        break;
-    }
-    return QStringLiteral("Selected PDF file format is not supported by the software.");
-}
-
-QString NoPagesMessage()
-{
-    return QStringLiteral("Selected PDF file has no pages.");
-}
-
-QString InspectionRefusalText(const InspectionRefusal& refusal)
-{
-    switch (refusal.kind) {
-    case InspectionRefusal::Kind::None:
-        return {};
-    case InspectionRefusal::Kind::OpenError:
-        return OpenErrorMessage(refusal.error);
-    case InspectionRefusal::Kind::NoPages:
-        return NoPagesMessage();
-    case InspectionRefusal::Kind::EngineMissing:
-        return Texts::EngineMissing;
-    case InspectionRefusal::Kind::WorkFolderUnusable:
-        return refusal.reason;
-    }
-    return {};
-}
 
 PdfReadError::PdfReadError(PdfOpenError kind, const std::string& what)
     : std::runtime_error(what), m_kind(kind)

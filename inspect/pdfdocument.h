@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/workfolder.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,13 +23,6 @@ enum class PdfOpenError {
     Unsupported,    // any other PoDoFo error, or a header PoDoFo does not see
 };
 
-// The notice for a failed open; empty for None and PasswordNeeded, which are
-// no failures to report.
-QString OpenErrorMessage(PdfOpenError error);
-
-// The notice for a file in which no page can be found.
-QString NoPagesMessage();
-
 // Why an inspection refused a file: a kind and its subjects.
 struct InspectionRefusal {
     enum class Kind {
@@ -35,19 +30,16 @@ struct InspectionRefusal {
         OpenError,          // error says which
         NoPages,            // no page can be found in it
         EngineMissing,      // the page engine is needed for it and cannot be loaded
-        WorkFolderUnusable, // reason: why no copy can be made in the work folder
+        WorkFolderUnusable, // workFolder: why no copy can be made in the work folder
     };
 
     Kind kind = Kind::None;
     PdfOpenError error = PdfOpenError::None;
-    QString reason;
+    WorkFolderFault workFolder = {};
 
     explicit operator bool() const { return kind != Kind::None; }
     bool operator==(const InspectionRefusal&) const = default;
 };
-
-// The notice for a refusal, without the file's path.
-QString InspectionRefusalText(const InspectionRefusal& refusal);
 
 enum class PasswordOutcome {
     Accepted,

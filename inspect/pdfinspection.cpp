@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/workfolder.h"
 #include "inspect/enginecopy.h"
+#include "inspect/inspectionnotice.h"
 #include "inspect/passwordprompt.h"
 
 namespace
@@ -51,7 +52,7 @@ PdfInspection::Outcome PdfInspection::open()
     } catch (const WorkFolderError& error) {
         // Say why no copy can be made rather than blame the file.
         return reject(
-            {InspectionRefusal::Kind::WorkFolderUnusable, PdfOpenError::None, error.message()});
+            {InspectionRefusal::Kind::WorkFolderUnusable, PdfOpenError::None, error.fault()});
     } catch (...) {
         return Declined;
     }
@@ -178,11 +179,9 @@ PdfInspection::Outcome PdfInspection::accept(const LoadedPdf& document, const QS
 PdfInspection::Outcome PdfInspection::reject(const InspectionRefusal& refusal)
 {
     m_refusal = refusal;
-    const QString message = InspectionRefusalText(refusal);
-    if (m_purpose == InspectionPurpose::MergeItem)
-        ShowMessage(m_owner, m_path + QLatin1Char('\n') + message);
-    else
-        ShowMessage(m_owner, message);
+    ShowMessage(m_owner,
+                InspectionNotice{InspectionNotice::Kind::Refused, refusal,
+                                 m_purpose == InspectionPurpose::MergeItem ? m_path : QString()});
     return Rejected;
 }
 

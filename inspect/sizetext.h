@@ -5,8 +5,12 @@
 // How a file size is shown to the user, with the size in kilobytes that the
 // split by size works with.
 struct FileSizeText {
-    QString text;
+    enum class Unit { Bytes, Kilobytes, Megabytes };
+
+    QString text; // as the shell and info --json write it, the same in every language
     float kilobytes = 0;
+    Unit unit = Unit::Bytes;
+    double amount = 0; // in unit: whole bytes, or kilobytes or megabytes to two places
 };
 
 // Below 1024 bytes the bytes ("500(Bytes)"), up to 1024 KB the kilobytes

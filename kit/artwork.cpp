@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 namespace
 {
@@ -15,7 +16,7 @@ const QColor PaleBlue(213, 228, 242);
 const QColor LightBlue(237, 244, 250);
 const QColor Accent(41, 98, 178);
 
-enum class Glyph { None, Help, Home, Back, Next, Close, Minimize, Ok, Folder, Split, Stop };
+enum class Glyph { None, Help, Home, Back, Next, Close, Minimize, Maximize, Restore, Ok, Folder, Split, Stop };
 
 struct ButtonImage {
     Glyph glyph;
@@ -35,7 +36,8 @@ constexpr ButtonImageIds ButtonImages[] = {
     {182, 183, Glyph::Next},     {165, 166, Glyph::Close}, {161, 162, Glyph::Close},
     {176, 177, Glyph::Minimize}, {184, 0, Glyph::Ok},      {160, 0, Glyph::Close},
     {153, 154, Glyph::Folder},   {167, 0, Glyph::Help},    {185, 186, Glyph::Folder},
-    {203, 202, Glyph::Split},    {205, 204, Glyph::Stop},
+    {203, 202, Glyph::Split},    {205, 204, Glyph::Stop},  {178, 179, Glyph::Maximize},
+    {180, 181, Glyph::Restore},
 };
 
 ButtonImage buttonImage(int id)
@@ -104,6 +106,17 @@ void drawGlyph(QPainter& p, Glyph glyph, const QRectF& r, const QColor& ink)
         p.drawLine(QPointF(c.x() - s * 0.55, c.y() + s * 0.45),
                    QPointF(c.x() + s * 0.55, c.y() + s * 0.45));
         break;
+    case Glyph::Maximize:
+        p.drawRect(QRectF(c.x() - s * 0.55, c.y() - s * 0.55, s * 1.1, s * 1.1));
+        break;
+    case Glyph::Restore: // the window, and the larger one behind it
+        p.drawRect(QRectF(c.x() - s * 0.6, c.y() - s * 0.3, s * 0.9, s * 0.9));
+        p.drawPolyline(QPolygonF{QPointF(c.x() - s * 0.3, c.y() - s * 0.3),
+                                 QPointF(c.x() - s * 0.3, c.y() - s * 0.6),
+                                 QPointF(c.x() + s * 0.6, c.y() - s * 0.6),
+                                 QPointF(c.x() + s * 0.6, c.y() + s * 0.3),
+                                 QPointF(c.x() + s * 0.3, c.y() + s * 0.3)});
+        break;
     case Glyph::Ok:
         p.drawLine(QPointF(c.x() - s * 0.65, c.y()), QPointF(c.x() - s * 0.15, c.y() + s * 0.5));
         p.drawLine(QPointF(c.x() - s * 0.15, c.y() + s * 0.5),
@@ -134,6 +147,19 @@ void drawGlyph(QPainter& p, Glyph glyph, const QRectF& r, const QColor& ink)
     case Glyph::None:
         break;
     }
+}
+
+// Back and Next point the way the page is read: to the left and the right,
+// the other way round in a right-to-left layout.
+Glyph mirrored(Glyph glyph, Qt::LayoutDirection direction)
+{
+    if (direction != Qt::RightToLeft)
+        return glyph;
+    if (glyph == Glyph::Back)
+        return Glyph::Next;
+    if (glyph == Glyph::Next)
+        return Glyph::Back;
+    return glyph;
 }
 
 QPixmap glyphPixmap(const ButtonImage& image)
@@ -170,26 +196,35 @@ void drawDocumentMark(QPainter& p, const QRectF& r)
 }
 
 // Drawn in place rather than scaled from a bitmap, so it is sharp at every
-// size and screen scale.
-void drawBanner(QPainter& p, const QRectF& r)
+// size and screen scale. The mark and the words start where the page is
+// read from, so a right-to-left page has them at its right, away from the
+// title-bar buttons at its left.
+void drawBanner(QPainter& p, const QRectF& r, Qt::LayoutDirection direction)
 {
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    const qreal width = r.width();
+    // A box given from the reading start, placed on the banner.
+    const auto fromStart = [&](qreal start, qreal top, qreal w, qreal h) {
+        return rightToLeft ? QRectF(width - start - w, top, w, h) : QRectF(start, top, w, h);
+    };
+    const Qt::Alignment along = (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     p.save();
     p.translate(r.topLeft());
-    QLinearGradient g(0, 0, r.width(), 0);
+    QLinearGradient g(rightToLeft ? width : 0, 0, rightToLeft ? 0 : width, 0);
     g.setColorAt(0.0, QColor(21, 62, 140));
     g.setColorAt(1.0, QColor(120, 170, 225));
     p.fillRect(QRectF(QPointF(0, 0), r.size()), g);
-    drawDocumentMark(p, QRectF(14, 7, 56, 56));
+    drawDocumentMark(p, fromStart(14, 7, 56, 56));
     p.setPen(Qt::white);
     QFont title(QStringLiteral("Sans Serif"));
     title.setPixelSize(30);
     title.setBold(true);
     p.setFont(title);
-    p.drawText(QRectF(84, 6, 400, 38), Qt::AlignLeft | Qt::AlignVCenter, Product::Title);
+    p.drawText(fromStart(84, 6, 400, 38), along, Product::Title);
     QFont tagline(QStringLiteral("Sans Serif"));
     tagline.setPixelSize(13);
     p.setFont(tagline);
-    p.drawText(QRectF(86, 42, 400, 20), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(fromStart(86, 42, 400, 20), along,
                QCoreApplication::translate("Artwork", "Split and merge PDF files"));
     p.restore();
 }
@@ -216,11 +251,12 @@ QPixmap icon(int size)
 
 } // namespace
 
-void Artwork::paint(QPainter& painter, int resourceId, const QRectF& area)
+void Artwork::paint(QPainter& painter, int resourceId, const QRectF& area,
+                    Qt::LayoutDirection direction)
 {
     switch (resourceId) {
     case Banner:
-        drawBanner(painter, area);
+        drawBanner(painter, area, direction);
         break;
     case AboutBackground:
         drawAboutBackground(painter, area);
@@ -228,23 +264,25 @@ void Artwork::paint(QPainter& painter, int resourceId, const QRectF& area)
     }
 }
 
-QPixmap Artwork::pixmap(int resourceId)
+QPixmap Artwork::pixmap(int resourceId, Qt::LayoutDirection direction)
 {
     switch (resourceId) {
     case ApplicationIcon:
         return icon(64);
     case ListRowIcon:
         return icon(20);
-    default:
-        return glyphPixmap(buttonImage(resourceId));
+    default: {
+        const ButtonImage image = buttonImage(resourceId);
+        return glyphPixmap({mirrored(image.glyph, direction), image.highlighted});
+    }
     }
 }
 
-QIcon Artwork::buttonIcon(int normalId)
+QIcon Artwork::buttonIcon(int normalId, Qt::LayoutDirection direction)
 {
-    QIcon result(pixmap(normalId));
+    QIcon result(pixmap(normalId, direction));
     if (const int hot = highlightedId(normalId))
-        result.addPixmap(pixmap(hot), QIcon::Active);
+        result.addPixmap(pixmap(hot, direction), QIcon::Active);
     return result;
 }
 

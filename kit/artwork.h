@@ -10,12 +10,15 @@ class QPainter;
 namespace Artwork
 {
 // Draws the banner or the About background over area at the painter's
-// resolution: they fill any size, sharp at every screen scale.
-void paint(QPainter& painter, int resourceId, const QRectF& area);
-// An icon or button picture at its own size.
-QPixmap pixmap(int resourceId);
+// resolution: they fill any size, sharp at every screen scale. The banner's
+// mark and words start at the right in a right-to-left layout.
+void paint(QPainter& painter, int resourceId, const QRectF& area,
+           Qt::LayoutDirection direction = Qt::LeftToRight);
+// An icon or button picture at its own size; Back and Next point the other
+// way in a right-to-left layout.
+QPixmap pixmap(int resourceId, Qt::LayoutDirection direction = Qt::LeftToRight);
 // A button image: the normal picture, with the highlighted one for hover.
-QIcon buttonIcon(int normalId);
+QIcon buttonIcon(int normalId, Qt::LayoutDirection direction = Qt::LeftToRight);
 QIcon applicationIcon();
 
 inline constexpr int Banner = 194;

@@ -14,9 +14,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSizeGrip>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <utility>
 
 namespace
 {
@@ -80,12 +83,29 @@ protected:
         if (!m_withBanner)
             return;
         QPainter painter(this);
-        Artwork::paint(painter, Artwork::Banner, rect());
+        Artwork::paint(painter, Artwork::Banner, rect(), layoutDirection());
     }
 
 private:
     bool m_withBanner;
 };
+
+// How close to a resizable window's edge a press resizes it, in pixels.
+constexpr int ResizeMargin = 6;
+constexpr int MaximizeImage = 178;
+constexpr int RestoreImage = 180;
+constexpr int SizeGripId = 1117;
+
+Qt::CursorShape resizeCursor(Qt::Edges edges)
+{
+    const bool across = edges & (Qt::LeftEdge | Qt::RightEdge);
+    const bool down = edges & Qt::BottomEdge;
+    if (across && down)
+        return (edges & Qt::LeftEdge) ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor;
+    if (across)
+        return Qt::SizeHorCursor;
+    return down ? Qt::SizeVerCursor : Qt::ArrowCursor;
+}
 
 QToolButton* makeTitleBarButton(QWidget* parent, int id, const QString& tooltip, int imageId)
 {
@@ -149,11 +169,73 @@ void FramelessDialog::addTitleBar(int minimizeId, int closeId, bool withBanner,
         connect(minimize, &QToolButton::clicked, this, &QWidget::showMinimized);
         row->addWidget(minimize, 0, Qt::AlignTop);
     }
-    QToolButton* close = makeTitleBarButton(bar, closeId, closeTooltip, 161);
+    if (m_resizable) {
+        m_maximize = makeTitleBarButton(bar, MaximizeId, {}, MaximizeImage);
+        connect(m_maximize, &QToolButton::clicked, this, &FramelessDialog::toggleMaximized);
+        row->addWidget(m_maximize, 0, Qt::AlignTop);
+        showMaximizeState();
+    }
+    QToolButton* close = makeTitleBarButton(
+        bar, closeId,
+        closeTooltip.isEmpty()
+            ? QCoreApplication::translate("FramelessDialog", "Close the application")
+            : closeTooltip,
+        161);
     connect(close, &QToolButton::clicked, this, [this] { titleBarCloseClicked(); });
     row->addWidget(close, 0, Qt::AlignTop);
 
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, bar);
+    m_titleBar = bar;
+}
+
+void FramelessDialog::makeResizable()
+{
+    m_resizable = true;
+    // The pointer over the window's edges shows where it can be pulled.
+    setMouseTracking(true);
+    setSizeGripEnabled(true);
+    if (auto* grip = findChild<QSizeGrip*>(QString(), Qt::FindDirectChildrenOnly))
+        grip->setObjectName(QString::number(SizeGripId));
+}
+
+void FramelessDialog::toggleMaximized()
+{
+    if (isMaximized())
+        showNormal();
+    else
+        showMaximized();
+}
+
+void FramelessDialog::showNormalAt(const QRect& place)
+{
+    if (isMaximized()) {
+        m_normalPlace = place;
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    }
+    setGeometry(place);
+    show();
+}
+
+void FramelessDialog::showMaximizeState()
+{
+    if (!m_maximize)
+        return;
+    const bool maximized = isMaximized();
+    const QString tip = maximized ? QCoreApplication::translate("FramelessDialog", "Restore the application")
+                                  : QCoreApplication::translate("FramelessDialog", "Maximize the application");
+    m_maximize->setToolTip(tip);
+    m_maximize->setAccessibleName(tip);
+    m_maximize->setIcon(Artwork::buttonIcon(maximized ? RestoreImage : MaximizeImage));
+}
+
+void FramelessDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        showMaximizeState();
+        if (!isMaximized() && m_normalPlace.isValid())
+            setGeometry(std::exchange(m_normalPlace, {}));
+    }
+    QDialog::changeEvent(event);
 }
 
 void FramelessDialog::setVisible(bool visible)
@@ -175,7 +257,15 @@ void FramelessDialog::fitToContentAndScreen()
     if (!m_designSize.isValid() && minimumSize() == maximumSize())
         m_designSize = minimumSize();
     layout()->activate();
-    if (m_designSize.isValid()) {
+    if (m_resizable) {
+        // The size first shown, grown to what the content needs, is the least.
+        if (!m_designSize.isValid())
+            m_designSize = minimumSize().expandedTo(layout()->sizeHint());
+        const QSize least = m_designSize.boundedTo(area.size());
+        setMinimumSize(least);
+        if (!isMaximized())
+            resize(size().expandedTo(least).boundedTo(area.size()));
+    } else if (m_designSize.isValid()) {
         setFixedSize(m_designSize.expandedTo(layout()->sizeHint()).boundedTo(area.size()));
     } else {
         setMinimumSize(minimumSize().boundedTo(area.size()));
@@ -191,26 +281,58 @@ void FramelessDialog::fitToContentAndScreen()
         move(placed.topLeft());
 }
 
+Qt::Edges FramelessDialog::edgesAt(const QPoint& point) const
+{
+    Qt::Edges edges;
+    if (!m_resizable || isMaximized() || isFullScreen())
+        return edges;
+    if (point.x() < ResizeMargin)
+        edges |= Qt::LeftEdge;
+    else if (point.x() >= width() - ResizeMargin)
+        edges |= Qt::RightEdge;
+    if (point.y() >= height() - ResizeMargin)
+        edges |= Qt::BottomEdge;
+    return edges;
+}
+
 void FramelessDialog::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
         QDialog::mousePressEvent(event);
         return;
     }
-    // Let the window system move the window where it can; move it ourselves elsewhere.
-    if (windowHandle() && windowHandle()->startSystemMove()) {
-        event->accept();
-        return;
-    }
-    m_dragging = true;
-    m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
     event->accept();
+    const Qt::Edges edges = edgesAt(event->position().toPoint());
+    if (edges && windowHandle() && windowHandle()->startSystemResize(edges))
+        return;
+    // The window moves once the pointer does, so that a double click on the
+    // title bar stays a double click.
+    m_pressed = true;
+    m_pressedAt = event->globalPosition().toPoint();
+    m_dragOffset = m_pressedAt - frameGeometry().topLeft();
 }
 
 void FramelessDialog::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_dragging && (event->buttons() & Qt::LeftButton)) {
-        move(event->globalPosition().toPoint() - m_dragOffset);
+    if (!(event->buttons() & Qt::LeftButton)) {
+        m_pressed = m_dragging = false;
+        setCursor(resizeCursor(edgesAt(event->position().toPoint())));
+        QDialog::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint at = event->globalPosition().toPoint();
+    if (m_pressed && !m_dragging &&
+        (at - m_pressedAt).manhattanLength() >= QApplication::startDragDistance()) {
+        m_pressed = false;
+        // Let the window system move the window where it can; move it ourselves elsewhere.
+        if (windowHandle() && windowHandle()->startSystemMove()) {
+            event->accept();
+            return;
+        }
+        m_dragging = true;
+    }
+    if (m_dragging) {
+        move(at - m_dragOffset);
         event->accept();
         return;
     }
@@ -219,8 +341,20 @@ void FramelessDialog::mouseMoveEvent(QMouseEvent* event)
 
 void FramelessDialog::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_dragging = false;
+    m_pressed = m_dragging = false;
     QDialog::mouseReleaseEvent(event);
+}
+
+void FramelessDialog::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_pressed = false;
+    if (m_resizable && event->button() == Qt::LeftButton && m_titleBar &&
+        m_titleBar->geometry().contains(event->position().toPoint())) {
+        event->accept();
+        toggleMaximized();
+        return;
+    }
+    QDialog::mouseDoubleClickEvent(event);
 }
 
 void FramelessDialog::enterPressed(QWidget* focus)
@@ -256,7 +390,7 @@ QPushButton* MakeButton(QWidget* parent, int id, const QString& caption, const Q
     button->setAutoDefault(false);
     button->setDefault(false);
     if (imageId != 0) {
-        button->setIcon(Artwork::buttonIcon(imageId));
+        button->setIcon(Artwork::buttonIcon(imageId, button->layoutDirection()));
         button->setIconSize(QSize(16, 16));
     }
     return button;

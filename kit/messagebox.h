@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/messages.h"
+#include "inspect/inspecttexts.h"
 
 // Shows messages in real message boxes: rich text with working links, the
 // product title as caption, and questions that only Yes or No can answer.
-class MessageBoxPresenter : public MessagePresenter
+class MessageBoxPresenter : public WordingPresenter
 {
 public:
     MessageResult present(QObject* owner, const QString& text, MessageKind kind,

@@ -1,6 +1,7 @@
 #include "wizardpage.h"
 
 #include "common/messages.h"
+#include "common/runtexts.h"
 #include "common/services.h"
 #include "common/texts.h"
 #include "common/workfolder.h"
@@ -116,7 +117,10 @@ WizardPage::WizardPage(WizardPage* owner, int templateId)
     // Every page has the same title; its role (X11's WM_WINDOW_ROLE) tells
     // the window manager, and scripts that look at the screen, which it is.
     setWindowRole(objectName());
-    setFixedSize(660, 490);
+    // The least size; the user may give the window more, or maximise it.
+    setMinimumSize(660, 490);
+    resize(minimumSize());
+    makeResizable();
     // A page is a window of its own, not a dialog over its owner.
     setWindowModality(Qt::NonModal);
 }
@@ -158,7 +162,7 @@ void WizardPage::handleEvenWhenBusy(const std::function<void()>& handler)
     } catch (const std::exception& error) {
         // Nothing may leave a handler into the event loop; say what went wrong.
         ShowMessage(this, QCoreApplication::translate("WizardPage", "The operation could not be completed: %1")
-                              .arg(QString::fromLocal8Bit(error.what())));
+                              .arg(ExceptionText(error)));
     }
 }
 
@@ -176,7 +180,10 @@ void WizardPage::addNavigation(const Navigation& ids)
     row->setSpacing(8);
     if (ids.help) {
         QPushButton* help =
-            MakeButton(this, ids.help, QCoreApplication::translate("WizardPage", "&Help"), ids.helpTooltip, 168);
+            MakeButton(this, ids.help, QCoreApplication::translate("WizardPage", "&Help"),
+                       ids.helpTooltip.isEmpty() ? QCoreApplication::translate("WizardPage", "Help")
+                                                 : ids.helpTooltip,
+                       168);
         showHelpMenuActions(help);
         row->addWidget(help);
     }
@@ -197,7 +204,12 @@ void WizardPage::addNavigation(const Navigation& ids)
     }
     if (ids.next) {
         QPushButton* next =
-            MakeButton(this, ids.next, QCoreApplication::translate("WizardPage", "&Next"), ids.nextTooltip, 182);
+            MakeButton(this, ids.next, QCoreApplication::translate("WizardPage", "&Next"),
+                       ids.nextTooltip.isEmpty()
+                           ? QCoreApplication::translate("WizardPage",
+                                                         "Click next to continue the application")
+                           : ids.nextTooltip,
+                       182);
         // The arrow after the caption, whichever way the window reads.
         next->setLayoutDirection(next->isRightToLeft() ? Qt::LeftToRight : Qt::RightToLeft);
         onClicked(
@@ -258,15 +270,15 @@ WizardPage* WizardPage::openNextPage(int templateId, const PageFactory& make)
         page = make(this);
     } catch (const std::exception& error) {
         ShowMessage(this, QCoreApplication::translate("WizardPage", "The next page cannot be shown: %1")
-                              .arg(QString::fromLocal8Bit(error.what())));
+                              .arg(ExceptionText(error)));
         return nullptr;
     }
     if (auto old = m_ownedPages.extract(templateId))
         m_chain->retire(std::move(old.mapped()));
     WizardPage* next = page.get();
     m_ownedPages[templateId] = std::move(page);
-    next->move(pos()); // the wizard reads as one window moving through its pages
-    next->show();
+    // The wizard reads as one window moving through its pages.
+    showInMyPlace(next);
     hide();
     return next;
 }
@@ -336,8 +348,11 @@ WizardPage* WizardPage::startPage()
 
 void WizardPage::showInMyPlace(WizardPage* page)
 {
-    page->move(pos());
-    page->show();
+    // The page takes this one's place and size, maximised or not.
+    if (isMaximized())
+        page->showMaximized();
+    else
+        page->showNormalAt(geometry());
 }
 
 void WizardPage::destroyWindow()

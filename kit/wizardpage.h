@@ -133,8 +133,9 @@ protected:
         int back = 0;
         int next = 0;
         int close = 0;
-        QString helpTooltip = QStringLiteral("Help");
-        QString nextTooltip = QStringLiteral("Click next to continue the application");
+        // Empty for the usual "Help" and "Click next to continue the application".
+        QString helpTooltip;
+        QString nextTooltip;
         QString busyLeaving;
         QString busyClosing;
         QString busyNext;

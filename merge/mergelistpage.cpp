@@ -64,6 +64,11 @@ QString idName(int id)
     return QString::number(id);
 }
 
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("MergeListPage", text);
+}
+
 } // namespace
 
 CTamberPDFMergeFilesDlg1::CTamberPDFMergeFilesDlg1(WizardPage* owner)
@@ -83,9 +88,12 @@ CTamberPDFMergeFilesDlg1::CTamberPDFMergeFilesDlg1(WizardPage* owner)
     nav.busyLeaving = MergeTexts::Adding;
     addNavigation(nav);
     m_next = navigationButton(NextId);
-    m_stop = MakeButton(this, StopId, QCoreApplication::translate("MergeListPage", "Stop"),
+    m_stop = MakeButton(this, StopId, QCoreApplication::translate("MergeListPage", "S&top"),
                         QCoreApplication::translate("MergeListPage", "Click Stop to stop the PDF merging process."), StopImage);
     addNavigationWidget(m_stop, NextId);
+    // Tab reaches Stop where it shows, in Next's place.
+    setTabOrder(navigationButton(BackId), m_stop);
+    setTabOrder(m_stop, m_next);
     connectCommands();
 
     // The start page emptied the work folder as it opened this page.
@@ -121,15 +129,19 @@ void CTamberPDFMergeFilesDlg1::buildControls()
 
     auto* commands = new QHBoxLayout;
     const QList<std::tuple<int, const char*, const char*>> commandButtons{
-        {SelectFilesId, "Select File(s)", "Add PDF file(s) to merge"},
-        {AddFolderId, "Add Folder", "Search PDF file(s) in selected folder"},
-        {RemoveFileId, "Remove File", "Remove selected PDF file(s) from the list"},
-        {RemoveAllId, "Remove All", "Remove all PDF files from the list"},
-        {PageRangeSettingId, "Page Range Setting",
-         "Click Page Range setting to select page range for the selected PDF file."}};
+        {SelectFilesId, QT_TRANSLATE_NOOP("MergeListPage", "&Select File(s)"),
+         QT_TRANSLATE_NOOP("MergeListPage", "Add PDF file(s) to merge")},
+        {AddFolderId, QT_TRANSLATE_NOOP("MergeListPage", "&Add Folder"),
+         QT_TRANSLATE_NOOP("MergeListPage", "Search PDF file(s) in selected folder")},
+        {RemoveFileId, QT_TRANSLATE_NOOP("MergeListPage", "&Remove File"),
+         QT_TRANSLATE_NOOP("MergeListPage", "Remove selected PDF file(s) from the list")},
+        {RemoveAllId, QT_TRANSLATE_NOOP("MergeListPage", "R&emove All"),
+         QT_TRANSLATE_NOOP("MergeListPage", "Remove all PDF files from the list")},
+        {PageRangeSettingId, QT_TRANSLATE_NOOP("MergeListPage", "&Page Range Setting"),
+         QT_TRANSLATE_NOOP("MergeListPage", "Click Page Range setting to select page range for "
+                                            "the selected PDF file.")}};
     for (const auto& [id, caption, tooltip] : commandButtons)
-        commands->addWidget(
-            MakeButton(this, id, QString::fromLatin1(caption), QString::fromLatin1(tooltip)));
+        commands->addWidget(MakeButton(this, id, translated(caption), translated(tooltip)));
     commands->addStretch(1);
     body()->addLayout(commands);
 
@@ -137,15 +149,20 @@ void CTamberPDFMergeFilesDlg1::buildControls()
     listRow->addWidget(buildList(), 1);
     auto* moves = new QVBoxLayout;
     const QList<std::tuple<int, const char*, const char*>> moveButtons{
-        {UpId, "UP", "Click Up to move selected PDF file one position upwards in the list."},
-        {DownId, "Down", "Click Down to move selected PDF file one position onwards in the list."},
-        {MoveFirstId, "Move First",
-         "Click Move First to move selected PDF file to first position in the list."},
-        {MoveLastId, "Move Last",
-         "Click Move Last to move selected PDF file to last position in the list."}};
+        {UpId, QT_TRANSLATE_NOOP("MergeListPage", "&UP"),
+         QT_TRANSLATE_NOOP("MergeListPage",
+                           "Click Up to move selected PDF file one position upwards in the list.")},
+        {DownId, QT_TRANSLATE_NOOP("MergeListPage", "&Down"),
+         QT_TRANSLATE_NOOP("MergeListPage",
+                           "Click Down to move selected PDF file one position onwards in the list.")},
+        {MoveFirstId, QT_TRANSLATE_NOOP("MergeListPage", "Move &First"),
+         QT_TRANSLATE_NOOP("MergeListPage",
+                           "Click Move First to move selected PDF file to first position in the list.")},
+        {MoveLastId, QT_TRANSLATE_NOOP("MergeListPage", "Move &Last"),
+         QT_TRANSLATE_NOOP("MergeListPage",
+                           "Click Move Last to move selected PDF file to last position in the list.")}};
     for (const auto& [id, caption, tooltip] : moveButtons)
-        moves->addWidget(
-            MakeButton(this, id, QString::fromLatin1(caption), QString::fromLatin1(tooltip)));
+        moves->addWidget(MakeButton(this, id, translated(caption), translated(tooltip)));
     moves->addStretch(1);
     listRow->addLayout(moves);
     // The list takes the page's spare height.
@@ -160,9 +177,19 @@ QWidget* CTamberPDFMergeFilesDlg1::buildList()
     m_table->setObjectName(idName(ListId));
     m_table->setAccessibleName(QCoreApplication::translate("MergeListPage", "PDF files to merge"));
     m_table->setModel(m_rows);
-    const int widths[] = {400, 100, 100, 100, 80};
-    for (int column = 0; column < MergeListModel::ColumnCount; ++column)
-        m_table->setColumnWidth(column, widths[column]);
+    // Every column but the name is as wide as its texts; the name takes the
+    // rest, so a larger window shows every column whole without scrolling.
+    QHeaderView* columns = m_table->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(FileNameColumn, QHeaderView::Stretch);
+    // The header hears of new rows and changed texts only through this.
+    const auto fitColumns = [columns] {
+        QMetaObject::invokeMethod(columns, "resizeSections", Qt::QueuedConnection);
+    };
+    connect(m_rows, &QAbstractItemModel::rowsInserted, columns, fitColumns);
+    connect(m_rows, &QAbstractItemModel::rowsRemoved, columns, fitColumns);
+    connect(m_rows, &QAbstractItemModel::dataChanged, columns, fitColumns);
+    connect(m_rows, &QAbstractItemModel::modelReset, columns, fitColumns);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(24);
     m_table->setIconSize(QSize(20, 20));

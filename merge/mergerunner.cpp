@@ -93,7 +93,7 @@ MergeOutcome MergeRunner::run(const MergeJob& job)
     try {
         outcome = runItems(job);
     } catch (const WorkFolderError& error) {
-        m_run.notify({RunNotice::Kind::WorkFolderUnusable, {}, {}, error.message()});
+        m_run.notify({RunNotice::Kind::WorkFolderUnusable, {}, {}, {}, error.fault()});
         outcome = failed();
     } catch (const std::exception&) {
         outcome = failed();

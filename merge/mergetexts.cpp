@@ -3,7 +3,8 @@
 #include "common/runtexts.h"
 #include "common/texts.h"
 #include "engine/pagejob.h"
-#include "inspect/sizetext.h"
+#include "common/uilanguage.h"
+#include "inspect/inspecttexts.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -38,7 +39,7 @@ QString MergeTexts::Completed(const QString& outputPath)
                      .replace(QLatin1Char('\''), QLatin1String("%27"));
     return QCoreApplication::translate("MergeTexts", "Merging process of PDF files has been completed.Output PDF file "
                           "location is:<br><a href='%1'>%2</a>")
-        .arg(target, outputPath.toHtmlEscaped());
+        .arg(target, Isolated(outputPath.toHtmlEscaped()));
 }
 
 QString MergeTexts::SelectNoPage(const QStringList& paths)
@@ -89,12 +90,12 @@ QString MergeTexts::OutputFormText(const OutputSettingsRefusal& refusal)
 QString MergeTexts::SizeColumn(const std::optional<quint64>& bytes)
 {
     // Each size with its unit, as the file information page shows it.
-    return bytes ? MakeFileSizeText(*bytes).text : QString();
+    return bytes ? ShownFileSize(*bytes) : QString();
 }
 
 QString MergeTexts::PagesColumn(const std::optional<int>& pages)
 {
-    return pages ? QString::number(*pages) : QString();
+    return pages ? ShownNumber(*pages) : QString();
 }
 
 QString MergeTexts::PasswordColumn(const PasswordState& password)
@@ -123,5 +124,6 @@ QString MergeTexts::RangeColumn(const PageSelection& selection)
     case PageSelection::Kind::Pages:
         break;
     }
-    return selection.rangeText();
+    // "1-3;9-7;" would read backwards in a right-to-left cell.
+    return Isolated(selection.rangeText());
 }

@@ -1,6 +1,7 @@
 #include "outputpage.h"
 
 #include "common/runtexts.h"
+#include "common/uilanguage.h"
 #include "kit/windowrun.h"
 
 #include "common/messages.h"
@@ -69,7 +70,7 @@ CTamberPDFMergePDFOutputPathDlg::CTamberPDFMergePDFOutputPathDlg(WizardPage* own
 
     CleanWorkFolder();
     if (!m_items.empty())
-        m_fileCount->setText(QString::number(m_items.size()));
+        m_fileCount->setText(ShownNumber(m_items.size()));
     m_name->setText(MergeSession::DefaultOutputName);
     m_protect->setChecked(false);
     m_password->mask()->setChecked(true);
@@ -290,7 +291,8 @@ MergeOutcome CTamberPDFMergePDFOutputPathDlg::runMerge(const MergeSession::Plan&
     setBusyLook(true);
     const int files = int(plan.job.items.size());
     const auto showFile = [this, files](int file) {
-        m_runCount->setText(QCoreApplication::translate("MergeOutputPage", "file %1 of %2").arg(file).arg(files));
+        m_runCount->setText(QCoreApplication::translate("MergeOutputPage", "file %1 of %2")
+                                .arg(ShownNumber(file), ShownNumber(files)));
     };
     showFile(0);
     WindowRunContext run(this, m_stopRequested, showFile);

@@ -1,7 +1,5 @@
 #include "pageselection.h"
 
-#include "merge/mergetexts.h"
-#include "split/splitoptions.h"
 
 #include <QRegularExpression>
 
@@ -134,11 +132,11 @@ std::vector<bool> PageSelection::pagesTaken(int pageCount) const
 
 std::optional<PageSelection> PageSelection::fromText(const QString& text)
 {
-    if (text == MergeTexts::AllPages)
+    if (text == QLatin1String("All Pages"))
         return all();
-    if (text == MergeTexts::EvenPages)
+    if (text == QLatin1String("All Even Pages"))
         return even();
-    if (text == MergeTexts::OddPages)
+    if (text == QLatin1String("All Odd Pages"))
         return odd();
     const bool ranges = rangeListPattern().match(text).hasMatch();
     if (!ranges && !pageListPattern().match(text).hasMatch())
@@ -154,14 +152,14 @@ std::optional<PageSelection> PageSelection::fromText(const QString& text)
     return rangeList(spans);
 }
 
-QString PageSelection::checkListText(const QString& text, int pageCount)
+PageRangeCheck PageSelection::checkListText(const QString& text, int pageCount)
 {
     if (!rangeListPattern().match(text).hasMatch() && !pageListPattern().match(text).hasMatch())
-        return PageRangeMessage(PageRangeCheck::BadFormat);
+        return PageRangeCheck::BadFormat;
     static const QRegularExpression number(QStringLiteral("[0-9]+"));
     for (const QRegularExpressionMatch& found : number.globalMatch(text))
         if (const PageRangeCheck check = checkPage(found.captured(), pageCount);
             check != PageRangeCheck::Valid)
-            return PageRangeMessage(check);
-    return {};
+            return check;
+    return PageRangeCheck::Valid;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "split/splitoptions.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -54,18 +56,19 @@ public:
 
     bool operator==(const PageSelection&) const = default;
 
-    // Reads a choice written as the merge list shows it: "All Pages", "All
-    // Even Pages", "All Odd Pages", one or more "from-to;" or one or more
-    // "n,". Nothing when the text is none of these; numbers too large for a
-    // page are none either.
+    // Reads a choice written as the merge list shows it in English: "All
+    // Pages", "All Even Pages", "All Odd Pages", one or more "from-to;" or one
+    // or more "n,". These are fixed words, never the translated column, so a
+    // choice reads the same in every language. Nothing when the text is none
+    // of these; numbers too large for a page are none either.
     static std::optional<PageSelection> fromText(const QString& text);
 
     // Checks a range list or a page list written as text for a file of
     // pageCount pages, the way the list shows them: one or more "from-to;"
     // (a range may go down, "9-3;"), or one or more "n,". Every number must
-    // name a page of the file. Returns the notice for the first fault (the
-    // page-range notices of the split), empty when the text is sound.
-    static QString checkListText(const QString& text, int pageCount);
+    // name a page of the file. Returns the first fault, worded as the split's
+    // page-range notices (PageRangeText); Valid when the text is sound.
+    static PageRangeCheck checkListText(const QString& text, int pageCount);
 
 private:
     explicit PageSelection(Kind kind) : m_kind(kind) {}

@@ -1,6 +1,7 @@
 #include "settingsdialog.h"
 
 #include "common/messages.h"
+#include "kit/comboboxname.h"
 #include "kit/linklabel.h"
 #include "kit/shellactions.h"
 #include "merge/mergetexts.h"
@@ -73,6 +74,8 @@ CTamberMergeFileSettingsDlg::CTamberMergeFileSettingsDlg(const QString& path, in
     setWindowTitle(Caption);
     addTitleBar(0, CloseId, false, QCoreApplication::translate("MergeSettingsDialog", "Close"), Caption);
     body()->setSpacing(8);
+    // Escape leaves as Cancel does: nothing chosen here is lost by it.
+    setEscapeRejects(true);
     buildControls();
     fill(std::max(pageCount, 0));
     m_allPages->setChecked(true);
@@ -122,9 +125,9 @@ void CTamberMergeFileSettingsDlg::buildControls()
             applyEnabling();
     });
 
-    QPushButton* ok = MakeButton(this, OkId, QCoreApplication::translate("MergeSettingsDialog", "OK"), QCoreApplication::translate("MergeSettingsDialog", "OK"), OkImage);
+    QPushButton* ok = MakeButton(this, OkId, QCoreApplication::translate("MergeSettingsDialog", "&OK"), QCoreApplication::translate("MergeSettingsDialog", "OK"), OkImage);
     QPushButton* cancel =
-        MakeButton(this, CancelId, QCoreApplication::translate("MergeSettingsDialog", "Cancel"), QCoreApplication::translate("MergeSettingsDialog", "Close"), CancelImage);
+        MakeButton(this, CancelId, QCoreApplication::translate("MergeSettingsDialog", "&Cancel"), QCoreApplication::translate("MergeSettingsDialog", "Close"), CancelImage);
     connect(ok, &QPushButton::clicked, this, [this] { okClicked(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -138,13 +141,13 @@ QWidget* CTamberMergeFileSettingsDlg::buildFixedChoices()
 {
     auto* frame = new QGroupBox(this);
     auto* grid = new QGridLayout(frame);
-    m_allPages = makeChoice(frame, m_choices, AllPagesId, QCoreApplication::translate("MergeSettingsDialog", "All Pages"));
+    m_allPages = makeChoice(frame, m_choices, AllPagesId, QCoreApplication::translate("MergeSettingsDialog", "A&ll Pages"));
     grid->addWidget(m_allPages, 0, 0);
-    grid->addWidget(makeChoice(frame, m_choices, EvenPagesId, QCoreApplication::translate("MergeSettingsDialog", "Select Even Pages")),
+    grid->addWidget(makeChoice(frame, m_choices, EvenPagesId, QCoreApplication::translate("MergeSettingsDialog", "Select &Even Pages")),
                     0, 1);
-    grid->addWidget(makeChoice(frame, m_choices, OddPagesId, QCoreApplication::translate("MergeSettingsDialog", "Select Odd Pages")), 0,
+    grid->addWidget(makeChoice(frame, m_choices, OddPagesId, QCoreApplication::translate("MergeSettingsDialog", "Select O&dd Pages")), 0,
                     2);
-    m_applyToAll = new QCheckBox(QCoreApplication::translate("MergeSettingsDialog", "Apply this setting to all PDF file(s)"), frame);
+    m_applyToAll = new QCheckBox(QCoreApplication::translate("MergeSettingsDialog", "Appl&y this setting to all PDF file(s)"), frame);
     m_applyToAll->setObjectName(QString::number(ApplyToAllId));
     grid->addWidget(m_applyToAll, 1, 0, 1, 3);
     return frame;
@@ -159,7 +162,7 @@ QWidget* CTamberMergeFileSettingsDlg::buildListChoices()
     // Ranges: From and To, the list of ranges and its buttons.
     auto* ranges = new QVBoxLayout;
     ranges->addWidget(
-        makeChoice(frame, m_choices, PageRangeId, QCoreApplication::translate("MergeSettingsDialog", "Select Page Range")));
+        makeChoice(frame, m_choices, PageRangeId, QCoreApplication::translate("MergeSettingsDialog", "Select Page &Range")));
     auto* bounds = new QHBoxLayout;
     const auto pageBox = [frame, bounds](int id, const QString& caption) {
         auto* label = new QLabel(caption, frame);
@@ -169,12 +172,14 @@ QWidget* CTamberMergeFileSettingsDlg::buildListChoices()
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setMinimumContentsLength(4);
         label->setBuddy(box);
+        // Heard by its caption, not by the page it holds.
+        NameComboBox(box, QString(caption).remove(u'&'));
         bounds->addWidget(label);
         bounds->addWidget(box);
         return box;
     };
-    m_from = pageBox(FromId, QCoreApplication::translate("MergeSettingsDialog", "From:"));
-    m_to = pageBox(ToId, QCoreApplication::translate("MergeSettingsDialog", "To:"));
+    m_from = pageBox(FromId, QCoreApplication::translate("MergeSettingsDialog", "&From:"));
+    m_to = pageBox(ToId, QCoreApplication::translate("MergeSettingsDialog", "&To:"));
     bounds->addStretch(1);
     ranges->addLayout(bounds);
 
@@ -192,9 +197,9 @@ QWidget* CTamberMergeFileSettingsDlg::buildListChoices()
     m_ranges->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ranges->addWidget(m_ranges, 1);
 
-    m_addRange = MakeButton(frame, AddRangeId, QCoreApplication::translate("MergeSettingsDialog", "Add"),
+    m_addRange = MakeButton(frame, AddRangeId, QCoreApplication::translate("MergeSettingsDialog", "&Add"),
                             QCoreApplication::translate("MergeSettingsDialog", "Add page range in the list"));
-    m_removeRange = MakeButton(frame, RemoveRangeId, QCoreApplication::translate("MergeSettingsDialog", "Remove"),
+    m_removeRange = MakeButton(frame, RemoveRangeId, QCoreApplication::translate("MergeSettingsDialog", "Re&move"),
                                QCoreApplication::translate("MergeSettingsDialog", "Remove page range from the list"));
     connect(m_addRange, &QPushButton::clicked, this, [this] { addRange(); });
     connect(m_removeRange, &QPushButton::clicked, this, [this] { removeRanges(); });
@@ -209,7 +214,7 @@ QWidget* CTamberMergeFileSettingsDlg::buildListChoices()
     // Single pages ticked in a list.
     auto* pages = new QVBoxLayout;
     pages->addWidget(
-        makeChoice(frame, m_choices, PdfFilePagesId, QCoreApplication::translate("MergeSettingsDialog", "Select PDF File Pages")));
+        makeChoice(frame, m_choices, PdfFilePagesId, QCoreApplication::translate("MergeSettingsDialog", "Select &PDF File Pages")));
     m_pages = new PageThumbnailList(frame);
     m_pages->setObjectName(QString::number(PageListId));
     m_pages->setViewMode(QListView::ListMode);
@@ -220,9 +225,9 @@ QWidget* CTamberMergeFileSettingsDlg::buildListChoices()
     m_pages->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pages->setAccessibleName(QCoreApplication::translate("MergeSettingsDialog", "Pages"));
     pages->addWidget(m_pages, 1);
-    m_invert = MakeButton(frame, InvertId, QCoreApplication::translate("MergeSettingsDialog", "Invert Selection"),
+    m_invert = MakeButton(frame, InvertId, QCoreApplication::translate("MergeSettingsDialog", "&Invert Selection"),
                           QCoreApplication::translate("MergeSettingsDialog", "Invert pages selection in the list"));
-    m_deselectAll = MakeButton(frame, DeselectAllId, QCoreApplication::translate("MergeSettingsDialog", "Deselect All"),
+    m_deselectAll = MakeButton(frame, DeselectAllId, QCoreApplication::translate("MergeSettingsDialog", "De&select All"),
                                QCoreApplication::translate("MergeSettingsDialog", "DeSelect pages in the list"));
     connect(m_invert, &QPushButton::clicked, this, [this] { invertPages(); });
     connect(m_deselectAll, &QPushButton::clicked, this, [this] { deselectAllPages(); });

@@ -1,5 +1,7 @@
 #include "decimaltext.h"
 
+#include <QLocale>
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -55,4 +57,25 @@ float LeadingNumber(const QString& text)
         value = std::numeric_limits<double>::infinity();
     const float magnitude = float(value);
     return match.captured(1) == u"-" ? -magnitude : magnitude;
+}
+
+QString PlainNumberText(const QString& typed, const QLocale& locale, bool decimals)
+{
+    const QString zero = locale.zeroDigit();
+    const QString point = locale.decimalPoint();
+    // Both are one character in every locale Qt knows; more would be no
+    // digit or point a user types here.
+    const QChar zeroDigit = zero.size() == 1 ? zero.front() : QChar(u'0');
+    QString plain;
+    plain.reserve(typed.size());
+    for (const QChar c : typed) {
+        const int value = c.digitValue();
+        if (zeroDigit != u'0' && value >= 0 && c.unicode() == zeroDigit.unicode() + value)
+            plain += QChar(u'0' + value);
+        else if (decimals && point.size() == 1 && c == point.front())
+            plain += u'.';
+        else
+            plain += c;
+    }
+    return plain;
 }

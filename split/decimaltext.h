@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QLocale;
+
 // The leading whole number of text, read the way the split pages always
 // have: leading blanks skipped, an optional sign, then the digits at the
 // start; no digits gives 0. Values beyond the int range saturate.
@@ -12,3 +14,9 @@ int LeadingInteger(const QString& text);
 // optional exponent; nothing readable gives 0. Words such as "inf" or
 // "nan" are not numbers here.
 float LeadingNumber(const QString& text);
+
+// A number typed in the window, in the user's locale, as the checks above
+// read numbers: the locale's own digits become 0-9 and, when decimals is
+// set, its decimal point becomes "." ("1,5" typed in German is "1.5").
+// Nothing else changes, so an English text stays exactly as typed.
+QString PlainNumberText(const QString& typed, const QLocale& locale, bool decimals);

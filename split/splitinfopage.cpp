@@ -1,6 +1,7 @@
 #include "splitinfopage.h"
 
-#include "inspect/sizetext.h"
+#include "common/uilanguage.h"
+#include "inspect/inspecttexts.h"
 
 #include "kit/busycursor.h"
 #include "kit/linklabel.h"
@@ -94,9 +95,8 @@ void CTamberPDFFileSplitInfoDlg::showFields()
         return;
     m_location->setText(m_file.path);
     m_name->setText(FileNameOf(m_file.path));
-    m_size->setText(m_file.sizeBytes ? MakeFileSizeText(quint64(*m_file.sizeBytes)).text
-                                     : QString());
-    m_pageCount->setText(m_file.pageCount ? QString::number(*m_file.pageCount) : QString());
+    m_size->setText(m_file.sizeBytes ? ShownFileSize(quint64(*m_file.sizeBytes)) : QString());
+    m_pageCount->setText(m_file.pageCount ? ShownNumber(*m_file.pageCount) : QString());
     for (QLabel* value : {static_cast<QLabel*>(m_location), static_cast<QLabel*>(m_name), m_size,
                           m_pageCount})
         if (QLabel* caption = qobject_cast<QLabel*>(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/pathnames.h"
+#include "common/workfolder.h"
 #include "split/bookmarksplit.h"
 #include "split/splitmode.h"
 
@@ -42,11 +43,13 @@ struct SplitResult {
         None,
         DescriptionNotWritten, // the description file could not be made in the work folder
         CannotGoOn,            // failureReason says why
+        WorkFolderUnusable,    // workFolder says why
     };
 
     SplitOutcome outcome = SplitOutcome::Completed;
     Failure failure = Failure::None;
     QString failureReason;
+    WorkFolderFault workFolder;
     QStringList outputFiles;  // written and found on disk, in the order planned
     QStringList missingFiles; // planned, but not on disk after their job
     // Why a missing file is missing, by its path, where the engine said why.

@@ -134,22 +134,6 @@ PageRangeCheck CheckPageRangeText(const QString& typed, int pageCount)
     return PageRangeCheck::Valid;
 }
 
-QString PageRangeMessage(PageRangeCheck check)
-{
-    switch (check) {
-    case PageRangeCheck::Valid:
-        return {};
-    case PageRangeCheck::BadFormat:
-        return QStringLiteral("Page range format is invalid,see help for more details.");
-    case PageRangeCheck::BelowOne:
-        return QStringLiteral("Page range format is invalid,page number cannot be less than one.");
-    case PageRangeCheck::AboveTotal:
-        return QStringLiteral("Page range format is invalid,page number cannot be greater than "
-                              "total pages of the PDF file.");
-    }
-    return {};
-}
-
 QList<QStringList> PageRangeGroups(const QString& text)
 {
     QList<QStringList> groups;

@@ -22,9 +22,6 @@ enum class PageRangeCheck {
 // the numbers and a missing last ";" are forgiven (CompletedRangeText).
 PageRangeCheck CheckPageRangeText(const QString& text, int pageCount);
 
-// The notice for what the check found; empty for Valid.
-QString PageRangeMessage(PageRangeCheck check);
-
 // The groups of a checked page-range text, in order, each as the pieces of
 // its one output ("5,7" gives "5" and "7").
 QList<QStringList> PageRangeGroups(const QString& text);

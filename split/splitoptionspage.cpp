@@ -1,8 +1,10 @@
 #include "splitoptionspage.h"
 
 #include "common/messages.h"
+#include "common/uilanguage.h"
 #include "inspect/pdfoutline.h"
 #include "kit/artwork.h"
+#include "split/decimaltext.h"
 #include "split/splitinfopage.h"
 #include "split/splitoptions.h"
 #include "split/splitrunpage.h"
@@ -165,7 +167,7 @@ void CTamberPDFSplitOptionsDlg::addBookmarksMode()
     const int depth = ReadPdfOutlineDepth(source);
     for (int level = 1; level <= depth; ++level)
         m_levels->addItem(level == 1 ? QCoreApplication::translate("SplitOptionsPage", "Level 1 (top)")
-                                     : QCoreApplication::translate("SplitOptionsPage", "Level %1").arg(level),
+                                     : QCoreApplication::translate("SplitOptionsPage", "Level %1").arg(ShownNumber(level)),
                           level);
     QRadioButton* radio = m_modes[SplitMode::Bookmarks].radio;
     if (depth == 0) {
@@ -201,7 +203,10 @@ QString CTamberPDFSplitOptionsDlg::typedParameter() const
     if (mode() == SplitMode::Bookmarks)
         return m_levels->count() > 0 ? m_levels->currentData().toString() : QString();
     const QLineEdit* edit = m_modes.at(mode()).edit;
-    return edit ? edit->text() : QString();
+    if (!edit)
+        return {};
+    // Typed in the window's language: "1,5" KB in German is 1.5.
+    return PlainNumberText(edit->text(), UiLanguage::Locale(), mode() == SplitMode::FileSize);
 }
 
 SplitParameters CTamberPDFSplitOptionsDlg::parameters() const

@@ -1,5 +1,6 @@
 #include "splitresultdialog.h"
 
+#include "common/uilanguage.h"
 #include "kit/linklabel.h"
 #include "kit/shellactions.h"
 
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -27,13 +27,15 @@ QString CTamberPDFOutputSplitFilesDlg::headline(const QStringList& missingFiles)
         return QCoreApplication::translate("SplitResultDialog", "PDF Splitting process is completed successfully.");
     QStringList names;
     for (const QString& path : missingFiles.mid(0, NamesShownAtMost))
-        names << QFileInfo(path).fileName();
+        names << Isolated(QFileInfo(path).fileName());
     const QString shown = names.join(QStringLiteral(", "));
     if (missingFiles.size() > NamesShownAtMost)
-        return QCoreApplication::translate("SplitResultDialog",
-                                           "PDF Splitting process is completed, but these output "
-                                           "PDF files could not be written: %1 and %2 more.")
-            .arg(shown, QString::number(missingFiles.size() - NamesShownAtMost));
+        return CountText("SplitResultDialog",
+                         QT_TRANSLATE_N_NOOP("SplitResultDialog",
+                                             "PDF Splitting process is completed, but these output "
+                                             "PDF files could not be written: %1 and %n more."),
+                         missingFiles.size() - NamesShownAtMost)
+            .arg(shown);
     return QCoreApplication::translate("SplitResultDialog",
                                        "PDF Splitting process is completed, but these output PDF "
                                        "files could not be written: %1.")
@@ -45,14 +47,17 @@ QString CTamberPDFOutputSplitFilesDlg::headline(const QStringList& outputFiles,
 {
     if (!ending.stopped)
         return headline(missingFiles);
-    const QLocale numbers(QLocale::English);
-    const QString written = numbers.toString(outputFiles.size());
     if (ending.planned)
-        return QCoreApplication::translate("SplitResultDialog", "PDF Splitting process is stopped: %1 of %2 output PDF files were "
-                              "written.")
-            .arg(written, numbers.toString(*ending.planned));
-    return QCoreApplication::translate("SplitResultDialog", "PDF Splitting process is stopped: %1 output PDF files were written.")
-        .arg(written);
+        return CountText("SplitResultDialog",
+                         QT_TRANSLATE_N_NOOP("SplitResultDialog",
+                                             "PDF Splitting process is stopped: %1 of %n output "
+                                             "PDF files were written."),
+                         *ending.planned)
+            .arg(UiLanguage::Locale().toString(outputFiles.size()));
+    return CountText("SplitResultDialog",
+                     QT_TRANSLATE_N_NOOP("SplitResultDialog", "PDF Splitting process is stopped: "
+                                                              "%n output PDF files were written."),
+                     outputFiles.size());
 }
 
 CTamberPDFOutputSplitFilesDlg::CTamberPDFOutputSplitFilesDlg(const QStringList& outputFiles,
@@ -86,7 +91,7 @@ CTamberPDFOutputSplitFilesDlg::CTamberPDFOutputSplitFilesDlg(const QStringList& 
     auto* folder = new LinkLabel(LocationLinkId, this);
     folder->setText(location);
     folder->setWordWrap(true);
-    auto* count = new QLabel(QString::number(outputFiles.size()), this);
+    auto* count = new QLabel(ShownNumber(outputFiles.size()), this);
     count->setObjectName(QString::number(CountId));
     // A screen reader hears each value with its caption.
     const auto addRow = [this, form](const QString& caption, QLabel* value) {
@@ -106,7 +111,7 @@ CTamberPDFOutputSplitFilesDlg::CTamberPDFOutputSplitFilesDlg(const QStringList& 
     m_list->setObjectName(QString::number(ListId));
     m_list->setAccessibleName(QCoreApplication::translate("SplitResultDialog", "Output PDF files"));
     m_list->setAccessibleDescription(
-        QCoreApplication::translate("SplitResultDialog", "In %1; Enter or a double click opens one").arg(location));
+        QCoreApplication::translate("SplitResultDialog", "In %1; Enter or a double click opens one").arg(Isolated(location)));
     fillList(outputFiles);
     body()->addWidget(m_list, 1);
     connect(m_list, &QTableWidget::cellDoubleClicked, this,
@@ -142,7 +147,7 @@ void CTamberPDFOutputSplitFilesDlg::fillList(const QStringList& outputFiles)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setRowCount(int(outputFiles.size()));
     for (int row = 0; row < outputFiles.size(); ++row) {
-        auto* number = new QTableWidgetItem(QString::number(row + 1));
+        auto* number = new QTableWidgetItem(ShownNumber(row + 1));
         auto* name = new QTableWidgetItem(QFileInfo(outputFiles[row]).fileName());
         // The whole path can be read where the name is cut.
         name->setToolTip(outputFiles[row]);

@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "common/runtexts.h"
+#include "common/uilanguage.h"
 #include "common/texts.h"
 #include "common/workfolder.h"
 #include "kit/busyanimation.h"
@@ -172,7 +173,8 @@ QLayout* CTamberFinalPDFSplitDlg::buildRunRow()
     progressColumn->addLayout(barRow);
     row->addLayout(progressColumn, 1);
     row->addWidget(m_animation);
-    row->addWidget(m_split);
+    // Before a run the bar is hidden: Split keeps its size at the end of the row.
+    row->addWidget(m_split, 0, Qt::AlignRight);
     row->addWidget(m_stop);
     // Keeps the row's height while everything but Split is hidden.
     row->addStrut(m_split->sizeHint().height() + 18);
@@ -266,6 +268,9 @@ void CTamberFinalPDFSplitDlg::splitClicked()
     case SplitResult::Failure::CannotGoOn:
         ShowMessage(this, SplitCannotGoOn(result.failureReason));
         break;
+    case SplitResult::Failure::WorkFolderUnusable:
+        ShowMessage(this, SplitCannotGoOn(WorkFolderFaultText(result.workFolder)));
+        break;
     }
     // After Stop the user is told what was written, as after a whole run.
     if (result.outcome == SplitOutcome::Completed || m_stopRequested)
@@ -278,7 +283,8 @@ void CTamberFinalPDFSplitDlg::showProgress(int pagesDone)
 {
     m_progress->setValue(pagesDone);
     m_pageCount->setText(
-        QCoreApplication::translate("SplitRunPage", "page %1 of %2").arg(pagesDone).arg(m_progress->maximum()));
+        QCoreApplication::translate("SplitRunPage", "page %1 of %2")
+            .arg(ShownNumber(pagesDone), ShownNumber(m_progress->maximum())));
 }
 
 void CTamberFinalPDFSplitDlg::stopClicked()

@@ -95,6 +95,10 @@ SplitResult SplitSession::run(const Plan& plan, RunContext& context)
             job.tempPath = NewTempPdfName();
             result = RunSplit(job, context);
         }
+    } catch (const WorkFolderError& error) {
+        result.outcome = SplitOutcome::Stopped;
+        result.failure = SplitResult::Failure::WorkFolderUnusable;
+        result.workFolder = error.fault();
     } catch (const std::exception& error) {
         result.outcome = SplitOutcome::Stopped;
         result.failure = SplitResult::Failure::CannotGoOn;

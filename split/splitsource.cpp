@@ -1,9 +1,8 @@
 #include "splitsource.h"
 
 #include "common/messages.h"
-#include "inspect/pdfdocument.h"
+#include "inspect/inspectionnotice.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 bool IsSplitSourceCandidate(const QString& path)
@@ -19,13 +18,15 @@ SplitSourceResult OpenSplitSource(const QString& path, QObject* owner, PdfFileIn
     if (inspected == InspectResult::FailedMessageShown)
         return SplitSourceResult::MessageShown;
     if (inspected == InspectResult::FailedWithoutMessage) {
-        ShowMessage(owner, QCoreApplication::translate("SplitSource", "Please select valid PDF file to Split."));
+        ShowMessage(owner, InspectionNotice{InspectionNotice::Kind::NotOpened});
         return SplitSourceResult::MessageShown;
     }
     if (info.unreadable) {
+        const InspectionRefusal unreadable{InspectionRefusal::Kind::OpenError,
+                                           PdfOpenError::Unsupported};
         if (refusal)
-            *refusal = {InspectionRefusal::Kind::OpenError, PdfOpenError::Unsupported, {}};
-        ShowMessage(owner, OpenErrorMessage(PdfOpenError::Unsupported));
+            *refusal = unreadable;
+        ShowMessage(owner, InspectionNotice{InspectionNotice::Kind::Refused, unreadable});
         return SplitSourceResult::MessageShown;
     }
     if (info.encrypted) {

@@ -9,10 +9,6 @@ class QObject;
 // Choosing the file to split, without any window: what the source page's
 // Next does before it opens the file information page.
 
-// The notice for a path that is no file to split.
-inline const QString NoValidSplitSource =
-    QStringLiteral("Please select valid PDF file to continue the split process.");
-
 // Whether path may be offered for splitting: something exists there and its
 // name ends in "pdf" in any letter case (a dot before it is not required).
 // Inspection tells the rest.

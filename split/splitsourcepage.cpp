@@ -10,6 +10,7 @@
 #include "kit/filedrops.h"
 #include "kit/pickers.h"
 #include "split/splitinfopage.h"
+#include "split/splittexts.h"
 #include "split/splitsource.h"
 
 #include "common/lazytext.h"

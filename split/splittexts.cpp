@@ -45,11 +45,11 @@ QString pageRangeText(SplitOptionsRefusal refusal)
     case SplitOptionsRefusal::Missing:
         return QCoreApplication::translate("SplitTexts", "Please enter page range to split the PDF file");
     case SplitOptionsRefusal::RangeFormat:
-        return PageRangeMessage(PageRangeCheck::BadFormat);
+        return PageRangeText(PageRangeCheck::BadFormat);
     case SplitOptionsRefusal::RangeBelowOne:
-        return PageRangeMessage(PageRangeCheck::BelowOne);
+        return PageRangeText(PageRangeCheck::BelowOne);
     case SplitOptionsRefusal::RangeAboveTotal:
-        return PageRangeMessage(PageRangeCheck::AboveTotal);
+        return PageRangeText(PageRangeCheck::AboveTotal);
     default:
         return {};
     }
@@ -70,6 +70,25 @@ QString bookmarksText(SplitOptionsRefusal refusal)
 }
 
 } // namespace
+
+QString PageRangeText(PageRangeCheck check)
+{
+    switch (check) {
+    case PageRangeCheck::Valid:
+        return {};
+    case PageRangeCheck::BadFormat:
+        return QCoreApplication::translate("SplitTexts",
+                                           "Page range format is invalid,see help for more details.");
+    case PageRangeCheck::BelowOne:
+        return QCoreApplication::translate(
+            "SplitTexts", "Page range format is invalid,page number cannot be less than one.");
+    case PageRangeCheck::AboveTotal:
+        return QCoreApplication::translate("SplitTexts",
+                                           "Page range format is invalid,page number cannot be "
+                                           "greater than total pages of the PDF file.");
+    }
+    return {};
+}
 
 QString NoBookmarksText()
 {

@@ -5,10 +5,20 @@
 #include "split/splitoptions.h"
 #include "split/splitsession.h"
 
+#include "common/lazytext.h"
+
 #include <QString>
 
 // What the split pages tell the user about their checks, worded once for
 // the wizard and the shell.
+
+// The notice for a path that is no file to split.
+inline constexpr LazyText NoValidSplitSource{
+    "SplitTexts",
+    QT_TRANSLATE_NOOP("SplitTexts", "Please select valid PDF file to continue the split process.")};
+
+// The notice for what a page-range check found; empty for Valid.
+QString PageRangeText(PageRangeCheck check);
 
 // Why a file cannot be split by bookmarks: it has none.
 QString NoBookmarksText();

@@ -27,6 +27,11 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1  v%2.%3</source>
+        <extracomment>%1 is the program&apos;s name, %2.%3 its version (2.0).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -50,6 +55,604 @@
     </message>
 </context>
 <context>
+    <name>CliCommandLine</name>
+    <message>
+        <source>an option name is missing before &quot;=&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>split takes one PDF file; a second one was given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a name; an empty one names nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>choose one way to split: --pages, --size, --ranges, --bookmarks, --even or --odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: passwords are never taken as arguments (they would show in the process list); give --password-file PATH for the output&apos;s password, --input-password-file PATH for protected inputs (PATH - reads standard input)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no option of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>info needs at least one PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>split needs the PDF file to split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>choose how to split: --pages N, --size KB, --ranges TEXT, --bookmarks LEVEL, --even or --odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--name takes a file name, not a path: it holds no &quot;/&quot; (give the folder with -o)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--keep-password and --password-file cannot be given together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>merge needs the PDF files to merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--no-description leaves no room for --title, --author, --subject or --keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--password-file and --input-password-file cannot both read standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--pages takes a whole number of pages, in digits only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--size takes a size in KB, in digits with at most one decimal point (&quot;250&quot;, &quot;1.5&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ranges takes groups of pages, each ending in &apos;;&apos;: pages joined by &apos;,&apos; and spans FIRST-LAST, in digits (&quot;1-3;5,7;&quot;); every group names a page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--bookmarks takes a level of the outline, in digits only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a command is needed: info, split or merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no command of that name; the commands are info, split and merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a command comes first: info, split or merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliConsole</name>
+    <message>
+        <source>%1 (see %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <source>  --input-password-file PATH
+                      passwords for protected input files, one per line, each
+                      tried on every input that asks for one (- reads standard
+                      input); without it a password is asked for on the
+                      terminal, and without a terminal the run stops
+  -q, --quiet         no progress and no list of the files written
+  -v, --verbose       say what is done, step by step, on standard error
+  -h, --help          show this help
+</source>
+        <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --title TEXT, --author TEXT, --subject TEXT, --keywords TEXT
+                      the outputs&apos; description; fields not given keep
+                      %1
+  --no-description    write no description into the outputs
+  --overwrite         replace existing outputs; without it the run stops before
+                      writing anything when an output exists already
+</source>
+        <extracomment>%1 is what the fields keep. Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: velumarc-cli info [options] FILE...
+
+Shows the page count, size, encryption state, Title, Author, Subject and
+Keywords of each PDF file. A damaged file is read through the copy the
+page engine repairs, and says so.
+
+Options:
+  --json              one JSON array with an object for each file
+</source>
+        <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: velumarc-cli split FILE (--pages N | --size KB | --ranges TEXT |
+                                --bookmarks LEVEL | --even | --odd)
+                                [options]
+
+Splits one PDF file into several, as the wizard&apos;s split does.
+
+How to split (one of):
+  --pages N           outputs of N pages each, the last one with the rest
+                      (N in digits)
+  --size KB           outputs of about KB kilobytes each (in digits, with
+                      at most one decimal point)
+  --ranges TEXT       one output per group of TEXT: groups end in &apos;;&apos;,
+                      pages of a group are joined by &apos;,&apos;, a span is
+                      FIRST-LAST (&quot;4;8;&quot;: two outputs, page 4 and page 8;
+                      &quot;1-3;5,7;&quot;: pages 1 to 3, then pages 5 and 7)
+  --bookmarks LEVEL   a new output at every page a bookmark of LEVEL or
+                      above leads to (1 is the top level); pages before
+                      the first such page make an output of their own;
+                      each output is named after its bookmark:
+                      Split.0.pdf, Split.1 Introduction.pdf, ...
+  --even, --odd       one output with the even or the odd pages
+
+Options:
+  -o, --output-folder FOLDER
+                      where the outputs go (default: the current folder)
+  --name NAME         the output name, without &quot;/&quot; (default: Split.pdf);
+                      numbered outputs are NAME without &quot;.pdf&quot;, a dot,
+                      the index from 0 and &quot;.pdf&quot;: Split.0.pdf,
+                      Split.1.pdf, ...
+  --keep-password     protect the outputs with the password that opened
+                      FILE
+  --password-file PATH
+                      protect the outputs with the password on the first
+                      line of PATH, exactly as it stands (- reads
+                      standard input); without either option the
+                      outputs get no password
+</source>
+        <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the source&apos;s own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: velumarc-cli merge [options] ITEM...
+
+Merges PDF files into one, in the order given, as the wizard&apos;s merge does.
+An ITEM is FILE, or FILE:CHOICE for some of its pages:
+  FILE:even, FILE:odd  the even or the odd pages
+  FILE:1-3;7-9;        page ranges, each ending in &apos;;&apos; (a range may go down)
+  FILE:2,4,5,          single pages, each ending in &apos;,&apos;
+Quote an ITEM holding &apos;;&apos; from the shell. A FILE given twice is merged twice.
+
+Options:
+  --folder FOLDER     add the PDF files found in FOLDER and below it, in
+                      name order with numbers as numbers (Split.2.pdf
+                      before Split.10.pdf), at this place of the list
+                      (a file already listed is not added again)
+  -o, --output FILE   the merged file (default: Merge.pdf in the current
+                      folder)
+  --bookmarks         a bookmark for each file, named after it, over its
+                      pages; the files&apos; own bookmarks go beneath it
+  --blank-after-odd   a blank page after each file whose chosen pages are
+                      odd in number, of the size and rotation of its last
+                      one, so that every file starts on an odd page
+  --password-file PATH
+                      protect the output with the password on the first
+                      line of PATH, exactly as it stands (- reads
+                      standard input)
+</source>
+        <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing: the merge writes no description of
+                      its own unless one of these is given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: velumarc-cli COMMAND [options] ...
+
+Splits and merges PDF files from a shell, with the rules of the Velumarc wizard.
+
+Commands:
+  info FILE...        page count, size, encryption and description of PDF files
+  split FILE MODE     split one PDF file into several: by pages, by size, by
+                      page ranges, by bookmarks, or into its even or odd pages
+  merge ITEM...       merge PDF files, each with the pages chosen for it
+
+Run &apos;velumarc-cli COMMAND --help&apos; for the options of a command.
+
+Options:
+  --version           show the version
+  -h, --help          show this help
+
+Passwords are never given as arguments: see --password-file and
+--input-password-file. Ctrl+C stops a run after the step in progress; a second
+Ctrl+C stops it at once, leaving no unfinished file.
+
+Exit status: 0 done, 1 the work failed, 2 the command line is wrong,
+130 stopped by Ctrl+C.
+</source>
+        <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliInfo</name>
+    <message>
+        <source>encrypted, opens without a password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>protected by a user password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished">Seiten</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes: the file is damaged, and was read through the copy the page engine repaired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliInterrupt</name>
+    <message>
+        <source>stopping after the step in progress (press Ctrl+C again to stop at once)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped at once; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliMain</name>
+    <message>
+        <source>%1: this argument is not UTF-8 text; as a name it would change on its way through the program and name another file, or none (rename the file, for example with convmv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the current folder&apos;s name is not UTF-8 text, so names in it would change on their way through the program; give whole paths, or run from another folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliMerge</name>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (pages &quot;%2&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no folder of that name to search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>searching %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output exists already; nothing was written (give --overwrite to replace it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pages chosen take none of the file&apos;s pages (for example, the even pages of a one-page file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Merging %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stopped: %1 was not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliPassword</name>
+    <message>
+        <source>stopped while waiting for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds more than %1 bytes; a password file holds one password a line, each of at most %2 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its first line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 bytes, the longest password a PDF file takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds a zero byte, which no password can carry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; passwords are read as UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what was typed is not UTF-8 text, or holds a zero byte, and cannot be taken as a password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the password file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password for the output: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new password once more: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no password was typed for the output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the two passwords typed differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: opened with a password given before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for %1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>that password does not open the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the password could not be tried on the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped while trying its passwords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none of the passwords in %1 opens it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file needs a password; give it with --input-password-file PATH (no terminal to ask on)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped while asking for its password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file needs a password; none was given that opens it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliRun</name>
+    <message>
+        <source>writing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>joining %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: joining %n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: writing %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliShell</name>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliSplit</name>
+    <message>
+        <source>the file carries encryption, and no unprotected copy of it could be made to split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source> (and %n more such)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an output of this split exists already%1; nothing was written (give --overwrite to replace)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source> (and %n more outputs this split may write)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not written: the page engine wrote nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>appeared during the split and was not replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped: %n output(s) written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n output(s) written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 pages, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DescriptionFields</name>
     <message>
         <source>PDF File &amp;Description</source>
@@ -57,10 +660,402 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Velumarc</source>
+        <extracomment>The program&apos;s name: keep it unless the language writes it in its own script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Splitter and Merger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split one PDF file into several, or merge several PDF files into one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF;split;merge;pages;join;</source>
+        <extracomment>Search words separated by semicolons, ending in one; English words may stay among them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FramelessDialog</name>
     <message>
         <source>Minimize the application</source>
         <translation>Anwendung minimieren</translation>
+    </message>
+    <message>
+        <source>Close the application</source>
+        <translation type="unfinished">Anwendung beenden</translation>
+    </message>
+</context>
+<context>
+    <name>InspectTexts</name>
+    <message>
+        <source>Selected PDF file is not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected file is not PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected PDF file format is not supported by the software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected PDF file has no pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter valid password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManPage</name>
+    <message>
+        <source>NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>split one PDF file into several, or merge several into one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SYNOPSIS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.B velumarc
+is a desktop wizard. Its start page offers to split one PDF file (by a number
+of pages per output, by size, by page ranges, or into the even or odd pages)
+or to merge several PDF files, each with the pages chosen for it.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given one PDF file, it opens the split path with that file. Given several, it
+opens the merge list with the files added in the order given.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only one copy runs at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help document shown by the Help menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>split and merge PDF files from a shell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.B velumarc-cli
+does what the
+.BR velumarc (1)
+wizard does, from a shell: it splits one PDF file into several and merges
+several into one, with the same checks, the same messages, the same output
+names and the same output files. It needs no display. It may run beside the
+wizard and beside other copies of itself.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMMANDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the page count, the size, the encryption state, and the Title, Author,
+Subject and Keywords of each file. A damaged file is read through the copy
+the page engine repairs, and says so.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splits \fIFILE\fR in one of six ways:</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outputs of \fIN\fR pages each, the last one with the pages left; \fIN\fR is
+written in digits only;</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outputs of about \fIKB\fR kilobytes each: each goes just beyond the size;
+\fIKB\fR is written in digits, with at most one decimal point (&quot;1.5&quot;);</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one output per group of \fITEXT\fR. A group ends in a semicolon; its pages
+are joined by commas; a span is \fIFIRST\fB\-\fILAST\fR and may go down.
+&quot;4;8;&quot; makes two outputs, with page 4 and with page 8; &quot;1\-3;5,7;&quot; makes one
+with pages 1 to 3 and one with pages 5 and 7. The last semicolon may be left
+out, and blanks may stand around the numbers: &quot; 1\-3 ; 5&quot; is &quot;1\-3;5;&quot;. Every group
+names a page;</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a new output at every page that a bookmark of \fILEVEL\fR or above leads to
+(1 is the top level), taken in page order; the pages before the first such
+page make an output of their own. Several bookmarks on one page start one
+output; bookmarks that lead to no page of the file start none. Each output
+keeps its own bookmarks;</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one output with the even or the odd pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbered outputs are named after the output name without &quot;.pdf&quot;, a dot, the
+index counted from 0 and &quot;.pdf&quot;: Split.0.pdf, Split.1.pdf and so on. The
+outputs of a split by bookmarks add a blank and the title of the bookmark that
+starts them before &quot;.pdf&quot;, with the characters that a file name on Linux or
+Windows cannot hold left out and at most 100 characters kept:
+&quot;Split.3 Utilities.pdf&quot;. The even and odd pages go to the output name itself.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merges the items into one file, in the order given. An item is a
+\fIFILE\fR with all its pages, or \fIFILE\fB:\fICHOICE\fR with some:
+\fBeven\fR, \fBodd\fR, a list of ranges each ending in a semicolon
+(&quot;1\-3;7\-9;&quot;), or a list of pages each ending in a comma (&quot;2,4,5,&quot;); as for
+split, the last ending may be left out and blanks may stand around the
+numbers. Quote
+an item holding a semicolon from the shell. A file given twice is merged
+twice. At least two files are needed.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords for protected input files, one per line; each is tried on every
+input that asks for one. \fIPATH\fR &quot;\-&quot; reads standard input. Without it a
+password is asked for on the terminal, without echo, when standard input and
+standard error are one; otherwise the run stops, naming the file.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No progress, and no list of the files written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say what is done, step by step, on standard error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the options of the command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One JSON array with an object for each file: \fBfile\fR, \fBpages\fR,
+\fBbytes\fR, \fBsize\fR, \fBencryption\fR (&quot;none&quot;, &quot;owner\-password\-only&quot; or
+&quot;user\-password&quot;), \fBtitle\fR, \fBauthor\fR, \fBsubject\fR, \fBkeywords\fR
+and \fBrepaired\fR; a file that cannot be read has \fBfile\fR and \fBerror\fR.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the outputs go; the current folder by default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output name, ending in &quot;.pdf&quot;; Split.pdf by default. It is a name, not a
+path: it holds no &quot;/&quot; (the folder is given with \fB\-o\fR).</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protect the outputs with the password that opened \fIFILE\fR.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protect the outputs with the password on the first line of \fIPATH\fR (&quot;\-&quot;
+reads standard input, and on a terminal asks twice without echo). Without
+this option or \fB\-\-keep\-password\fR the outputs get no password.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the PDF files found in \fIFOLDER\fR and the folders below it, in name
+order with numbers compared as numbers (Split.2.pdf before Split.10.pdf), at
+this place of the list, as the wizard&apos;s Add Folder does; a file
+listed already is not added again.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The merged file; Merge.pdf in the current folder by default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put a bookmark named after each file over its pages, as the wizard&apos;s
+&quot;Add a bookmark for each file&quot; does; the files&apos; own bookmarks go beneath it.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After each file whose chosen pages are odd in number, add a blank page of the
+size and rotation of its last chosen page, the last file included, so that
+every file starts on an odd page of the output when printed on both sides, as
+the wizard&apos;s &quot;Add a blank page after each file with an odd number of pages&quot;
+does. The blank pages carry no bookmark and no link.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protect the output with the password on the first line of \fIPATH\fR, as
+for split.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>split and merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The outputs&apos; description. For a split, fields not given keep the source&apos;s
+own. A merge writes no description of its own: its output gets one only when
+one of these options is given, and then only the fields given (the others
+are left empty).</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write no description into the outputs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace outputs that exist already. Without it, a run that would replace a
+file stops before it writes anything and names the file; a split by size,
+which learns its number of outputs only as it runs, counts every output it
+could make. No output ever replaces a folder, or the file being split.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PASSWORDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords are never taken as arguments, where the process list would show
+them: an option such as \fB\-\-password\fR is refused with a usage error. An
+existing output is only ever replaced by a complete new file.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A password is taken exactly as its line holds it: only the line end (&quot;\\n&quot; or
+&quot;\\r\\n&quot;) is removed, blanks around it stay. A line is UTF-8 text of at most
+127 bytes (the longest password a PDF file takes) without a zero byte;
+a file with a line of another kind is refused, naming the line, and so is
+an input password file of more than 1 MiB. A password file may be a pipe:
+Ctrl+C ends the wait for its writer.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE NAMES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names are read as UTF-8 text. A name that is not (Latin-1 bytes from an old
+archive, say) would change on its way through the program and name another
+file, so it is refused: given as an argument, with a usage error; met by
+\fB\-\-folder\fR, with a failure before anything is written. Either way the
+name is shown with each byte that does not decode written as \\xNN.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INTERRUPTING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C (or SIGTERM) stops a run as the wizard&apos;s Stop does: it ends after the
+step in progress, and the outputs finished so far stay. A merge stopped
+before its output is being written writes none; one stopped while the output
+is written finishes it whole. A second Ctrl+C ends the program at once: the file being
+written is removed. Either way nothing half\-written is left, and the exit
+status is 130 (143 for SIGTERM).</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files written are listed on standard output, one per line. When
+standard error is a terminal, it shows a progress bar with the pages done
+and the file being written. Every failure is one line on standard error,
+naming the file and the reason.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXIT STATUS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The work failed: an input could not be read, an output exists already, or
+the page engine could not write an output.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command line, or a value on it, is refused: the same checks as the
+wizard&apos;s fields, such as a page number beyond the last page.</source>
+        <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped by Ctrl+C.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXAMPLES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEE ALSO</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -463,6 +1458,58 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>Metainfo</name>
+    <message>
+        <source>Velumarc</source>
+        <extracomment>The program&apos;s name: keep it unless the language writes it in its own script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split one PDF file into several, or merge several into one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velumarc is a wizard that splits a PDF file into smaller files and merges several PDF files into one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split by a number of pages per file, by file size, by page ranges, or keep the even or odd pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge files in any order, choosing all, even, odd, ranges or single pages of each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens password-protected files and can protect the output with a password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the title, author, subject and keywords of the output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choosing between splitting and merging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splitting a manual at its bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A split run in progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files to merge with their page choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picking the pages of a file by their pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PagePreview</name>
     <message>
         <source>Page %1 of %2</source>
@@ -562,6 +1609,41 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     <message>
         <source>the description cannot be written into the work folder</source>
         <translation>die Beschreibung kann nicht in den Arbeitsordner geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 cannot be used safely: it is not a private folder of the current user. Please remove it and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 cannot be made private.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No temporary folder can be created in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is not UTF-8 text, and it would change on its way through the program, naming another file; rename it (for example with convmv) and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SizeTexts</name>
+    <message>
+        <source>%1(Bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1(KB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1(MB)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -690,7 +1772,7 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %2 more.</source>
-        <translation>Die PDF-Datei wurde geteilt, aber diese PDF-Dateien konnten nicht geschrieben werden: %1 und %2 weitere.</translation>
+        <translation type="vanished">Die PDF-Datei wurde geteilt, aber diese PDF-Dateien konnten nicht geschrieben werden: %1 und %2 weitere.</translation>
     </message>
     <message>
         <source>PDF Splitting process is completed, but these output PDF files could not be written: %1.</source>
@@ -698,11 +1780,11 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>PDF Splitting process is stopped: %1 of %2 output PDF files were written.</source>
-        <translation>Das Teilen der PDF-Datei wurde abgebrochen: %1 von %2 PDF-Dateien wurden geschrieben.</translation>
+        <translation type="vanished">Das Teilen der PDF-Datei wurde abgebrochen: %1 von %2 PDF-Dateien wurden geschrieben.</translation>
     </message>
     <message>
         <source>PDF Splitting process is stopped: %1 output PDF files were written.</source>
-        <translation>Das Teilen der PDF-Datei wurde abgebrochen: %1 PDF-Dateien wurden geschrieben.</translation>
+        <translation type="vanished">Das Teilen der PDF-Datei wurde abgebrochen: %1 PDF-Dateien wurden geschrieben.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -747,6 +1829,27 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     <message>
         <source>Splitted PDF Files Names</source>
         <translation>Namen der geteilten PDF-Dateien</translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %n more.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF Splitting process is stopped: %1 of %n output PDF files were written.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF Splitting process is stopped: %n output PDF files were written.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -930,6 +2033,22 @@ Geben Sie eine gültige Seitenzahl zum Teilen der PDF-Datei ein.</translation>
         <source>The password of the input PDF file is longer than %1 bytes and cannot be applied to the output PDF file(s). Please apply a new password or no password.</source>
         <translation>Das Passwort der Quell-PDF-Datei ist länger als %1 Byte und kann nicht auf die erstellten PDF-Dateien angewendet werden. Bitte vergeben Sie ein neues Passwort oder keines.</translation>
     </message>
+    <message>
+        <source>Page range format is invalid,see help for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page range format is invalid,page number cannot be less than one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page range format is invalid,page number cannot be greater than total pages of the PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select valid PDF file to continue the split process.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StartPage</name>
@@ -1042,6 +2161,10 @@ Geben Sie eine gültige Seitenzahl zum Teilen der PDF-Datei ein.</translation>
     <message>
         <source>The next page cannot be shown: %1</source>
         <translation>Die nächste Seite kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Click next to continue the application</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

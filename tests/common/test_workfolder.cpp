@@ -1,3 +1,4 @@
+#include "common/runtexts.h"
 #include "common/services.h"
 #include "common/workfolder.h"
 #include "testfiles.h"
@@ -111,8 +112,36 @@ private slots:
             WorkFolder();
             QFAIL("a folder of another user was used");
         } catch (const WorkFolderError& error) {
-            QVERIFY(error.message().contains(own));
+            QCOMPARE(error.fault().kind, WorkFolderFault::Kind::NotPrivate);
+            QVERIFY(error.fault().folder.contains(own));
         }
+    }
+
+    // The fault is a kind and its folder; the words are the edges', the
+    // English ones exactly these.
+    void faultsAreWordedWithTheirFolder_data()
+    {
+        QTest::addColumn<WorkFolderFault::Kind>("kind");
+        QTest::addColumn<QString>("text");
+        using Kind = WorkFolderFault::Kind;
+        QTest::newRow("cannot create") << Kind::CannotCreate
+                                       << "The temporary folder /tmp/a b cannot be created.";
+        QTest::newRow("not private")
+            << Kind::NotPrivate
+            << "The temporary folder /tmp/a b cannot be used safely: it is not a private folder "
+               "of the current user. Please remove it and try again.";
+        QTest::newRow("cannot make private")
+            << Kind::CannotMakePrivate << "The temporary folder /tmp/a b cannot be made private.";
+        QTest::newRow("no folder inside")
+            << Kind::NoFolderInside << "No temporary folder can be created in /tmp/a b.";
+        QTest::newRow("none") << Kind::None << "";
+    }
+
+    void faultsAreWordedWithTheirFolder()
+    {
+        QFETCH(WorkFolderFault::Kind, kind);
+        QFETCH(QString, text);
+        QCOMPARE(WorkFolderFaultText({kind, QStringLiteral("/tmp/a b")}), text);
     }
 
     void tightensAndEmptiesAnOwnFolderThatOthersCouldEnter_data()

@@ -1,9 +1,11 @@
+#include "common/runtexts.h"
 #include "common/services.h"
 #include "common/workfolder.h"
 #include "damagedpdfs.h"
 #include "engine/enginerunner.h"
 #include "inspect/enginecopy.h"
 #include "inspect/inspect.h"
+#include "inspect/inspecttexts.h"
 #include "inspect/pdfdocument.h"
 #include "inspect/pdflibrary.h"
 #include "inspect/sizetext.h"
@@ -158,7 +160,7 @@ QString workFolderComplaint()
     try {
         WorkFolder();
     } catch (const WorkFolderError& error) {
-        return error.message();
+        return WorkFolderFaultText(error.fault());
     }
     return {};
 }

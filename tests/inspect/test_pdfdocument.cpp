@@ -1,3 +1,4 @@
+#include "inspect/inspecttexts.h"
 #include "inspect/pdfdocument.h"
 #include "inspect/pdflibrary.h"
 #include "inspectfixtures.h"

@@ -3,6 +3,7 @@
 #include "merge/outputcheck.h"
 #include "merge/pageselection.h"
 #include "mergemessages.h"
+#include "split/splittexts.h"
 #include "shellrecorder.h"
 
 #include <QDir>
@@ -430,7 +431,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, message);
-        QCOMPARE(PageSelection::checkListText(text, 10), message);
+        // The check gives a kind; the words are the split's page-range notices.
+        QCOMPARE(PageRangeText(PageSelection::checkListText(text, 10)), message);
     }
 
     void emptyListMessagesOfTheMoves()

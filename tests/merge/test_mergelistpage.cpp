@@ -20,6 +20,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +97,17 @@ bool counterShown(QWidget* page)
 {
     return control(page, Page::CounterId)->isVisible() &&
            control(page, Page::CounterLabelId)->isVisible();
+}
+
+// Whether every text of the column, and its heading, is shown whole.
+bool textsFitTheirColumn(const QTableView* list, int column)
+{
+    const QFontMetrics metrics(list->font());
+    int widest = list->horizontalHeader()->sectionSizeHint(column) - 2;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        widest = std::max(
+            widest, metrics.horizontalAdvance(list->model()->index(row, column).data().toString()));
+    return widest < list->columnWidth(column);
 }
 
 // Acts once, in the middle of the adding, when ready() holds.
@@ -212,6 +226,8 @@ private slots:
              "Click Down to move selected PDF file one position onwards in the list."},
             {Page::MoveFirstId, "Move First",
              "Click Move First to move selected PDF file to first position in the list."},
+            {Page::MoveLastId, "Move Last",
+             "Click Move Last to move selected PDF file to last position in the list."},
             {Page::HelpId, "Help", "Help for Velumarc"},
             {Page::BackId, "Back", "Click back to get on the previous page"},
             {Page::NextId, "Next", "Click Next to continue the application"},
@@ -223,7 +239,6 @@ private slots:
             QCOMPARE(ShownText(button), text);
             QCOMPARE(button->toolTip(), tooltip);
         }
-        QVERIFY(!control(page, Page::MoveLastId)->toolTip().isEmpty());
         QCOMPARE(control(page, Page::HelpIconId)->toolTip(),
                  QStringLiteral("Help for the software"));
         QCOMPARE(control(page, Page::MinimizeId)->toolTip(),
@@ -240,13 +255,16 @@ private slots:
 
         const QStringList headings{"File Name", "File Size", "No. of pages", "Password",
                                    "PDF Page Range"};
-        const int widths[] = {400, 100, 100, 100, 80};
+        QHeaderView* header = table(page)->horizontalHeader();
         for (int c = 0; c < 5; ++c) {
             const QAbstractItemModel* rows = table(page)->model();
             QCOMPARE(rows->headerData(c, Qt::Horizontal).toString(), headings[c]);
             QCOMPARE(rows->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
                      int(Qt::AlignLeft | Qt::AlignVCenter));
-            QCOMPARE(table(page)->columnWidth(c), widths[c]);
+            // The name takes the room the others leave.
+            QCOMPARE(header->sectionResizeMode(c),
+                     c == Page::FileNameColumn ? QHeaderView::Stretch
+                                               : QHeaderView::ResizeToContents);
         }
         QCOMPARE(rowCount(page), 0);
         QVERIFY(control(page, Page::NextId)->isVisible());
@@ -391,6 +409,176 @@ private slots:
         QVERIFY(page->isVisible());
         QVERIFY(control(page, Page::NextId)->isVisible());
         QVERIFY(!control(page, Page::StopId)->isVisible());
+    }
+
+    // Where each key lands on a page holding files, the mouse put aside:
+    // Tab and Shift+Tab walk every control once, round and round; Enter goes
+    // on to the next page, Escape does nothing.
+    void keysLandWhereTheyShould()
+    {
+        Page* page = pageWithFiveRows();
+        page->activateWindow();
+        QApplication::setActiveWindow(page);
+        const QStringList walk{"1056", "1077", "1078", "1062", "1064", "1009", "1011",
+                               "1010", "2",    "1058", "1024", "1050", "1055", "1057",
+                               "1076", "1056"};
+        const auto focusName = [] {
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                               : QStringLiteral("nothing");
+        };
+        const auto press = [](Qt::Key key) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+        };
+        table(page)->setFocus();
+        table(page)->setCurrentIndex(cell(page, 2, 0));
+        for (qsizetype step = 1; step < walk.size(); ++step) {
+            press(Qt::Key_Tab);
+            QCOMPARE(focusName(), walk.at(step));
+        }
+        for (qsizetype step = walk.size() - 2; step >= 0; --step) {
+            press(Qt::Key_Backtab);
+            QCOMPARE(focusName(), walk.at(step));
+        }
+        // Inside the list the arrows move, and the row chosen stays.
+        press(Qt::Key_Down);
+        QCOMPARE(table(page)->currentIndex().row(), 3);
+        QCOMPARE(focusName(), QStringLiteral("1056"));
+        press(Qt::Key_Escape);
+        QVERIFY(page->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("1056"));
+        QCOMPARE(messages->shown().size(), 0);
+        press(Qt::Key_Return);
+        auto* output = page->ownedPage(CTamberPDFMergePDFOutputPathDlg::TemplateId);
+        QVERIFY(output && output->isVisible());
+        QVERIFY(!page->isVisible());
+    }
+
+    // Every button of the page has a letter of its own that presses it with
+    // Alt, and is heard by its shown words; no control is named by nothing
+    // or by its value.
+    void everyButtonHasAMnemonicAndEveryControlAName()
+    {
+        Page* page = pageWithFiveRows();
+        const QStringList mnemonics = MnemonicFaults(page);
+        QVERIFY2(mnemonics.isEmpty(), qPrintable(mnemonics.join(u'\n')));
+        const QStringList names = BadAccessibleNames(page);
+        QVERIFY2(names.isEmpty(), qPrintable(names.join(u'\n')));
+        page->activateWindow();
+        QApplication::setActiveWindow(page);
+        // Help opens its menu, Back and Next leave: the others are pressed here.
+        for (const int id : {Page::SelectFilesId, Page::AddFolderId, Page::RemoveFileId,
+                             Page::RemoveAllId, Page::PageRangeSettingId, Page::UpId,
+                             Page::DownId, Page::MoveFirstId, Page::MoveLastId, Page::CloseId}) {
+            auto* button = control<QAbstractButton>(page, id);
+            const QString text = button->text();
+            const qsizetype amp = text.indexOf(u'&');
+            QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+            const auto key = Qt::Key(Qt::Key_A + (text.at(amp + 1).toLower().unicode() - u'a'));
+            QSignalSpy pressed(button, &QAbstractButton::clicked);
+            QTest::keyClick(page, key, Qt::AltModifier);
+            // A mnemonic presses its button as the eye can follow, a moment later.
+            QVERIFY2(pressed.wait(1000) || pressed.count() == 1, qPrintable(text));
+            QCOMPARE(pressed.count(), 1);
+        }
+        QVERIFY(page->isVisible());
+    }
+
+    // The window can be made larger than its first size, never smaller; the
+    // list takes the room, the page-range column is then whole and nothing
+    // scrolls sideways.
+    void aLargerWindowGivesTheListTheRoom_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("least") << QSize(660, 490);
+        QTest::newRow("wider") << QSize(1000, 490);
+        QTest::newRow("larger") << QSize(1200, 800);
+    }
+
+    void aLargerWindowGivesTheListTheRoom()
+    {
+        QFETCH(QSize, size);
+        Page* page = pageWithFiveRows();
+        QVERIFY2(page->screen()->availableGeometry().size().expandedTo(size) ==
+                     page->screen()->availableGeometry().size(),
+                 "the screen is too small for the window (ctest gives a larger one)");
+        QCOMPARE(page->minimumSize(), QSize(660, 490));
+        QVERIFY(page->maximumSize().width() > 2000 && page->maximumSize().height() > 2000);
+        const QSize listAtLeast = table(page)->size();
+        page->resize(size);
+        QTRY_COMPARE(page->size(), size);
+        QApplication::processEvents();
+        QTableView* list = table(page);
+        QCOMPARE(list->width() - listAtLeast.width(), size.width() - 660);
+        // The heading may take fewer lines when wider: the list gains them too.
+        QVERIFY(list->height() - listAtLeast.height() >= size.height() - 490);
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        const int rangeEnd = list->columnViewportPosition(Page::RangeColumn) +
+                             list->columnWidth(Page::RangeColumn);
+        QVERIFY2(rangeEnd <= list->viewport()->width(), qPrintable(QString::number(rangeEnd)));
+        for (int column = Page::SizeColumn; column <= Page::RangeColumn; ++column)
+            QVERIFY2(textsFitTheirColumn(list, column), qPrintable(QString::number(column)));
+        // Smaller than the least is refused.
+        page->resize(400, 300);
+        QApplication::processEvents();
+        QVERIFY(page->width() >= 660 && page->height() >= 490);
+    }
+
+    // A column grows with a longer text given to one of its rows.
+    void columnsFollowTheirTexts()
+    {
+        Page* page = pageWithFiveRows();
+        page->addFiles({pdf(QStringLiteral("thirty.pdf"), 30)});
+        page->resize(1200, 600);
+        QTableView* list = table(page);
+        QTRY_VERIFY(textsFitTheirColumn(list, Page::RangeColumn));
+        const int before = list->columnWidth(Page::RangeColumn);
+        WhenModalShown([](QWidget* dialog) {
+            click(dialog, CTamberMergeFileSettingsDlg::PdfFilePagesId);
+            click(dialog, CTamberMergeFileSettingsDlg::OkId);
+        });
+        list->selectRow(5);
+        click(page, Page::PageRangeSettingId);
+        QVERIFY(cell(page, 5, Page::RangeColumn).data().toString().endsWith(u"29,30,"));
+        QTRY_VERIFY(list->columnWidth(Page::RangeColumn) > before);
+        QVERIFY(textsFitTheirColumn(list, Page::RangeColumn));
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // Maximised from the title bar's button or a double click on the banner,
+    // and back; the next page and the page Back returns to take the window's
+    // size, or its maximised state.
+    void theWindowMaximisesAndItsSizeTravelsWithThePages()
+    {
+        Page* page = pageWithFiveRows();
+        auto* maximize = control<QAbstractButton>(page, Page::MaximizeId);
+        QVERIFY(maximize);
+        QCOMPARE(maximize->toolTip(), QStringLiteral("Maximize the application"));
+        QCOMPARE(maximize->accessibleName(), maximize->toolTip());
+        maximize->click();
+        QTRY_VERIFY(page->isMaximized());
+        QCOMPARE(maximize->toolTip(), QStringLiteral("Restore the application"));
+        maximize->click();
+        QTRY_VERIFY(!page->isMaximized());
+        QCOMPARE(maximize->toolTip(), QStringLiteral("Maximize the application"));
+
+        QWidget* banner = page->findChild<QWidget*>(QStringLiteral("194"));
+        QVERIFY(banner);
+        QTest::mouseDClick(banner, Qt::LeftButton, {}, QPoint(banner->width() / 2, 20));
+        QTRY_VERIFY(page->isMaximized());
+        click(page, Page::NextId);
+        auto* output = page->ownedPage(CTamberPDFMergePDFOutputPathDlg::TemplateId);
+        QVERIFY(output && output->isVisible());
+        QTRY_VERIFY(output->isMaximized());
+        QTest::mouseDClick(output->findChild<QWidget*>(QStringLiteral("194")), Qt::LeftButton,
+                           {}, QPoint(banner->width() / 2, 20));
+        QTRY_VERIFY(!output->isMaximized());
+        output->resize(1000, 700);
+        QTRY_COMPARE(output->size(), QSize(1000, 700));
+        click(output, CTamberPDFMergePDFOutputPathDlg::BackId);
+        QTRY_VERIFY(page->isVisible());
+        QVERIFY(!page->isMaximized());
+        QCOMPARE(page->size(), QSize(1000, 700));
+        QCOMPARE(page->pos(), output->pos());
     }
 
     // The keyboard is never caught in the list: the arrows move among its

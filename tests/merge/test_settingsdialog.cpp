@@ -4,6 +4,7 @@
 #include "testsupport.h"
 #include "widgetdriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -372,18 +373,100 @@ private slots:
 
     void cancelAndTheCloseBoxGiveNoResult_data()
     {
-        QTest::addColumn<int>("button");
-        QTest::newRow("Cancel") << int(Dlg::CancelId);
-        QTest::newRow("close box") << int(Dlg::CloseId);
+        QTest::addColumn<int>("button"); // 0: the Escape key
+        QTest::addColumn<int>("focus");  // the control that has the focus
+        QTest::newRow("Cancel") << int(Dlg::CancelId) << int(Dlg::OkId);
+        QTest::newRow("close box") << int(Dlg::CloseId) << int(Dlg::OkId);
+        QTest::newRow("Escape on a choice") << 0 << int(Dlg::OddPagesId);
+        QTest::newRow("Escape on OK") << 0 << int(Dlg::OkId);
+        QTest::newRow("Escape in a page box") << 0 << int(Dlg::FromId);
+        QTest::newRow("Escape in the page list") << 0 << int(Dlg::PageListId);
     }
 
     void cancelAndTheCloseBoxGiveNoResult()
     {
         QFETCH(int, button);
+        QFETCH(int, focus);
         Dlg* d = open();
         click(d, Dlg::OddPagesId);
-        click(d, button);
+        if (focus == Dlg::FromId)
+            click(d, Dlg::PageRangeId);
+        if (focus == Dlg::PageListId)
+            click(d, Dlg::PdfFilePagesId);
+        d->activateWindow();
+        QApplication::setActiveWindow(d);
+        control(d, focus)->setFocus();
+        if (button == 0)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            click(d, button);
         QVERIFY(!d->isVisible());
+        QCOMPARE(d->result(), int(QDialog::Rejected));
+        QVERIFY(messages->shown().isEmpty());
+    }
+
+    // Enter never closes the dialog by accident: it presses only the
+    // button that has the focus.
+    void enterPressesOnlyTheFocusedButton()
+    {
+        Dlg* d = open();
+        d->activateWindow();
+        QApplication::setActiveWindow(d);
+        control(d, Dlg::EvenPagesId)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(d->isVisible());
+        control(d, Dlg::OkId)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(closedWithOk(*d));
+    }
+
+    // Every button, choice and tick box has a letter of its own, heard by its
+    // shown words; every control is named for what it does, in every choice.
+    void everyControlHasAMnemonicAndAName_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::newRow("all pages") << int(Dlg::AllPagesId);
+        QTest::newRow("page range") << int(Dlg::PageRangeId);
+        QTest::newRow("pages one by one") << int(Dlg::PdfFilePagesId);
+    }
+
+    void everyControlHasAMnemonicAndAName()
+    {
+        QFETCH(int, choice);
+        Dlg* d = open();
+        click(d, choice);
+        if (choice == Dlg::PageRangeId)
+            addRange(d, QStringLiteral("2"), QStringLiteral("4"));
+        const QStringList mnemonics = MnemonicFaults(d);
+        QVERIFY2(mnemonics.isEmpty(), qPrintable(mnemonics.join(u'\n')));
+        const QStringList names = BadAccessibleNames(d);
+        QVERIFY2(names.isEmpty(), qPrintable(names.join(u'\n')));
+    }
+
+    // A mnemonic chooses, ticks or presses as a click does; the label's takes
+    // the keyboard to its page box.
+    void mnemonicsAct()
+    {
+        Dlg* d = open();
+        d->activateWindow();
+        QApplication::setActiveWindow(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        const auto alt = [](Qt::Key key) {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        };
+        // A button pressed by its mnemonic acts a moment later, as the eye can follow.
+        alt(Qt::Key_R);
+        QTRY_VERIFY(control<QRadioButton>(d, Dlg::PageRangeId)->isChecked());
+        alt(Qt::Key_T);
+        QTRY_COMPARE(QApplication::focusWidget(), control<QComboBox>(d, Dlg::ToId));
+        alt(Qt::Key_A);
+        QTRY_COMPARE(control<QTableWidget>(d, Dlg::RangeListId)->rowCount(), 1);
+        alt(Qt::Key_E);
+        QTRY_VERIFY(control<QRadioButton>(d, Dlg::EvenPagesId)->isChecked());
+        alt(Qt::Key_Y);
+        QTRY_VERIFY(control<QCheckBox>(d, Dlg::ApplyToAllId)->isChecked());
+        alt(Qt::Key_C);
+        QTRY_VERIFY(!d->isVisible());
         QCOMPARE(d->result(), int(QDialog::Rejected));
     }
 
@@ -450,7 +533,7 @@ private slots:
             {Dlg::CancelId, "Cancel", "Close"}};
         for (const auto& [id, text, tooltip] : buttons) {
             auto* button = control<QAbstractButton>(d, id);
-            QCOMPARE(button->text(), text);
+            QCOMPARE(ShownText(button), text);
             QCOMPARE(button->toolTip(), tooltip);
         }
         const QList<std::pair<int, QString>> choices{
@@ -461,10 +544,10 @@ private slots:
             {Dlg::PageRangeId, "Select Page Range"},
             {Dlg::PdfFilePagesId, "Select PDF File Pages"}};
         for (const auto& [id, text] : choices)
-            QCOMPARE(control<QAbstractButton>(d, id)->text(), text);
+            QCOMPARE(ShownText(control<QAbstractButton>(d, id)), text);
         QStringList labels;
         for (QLabel* label : d->findChildren<QLabel*>())
-            labels << label->text();
+            labels << ShownText(label);
         for (const char* label : {"Selected PDF file:", "From:", "To:"})
             QVERIFY2(labels.contains(QLatin1String(label)), label);
         auto* table = control<QTableWidget>(d, Dlg::RangeListId);

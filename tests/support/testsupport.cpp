@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMap>
 #include <QTest>
 #include <QTimer>
 
@@ -164,4 +165,66 @@ QStringList BadAccessibleNames(QWidget* window)
             bad << widget->objectName() + QStringLiteral(": \"") + name + u'"';
     }
     return bad;
+}
+
+namespace
+{
+
+// The letter after a caption's single "&" ("&&" writes one); none without.
+QChar mnemonicOf(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+QString shownCaption(const QString& caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+} // namespace
+
+QStringList MnemonicFaults(QWidget* window)
+{
+    QStringList faults;
+    QMap<QChar, QString> owners;
+    const auto take = [&](const QWidget* widget, const QString& caption) {
+        const QChar letter = mnemonicOf(caption);
+        if (letter.isNull()) {
+            faults << widget->objectName() + QStringLiteral(" \"") + caption +
+                          QStringLiteral("\" has no mnemonic");
+            return;
+        }
+        if (owners.contains(letter))
+            faults << QStringLiteral("%1 and %2 share \"%3\"")
+                          .arg(owners.value(letter), widget->objectName(), letter);
+        else
+            owners.insert(letter, widget->objectName());
+    };
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        // Hidden ones too: they show in turn with others (Stop for Next).
+        if (button->text().isEmpty() || button->focusPolicy() == Qt::NoFocus)
+            continue;
+        take(button, button->text());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
+        if (name != shownCaption(button->text()))
+            faults << button->objectName() + QStringLiteral(" is heard as \"") + name + u'"';
+    }
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() && label->isVisibleTo(window))
+            take(label, label->text());
+    return faults;
 }

@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/services.h"
 #include "engine/enginebridge.h"
+#include "inspect/inspecttexts.h"
 #include "kit/pickers.h"
 #include "kit/wizardpage.h"
 
@@ -17,7 +18,7 @@
 
 // Stands in for the message boxes: records every message and answers
 // questions from a script (No when the script has run out).
-class ScriptedMessages : public MessagePresenter
+class ScriptedMessages : public WordingPresenter
 {
 public:
     ScriptedMessages();
@@ -112,3 +113,9 @@ QStringList CutTexts(QWidget* window);
 // object name and the name heard: a name empty, made of punctuation only,
 // or the control's own value (the text it holds).
 QStringList BadAccessibleNames(QWidget* window);
+
+// The keyboard's mnemonics of window: each button, option and tick box that
+// can take the focus without one (hidden ones too, as they show in turn), each label that gives its buddy none,
+// each letter two of them share, and each control whose accessible name is
+// not its shown text (the caption without "&"): empty when all is well.
+QStringList MnemonicFaults(QWidget* window);

@@ -1,0 +1,111 @@
+#include "uilanguage.h"
+
+#include <QTranslator>
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+
+struct Language {
+    const QTranslator* translator = nullptr;
+    QLocale locale{QLocale::English, QLocale::UnitedStates};
+    bool rightToLeft = false;
+};
+
+Language& current()
+{
+    static Language language;
+    return language;
+}
+
+// The plural form the translation gives for n, %n still in it; the source
+// when it gives none.
+QString pluralForm(const char* context, const char* source, qint64 n)
+{
+    const int count = int(std::clamp<qint64>(n, 0, std::numeric_limits<int>::max()));
+    if (const QTranslator* translator = current().translator) {
+        const QString translated = translator->translate(context, source, nullptr, count);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return QString::fromUtf8(source);
+}
+
+} // namespace
+
+void UiLanguage::Set(const QTranslator* translator, const QLocale& locale, bool rightToLeft)
+{
+    current() = {translator, locale, rightToLeft};
+}
+
+void UiLanguage::Reset()
+{
+    current() = {};
+}
+
+void UiLanguage::SetRightToLeft(bool rightToLeft)
+{
+    current().rightToLeft = rightToLeft;
+}
+
+namespace
+{
+Language& suspended()
+{
+    static Language language;
+    return language;
+}
+} // namespace
+
+void UiLanguage::Suspend()
+{
+    suspended() = current();
+    current() = {};
+}
+
+void UiLanguage::Resume()
+{
+    current() = suspended();
+}
+
+QLocale UiLanguage::Locale()
+{
+    return current().locale;
+}
+
+bool UiLanguage::RightToLeft()
+{
+    return current().rightToLeft;
+}
+
+QString CountText(const char* context, const char* source, qint64 n)
+{
+    QString text = pluralForm(context, source, n);
+    const QString number = UiLanguage::Locale().toString(n);
+    text.replace(QLatin1String("%Ln"), number);
+    text.replace(QLatin1String("%n"), number);
+    return text;
+}
+
+QString ShownNumber(qint64 number)
+{
+    QLocale locale = UiLanguage::Locale();
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(number);
+}
+
+QString ShownDecimal(double number, int places)
+{
+    QLocale locale = UiLanguage::Locale();
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(number, 'f', places);
+}
+
+QString Isolated(const QString& text)
+{
+    if (!UiLanguage::RightToLeft())
+        return text;
+    return QChar(0x2066) + text + QChar(0x2069);
+}
