@@ -160,6 +160,34 @@ private slots:
                        QStringLiteral("Czy na pewno zamknąć aplikację?"), QStringLiteral("&Tak"));
     }
 
+    // Polish counts in three forms: one, a few (2-4, 22-24, but not 12-14)
+    // and many.
+    void polishPluralForms_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("1") << 1 << "zapisano 1 plik wynikowy";
+        QTest::newRow("2") << 2 << "zapisano 2 pliki wynikowe";
+        QTest::newRow("4") << 4 << "zapisano 4 pliki wynikowe";
+        QTest::newRow("5") << 5 << "zapisano 5 plików wynikowych";
+        QTest::newRow("12") << 12 << "zapisano 12 plików wynikowych";
+        QTest::newRow("14") << 14 << "zapisano 14 plików wynikowych";
+        QTest::newRow("21") << 21 << "zapisano 21 plików wynikowych";
+        QTest::newRow("22") << 22 << "zapisano 22 pliki wynikowe";
+        QTest::newRow("0") << 0 << "zapisano 0 plików wynikowych";
+    }
+
+    void polishPluralForms()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        if (!runningUnder("pl_PL"))
+            QSKIP("run under LANG=pl_PL.UTF-8");
+        static const QString language = Translations::Install(*qApp);
+        QCOMPARE(language, QStringLiteral("pl"));
+        QCOMPARE(QCoreApplication::translate("CliSplit", "%n output(s) written", nullptr, count), expected);
+    }
+
     void englishUntranslated()
     {
         if (runningUnder("de") || runningUnder("ar"))
