@@ -87,7 +87,7 @@ CTamberAboutDlg::CTamberAboutDlg(QWidget* parent) : FramelessDialog(parent)
 void CTamberAboutDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    Artwork::paint(painter, Artwork::AboutBackground, rect());
+    Artwork::paint(painter, Artwork::AboutBackground, rect(), layoutDirection());
     painter.setPen(QColor(120, 150, 190));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

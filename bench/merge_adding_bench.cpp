@@ -2,6 +2,8 @@
 // through the list page as the user drives it: the time per file, and how
 // long the window went without serving its events (the longest gap between
 // two turns of a 5 ms timer), which says whether it stays responsive.
+// The window and the shell take turns, several rounds, and the medians are
+// compared, so that a machine busy with other work weighs on both alike.
 // Prints figures; judges nothing. Runs headless (QT_QPA_PLATFORM=offscreen).
 
 #include "common/messages.h"
@@ -30,6 +32,13 @@ namespace
 
 constexpr int Files = 200;
 constexpr int PagesPerFile = 10;
+constexpr int Rounds = 7;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
 
 class FolderAnswer : public Pickers
 {
@@ -87,55 +96,71 @@ int main(int argc, char** argv)
     Installed<MessagePresenter> installedMessages(&messages);
     const long before = peakResidentKilobytes();
 
-    CTamberPDFMergeFilesDlg1 page(nullptr);
-    page.show();
-    app.processEvents();
-
-    // The gaps between turns of the event loop while the files are added.
-    std::vector<double> gaps;
-    QElapsedTimer sinceLastTurn;
-    QTimer ticker;
-    ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        gaps.push_back(sinceLastTurn.nsecsElapsed() / 1e6);
-        sinceLastTurn.restart();
-    });
-
-    auto* addFolder =
-        page.findChild<QAbstractButton*>(QString::number(CTamberPDFMergeFilesDlg1::AddFolderId));
-    QElapsedTimer clock;
-    clock.start();
-    sinceLastTurn.start();
-    ticker.start();
-    addFolder->click();
-    ticker.stop();
-    const double seconds = clock.nsecsElapsed() / 1e9;
-
     // The shell reading the same files (velumarc-cli info inspects each as the list does).
     QStringList infoArguments{QStringLiteral("info")};
     for (const QString& name : QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files))
         infoArguments << folder + u'/' + name;
-    QElapsedTimer shellClock;
-    shellClock.start();
-    QProcess shell;
-    shell.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velumarc-cli"),
-                infoArguments);
-    const bool shellRan = shell.waitForFinished(300000) && shell.exitCode() == 0;
-    const double shellSeconds = shellClock.nsecsElapsed() / 1e9;
+    const auto timeShell = [&infoArguments](bool& ran) {
+        QElapsedTimer shellClock;
+        shellClock.start();
+        QProcess shell;
+        shell.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velumarc-cli"),
+                    infoArguments);
+        ran = shell.waitForFinished(300000) && shell.exitCode() == 0 && ran;
+        return shellClock.nsecsElapsed() / 1e9;
+    };
+
+    std::vector<double> windowTimes, shellTimes, ratios;
+    // The gaps between turns of the event loop while the files are added.
+    std::vector<double> gaps;
+    int listed = Files;
+    bool shellRan = true;
+    for (int round = 0; round < Rounds; ++round) {
+        CTamberPDFMergeFilesDlg1 page(nullptr);
+        page.show();
+        app.processEvents();
+        QElapsedTimer sinceLastTurn;
+        QTimer ticker;
+        ticker.setInterval(5);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            gaps.push_back(sinceLastTurn.nsecsElapsed() / 1e6);
+            sinceLastTurn.restart();
+        });
+        auto* addFolder = page.findChild<QAbstractButton*>(
+            QString::number(CTamberPDFMergeFilesDlg1::AddFolderId));
+        QElapsedTimer clock;
+        clock.start();
+        sinceLastTurn.start();
+        ticker.start();
+        addFolder->click();
+        ticker.stop();
+        windowTimes.push_back(clock.nsecsElapsed() / 1e9);
+        listed = std::min(listed, int(page.list().size()));
+        shellTimes.push_back(timeShell(shellRan));
+        ratios.push_back(windowTimes.back() / shellTimes.back());
+    }
 
     std::sort(gaps.begin(), gaps.end());
     const double longest = gaps.empty() ? 0 : gaps.back();
     const double p99 = gaps.empty() ? 0 : gaps[gaps.size() * 99 / 100];
-    std::printf("\nAdding %d files by folder search through the list page (PoDoFo inspects each):\n"
+    const double seconds = median(windowTimes);
+    const double shellSeconds = median(shellTimes);
+    QString eachRound;
+    for (const double ratio : ratios)
+        eachRound += QString::number(ratio, 'f', 2) + u' ';
+    std::printf("\nAdding %d files by folder search through the list page, %d rounds taking turns\n"
+                "with the shell (medians):\n"
                 "  rows listed           %d (messages shown: %d)\n"
                 "  total                 %.3f s\n"
                 "  per file              %.2f ms\n"
                 "  event loop turns      %zu; longest gap %.1f ms, 99th percentile %.1f ms\n"
                 "  peak memory           %.1f MB (%.1f MB before the page)\n"
-                "  velumarc-cli info     %.2f ms a file; window / shell %.2fx (goal <= 1.2x)%s\n",
-                Files, page.list().size(), messages.count, seconds, seconds * 1000 / Files,
-                gaps.size(), longest, p99, peakResidentKilobytes() / 1024.0, before / 1024.0,
-                shellSeconds * 1000 / Files, shellSeconds > 0 ? seconds / shellSeconds : 0.0,
-                shellRan ? "" : " (the shell failed)");
-    return page.list().size() == Files && messages.count == 0 ? 0 : 1;
+                "  velumarc-cli info     %.2f ms a file%s\n"
+                "  window / shell        %.2fx (goal <= 1.2x); each round: %s\n",
+                Files, Rounds, listed, messages.count, seconds,
+                seconds * 1000 / Files, gaps.size(), longest, p99,
+                peakResidentKilobytes() / 1024.0, before / 1024.0, shellSeconds * 1000 / Files,
+                shellRan ? "" : " (the shell failed)", shellSeconds > 0 ? seconds / shellSeconds : 0.0,
+                qPrintable(eachRound.trimmed()));
+    return listed == Files && messages.count == 0 && shellRan ? 0 : 1;
 }

@@ -8,7 +8,8 @@
 // against mode 1 giving the same outputs. The comparisons of mode 2 are made
 // twice: with outputs that get nothing besides their pages, and with a
 // description, as the wizard gives them by default (a split by size weighs
-// its candidates without it, so the output is then not its own candidate).
+// its candidates without it: the engine counts an output's length without
+// the description as it writes the output).
 // Each run is a child process of its own, so its peak memory is its own.
 // Prints figures; judges nothing.
 

@@ -420,8 +420,9 @@ QString withEnding(const QString& text, QChar ending)
     return text.endsWith(ending) ? text : text + ending;
 }
 
-// The merge list's text for a page choice typed after the colon; nothing
-// when the text is no page choice.
+// The text of a page choice typed after the colon, in the fixed words a
+// merge list's choice is read from (PageSelection::fromText), the same in
+// every language; nothing when the text is no page choice.
 std::optional<QString> choiceText(const QString& given)
 {
     const QString typed = WithoutBlanksAroundNumbers(given);

@@ -55,8 +55,9 @@ struct MergeSource {
     enum Kind { File, Folder };
     Kind kind = File;
     QString path;
-    // The page choice as the merge list holds it: "All Pages", "All Even
-    // Pages", "All Odd Pages", a range list "1-3;7-9;" or a page list "2,4,5,".
+    // The page choice in the fixed words PageSelection::fromText reads:
+    // "All Pages", "All Even Pages", "All Odd Pages" (English in every
+    // language), a range list "1-3;7-9;" or a page list "2,4,5,".
     QString choice;
 };
 

@@ -44,7 +44,8 @@ QString protectionText(FileFacts::Protection protection)
 {
     switch (protection) {
     case FileFacts::Protection::None:
-        return QStringLiteral("none");
+        //: No encryption.
+        return QCoreApplication::translate("CliInfo", "none");
     case FileFacts::Protection::OwnerOnly:
         return QCoreApplication::translate("CliInfo", "encrypted, opens without a password");
     case FileFacts::Protection::UserPassword:

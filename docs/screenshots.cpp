@@ -1,8 +1,8 @@
 // Takes the pictures shown in the README and in the package's metainfo from
 // the real program: the start page, the split options page with a file
 // that has bookmarks, the split run page during a run, the
-// merge list holding several files with their page choices, and the page
-// settings dialog showing a file's pages.
+// merge list holding several files with their page choices (also in a
+// window made larger), and the page settings dialog showing a file's pages.
 // Usage: screenshots FOLDER (under a display: make screenshots runs it in Xvfb).
 
 #include "app/startpage.h"
@@ -206,15 +206,19 @@ int main(int argc, char** argv)
         choosePages(list, 3, CTamberMergeFileSettingsDlg::EvenPagesId);
         auto* table = control<QTableView>(list, CTamberPDFMergeFilesDlg1::ListId);
         table->selectRow(0);
-        // As a user fits the other columns to their texts and gives the
-        // names what room is left, to see every column at once.
-        int rest = table->viewport()->width();
-        for (int column = 1; column < table->model()->columnCount(); ++column) {
-            table->resizeColumnToContents(column);
-            rest -= table->columnWidth(column);
-        }
-        table->setColumnWidth(CTamberPDFMergeFilesDlg1::FileNameColumn, rest);
         ok &= save(list, out.filePath(QStringLiteral("merge-list.png")));
+
+        // More files in a window made larger: the names get the room, every
+        // column shows whole.
+        list->addFiles({fixture(files, QStringLiteral("Minutes of the board, March.pdf"), 6, 401),
+                        fixture(files, QStringLiteral("Budget 2027 (draft).pdf"), 40, 501),
+                        fixture(files, QStringLiteral("Site photographs.pdf"), 18, 601),
+                        fixture(files, QStringLiteral("Letters of support.pdf"), 9, 701)});
+        choosePages(list, 4, CTamberMergeFileSettingsDlg::PdfFilePagesId);
+        choosePages(list, 6, CTamberMergeFileSettingsDlg::OddPagesId);
+        list->resize(1180, 700);
+        table->selectRow(5);
+        ok &= save(list, out.filePath(QStringLiteral("merge-list-large.png")));
     }
 
     {

@@ -28,6 +28,11 @@ std::optional<MergeFileFacts> quickFacts(const QString& path, const std::functio
 
 } // namespace
 
+std::optional<MergeFileFacts> QuickMergeFileFacts(const QString& path)
+{
+    return quickFacts(path, {});
+}
+
 std::optional<MergeFileFacts> InspectMergeFile(const QString& path, QObject* owner,
                                                const std::function<void()>& drain,
                                                InspectionRefusal* refusal)

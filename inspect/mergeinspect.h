@@ -19,6 +19,12 @@ struct MergeFileFacts {
     QString workingCopy;
 };
 
+// The facts of a plain, clean file read from its cross-reference and page
+// tree alone: no prompt, no message, no work folder, safe on any thread.
+// Nothing when the file needs the full reading of InspectMergeFile, which
+// tries this first and gives the same facts for such a file.
+std::optional<MergeFileFacts> QuickMergeFileFacts(const QString& path);
+
 // Opens path with PoDoFo; a file PoDoFo cannot read, or finds no page in, is
 // read through the copy the page engine rebuilds in the work folder, which
 // then is workingCopy (it opens without a password, so the merge reads it

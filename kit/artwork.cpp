@@ -207,7 +207,9 @@ void drawBanner(QPainter& p, const QRectF& r, Qt::LayoutDirection direction)
     const auto fromStart = [&](qreal start, qreal top, qreal w, qreal h) {
         return rightToLeft ? QRectF(width - start - w, top, w, h) : QRectF(start, top, w, h);
     };
-    const Qt::Alignment along = (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    // Absolute: a painter on a right-to-left widget would swap them again.
+    const Qt::Alignment along =
+        (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter;
     p.save();
     p.translate(r.topLeft());
     QLinearGradient g(rightToLeft ? width : 0, 0, rightToLeft ? 0 : width, 0);
@@ -229,14 +231,17 @@ void drawBanner(QPainter& p, const QRectF& r, Qt::LayoutDirection direction)
     p.restore();
 }
 
-void drawAboutBackground(QPainter& p, const QRectF& r)
+// The mark stands where the version line starts: at the right of a
+// right-to-left box.
+void drawAboutBackground(QPainter& p, const QRectF& r, Qt::LayoutDirection direction)
 {
     p.save();
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0.0, LightBlue);
     g.setColorAt(1.0, PaleBlue);
     p.fillRect(r, g);
-    drawDocumentMark(p, QRectF(r.left() + 24, r.top() + 24, 72, 72));
+    const qreal left = direction == Qt::RightToLeft ? r.right() - 24 - 72 : r.left() + 24;
+    drawDocumentMark(p, QRectF(left, r.top() + 24, 72, 72));
     p.restore();
 }
 
@@ -259,7 +264,7 @@ void Artwork::paint(QPainter& painter, int resourceId, const QRectF& area,
         drawBanner(painter, area, direction);
         break;
     case AboutBackground:
-        drawAboutBackground(painter, area);
+        drawAboutBackground(painter, area, direction);
         break;
     }
 }

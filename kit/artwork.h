@@ -10,8 +10,8 @@ class QPainter;
 namespace Artwork
 {
 // Draws the banner or the About background over area at the painter's
-// resolution: they fill any size, sharp at every screen scale. The banner's
-// mark and words start at the right in a right-to-left layout.
+// resolution: they fill any size, sharp at every screen scale. Their mark
+// (and the banner's words) start at the right in a right-to-left layout.
 void paint(QPainter& painter, int resourceId, const QRectF& area,
            Qt::LayoutDirection direction = Qt::LeftToRight);
 // An icon or button picture at its own size; Back and Next point the other

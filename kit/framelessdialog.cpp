@@ -102,9 +102,7 @@ Qt::CursorShape resizeCursor(Qt::Edges edges)
     const bool down = edges & Qt::BottomEdge;
     if (across && down)
         return (edges & Qt::LeftEdge) ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor;
-    if (across)
-        return Qt::SizeHorCursor;
-    return down ? Qt::SizeVerCursor : Qt::ArrowCursor;
+    return across ? Qt::SizeHorCursor : Qt::SizeVerCursor;
 }
 
 QToolButton* makeTitleBarButton(QWidget* parent, int id, const QString& tooltip, int imageId)
@@ -316,7 +314,10 @@ void FramelessDialog::mouseMoveEvent(QMouseEvent* event)
 {
     if (!(event->buttons() & Qt::LeftButton)) {
         m_pressed = m_dragging = false;
-        setCursor(resizeCursor(edgesAt(event->position().toPoint())));
+        if (const Qt::Edges edges = edgesAt(event->position().toPoint()))
+            setCursor(resizeCursor(edges));
+        else
+            unsetCursor();
         QDialog::mouseMoveEvent(event);
         return;
     }

@@ -16,6 +16,7 @@
 #include "merge/mergelisttable.h"
 #include "merge/mergetexts.h"
 #include "merge/outputpage.h"
+#include "merge/readahead.h"
 #include "merge/settingsdialog.h"
 
 #include <QCoreApplication>
@@ -411,23 +412,32 @@ void CTamberPDFMergeFilesDlg1::runAdding(int progressMaximum,
     // row would cost more than reading its file.
     QElapsedTimer sinceShown;
     sinceShown.start();
-    MergeFileAdder adder(m_rows->listToAppendTo(), run, inspection(), [this, &sinceShown](int) {
-        if (sinceShown.elapsed() < RowsShownEveryMs)
-            return;
-        m_rows->showAppendedRows();
-        sinceShown.restart();
-    });
+    // The next files are read while one is added; each still joins in its turn.
+    MergeReadAhead readAhead;
+    MergeFileAdder adder(
+        m_rows->listToAppendTo(), run, inspection(readAhead),
+        [this, &sinceShown](int) {
+            if (sinceShown.elapsed() < RowsShownEveryMs)
+                return;
+            m_rows->showAppendedRows();
+            sinceShown.restart();
+        },
+        [&readAhead](const QString& path) {
+            if (!LostInDecoding(path))
+                readAhead.foresee(path);
+        });
     add(adder);
     m_rows->showAppendedRows();
     setAddingLook(false);
 }
 
 // The list is the window's, so the adding runs on the window's thread; each
-// file is read on a thread of its own while the window is served. A Stop
-// pressed before a file is read leaves it out.
-MergeInspection CTamberPDFMergeFilesDlg1::inspection()
+// file is read off it while the window is served: a plain one read ahead,
+// any other in full at its turn. A Stop pressed before a file's turn leaves
+// it out.
+MergeInspection CTamberPDFMergeFilesDlg1::inspection(MergeReadAhead& readAhead)
 {
-    return [this](const QString& path) -> std::optional<MergeItem> {
+    return [this, &readAhead](const QString& path) -> std::optional<MergeItem> {
         DrainMessageQueue();
         if (m_stopRequested)
             return std::nullopt;
@@ -435,8 +445,9 @@ MergeInspection CTamberPDFMergeFilesDlg1::inspection()
             ShowMessage(this, path + QLatin1Char('\n') + Texts::UnreadableFileName);
             return std::nullopt;
         }
-        std::optional<MergeFileFacts> facts;
-        RunOffWindowThread([&] { facts = InspectMergeFile(path, this, {}); });
+        std::optional<MergeFileFacts> facts = readAhead.take(path);
+        if (!facts)
+            RunOffWindowThread([&] { facts = InspectMergeFile(path, this, {}); });
         if (!facts)
             return std::nullopt;
         MergeItem item{path, facts->sizeBytes, facts->pageCount, facts->password, {}};

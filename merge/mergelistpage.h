@@ -14,6 +14,7 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class MergeListTable;
+class MergeReadAhead;
 
 // The first page of the merge path (template 200): the user collects the
 // files to merge, one by one or by searching a folder, sees each file's
@@ -102,7 +103,7 @@ private:
     void addDroppedPaths(const QStringList& paths);
     void addChosenFiles(const QStringList& paths);
     void runAdding(int progressMaximum, const std::function<void(MergeFileAdder&)>& add);
-    MergeInspection inspection();
+    MergeInspection inspection(MergeReadAhead& readAhead);
     void tellLostNames(const QString& folder);
     void stopClicked();
 

@@ -263,6 +263,13 @@ QString manPage(const QString& roff, const QTranslator& translator, Localizer& l
         const QString translated = localizer.translated(translator, piece.text);
         page += translated.isEmpty() ? piece.text : asRoffText(translated);
     }
+    // groff hyphenates by English patterns, which break other languages'
+    // words in the wrong places: a translated page is not hyphenated.
+    if (!translator.isEmpty() && page.startsWith(QLatin1String(".TH "))) {
+        const qsizetype header = page.indexOf(u'\n') + 1;
+        if (header > 0)
+            page.insert(header, QLatin1String(".nh\n"));
+    }
     return page;
 }
 

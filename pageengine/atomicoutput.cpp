@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
+#include <string>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,16 +28,33 @@ std::string folderOf(const std::string& path)
 }
 
 // The process's file-creation mask, read without changing it: umask() would
-// change it for every thread of the program that loaded us.
+// change it for every thread of the program that loaded us. Read with plain
+// system calls: a stream of the C++ library costs more to set up than the
+// rest of a one-page output's commit.
 mode_t currentUmask()
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("Umask:", 0) == 0)
-            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 022;
+    std::string status;
+    char chunk[1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        status.append(chunk, std::size_t(n));
+        // The line stands near the top; the rest need not be read.
+        if (const std::size_t at = status.find("\nUmask:"); at != std::string::npos &&
+                                                             status.find('\n', at + 1) != std::string::npos)
+            break;
     }
-    return 022;
+    ::close(fd);
+    const std::size_t at = status.find("\nUmask:");
+    if (at == std::string::npos)
+        return 022;
+    return static_cast<mode_t>(std::strtoul(status.c_str() + at + 7, nullptr, 8));
 }
 
 // An unnamed file is given its name through its /proc entry; without /proc
@@ -108,7 +125,20 @@ void AtomicOutputFile::openUnnamed()
     if (!canNameUnnamedFiles())
         return;
     // Some file systems refuse unnamed files; a named one serves there.
-    m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    // A file without a name cannot be opened by anyone else, so it is made
+    // with the mode of a new file: the system applies the umask, which
+    // otherwise only a read of /proc tells without changing it, and which
+    // costs more than the rest of a small output's commit. A scratch file
+    // stays owner-only.
+    if (m_durability == Durability::Scratch) {
+        m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        return;
+    }
+    m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    struct stat made {
+    };
+    if (m_fd >= 0 && ::fstat(m_fd, &made) == 0)
+        m_newFileMode = made.st_mode & 0777;
 }
 
 void AtomicOutputFile::openNamed()
@@ -130,6 +160,8 @@ mode_t AtomicOutputFile::finalMode() const
     };
     if (m_replaces && ::lstat(m_target.c_str(), &existing) == 0 && isFile(existing, *m_replaces))
         return existing.st_mode & 0777;
+    if (m_newFileMode)
+        return *m_newFileMode;
     return 0666 & ~currentUmask();
 }
 

@@ -68,6 +68,9 @@ private:
     std::optional<FileKey> m_replaces;
     std::string m_temporary; // empty while the file has no name
     int m_fd = -1;
+    // The mode the system gave the unnamed file, made as any new file is
+    // (0666 less the umask): what a new output gets.
+    std::optional<mode_t> m_newFileMode;
     std::optional<CheckedFileWriter> m_writer;
 };
 

@@ -219,6 +219,7 @@ private:
             throw EngineError("the handle " + handle + " names no file");
         if (m_request.findInput(handle))
             throw EngineError("handle " + handle + " given twice");
+        m_request.handleIndex.emplace(handle, m_request.inputs.size());
         m_request.inputs.push_back({std::move(handle), std::move(path), std::nullopt});
     }
 
@@ -365,6 +366,10 @@ private:
 
 const JobInput* JobRequest::findInput(const std::string& handle) const
 {
+    if (const auto indexed = handleIndex.find(handle);
+        indexed != handleIndex.end() && indexed->second < inputs.size() &&
+        inputs[indexed->second].handle == handle)
+        return &inputs[indexed->second];
     for (const JobInput& candidate : inputs)
         if (candidate.handle == handle)
             return &candidate;

@@ -5,6 +5,7 @@
 #include "pagerange.h"
 #include "regularfile.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,10 @@ struct JobRequest {
     // size and rotation of that last page, so that every input starts on an
     // odd page of the output.
     bool blankAfterOdd = false;
+
+    // Where each handle's input stands in inputs, for jobs of thousands of
+    // inputs; an input found elsewhere is looked for the long way.
+    std::map<std::string, std::size_t> handleIndex;
 
     bool selectsPages() const { return !ranges.empty(); }
     // The input of handle; throws EngineError when none has it.

@@ -210,9 +210,24 @@ void JobRunner::joinStreamed(const std::vector<SourceRun>& runs,
         }
     std::shared_ptr<PageSource> kept;
 
-    const auto join = [&](Pipeline& pipeline, bool finished) {
+    // A protected output differs from its plain weight in every string and
+    // stream, so that is weighed apart; an unprotected one differs only in
+    // its information, which its writing leaves out of a count of its own.
+    const bool weighedApart = m_request.plainWeight && m_request.userPassword;
+    const bool weighedOnTheWay = m_request.plainWeight && !m_request.userPassword;
+
+    // How long the output is, and how long without its information when
+    // weighed on the way.
+    struct Lengths {
+        long long whole;
+        long long withoutInfo;
+    };
+    using StreamData = PdfObjectWriter::StreamData;
+    const auto join = [&](Pipeline& pipeline, bool finished, StreamData streamData) {
         StreamedJoin joined(pipeline, finished ? info : std::vector<InfoEntry>(),
-                            finished ? m_request.userPassword : std::nullopt);
+                            finished ? m_request.userPassword : std::nullopt, streamData);
+        if (finished && weighedOnTheWay)
+            joined.weighWithoutInfo();
         bool stopped = false;
         const auto stop = [&] { return stopped = stopped || stopRequested(); };
         for (const SourceRun& run : runs) {
@@ -245,24 +260,25 @@ void JobRunner::joinStreamed(const std::vector<SourceRun>& runs,
         } catch (...) {
             rethrowAsOutputFailure(m_output);
         }
+        return Lengths{joined.bytesWritten(), joined.bytesWithoutInfo()};
     };
 
     const auto weighInto = [&](const std::string& path, bool finished) {
         Pl_Discard nowhere;
-        Pl_Count counted("size", &nowhere);
-        join(counted, finished);
-        leaveFileOfSize(path, counted.getCount());
+        leaveFileOfSize(path, join(nowhere, finished, StreamData::CountedOnly).whole);
     };
     if (m_request.sizeOnly) {
         weighInto(m_output, true);
     } else {
-        if (m_request.plainWeight)
+        if (weighedApart)
             weighInto(*m_request.plainWeight, false);
         using Durability = AtomicOutputFile::Durability;
         AtomicOutputFile output(m_output,
                                 m_request.scratchOutput ? Durability::Scratch : Durability::Synced,
                                 m_request.replaces);
-        join(output.pipeline(), true);
+        const Lengths written = join(output.pipeline(), true, StreamData::Written);
+        if (weighedOnTheWay)
+            leaveFileOfSize(*m_request.plainWeight, written.withoutInfo);
         output.commit();
     }
     if (kept)

@@ -1,18 +1,75 @@
 #include "pageassembler.h"
 
+#include "engineerror.h"
 #include "pagesource.h"
 #include "pdfinput.h"
 
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include <set>
+#include <string>
+
 namespace pageengine
 {
+namespace
+{
 
-PageAssembler::PageAssembler(int firstPageIndex) : m_pageCount(firstPageIndex)
+// A resource dictionary like resources, but whose fonts and XObjects are
+// only those named in used.
+QPDFObjectHandle narrowedResources(QPDFObjectHandle resources, const std::set<std::string>& used)
+{
+    QPDFObjectHandle narrowed = QPDFObjectHandle::newDictionary();
+    for (auto& [kind, entries] : resources.ditems()) {
+        if ((kind != "/Font" && kind != "/XObject") || !entries.isDictionary()) {
+            narrowed.replaceKey(kind, entries);
+            continue;
+        }
+        QPDFObjectHandle kept = QPDFObjectHandle::newDictionary();
+        for (const std::string& name : used)
+            if (QPDFObjectHandle resource = entries.getKey(name); !resource.isNull())
+                kept.replaceKey(name, resource);
+        narrowed.replaceKey(kind, kept);
+    }
+    return narrowed;
+}
+
+// Gives a source's page other resources for as long as it lives, then its
+// own back.
+class ResourcesLent
+{
+public:
+    ResourcesLent(QPDFObjectHandle page, QPDFObjectHandle lent)
+        : m_page(page), m_own(page.getKey("/Resources"))
+    {
+        m_page.replaceKey("/Resources", lent);
+    }
+    ~ResourcesLent()
+    {
+        try {
+            m_page.replaceKey("/Resources", m_own);
+        } catch (const std::exception&) {
+            // Putting back a value taken from the same dictionary does not fail.
+        }
+    }
+    ResourcesLent(const ResourcesLent&) = delete;
+    ResourcesLent& operator=(const ResourcesLent&) = delete;
+
+private:
+    QPDFObjectHandle m_page;
+    QPDFObjectHandle m_own;
+};
+
+} // namespace
+
+PageAssembler::PageAssembler(int firstPageIndex, bool formsPossible)
+    : m_pageCount(firstPageIndex)
 {
     SilenceLibrary(m_pdf);
     m_pdf.emptyPDF();
-    m_form.emplace(m_pdf);
+    // The helper takes stock of the document when it is made, so it is
+    // made before any page arrives.
+    if (formsPossible)
+        m_form.emplace(m_pdf);
 }
 
 void PageAssembler::addPage(PageSource& source, int number, std::size_t input)
@@ -22,11 +79,13 @@ void PageAssembler::addPage(PageSource& source, int number, std::size_t input)
     labels.getLabelsForPageRange(number - 1, number - 1, m_pageCount++, m_pageLabels);
 
     const QPDFObjectHandle original = source.page(number).getObjectHandle();
-    const QPDFObjectHandle page = copyOf(source, original);
+    const QPDFObjectHandle page = copyOf(source, number);
     QPDFPageDocumentHelper(m_pdf).addPage(QPDFPageObjectHelper(page), false);
     m_outline.pageCopied(input, source, original, page, static_cast<int>(m_pages.size()));
     m_pages.push_back({&source, original, page});
     if (QPDFAcroFormDocumentHelper* sourceForm = source.form()) {
+        if (!m_form)
+            throw EngineError("a page with form fields came to a document made without them");
         try {
             m_form->fixCopiedAnnotations(page, original, *sourceForm);
         } catch (const std::exception&) {
@@ -72,14 +131,29 @@ void PageAssembler::addBlankPage()
     ++m_pageCount;
 }
 
-QPDFObjectHandle PageAssembler::copyOf(PageSource& source, const QPDFObjectHandle& page)
+QPDFObjectHandle PageAssembler::copyOf(PageSource& source, int number)
 {
+    QPDFObjectHandle page = source.page(number).getObjectHandle();
+    FirstCopies& copies = m_copied[source.pdf().getUniqueId()];
     // A page copied before comes back as that copy.
-    QPDFObjectHandle copy = m_pdf.copyForeignObject(page);
-    if (!m_copied[source.pdf().getUniqueId()].emplace(page.getObjGen(), copy).second)
-        return QPDFPageObjectHelper(copy).shallowCopyPage().getObjectHandle();
-    if (source.sharesResources())
-        QPDFPageObjectHelper(copy).removeUnreferencedResources();
+    if (const auto copied = copies.find(page.getObjGen()); copied != copies.end())
+        return QPDFPageObjectHelper(copied->second).shallowCopyPage().getObjectHandle();
+    // Of resources shared between pages, only those the page names are
+    // copied: for the moment of the copy the page has a resource dictionary
+    // of only those. The names are found by a scan of the page's streams,
+    // which costs far less than libqpdf's parse of them.
+    QPDFObjectHandle copy;
+    QPDFObjectHandle resources = page.getKey("/Resources");
+    std::optional<std::set<std::string>> used;
+    if (resources.isDictionary() && source.sharesResources())
+        used = source.resourceNamesUsedBy(number);
+    if (used) {
+        const ResourcesLent lent(page, narrowedResources(resources, *used));
+        copy = m_pdf.copyForeignObject(page);
+    } else {
+        copy = m_pdf.copyForeignObject(page);
+    }
+    copies.emplace(page.getObjGen(), copy);
     return copy;
 }
 

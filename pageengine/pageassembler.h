@@ -24,15 +24,17 @@ class PageSource;
 // with their pages, a page taken twice becomes two pages, resources that a
 // page does not use stay behind when its source shares them between pages,
 // page labels follow their pages, and so do bookmarks and links
-// (OutlineAssembler, RebaseLinks). The sources are only read; every change
-// is made to the copies.
+// (OutlineAssembler, RebaseLinks). Every change is made to the copies; a
+// source's page only lends its copy a narrower resource dictionary for the
+// moment of the copy, and has its own back right after.
 class PageAssembler
 {
 public:
     // firstPageIndex: where the first page added stands in the whole
     // output (from 0), for its page labels, when the document is one part
-    // of an output written piece by piece.
-    explicit PageAssembler(int firstPageIndex = 0);
+    // of an output written piece by piece. formsPossible false: no page
+    // will come from a source with a form, so no form is prepared.
+    explicit PageAssembler(int firstPageIndex = 0, bool formsPossible = true);
     PageAssembler(const PageAssembler&) = delete;
     PageAssembler& operator=(const PageAssembler&) = delete;
 
@@ -62,7 +64,7 @@ public:
     bool anyPageLabels() const { return m_anyPageLabels; }
 
 private:
-    QPDFObjectHandle copyOf(PageSource& source, const QPDFObjectHandle& page);
+    QPDFObjectHandle copyOf(PageSource& source, int number);
 
     QPDF m_pdf;
     std::optional<QPDFAcroFormDocumentHelper> m_form;

@@ -6,6 +6,8 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include <algorithm>
+#include <cctype>
 #include <deque>
 #include <set>
 
@@ -60,6 +62,35 @@ private:
     std::set<QPDFObjGen> m_shared;
 };
 
+// The document's version as libqpdf reads it (1.3 unless the header says
+// otherwise, with the extension level of the catalog), without the
+// regular expression libqpdf compiles for it on every call: that costs
+// more than parsing a small file.
+PDFVersion versionOf(QPDF& pdf)
+{
+    const std::string header = pdf.getPDFVersion();
+    std::size_t at = 0;
+    while (at < header.size() && std::isspace(static_cast<unsigned char>(header[at])))
+        ++at;
+    const auto number = [&](int& value) {
+        const std::size_t start = at;
+        long long read = 0;
+        while (at < header.size() && std::isdigit(static_cast<unsigned char>(header[at]))) {
+            read = std::min(read * 10 + (header[at] - '0'), 1LL << 30);
+            ++at;
+        }
+        value = static_cast<int>(read);
+        return at > start;
+    };
+    int major = 0;
+    int minor = 0;
+    if (!number(major) || at >= header.size() || header[at++] != '.' || !number(minor)) {
+        major = 1;
+        minor = 3;
+    }
+    return PDFVersion(major, minor, pdf.getExtensionLevel());
+}
+
 } // namespace
 
 PageSource::PageSource(const RegularFile& file, std::optional<std::string> password,
@@ -72,7 +103,7 @@ PageSource::PageSource(const RegularFile& file, std::optional<std::string> passw
         // source is in the same state for every job that takes pages.
         m_pdf->pushInheritedAttributesToPage();
         m_pages = QPDFPageDocumentHelper(*m_pdf).getAllPages();
-        m_version = m_pdf->getVersionAsPDFVersion();
+        m_version = versionOf(*m_pdf);
     } catch (const std::exception&) {
         throw EngineError(m_path + " is not a PDF file or is damaged");
     }
@@ -108,6 +139,11 @@ bool PageSource::sharesResources()
     if (!m_sharesResources)
         m_sharesResources = SharedResourceFinder().findIn(m_pages);
     return *m_sharesResources;
+}
+
+std::optional<std::set<std::string>> PageSource::resourceNamesUsedBy(int number)
+{
+    return m_usedResourceNames.of(page(number).getObjectHandle());
 }
 
 bool PageSource::hasOutline()

@@ -3,6 +3,7 @@
 #include "destination.h"
 #include "pdfinput.h"
 #include "regularfile.h"
+#include "resourcenames.h"
 #include "sourceoutline.h"
 
 #include <qpdf/PDFVersion.hh>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,9 +23,11 @@ class QPDF;
 namespace pageengine
 {
 
-// An input that pages are taken from, parsed once. Jobs only read it: they
-// copy its pages into documents of their own, so one parsed source can
-// serve job after job and each job's output is what a fresh parse gives.
+// An input that pages are taken from, parsed once. Jobs leave it as they
+// found it: they copy its pages into documents of their own (a page lends
+// its copy a narrower resource dictionary only for the moment of the copy),
+// so one parsed source can serve job after job and each job's output is
+// what a fresh parse gives.
 class PageSource
 {
 public:
@@ -54,6 +58,9 @@ public:
     // Whether pages share resource dictionaries, so that a copied page
     // would carry resources it does not use.
     bool sharesResources();
+    // The names page number (from 1) could refer to in its resources, or
+    // nothing when its contents cannot be read whole (UsedResourceNames).
+    std::optional<std::set<std::string>> resourceNamesUsedBy(int number);
     // Whether the document has an outline: a cheap look, made once.
     bool hasOutline();
     // The document's outline, read once (empty when damaged).
@@ -70,6 +77,7 @@ private:
     std::optional<QPDFAcroFormDocumentHelper> m_form;
     std::optional<QPDFPageLabelDocumentHelper> m_pageLabels;
     std::optional<bool> m_sharesResources;
+    UsedResourceNames m_usedResourceNames;
     std::optional<bool> m_hasOutline;
     std::optional<std::vector<SourceBookmark>> m_outline;
     std::optional<NamedDestinations> m_namedDestinations;

@@ -4,6 +4,8 @@
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/Pipeline.hh>
+#include <qpdf/Pl_Count.hh>
+#include <qpdf/Pl_Discard.hh>
 
 #include <cstdio>
 #include <cstring>
@@ -28,8 +30,16 @@ std::string NameText(const std::string& name)
     return out;
 }
 
-PdfObjectWriter::PdfObjectWriter(Pipeline& out, const OutputProtection* protection)
-    : m_out(out), m_protection(protection)
+PdfObjectWriter::PdfObjectWriter(Pipeline& out, const OutputProtection* protection,
+                                 StreamData streamData)
+    : m_out(out), m_protection(protection), m_streamData(streamData)
+{
+}
+
+PdfObjectWriter::PdfObjectWriter(const PdfObjectWriter& other, Pipeline& out)
+    : m_out(out), m_protection(other.m_protection), m_streamData(other.m_streamData),
+      m_offset(other.m_offset),
+      m_offsets(other.m_offsets), m_numbers(other.m_numbers), m_queue(other.m_queue)
 {
 }
 
@@ -173,17 +183,38 @@ void PdfObjectWriter::appendDictionary(std::string& out, QPDFObjectHandle dictio
 
 void PdfObjectWriter::writeStream(int number, QPDFObjectHandle stream)
 {
+    std::string head;
+    appendDictionary(head, stream.getDict(), true, "/Length");
+    if (m_streamData == StreamData::CountedOnly && !m_protection &&
+        countStream(number, stream, head))
+        return;
     const std::shared_ptr<Buffer> raw = stream.getRawStreamData();
     std::string data(reinterpret_cast<const char*>(raw->getBuffer()), raw->getSize());
     if (m_protection)
         data = m_protection->encrypt(data);
-    std::string head;
-    appendDictionary(head, stream.getDict(), true, "/Length");
     m_offsets[number] = m_offset;
     put(std::to_string(number) + " 0 obj\n<<" + head + " /Length " +
         std::to_string(data.size()) + " >>\nstream\n");
     put(data);
     put("\nendstream\nendobj\n");
+}
+
+// Counts the stream's data on its way from the source, neither gathered
+// nor copied; false when it cannot be read, which the usual way then tells.
+bool PdfObjectWriter::countStream(int number, QPDFObjectHandle stream, const std::string& head)
+{
+    Pl_Discard nowhere;
+    Pl_Count counted("stream data", &nowhere);
+    bool filtered = false;
+    if (!stream.pipeStreamData(&counted, &filtered, 0, qpdf_dl_none, true))
+        return false;
+    const long long length = counted.getCount();
+    m_offsets[number] = m_offset;
+    put(std::to_string(number) + " 0 obj\n<<" + head + " /Length " + std::to_string(length) +
+        " >>\nstream\n");
+    m_offset += length;
+    put("\nendstream\nendobj\n");
+    return true;
 }
 
 void PdfObjectWriter::writeObject(int number, const std::string& body)

@@ -25,8 +25,16 @@ class OutputProtection;
 class PdfObjectWriter
 {
 public:
+    // What reaches the pipeline of the data of unprotected streams: when
+    // only counted, bytesWritten() alone tells how long the file is.
+    enum class StreamData { Written, CountedOnly };
+
     // protection may be null; it must outlive the writer.
-    PdfObjectWriter(Pipeline& out, const OutputProtection* protection);
+    PdfObjectWriter(Pipeline& out, const OutputProtection* protection,
+                    StreamData streamData = StreamData::Written);
+    // Goes on from where other stands, into out instead: what it writes is
+    // what other would write next, at the same offsets.
+    PdfObjectWriter(const PdfObjectWriter& other, Pipeline& out);
 
     void writeHeader(const std::string& version);
 
@@ -65,6 +73,7 @@ private:
     void appendDictionary(std::string& out, QPDFObjectHandle dictionary, bool bare,
                           const char* skipKey);
     void writeStream(int number, QPDFObjectHandle stream);
+    bool countStream(int number, QPDFObjectHandle stream, const std::string& head);
     void put(const std::string& bytes);
     static unsigned long long keyOf(QPDFObjGen object)
     {
@@ -74,6 +83,7 @@ private:
 
     Pipeline& m_out;
     const OutputProtection* m_protection;
+    StreamData m_streamData;
     long long m_offset = 0;
     std::vector<long long> m_offsets{0}; // by object number; 0: not written yet
     std::unordered_map<unsigned long long, int> m_numbers;

@@ -4,6 +4,8 @@
 #include "pageassembler.h"
 #include "pagesource.h"
 
+#include <qpdf/Pl_Count.hh>
+#include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QUtil.hh>
 
@@ -50,9 +52,10 @@ bool isName(QPDFObjectHandle value, const char* name)
 } // namespace
 
 StreamedJoin::StreamedJoin(Pipeline& out, std::vector<InfoEntry> info,
-                           const std::optional<std::string>& userPassword)
+                           const std::optional<std::string>& userPassword,
+                           PdfObjectWriter::StreamData streamData)
     : m_firstIdWord(randomIdWord()), m_protection(protectionOf(userPassword, m_firstIdWord)),
-      m_writer(out, m_protection ? &*m_protection : nullptr), m_info(std::move(info))
+      m_writer(out, m_protection ? &*m_protection : nullptr, streamData), m_info(std::move(info))
 {
 }
 
@@ -75,7 +78,7 @@ void StreamedJoin::addPages(PageSource& source, const std::vector<JoinedPage>& p
         return;
     if (!m_started)
         start(source.version());
-    PageAssembler assembler(pageCount());
+    PageAssembler assembler(pageCount(), source.form() != nullptr);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && pages[i].input != pages[i - 1].input && stop())
             break;
@@ -225,6 +228,20 @@ std::string StreamedJoin::catalog()
     return text + " >>";
 }
 
+// The length of the file were it ended here, as a join without information
+// ends it: the catalog, then the cross-reference table and the trailer.
+// Counted, not written: the table and the catalog are small.
+long long StreamedJoin::bytesEndingHere()
+{
+    Pl_Discard nowhere;
+    Pl_Count counted("without info", &nowhere);
+    PdfObjectWriter ending(m_writer, counted);
+    const int root = ending.reserve();
+    ending.writeObject(root, catalog());
+    ending.finish(root, 0, 0, m_firstIdWord);
+    return ending.bytesWritten();
+}
+
 void StreamedJoin::finish()
 {
     if (m_pages.empty())
@@ -254,6 +271,8 @@ void StreamedJoin::finish()
     }
 
     int info = 0;
+    if (m_weighWithoutInfo && !m_protection)
+        m_bytesWithoutInfo = bytesEndingHere();
     if (!m_info.empty()) {
         std::vector<std::pair<std::string, std::string>> values;
         for (const InfoEntry& entry : m_info) {

@@ -43,9 +43,12 @@ struct JoinedPage {
 class StreamedJoin
 {
 public:
-    // userPassword protects the output with AES-256 when given.
+    // userPassword protects the output with AES-256 when given. A join
+    // that is only weighed counts the data of unprotected streams without
+    // passing it to out (see bytesWritten).
     StreamedJoin(Pipeline& out, std::vector<InfoEntry> info,
-                 const std::optional<std::string>& userPassword);
+                 const std::optional<std::string>& userPassword,
+                 PdfObjectWriter::StreamData streamData = PdfObjectWriter::StreamData::Written);
 
     // Appends pages of source; titles are the bookmark entries of inputs
     // among them (the input's bookmarks go under an entry of that title).
@@ -61,6 +64,14 @@ public:
     // no page was added.
     void finish();
 
+    // Has finish() also count, on an output without protection, how long
+    // the output would be without its document information, as a join
+    // given none writes it: bytesWithoutInfo() then tells.
+    void weighWithoutInfo() { m_weighWithoutInfo = true; }
+    long long bytesWithoutInfo() const { return m_bytesWithoutInfo; }
+    // How long the output is, counted data included.
+    long long bytesWritten() const { return m_writer.bytesWritten(); }
+
 private:
     struct OutlineTop {
         int number;
@@ -72,11 +83,14 @@ private:
     void keepForm(QPDFObjectHandle form);
     void keepOutline(QPDFObjectHandle outline);
     std::string catalog();
+    long long bytesEndingHere();
 
     std::string m_firstIdWord;
     std::optional<OutputProtection> m_protection;
     PdfObjectWriter m_writer;
     std::vector<InfoEntry> m_info;
+    bool m_weighWithoutInfo = false;
+    long long m_bytesWithoutInfo = 0;
     bool m_started = false;
     PDFVersion m_headerVersion;
     PDFVersion m_version{1, 3};

@@ -38,6 +38,15 @@ for ts in "$sources"/translations/velumarc_*.ts; do
   qm="./usr/share/velumarc/translations/$(basename "${ts%.ts}").qm"
   grep -qxF "$qm" <<<"$contents" || fail "missing $qm"
 done
+# Every language the package has a translation for has its man pages.
+languages=$(sed -n 's|^\./usr/share/velumarc/translations/velumarc_\(.*\)\.qm$|\1|p' <<<"$contents")
+[ -n "$languages" ] || fail "no translations"
+for language in $languages; do
+  for page in velumarc.1.gz velumarc-cli.1.gz; do
+    grep -qxF "./usr/share/man/$language/man1/$page" <<<"$contents" ||
+      fail "missing the $language man page ./usr/share/man/$language/man1/$page"
+  done
+done
 # The engine is private: nothing of ours on the system's library path.
 if grep -E "^\./usr/lib/($multiarch/)?lib[^/]*$" <<<"$contents"; then
   fail "a library on the system's library path"
@@ -59,6 +68,17 @@ dpkg -x "$deb" "$scratch/root"
 cmp -s "$scratch/root/usr/share/velumarc/Velumarc.html" "$sources/resources/Velumarc.html" ||
   fail "the packaged help is not resources/Velumarc.html"
 desktop-file-validate "$scratch/root/usr/share/applications/$id.desktop"
+# The desktop entry and the metainfo speak every language of the package.
+for language in $languages; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=" "$scratch/root/usr/share/applications/$id.desktop" ||
+      fail "the desktop entry has no $key[$language]"
+  done
+  for element in name summary p li; do
+    grep -q "<$element xml:lang=\"$language\">" "$scratch/root/usr/share/metainfo/$id.metainfo.xml" ||
+      fail "the metainfo has no <$element xml:lang=\"$language\">"
+  done
+done
 appstreamcli validate --no-net --pedantic "$scratch/root/usr/share/metainfo/$id.metainfo.xml" ||
   appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/$id.metainfo.xml"
 lintian --fail-on error "$deb"

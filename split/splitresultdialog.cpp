@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -131,7 +133,8 @@ void CTamberPDFOutputSplitFilesDlg::fillList(const QStringList& outputFiles)
     m_list->setColumnCount(2);
     m_list->setHorizontalHeaderLabels(
         {QCoreApplication::translate("SplitResultDialog", "File No."), QCoreApplication::translate("SplitResultDialog", "Splitted PDF Files Names")});
-    m_list->setColumnWidth(0, 50);
+    // The number column is as wide as its caption needs, in every language.
+    m_list->setColumnWidth(0, std::max(50, m_list->horizontalHeader()->sectionSizeHint(0)));
     m_list->setColumnWidth(1, 420);
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->verticalHeader()->hide();

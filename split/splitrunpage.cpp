@@ -221,7 +221,14 @@ void CTamberFinalPDFSplitDlg::splitClicked()
     if (m_description->isChecked())
         request.description = m_description->values();
 
-    const auto prepared = SplitSession::prepare(request);
+    // Preparing may read the file (its outline, and the engine parsing it
+    // meanwhile): off the window's thread, the page's commands held.
+    std::optional<std::variant<SplitSession::Plan, SplitSession::Refusal>> preparing;
+    {
+        BusyScope busy(this);
+        RunOffWindowThread([&] { preparing = SplitSession::prepare(request); });
+    }
+    const auto& prepared = *preparing;
     if (const auto* refusal = std::get_if<SplitSession::Refusal>(&prepared)) {
         ShowMessage(this, SplitRefusalText(*refusal, m_mode));
         return;

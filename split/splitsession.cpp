@@ -3,11 +3,34 @@
 #include "common/pathnames.h"
 #include "common/workfolder.h"
 #include "engine/enginebridge.h"
+#include "engine/enginerunner.h"
 #include "engine/finishing.h"
 #include "inspect/pdfoutline.h"
 #include "split/decimaltext.h"
 #include "split/splitoutputs.h"
 #include "split/splitstrategy.h"
+
+#include <future>
+#include <system_error>
+
+namespace
+{
+
+// Has the engine parse source, as the first output would, by weighing its
+// first page: the engine keeps the file parsed for the run's jobs. What
+// fails here fails again, and is told, in the run.
+void parseInEngine(const QString& source)
+{
+    try {
+        TempPdf weight;
+        CurrentEngineRunner().run(
+            PageJobs::Pages(source, {QStringLiteral("1")}, weight.path()).withSizeOnlyOutput());
+        weight.clear();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
 
 std::variant<SplitSession::Plan, SplitSession::Refusal>
 SplitSession::prepare(const Request& request)
@@ -18,13 +41,30 @@ SplitSession::prepare(const Request& request)
                             request.file.pageCount.value_or(0), request.file.sizeInKb);
     if (refusal.options != SplitOptionsRefusal::None)
         return refusal;
+    // Read from the file the outputs are written from, so the pages counted
+    // are the ones the engine takes.
+    const QString source =
+        request.file.workingCopy.isEmpty() ? request.file.path : request.file.workingCopy;
+    // The outline is read on a thread of its own while the engine parses the
+    // file; a refusal for want of bookmarks comes before the other checks.
+    std::future<std::optional<QList<OutlineEntry>>> outlineRead;
+    std::optional<QList<OutlineEntry>> outline;
+    if (request.mode == SplitMode::Bookmarks) {
+        try {
+            outlineRead = std::async(std::launch::async, &ReadPdfOutline, source);
+        } catch (const std::system_error&) {
+            outline = ReadPdfOutline(source); // no thread to spare
+        }
+    }
+    const OutputSettingsRefusal output = CheckSplitOutputSettings(request.output);
+    const bool engineAvailable = EngineLibraryAvailable();
+    if (outlineRead.valid()) {
+        if (!output && engineAvailable)
+            parseInEngine(source);
+        outline = outlineRead.get();
+    }
     QList<BookmarkSection> sections;
     if (request.mode == SplitMode::Bookmarks) {
-        // Read from the file the outputs are written from, so the pages
-        // counted are the ones the engine takes.
-        const QString source =
-            request.file.workingCopy.isEmpty() ? request.file.path : request.file.workingCopy;
-        const std::optional<QList<OutlineEntry>> outline = ReadPdfOutline(source);
         if (!outline || outline->isEmpty()) {
             refusal.options = SplitOptionsRefusal::NoBookmarks;
             return refusal;
@@ -32,12 +72,12 @@ SplitSession::prepare(const Request& request)
         sections = BookmarkSections(*outline, LeadingInteger(request.parameters.bookmarkLevel),
                                     request.file.pageCount.value_or(0));
     }
-    refusal.output = CheckSplitOutputSettings(request.output);
-    if (refusal.output) {
+    if (output) {
+        refusal.output = output;
         refusal.kind = Refusal::Kind::OutputSettings;
         return refusal;
     }
-    if (!EngineLibraryAvailable()) {
+    if (!engineAvailable) {
         refusal.kind = Refusal::Kind::EngineMissing;
         return refusal;
     }

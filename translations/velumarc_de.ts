@@ -30,7 +30,7 @@
     <message>
         <source>%1  v%2.%3</source>
         <extracomment>%1 is the program&apos;s name, %2.%3 its version (2.0).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  v%2.%3</translation>
     </message>
 </context>
 <context>
@@ -58,106 +58,106 @@
     <name>CliCommandLine</name>
     <message>
         <source>an option name is missing before &quot;=&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>vor „=“ fehlt der Name einer Option</translation>
     </message>
     <message>
         <source>split takes one PDF file; a second one was given</source>
-        <translation type="unfinished"></translation>
+        <translation>split nimmt eine PDF-Datei; eine zweite wurde angegeben</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <source>%1 needs a name; an empty one names nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Namen; ein leerer benennt nichts</translation>
     </message>
     <message>
         <source>%1 was given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde zweimal angegeben</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt keinen Wert</translation>
     </message>
     <message>
         <source>choose one way to split: --pages, --size, --ranges, --bookmarks, --even or --odd</source>
-        <translation type="unfinished"></translation>
+        <translation>wählen Sie eine Art zu teilen: --pages, --size, --ranges, --bookmarks, --even oder --odd</translation>
     </message>
     <message>
         <source>%1: passwords are never taken as arguments (they would show in the process list); give --password-file PATH for the output&apos;s password, --input-password-file PATH for protected inputs (PATH - reads standard input)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Passwörter werden nie als Argumente angenommen (sie wären in der Prozessliste zu sehen); geben Sie --password-file PATH für das Passwort der erstellten Datei an, --input-password-file PATH für geschützte Eingabedateien (PATH - liest die Standardeingabe)</translation>
     </message>
     <message>
         <source>%1 is no option of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Option von %2</translation>
     </message>
     <message>
         <source>info needs at least one PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>info braucht mindestens eine PDF-Datei</translation>
     </message>
     <message>
         <source>split needs the PDF file to split</source>
-        <translation type="unfinished"></translation>
+        <translation>split braucht die PDF-Datei, die geteilt werden soll</translation>
     </message>
     <message>
         <source>choose how to split: --pages N, --size KB, --ranges TEXT, --bookmarks LEVEL, --even or --odd</source>
-        <translation type="unfinished"></translation>
+        <translation>wählen Sie, wie geteilt wird: --pages N, --size KB, --ranges TEXT, --bookmarks LEVEL, --even oder --odd</translation>
     </message>
     <message>
         <source>--name takes a file name, not a path: it holds no &quot;/&quot; (give the folder with -o)</source>
-        <translation type="unfinished"></translation>
+        <translation>--name nimmt einen Dateinamen, keinen Pfad: er enthält kein „/“ (geben Sie den Ordner mit -o an)</translation>
     </message>
     <message>
         <source>--keep-password and --password-file cannot be given together</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-password und --password-file können nicht zusammen angegeben werden</translation>
     </message>
     <message>
         <source>merge needs the PDF files to merge</source>
-        <translation type="unfinished"></translation>
+        <translation>merge braucht die PDF-Dateien, die zusammengeführt werden sollen</translation>
     </message>
     <message>
         <source>--no-description leaves no room for --title, --author, --subject or --keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>--no-description lässt keinen Raum für --title, --author, --subject oder --keywords</translation>
     </message>
     <message>
         <source>--password-file and --input-password-file cannot both read standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file und --input-password-file können nicht beide die Standardeingabe lesen</translation>
     </message>
     <message>
         <source>--pages takes a whole number of pages, in digits only</source>
-        <translation type="unfinished"></translation>
+        <translation>--pages nimmt eine ganze Zahl von Seiten, nur in Ziffern</translation>
     </message>
     <message>
         <source>--size takes a size in KB, in digits with at most one decimal point (&quot;250&quot;, &quot;1.5&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>--size nimmt eine Größe in KB, in Ziffern mit höchstens einem Dezimalpunkt („250“, „1.5“)</translation>
     </message>
     <message>
         <source>--ranges takes groups of pages, each ending in &apos;;&apos;: pages joined by &apos;,&apos; and spans FIRST-LAST, in digits (&quot;1-3;5,7;&quot;); every group names a page</source>
-        <translation type="unfinished"></translation>
+        <translation>--ranges nimmt Gruppen von Seiten, jede mit „;“ am Ende: Seiten durch „,“ verbunden und Bereiche ERSTE-LETZTE, in Ziffern („1-3;5,7;“); jede Gruppe nennt eine Seite</translation>
     </message>
     <message>
         <source>--bookmarks takes a level of the outline, in digits only</source>
-        <translation type="unfinished"></translation>
+        <translation>--bookmarks nimmt eine Ebene der Gliederung, nur in Ziffern</translation>
     </message>
     <message>
         <source>a command is needed: info, split or merge</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Befehl ist nötig: info, split oder merge</translation>
     </message>
     <message>
         <source>there is no command of that name; the commands are info, split and merge</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Befehl dieses Namens; die Befehle sind info, split und merge</translation>
     </message>
     <message>
         <source>a command comes first: info, split or merge</source>
-        <translation type="unfinished"></translation>
+        <translation>zuerst kommt ein Befehl: info, split oder merge</translation>
     </message>
 </context>
 <context>
     <name>CliConsole</name>
     <message>
         <source>%1 (see %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (siehe %2)</translation>
     </message>
 </context>
 <context>
@@ -173,7 +173,18 @@
   -h, --help          show this help
 </source>
         <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --input-password-file PATH
+                      Passwörter für geschützte Eingabedateien, eines je
+                      Zeile, jedes an jeder Eingabedatei versucht, die eines
+                      verlangt (- liest die Standardeingabe); ohne diese
+                      Option wird im Terminal nach einem Passwort gefragt,
+                      und ohne Terminal hält der Lauf an
+  -q, --quiet         kein Fortschritt und keine Liste der geschriebenen
+                      Dateien
+  -v, --verbose       Schritt für Schritt auf der Standardfehlerausgabe
+                      melden, was getan wird
+  -h, --help          diese Hilfe anzeigen
+</translation>
     </message>
     <message>
         <source>  --title TEXT, --author TEXT, --subject TEXT, --keywords TEXT
@@ -184,7 +195,15 @@
                       writing anything when an output exists already
 </source>
         <extracomment>%1 is what the fields keep. Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --title TEXT, --author TEXT, --subject TEXT, --keywords TEXT
+                      die Beschreibung der erstellten Dateien; nicht
+                      angegebene Felder behalten
+                      %1
+  --no-description    keine Beschreibung in die erstellten Dateien schreiben
+  --overwrite         vorhandene Ausgabedateien ersetzen; ohne diese Option
+                      hält der Lauf vor dem Schreiben an, wenn eine
+                      Ausgabedatei bereits vorhanden ist
+</translation>
     </message>
     <message>
         <source>Usage: velumarc-cli info [options] FILE...
@@ -197,7 +216,15 @@ Options:
   --json              one JSON array with an object for each file
 </source>
         <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: velumarc-cli info [Optionen] FILE...
+
+Zeigt Seitenzahl, Größe, Verschlüsselung, Titel, Autor, Thema und
+Stichwörter jeder PDF-Datei. Eine beschädigte Datei wird über die Kopie
+gelesen, die das Seitenmodul repariert; die Ausgabe vermerkt das.
+
+Optionen:
+  --json              ein JSON-Array mit einem Objekt für jede Datei
+</translation>
     </message>
     <message>
         <source>Usage: velumarc-cli split FILE (--pages N | --size KB | --ranges TEXT |
@@ -238,11 +265,51 @@ Options:
                       outputs get no password
 </source>
         <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: velumarc-cli split FILE (--pages N | --size KB | --ranges TEXT |
+                                --bookmarks LEVEL | --even | --odd)
+                                [Optionen]
+
+Teilt eine PDF-Datei in mehrere, wie es das Teilen im Assistenten tut.
+
+Wie geteilt wird (eines davon):
+  --pages N           Ausgabedateien mit je N Seiten, die letzte mit dem Rest
+                      (N in Ziffern)
+  --size KB           Ausgabedateien mit je etwa KB Kilobyte (in Ziffern, mit
+                      höchstens einem Dezimalpunkt)
+  --ranges TEXT       eine Ausgabedatei je Gruppe von TEXT: Gruppen enden auf
+                      „;“, die Seiten einer Gruppe werden durch „,“ verbunden,
+                      ein Bereich ist ERSTE-LETZTE („4;8;“: zwei
+                      Ausgabedateien, Seite 4 und Seite 8; „1-3;5,7;“: die
+                      Seiten 1 bis 3, dann die Seiten 5 und 7)
+  --bookmarks LEVEL   eine neue Ausgabedatei bei jeder Seite, zu der ein
+                      Lesezeichen der Ebene LEVEL oder darüber führt (1 ist
+                      die oberste Ebene); die Seiten vor der ersten solchen
+                      Seite ergeben eine eigene Ausgabedatei; jede
+                      Ausgabedatei wird nach ihrem Lesezeichen benannt:
+                      Split.0.pdf, Split.1 Einleitung.pdf, ...
+  --even, --odd       eine Ausgabedatei mit den geraden oder den ungeraden
+                      Seiten
+
+Optionen:
+  -o, --output-folder FOLDER
+                      wohin die Ausgabedateien kommen (Standard: der
+                      aktuelle Ordner)
+  --name NAME         der Name der Ausgabedatei, ohne „/“ (Standard:
+                      Split.pdf); nummerierte Ausgabedateien heißen NAME
+                      ohne „.pdf“, ein Punkt, die Nummer ab 0 und „.pdf“:
+                      Split.0.pdf, Split.1.pdf, ...
+  --keep-password     die Ausgabedateien mit dem Passwort schützen, mit dem
+                      FILE geöffnet wurde
+  --password-file PATH
+                      die Ausgabedateien mit dem Passwort aus der ersten
+                      Zeile von PATH schützen, genau so, wie es dasteht
+                      (- liest die Standardeingabe); ohne eine der beiden
+                      Optionen erhalten die Ausgabedateien kein Passwort
+</translation>
     </message>
     <message>
         <source>the source&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>die Werte der Quelldatei</translation>
     </message>
     <message>
         <source>Usage: velumarc-cli merge [options] ITEM...
@@ -272,12 +339,44 @@ Options:
                       standard input)
 </source>
         <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: velumarc-cli merge [Optionen] ITEM...
+
+Führt PDF-Dateien in der angegebenen Reihenfolge zu einer zusammen, wie es
+das Zusammenführen im Assistenten tut.
+Ein ITEM ist FILE oder FILE:CHOICE für einige seiner Seiten:
+  FILE:even, FILE:odd  die geraden oder die ungeraden Seiten
+  FILE:1-3;7-9;        Seitenbereiche, jeder mit „;“ am Ende (ein Bereich darf
+                       rückwärts laufen)
+  FILE:2,4,5,          einzelne Seiten, jede mit „,“ am Ende
+Setzen Sie ein ITEM mit „;“ für die Shell in Anführungszeichen. Eine zweimal
+angegebene FILE wird zweimal zusammengeführt.
+
+Optionen:
+  --folder FOLDER     die PDF-Dateien in FOLDER und darunter hinzufügen, nach
+                      Namen geordnet, Zahlen als Zahlen (Split.2.pdf vor
+                      Split.10.pdf), an dieser Stelle der Liste (eine bereits
+                      aufgeführte Datei wird nicht erneut hinzugefügt)
+  -o, --output FILE   die zusammengeführte Datei (Standard: Merge.pdf im
+                      aktuellen Ordner)
+  --bookmarks         ein Lesezeichen für jede Datei, nach ihr benannt, über
+                      ihren Seiten; die eigenen Lesezeichen der Dateien
+                      kommen darunter
+  --blank-after-odd   eine leere Seite nach jeder Datei mit einer ungeraden
+                      Zahl gewählter Seiten, in Größe und Drehung ihrer
+                      letzten, sodass jede Datei auf einer ungeraden Seite
+                      beginnt
+  --password-file PATH
+                      die zusammengeführte Datei mit dem Passwort aus der
+                      ersten Zeile von PATH schützen, genau so, wie es
+                      dasteht (- liest die Standardeingabe)
+</translation>
     </message>
     <message>
         <source>nothing: the merge writes no description of
                       its own unless one of these is given</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts: Beim Zusammenführen wird keine eigene
+                      Beschreibung geschrieben, außer eine dieser
+                      Optionen ist angegeben</translation>
     </message>
     <message>
         <source>Usage: velumarc-cli COMMAND [options] ...
@@ -304,352 +403,383 @@ Exit status: 0 done, 1 the work failed, 2 the command line is wrong,
 130 stopped by Ctrl+C.
 </source>
         <extracomment>Keep the options, the words in capitals (FILE, PATH) and the columns: descriptions start at the 23rd column, lines end by the 80th.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: velumarc-cli COMMAND [Optionen] ...
+
+Teilt PDF-Dateien und führt sie zusammen, aus einer Shell, nach den Regeln
+des Velumarc-Assistenten.
+
+Befehle:
+  info FILE...        Seitenzahl, Größe, Verschlüsselung und Beschreibung von
+                      PDF-Dateien
+  split FILE MODE     eine PDF-Datei in mehrere teilen: nach Seiten, nach
+                      Größe, nach Seitenbereichen, nach Lesezeichen oder in
+                      ihre geraden oder ungeraden Seiten
+  merge ITEM...       PDF-Dateien zusammenführen, jede mit den für sie
+                      gewählten Seiten
+
+Mit „velumarc-cli COMMAND --help“ erhalten Sie die Optionen eines Befehls.
+
+Optionen:
+  --version           die Version anzeigen
+  -h, --help          diese Hilfe anzeigen
+
+Passwörter werden nie als Argumente angegeben: siehe --password-file und
+--input-password-file. Strg+C hält einen Lauf nach dem laufenden Schritt an;
+ein zweites Strg+C hält ihn sofort an und lässt keine unfertige Datei zurück.
+
+Exit-Status: 0 erledigt, 1 die Arbeit ist fehlgeschlagen, 2 die Befehlszeile
+ist falsch, 130 durch Strg+C angehalten.
+</translation>
     </message>
 </context>
 <context>
     <name>CliInfo</name>
     <message>
         <source>encrypted, opens without a password</source>
-        <translation type="unfinished"></translation>
+        <translation>verschlüsselt, öffnet sich ohne Passwort</translation>
     </message>
     <message>
         <source>protected by a user password</source>
-        <translation type="unfinished"></translation>
+        <translation>durch ein Benutzerpasswort geschützt</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished">Seiten</translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselung</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichwörter</translation>
     </message>
     <message>
         <source>Repaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Repariert</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>%1 (%2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 Byte)</translation>
     </message>
     <message>
         <source>yes: the file is damaged, and was read through the copy the page engine repaired</source>
-        <translation type="unfinished"></translation>
+        <translation>ja: Die Datei ist beschädigt und wurde über die Kopie gelesen, die das Seitenmodul repariert hat</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>Reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelesen</translation>
     </message>
     <message>
         <source>reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelesen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>No encryption.</extracomment>
+        <translation>keine</translation>
     </message>
 </context>
 <context>
     <name>CliInterrupt</name>
     <message>
         <source>stopping after the step in progress (press Ctrl+C again to stop at once)</source>
-        <translation type="unfinished"></translation>
+        <translation>wird nach dem laufenden Schritt angehalten (drücken Sie erneut Strg+C, um sofort anzuhalten)</translation>
     </message>
     <message>
         <source>stopped at once; the unfinished output was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>sofort angehalten; die unfertige Ausgabedatei wurde entfernt</translation>
     </message>
 </context>
 <context>
     <name>CliMain</name>
     <message>
         <source>%1: this argument is not UTF-8 text; as a name it would change on its way through the program and name another file, or none (rename the file, for example with convmv)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Dieses Argument ist kein UTF-8-Text; als Name würde es sich auf seinem Weg durch das Programm ändern und eine andere Datei benennen oder keine (benennen Sie die Datei um, zum Beispiel mit convmv)</translation>
     </message>
     <message>
         <source>%1: the current folder&apos;s name is not UTF-8 text, so names in it would change on their way through the program; give whole paths, or run from another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Name des aktuellen Ordners ist kein UTF-8-Text, daher würden sich Namen darin auf ihrem Weg durch das Programm ändern; geben Sie vollständige Pfade an oder starten Sie aus einem anderen Ordner</translation>
     </message>
 </context>
 <context>
     <name>CliMerge</name>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Reading file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 wird gelesen: %2</translation>
     </message>
     <message>
         <source>reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelesen</translation>
     </message>
     <message>
         <source>%1 (pages &quot;%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Seiten „%2“)</translation>
     </message>
     <message>
         <source>no folder of that name to search</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Ordner dieses Namens zum Durchsuchen</translation>
     </message>
     <message>
         <source>searching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird durchsucht</translation>
     </message>
     <message>
         <source>the output exists already; nothing was written (give --overwrite to replace it)</source>
-        <translation type="unfinished"></translation>
+        <translation>die zusammengeführte Datei ist bereits vorhanden; nichts wurde geschrieben (geben Sie --overwrite an, um sie zu ersetzen)</translation>
     </message>
     <message>
         <source>the pages chosen take none of the file&apos;s pages (for example, the even pages of a one-page file)</source>
-        <translation type="unfinished"></translation>
+        <translation>die gewählten Seiten umfassen keine Seite der Datei (zum Beispiel die geraden Seiten einer Datei mit einer Seite)</translation>
     </message>
     <message>
         <source>Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen</translation>
     </message>
     <message numerus="yes">
         <source>Merging %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei wird zusammengeführt</numerusform>
+            <numerusform>%n Dateien werden zusammengeführt</numerusform>
         </translation>
     </message>
     <message>
         <source>stopped: %1 was not written</source>
-        <translation type="unfinished"></translation>
+        <translation>angehalten: %1 wurde nicht geschrieben</translation>
     </message>
 </context>
 <context>
     <name>CliPassword</name>
     <message>
         <source>stopped while waiting for it</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Warten darauf angehalten</translation>
     </message>
     <message>
         <source>it holds more than %1 bytes; a password file holds one password a line, each of at most %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält mehr als %1 Byte; eine Passwortdatei enthält ein Passwort je Zeile, jedes mit höchstens %2 Byte</translation>
     </message>
     <message>
         <source>its first line</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre erste Zeile</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>%1 is longer than %2 bytes, the longest password a PDF file takes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist länger als %2 Byte, das längste Passwort, das eine PDF-Datei annimmt</translation>
     </message>
     <message>
         <source>%1 holds a zero byte, which no password can carry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält ein Nullbyte, das kein Passwort tragen kann</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text; passwords are read as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein UTF-8-Text; Passwörter werden als UTF-8 gelesen</translation>
     </message>
     <message>
         <source>what was typed is not UTF-8 text, or holds a zero byte, and cannot be taken as a password</source>
-        <translation type="unfinished"></translation>
+        <translation>die Eingabe ist kein UTF-8-Text oder enthält ein Nullbyte und kann nicht als Passwort genommen werden</translation>
     </message>
     <message>
         <source>the password file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Passwortdatei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>New password for the output: </source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort für die erstellte Datei: </translation>
     </message>
     <message>
         <source>The new password once more: </source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Passwort noch einmal: </translation>
     </message>
     <message>
         <source>no password was typed for the output</source>
-        <translation type="unfinished"></translation>
+        <translation>für die erstellte Datei wurde kein Passwort eingegeben</translation>
     </message>
     <message>
         <source>the two passwords typed differ</source>
-        <translation type="unfinished"></translation>
+        <translation>die beiden eingegebenen Passwörter stimmen nicht überein</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeingabe</translation>
     </message>
     <message>
         <source>%1: opened with a password given before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mit einem zuvor angegebenen Passwort geöffnet</translation>
     </message>
     <message>
         <source>Password for %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort für %1: </translation>
     </message>
     <message>
         <source>that password does not open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>dieses Passwort öffnet die Datei nicht</translation>
     </message>
     <message>
         <source>the password could not be tried on the file</source>
-        <translation type="unfinished"></translation>
+        <translation>das Passwort konnte an der Datei nicht ausprobiert werden</translation>
     </message>
     <message>
         <source>stopped while trying its passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Ausprobieren ihrer Passwörter angehalten</translation>
     </message>
     <message>
         <source>none of the passwords in %1 opens it</source>
-        <translation type="unfinished"></translation>
+        <translation>keines der Passwörter in %1 öffnet sie</translation>
     </message>
     <message>
         <source>the file needs a password; give it with --input-password-file PATH (no terminal to ask on)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei braucht ein Passwort; geben Sie es mit --input-password-file PATH an (kein Terminal zum Nachfragen)</translation>
     </message>
     <message>
         <source>stopped while asking for its password</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Abfragen ihres Passworts angehalten</translation>
     </message>
     <message>
         <source>the file needs a password; none was given that opens it</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei braucht ein Passwort; keines der angegebenen öffnet sie</translation>
     </message>
 </context>
 <context>
     <name>CliRun</name>
     <message>
         <source>writing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geschrieben</translation>
     </message>
     <message numerus="yes">
         <source>joining %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei wird zusammengefügt</numerusform>
+            <numerusform>%n Dateien werden zusammengefügt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: joining %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Datei wird zusammengefügt</numerusform>
+            <numerusform>%1: %n Dateien werden zusammengefügt</numerusform>
         </translation>
     </message>
     <message>
         <source>pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>%1: writing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 wird geschrieben</translation>
     </message>
 </context>
 <context>
     <name>CliShell</name>
     <message>
         <source>the file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
     <name>CliSplit</name>
     <message>
         <source>the file carries encryption, and no unprotected copy of it could be made to split</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist verschlüsselt, und es konnte keine ungeschützte Kopie zum Teilen erstellt werden</translation>
     </message>
     <message numerus="yes">
         <source> (and %n more such)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (und %n weitere solche)</numerusform>
+            <numerusform> (und %n weitere solche)</numerusform>
         </translation>
     </message>
     <message>
         <source>an output of this split exists already%1; nothing was written (give --overwrite to replace)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Ausgabedatei dieser Teilung ist bereits vorhanden%1; nichts wurde geschrieben (geben Sie --overwrite an, um zu ersetzen)</translation>
     </message>
     <message numerus="yes">
         <source> (and %n more outputs this split may write)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (und %n weitere, die diese Teilung schreiben kann)</numerusform>
+            <numerusform> (und %n weitere, die diese Teilung schreiben kann)</numerusform>
         </translation>
     </message>
     <message>
         <source>not written: the page engine wrote nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht geschrieben: Das Seitenmodul hat nichts geschrieben</translation>
     </message>
     <message>
         <source>not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht geschrieben: %1</translation>
     </message>
     <message>
         <source>appeared during the split and was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>ist während der Teilung entstanden und wurde nicht ersetzt</translation>
     </message>
     <message numerus="yes">
         <source>stopped: %n output(s) written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>angehalten: %n Ausgabedatei geschrieben</numerusform>
+            <numerusform>angehalten: %n Ausgabedateien geschrieben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n output(s) written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ausgabedatei geschrieben</numerusform>
+            <numerusform>%n Ausgabedateien geschrieben</numerusform>
         </translation>
     </message>
     <message>
         <source>Reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelesen</translation>
     </message>
     <message>
         <source>reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelesen</translation>
     </message>
     <message>
         <source>%1: %2 pages, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Seiten, %3</translation>
     </message>
     <message>
         <source>Splitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
 </context>
 <context>
@@ -664,20 +794,20 @@ Exit status: 0 done, 1 the work failed, 2 the command line is wrong,
     <message>
         <source>Velumarc</source>
         <extracomment>The program&apos;s name: keep it unless the language writes it in its own script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velumarc</translation>
     </message>
     <message>
         <source>PDF Splitter and Merger</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien teilen und zusammenführen</translation>
     </message>
     <message>
         <source>Split one PDF file into several, or merge several PDF files into one</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine PDF-Datei in mehrere teilen oder mehrere PDF-Dateien zu einer zusammenführen</translation>
     </message>
     <message>
         <source>PDF;split;merge;pages;join;</source>
         <extracomment>Search words separated by semicolons, ending in one; English words may stay among them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF;teilen;aufteilen;zusammenführen;verbinden;Seiten;split;merge;</translation>
     </message>
 </context>
 <context>
@@ -688,53 +818,61 @@ Exit status: 0 done, 1 the work failed, 2 the command line is wrong,
     </message>
     <message>
         <source>Close the application</source>
-        <translation type="unfinished">Anwendung beenden</translation>
+        <translation>Anwendung beenden</translation>
+    </message>
+    <message>
+        <source>Restore the application</source>
+        <translation>Anwendung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Maximize the application</source>
+        <translation>Anwendung maximieren</translation>
     </message>
 </context>
 <context>
     <name>InspectTexts</name>
     <message>
         <source>Selected PDF file is not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte PDF-Datei wurde nicht gefunden</translation>
     </message>
     <message>
         <source>Selected file is not PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei ist keine PDF-Datei</translation>
     </message>
     <message>
         <source>Selected PDF file format is not supported by the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format der gewählten PDF-Datei wird von der Software nicht unterstützt.</translation>
     </message>
     <message>
         <source>Selected PDF file has no pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte PDF-Datei hat keine Seiten.</translation>
     </message>
     <message>
         <source>Please enter the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie das Passwort ein.</translation>
     </message>
     <message>
         <source>Please enter valid password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie ein gültiges Passwort ein.</translation>
     </message>
 </context>
 <context>
     <name>ManPage</name>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>BEZEICHNUNG</translation>
     </message>
     <message>
         <source>split one PDF file into several, or merge several into one</source>
-        <translation type="unfinished"></translation>
+        <translation>eine PDF-Datei in mehrere teilen oder mehrere zu einer zusammenführen</translation>
     </message>
     <message>
         <source>SYNOPSIS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBERSICHT</translation>
     </message>
     <message>
         <source>DESCRIPTION</source>
-        <translation type="unfinished"></translation>
+        <translation>BESCHREIBUNG</translation>
     </message>
     <message>
         <source>.B velumarc
@@ -742,29 +880,35 @@ is a desktop wizard. Its start page offers to split one PDF file (by a number
 of pages per output, by size, by page ranges, or into the even or odd pages)
 or to merge several PDF files, each with the pages chosen for it.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.B velumarc
+ist ein Assistent für den Desktop. Seine Startseite bietet an, eine PDF-Datei
+zu teilen (nach einer Anzahl Seiten je Ausgabedatei, nach Größe, nach
+Seitenbereichen oder in die geraden oder ungeraden Seiten) oder mehrere
+PDF-Dateien zusammenzuführen, jede mit den für sie gewählten Seiten.</translation>
     </message>
     <message>
         <source>Given one PDF file, it opens the split path with that file. Given several, it
 opens the merge list with the files added in the order given.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mit einer PDF-Datei aufgerufen, öffnet er den Weg zum Teilen mit dieser Datei.
+Mit mehreren aufgerufen, öffnet er die Liste zum Zusammenführen mit den Dateien
+in der angegebenen Reihenfolge.</translation>
     </message>
     <message>
         <source>Only one copy runs at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es läuft immer nur eine Instanz.</translation>
     </message>
     <message>
         <source>FILES</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEIEN</translation>
     </message>
     <message>
         <source>The help document shown by the Help menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hilfedokument, das das Menü „Hilfe“ anzeigt.</translation>
     </message>
     <message>
         <source>split and merge PDF files from a shell</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien aus einer Shell teilen und zusammenführen</translation>
     </message>
     <message>
         <source>.B velumarc-cli
@@ -775,35 +919,46 @@ several into one, with the same checks, the same messages, the same output
 names and the same output files. It needs no display. It may run beside the
 wizard and beside other copies of itself.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.B velumarc-cli
+tut, was der Assistent
+.BR velumarc (1)
+tut, aus einer Shell: Es teilt eine PDF-Datei in mehrere und führt mehrere zu
+einer zusammen, mit denselben Prüfungen, denselben Meldungen, denselben Namen
+und denselben Ausgabedateien. Es braucht keine Anzeige. Es kann neben dem
+Assistenten und neben weiteren Instanzen von sich selbst laufen.</translation>
     </message>
     <message>
         <source>COMMANDS</source>
-        <translation type="unfinished"></translation>
+        <translation>BEFEHLE</translation>
     </message>
     <message>
         <source>Shows the page count, the size, the encryption state, and the Title, Author,
 Subject and Keywords of each file. A damaged file is read through the copy
 the page engine repairs, and says so.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Seitenzahl, Größe, Verschlüsselung sowie Titel, Autor, Thema und
+Stichwörter jeder Datei. Eine beschädigte Datei wird über die Kopie gelesen,
+die das Seitenmodul repariert; die Ausgabe vermerkt das.</translation>
     </message>
     <message>
         <source>Splits \fIFILE\fR in one of six ways:</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teilt \fIFILE\fR auf eine von sechs Arten:</translation>
     </message>
     <message>
         <source>outputs of \fIN\fR pages each, the last one with the pages left; \fIN\fR is
 written in digits only;</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabedateien mit je \fIN\fR Seiten, die letzte mit den übrigen Seiten;
+\fIN\fR wird nur in Ziffern geschrieben;</translation>
     </message>
     <message>
         <source>outputs of about \fIKB\fR kilobytes each: each goes just beyond the size;
 \fIKB\fR is written in digits, with at most one decimal point (&quot;1.5&quot;);</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabedateien mit je etwa \fIKB\fR Kilobyte: jede geht knapp über die Größe
+hinaus; \fIKB\fR wird in Ziffern geschrieben, mit höchstens einem Dezimalpunkt
+(&quot;1.5&quot;);</translation>
     </message>
     <message>
         <source>one output per group of \fITEXT\fR. A group ends in a semicolon; its pages
@@ -813,7 +968,13 @@ with pages 1 to 3 and one with pages 5 and 7. The last semicolon may be left
 out, and blanks may stand around the numbers: &quot; 1\-3 ; 5&quot; is &quot;1\-3;5;&quot;. Every group
 names a page;</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eine Ausgabedatei je Gruppe von \fITEXT\fR. Eine Gruppe endet mit einem
+Semikolon; ihre Seiten werden durch Kommas verbunden; ein Bereich ist
+\fIERSTE\fB\-\fILETZTE\fR und darf rückwärts laufen. &quot;4;8;&quot; ergibt zwei
+Ausgabedateien, mit Seite 4 und mit Seite 8; &quot;1\-3;5,7;&quot; ergibt eine mit den
+Seiten 1 bis 3 und eine mit den Seiten 5 und 7. Das letzte Semikolon darf
+fehlen, und um die Zahlen dürfen Leerzeichen stehen: &quot; 1\-3 ; 5&quot; ist &quot;1\-3;5;&quot;.
+Jede Gruppe nennt eine Seite;</translation>
     </message>
     <message>
         <source>a new output at every page that a bookmark of \fILEVEL\fR or above leads to
@@ -822,11 +983,16 @@ page make an output of their own. Several bookmarks on one page start one
 output; bookmarks that lead to no page of the file start none. Each output
 keeps its own bookmarks;</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eine neue Ausgabedatei bei jeder Seite, zu der ein Lesezeichen der Ebene
+\fILEVEL\fR oder darüber führt (1 ist die oberste Ebene), in Seitenreihenfolge;
+die Seiten vor der ersten solchen Seite ergeben eine eigene Ausgabedatei.
+Mehrere Lesezeichen auf einer Seite beginnen eine Ausgabedatei; Lesezeichen,
+die zu keiner Seite der Datei führen, beginnen keine. Jede Ausgabedatei
+behält ihre eigenen Lesezeichen;</translation>
     </message>
     <message>
         <source>one output with the even or the odd pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Ausgabedatei mit den geraden oder den ungeraden Seiten.</translation>
     </message>
     <message>
         <source>Numbered outputs are named after the output name without &quot;.pdf&quot;, a dot, the
@@ -836,7 +1002,14 @@ starts them before &quot;.pdf&quot;, with the characters that a file name on Lin
 Windows cannot hold left out and at most 100 characters kept:
 &quot;Split.3 Utilities.pdf&quot;. The even and odd pages go to the output name itself.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nummerierte Ausgabedateien heißen wie der Ausgabename ohne &quot;.pdf&quot;, gefolgt von
+einem Punkt, der Nummer ab 0 und &quot;.pdf&quot;: Split.0.pdf, Split.1.pdf und so
+weiter. Die Ausgabedateien einer Teilung nach Lesezeichen fügen vor &quot;.pdf&quot;
+ein Leerzeichen und den Titel des Lesezeichens ein, mit dem sie beginnen;
+Zeichen, die ein Dateiname unter Linux oder Windows nicht enthalten kann,
+werden weggelassen, und höchstens 100 Zeichen bleiben erhalten:
+&quot;Split.3 Utilities.pdf&quot;. Die geraden und die ungeraden Seiten erhalten den
+Ausgabenamen selbst.</translation>
     </message>
     <message>
         <source>Merges the items into one file, in the order given. An item is a
@@ -848,15 +1021,23 @@ numbers. Quote
 an item holding a semicolon from the shell. A file given twice is merged
 twice. At least two files are needed.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Führt die Elemente in der angegebenen Reihenfolge zu einer Datei zusammen.
+Ein Element ist eine \fIFILE\fR mit allen ihren Seiten oder
+\fIFILE\fB:\fICHOICE\fR mit einigen: \fBeven\fR, \fBodd\fR, eine Liste von
+Bereichen, jeder mit einem Semikolon am Ende (&quot;1\-3;7\-9;&quot;), oder eine Liste
+von Seiten, jede mit einem Komma am Ende (&quot;2,4,5,&quot;); wie beim Teilen darf das
+letzte Ende fehlen, und um die Zahlen dürfen Leerzeichen stehen. Setzen Sie
+ein Element mit Semikolon für die Shell in Anführungszeichen. Eine zweimal
+angegebene Datei wird zweimal zusammengeführt. Es sind mindestens zwei
+Dateien nötig.</translation>
     </message>
     <message>
         <source>OPTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>OPTIONEN</translation>
     </message>
     <message>
         <source>Every command</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Befehle</translation>
     </message>
     <message>
         <source>Passwords for protected input files, one per line; each is tried on every
@@ -864,19 +1045,23 @@ input that asks for one. \fIPATH\fR &quot;\-&quot; reads standard input. Without
 password is asked for on the terminal, without echo, when standard input and
 standard error are one; otherwise the run stops, naming the file.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter für geschützte Eingabedateien, eines je Zeile; jedes wird an jeder
+Eingabedatei versucht, die eines verlangt. \fIPATH\fR &quot;\-&quot; liest die
+Standardeingabe. Ohne diese Option wird im Terminal ohne Echo nach einem
+Passwort gefragt, wenn Standardeingabe und Standardfehlerausgabe ein Terminal
+sind; sonst hält der Lauf an und nennt die Datei.</translation>
     </message>
     <message>
         <source>No progress, and no list of the files written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Fortschritt und keine Liste der geschriebenen Dateien.</translation>
     </message>
     <message>
         <source>Say what is done, step by step, on standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt für Schritt auf der Standardfehlerausgabe melden, was getan wird.</translation>
     </message>
     <message>
         <source>Show the options of the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Optionen des Befehls anzeigen.</translation>
     </message>
     <message>
         <source>One JSON array with an object for each file: \fBfile\fR, \fBpages\fR,
@@ -884,29 +1069,37 @@ standard error are one; otherwise the run stops, naming the file.</source>
 &quot;user\-password&quot;), \fBtitle\fR, \fBauthor\fR, \fBsubject\fR, \fBkeywords\fR
 and \fBrepaired\fR; a file that cannot be read has \fBfile\fR and \fBerror\fR.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein JSON-Array mit einem Objekt für jede Datei: \fBfile\fR, \fBpages\fR,
+\fBbytes\fR, \fBsize\fR, \fBencryption\fR (&quot;none&quot;, &quot;owner\-password\-only&quot; oder
+&quot;user\-password&quot;), \fBtitle\fR, \fBauthor\fR, \fBsubject\fR, \fBkeywords\fR
+und \fBrepaired\fR; eine Datei, die nicht gelesen werden kann, hat \fBfile\fR
+und \fBerror\fR.</translation>
     </message>
     <message>
         <source>Where the outputs go; the current folder by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohin die Ausgabedateien kommen; standardmäßig der aktuelle Ordner.</translation>
     </message>
     <message>
         <source>The output name, ending in &quot;.pdf&quot;; Split.pdf by default. It is a name, not a
 path: it holds no &quot;/&quot; (the folder is given with \fB\-o\fR).</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausgabename, mit &quot;.pdf&quot; am Ende; standardmäßig Split.pdf. Er ist ein Name,
+kein Pfad: Er enthält kein &quot;/&quot; (der Ordner wird mit \fB\-o\fR angegeben).</translation>
     </message>
     <message>
         <source>Protect the outputs with the password that opened \fIFILE\fR.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabedateien mit dem Passwort schützen, mit dem \fIFILE\fR geöffnet wurde.</translation>
     </message>
     <message>
         <source>Protect the outputs with the password on the first line of \fIPATH\fR (&quot;\-&quot;
 reads standard input, and on a terminal asks twice without echo). Without
 this option or \fB\-\-keep\-password\fR the outputs get no password.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabedateien mit dem Passwort aus der ersten Zeile von \fIPATH\fR
+schützen (&quot;\-&quot; liest die Standardeingabe und fragt in einem Terminal zweimal
+ohne Echo). Ohne diese Option oder \fB\-\-keep\-password\fR erhalten die
+Ausgabedateien kein Passwort.</translation>
     </message>
     <message>
         <source>Add the PDF files found in \fIFOLDER\fR and the folders below it, in name
@@ -914,17 +1107,22 @@ order with numbers compared as numbers (Split.2.pdf before Split.10.pdf), at
 this place of the list, as the wizard&apos;s Add Folder does; a file
 listed already is not added again.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Dateien in \fIFOLDER\fR und den Ordnern darunter hinzufügen, nach Namen
+geordnet, Zahlen als Zahlen verglichen (Split.2.pdf vor Split.10.pdf), an
+dieser Stelle der Liste, wie es „Ordner hinzufügen“ im Assistenten tut; eine
+bereits aufgeführte Datei wird nicht erneut hinzugefügt.</translation>
     </message>
     <message>
         <source>The merged file; Merge.pdf in the current folder by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zusammengeführte Datei; standardmäßig Merge.pdf im aktuellen Ordner.</translation>
     </message>
     <message>
         <source>Put a bookmark named after each file over its pages, as the wizard&apos;s
 &quot;Add a bookmark for each file&quot; does; the files&apos; own bookmarks go beneath it.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über die Seiten jeder Datei ein nach ihr benanntes Lesezeichen setzen, wie es
+„Für jede Datei ein Lesezeichen hinzufügen“ im Assistenten tut; die eigenen
+Lesezeichen der Dateien kommen darunter.</translation>
     </message>
     <message>
         <source>After each file whose chosen pages are odd in number, add a blank page of the
@@ -933,17 +1131,23 @@ every file starts on an odd page of the output when printed on both sides, as
 the wizard&apos;s &quot;Add a blank page after each file with an odd number of pages&quot;
 does. The blank pages carry no bookmark and no link.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nach jeder Datei mit einer ungeraden Zahl gewählter Seiten eine leere Seite in
+Größe und Drehung ihrer letzten gewählten Seite einfügen, die letzte Datei
+eingeschlossen, sodass beim beidseitigen Druck jede Datei auf einer ungeraden
+Seite der Ausgabedatei beginnt, wie es „Nach jeder Datei mit ungerader
+Seitenzahl eine leere Seite einfügen“ im Assistenten tut. Die leeren Seiten
+tragen kein Lesezeichen und keinen Link.</translation>
     </message>
     <message>
         <source>Protect the output with the password on the first line of \fIPATH\fR, as
 for split.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die zusammengeführte Datei mit dem Passwort aus der ersten Zeile von
+\fIPATH\fR schützen, wie beim Teilen.</translation>
     </message>
     <message>
         <source>split and merge</source>
-        <translation type="unfinished"></translation>
+        <translation>split und merge</translation>
     </message>
     <message>
         <source>The outputs&apos; description. For a split, fields not given keep the source&apos;s
@@ -951,11 +1155,15 @@ own. A merge writes no description of its own: its output gets one only when
 one of these options is given, and then only the fields given (the others
 are left empty).</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibung der Ausgabedateien. Beim Teilen behalten nicht angegebene
+Felder die Werte der Quelldatei. Beim Zusammenführen wird keine eigene
+Beschreibung geschrieben: Die Ausgabedatei erhält nur dann eine, wenn eine
+dieser Optionen angegeben ist, und dann nur die angegebenen Felder (die
+anderen bleiben leer).</translation>
     </message>
     <message>
         <source>Write no description into the outputs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Beschreibung in die Ausgabedateien schreiben.</translation>
     </message>
     <message>
         <source>Replace outputs that exist already. Without it, a run that would replace a
@@ -963,18 +1171,25 @@ file stops before it writes anything and names the file; a split by size,
 which learns its number of outputs only as it runs, counts every output it
 could make. No output ever replaces a folder, or the file being split.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bereits vorhandene Ausgabedateien ersetzen. Ohne diese Option hält ein Lauf,
+der eine Datei ersetzen würde, an, bevor er etwas schreibt, und nennt die
+Datei; eine Teilung nach Größe, die die Zahl ihrer Ausgabedateien erst beim
+Laufen erfährt, zählt jede Ausgabedatei, die sie erstellen könnte. Keine
+Ausgabedatei ersetzt je einen Ordner oder die Datei, die geteilt wird.</translation>
     </message>
     <message>
         <source>PASSWORDS</source>
-        <translation type="unfinished"></translation>
+        <translation>PASSWÖRTER</translation>
     </message>
     <message>
         <source>Passwords are never taken as arguments, where the process list would show
 them: an option such as \fB\-\-password\fR is refused with a usage error. An
 existing output is only ever replaced by a complete new file.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter werden nie als Argumente angenommen, wo die Prozessliste sie zeigen
+würde: Eine Option wie \fB\-\-password\fR wird mit einem Aufruffehler
+abgelehnt. Eine vorhandene Ausgabedatei wird immer nur durch eine vollständige
+neue Datei ersetzt.</translation>
     </message>
     <message>
         <source>A password is taken exactly as its line holds it: only the line end (&quot;\\n&quot; or
@@ -984,11 +1199,17 @@ a file with a line of another kind is refused, naming the line, and so is
 an input password file of more than 1 MiB. A password file may be a pipe:
 Ctrl+C ends the wait for its writer.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Passwort wird genau so genommen, wie seine Zeile es enthält: Nur das
+Zeilenende (&quot;\\n&quot; oder &quot;\\r\\n&quot;) wird entfernt, Leerzeichen darum bleiben. Eine
+Zeile ist UTF-8-Text von höchstens 127 Byte (das längste Passwort, das eine
+PDF-Datei annimmt) ohne Nullbyte; eine Datei mit einer Zeile anderer Art wird
+abgelehnt, mit Angabe der Zeile, ebenso eine Eingabe-Passwortdatei von mehr
+als 1 MiB. Eine Passwortdatei darf eine Pipe sein: Strg+C beendet das Warten
+auf ihren Schreiber.</translation>
     </message>
     <message>
         <source>FILE NAMES</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEINAMEN</translation>
     </message>
     <message>
         <source>Names are read as UTF-8 text. A name that is not (Latin-1 bytes from an old
@@ -997,11 +1218,16 @@ file, so it is refused: given as an argument, with a usage error; met by
 \fB\-\-folder\fR, with a failure before anything is written. Either way the
 name is shown with each byte that does not decode written as \\xNN.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Namen werden als UTF-8-Text gelesen. Ein Name, der keiner ist (etwa
+Latin-1-Bytes aus einem alten Archiv), würde sich auf seinem Weg durch das
+Programm ändern und eine andere Datei benennen, daher wird er abgelehnt: als
+Argument angegeben mit einem Aufruffehler; von \fB\-\-folder\fR gefunden mit
+einem Fehler, bevor etwas geschrieben wird. In beiden Fällen wird der Name
+gezeigt, jedes nicht dekodierbare Byte als \\xNN geschrieben.</translation>
     </message>
     <message>
         <source>INTERRUPTING</source>
-        <translation type="unfinished"></translation>
+        <translation>UNTERBRECHEN</translation>
     </message>
     <message>
         <source>Ctrl+C (or SIGTERM) stops a run as the wizard&apos;s Stop does: it ends after the
@@ -1011,11 +1237,18 @@ is written finishes it whole. A second Ctrl+C ends the program at once: the file
 written is removed. Either way nothing half\-written is left, and the exit
 status is 130 (143 for SIGTERM).</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strg+C (oder SIGTERM) hält einen Lauf an, wie es „Abbrechen“ im Assistenten
+tut: Er endet nach dem laufenden Schritt, und die bis dahin fertigen
+Ausgabedateien bleiben. Ein Zusammenführen, das angehalten wird, bevor seine
+Ausgabedatei geschrieben wird, schreibt keine; eines, das beim Schreiben der
+Ausgabedatei angehalten wird, stellt sie ganz fertig. Ein zweites Strg+C
+beendet das Programm sofort: Die Datei, die gerade geschrieben wird, wird
+entfernt. In beiden Fällen bleibt nichts halb Geschriebenes zurück, und der
+Exit-Status ist 130 (143 bei SIGTERM).</translation>
     </message>
     <message>
         <source>OUTPUT</source>
-        <translation type="unfinished"></translation>
+        <translation>AUSGABE</translation>
     </message>
     <message>
         <source>The files written are listed on standard output, one per line. When
@@ -1023,39 +1256,46 @@ standard error is a terminal, it shows a progress bar with the pages done
 and the file being written. Every failure is one line on standard error,
 naming the file and the reason.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die geschriebenen Dateien werden auf der Standardausgabe aufgeführt, eine je
+Zeile. Ist die Standardfehlerausgabe ein Terminal, zeigt sie einen
+Fortschrittsbalken mit den erledigten Seiten und der Datei, die gerade
+geschrieben wird. Jeder Fehler ist eine Zeile auf der Standardfehlerausgabe,
+die die Datei und den Grund nennt.</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIT-STATUS</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt.</translation>
     </message>
     <message>
         <source>The work failed: an input could not be read, an output exists already, or
 the page engine could not write an output.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeit ist fehlgeschlagen: Eine Eingabedatei konnte nicht gelesen werden,
+eine Ausgabedatei ist bereits vorhanden, oder das Seitenmodul konnte eine
+Ausgabedatei nicht schreiben.</translation>
     </message>
     <message>
         <source>The command line, or a value on it, is refused: the same checks as the
 wizard&apos;s fields, such as a page number beyond the last page.</source>
         <extracomment>roff: keep <byte value="xc"/>B, <byte value="xc"/>I, <byte value="xc"/>R, - and each line that starts with a dot as they are; the lines may break anywhere else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Befehlszeile oder ein Wert darin wird abgelehnt: dieselben Prüfungen wie
+bei den Feldern des Assistenten, etwa eine Seitenzahl hinter der letzten Seite.</translation>
     </message>
     <message>
         <source>Stopped by Ctrl+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Strg+C angehalten.</translation>
     </message>
     <message>
         <source>EXAMPLES</source>
-        <translation type="unfinished"></translation>
+        <translation>BEISPIELE</translation>
     </message>
     <message>
         <source>SEE ALSO</source>
-        <translation type="unfinished"></translation>
+        <translation>SIEHE AUCH</translation>
     </message>
 </context>
 <context>
@@ -1092,10 +1332,6 @@ wizard&apos;s fields, such as a page number beyond the last page.</source>
         <translation>Klicken Sie auf „Weiter“, um fortzufahren</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Click Stop to stop the PDF merging process.</source>
         <translation>Klicken Sie auf „Abbrechen“, um das Zusammenführen abzubrechen.</translation>
     </message>
@@ -1130,6 +1366,82 @@ wizard&apos;s fields, such as a page number beyond the last page.</source>
     <message>
         <source>Remove All</source>
         <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Select File(s)</source>
+        <translation>&amp;Dateien auswählen</translation>
+    </message>
+    <message>
+        <source>Add PDF file(s) to merge</source>
+        <translation>PDF-Dateien zum Zusammenführen hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder</source>
+        <translation>&amp;Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Search PDF file(s) in selected folder</source>
+        <translation>PDF-Dateien im ausgewählten Ordner suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove File</source>
+        <translation>Datei &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Remove selected PDF file(s) from the list</source>
+        <translation>Ausgewählte PDF-Dateien aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>R&amp;emove All</source>
+        <translation>A&amp;lle entfernen</translation>
+    </message>
+    <message>
+        <source>Remove all PDF files from the list</source>
+        <translation>Alle PDF-Dateien aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Page Range Setting</source>
+        <translation>&amp;Seitenbereich festlegen</translation>
+    </message>
+    <message>
+        <source>Click Page Range setting to select page range for the selected PDF file.</source>
+        <translation>Klicken Sie auf „Seitenbereich festlegen“, um den Seitenbereich der ausgewählten PDF-Datei zu wählen.</translation>
+    </message>
+    <message>
+        <source>&amp;UP</source>
+        <translation>Nach o&amp;ben</translation>
+    </message>
+    <message>
+        <source>Click Up to move selected PDF file one position upwards in the list.</source>
+        <translation>Klicken Sie auf „Nach oben“, um die ausgewählte PDF-Datei in der Liste um eine Position nach oben zu verschieben.</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Click Down to move selected PDF file one position onwards in the list.</source>
+        <translation>Klicken Sie auf „Nach unten“, um die ausgewählte PDF-Datei in der Liste um eine Position nach unten zu verschieben.</translation>
+    </message>
+    <message>
+        <source>Move &amp;First</source>
+        <translation>An den An&amp;fang</translation>
+    </message>
+    <message>
+        <source>Click Move First to move selected PDF file to first position in the list.</source>
+        <translation>Klicken Sie auf „An den Anfang“, um die ausgewählte PDF-Datei an die erste Position der Liste zu verschieben.</translation>
+    </message>
+    <message>
+        <source>Move &amp;Last</source>
+        <translation>An das E&amp;nde</translation>
+    </message>
+    <message>
+        <source>Click Move Last to move selected PDF file to last position in the list.</source>
+        <translation>Klicken Sie auf „An das Ende“, um die ausgewählte PDF-Datei an die letzte Position der Liste zu verschieben.</translation>
     </message>
 </context>
 <context>
@@ -1222,38 +1534,6 @@ wizard&apos;s fields, such as a page number beyond the last page.</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>All Pages</source>
-        <translation>Alle Seiten</translation>
-    </message>
-    <message>
-        <source>Select Even Pages</source>
-        <translation>Gerade Seiten auswählen</translation>
-    </message>
-    <message>
-        <source>Select Odd Pages</source>
-        <translation>Ungerade Seiten auswählen</translation>
-    </message>
-    <message>
-        <source>Apply this setting to all PDF file(s)</source>
-        <translation>Diese Einstellung auf alle PDF-Dateien anwenden</translation>
-    </message>
-    <message>
-        <source>Select Page Range</source>
-        <translation>Seitenbereich auswählen</translation>
-    </message>
-    <message>
-        <source>From:</source>
-        <translation>Von:</translation>
-    </message>
-    <message>
-        <source>To:</source>
-        <translation>Bis:</translation>
-    </message>
-    <message>
         <source>Page ranges</source>
         <translation>Seitenbereiche</translation>
     </message>
@@ -1266,44 +1546,80 @@ wizard&apos;s fields, such as a page number beyond the last page.</source>
         <translation>Bis Seite</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
         <source>Add page range in the list</source>
         <translation>Seitenbereich zur Liste hinzufügen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove page range from the list</source>
         <translation>Seitenbereich aus der Liste entfernen</translation>
     </message>
     <message>
-        <source>Select PDF File Pages</source>
-        <translation>Seiten der PDF-Datei auswählen</translation>
-    </message>
-    <message>
         <source>Pages</source>
         <translation>Seiten</translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation>Auswahl umkehren</translation>
     </message>
     <message>
         <source>Invert pages selection in the list</source>
         <translation>Seitenauswahl in der Liste umkehren</translation>
     </message>
     <message>
-        <source>Deselect All</source>
-        <translation>Auswahl aufheben</translation>
-    </message>
-    <message>
         <source>DeSelect pages in the list</source>
         <translation>Auswahl der Seiten in der Liste aufheben</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>A&amp;ll Pages</source>
+        <translation>A&amp;lle Seiten</translation>
+    </message>
+    <message>
+        <source>Select &amp;Even Pages</source>
+        <translation>&amp;Gerade Seiten auswählen</translation>
+    </message>
+    <message>
+        <source>Select O&amp;dd Pages</source>
+        <translation>&amp;Ungerade Seiten auswählen</translation>
+    </message>
+    <message>
+        <source>Appl&amp;y this setting to all PDF file(s)</source>
+        <translation>Diese Einstellung auf alle PDF-Dateien an&amp;wenden</translation>
+    </message>
+    <message>
+        <source>Select Page &amp;Range</source>
+        <translation>Seiten&amp;bereich auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>B&amp;is:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Select &amp;PDF File Pages</source>
+        <translation>&amp;Seiten der PDF-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Selection</source>
+        <translation>Auswahl um&amp;kehren</translation>
+    </message>
+    <message>
+        <source>De&amp;select All</source>
+        <translation>Auswahl au&amp;fheben</translation>
     </message>
 </context>
 <context>
@@ -1462,51 +1778,51 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     <message>
         <source>Velumarc</source>
         <extracomment>The program&apos;s name: keep it unless the language writes it in its own script.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velumarc</translation>
     </message>
     <message>
         <source>Split one PDF file into several, or merge several into one</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine PDF-Datei in mehrere teilen oder mehrere zu einer zusammenführen</translation>
     </message>
     <message>
         <source>Velumarc is a wizard that splits a PDF file into smaller files and merges several PDF files into one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velumarc ist ein Assistent, der eine PDF-Datei in kleinere Dateien teilt und mehrere PDF-Dateien zu einer zusammenführt.</translation>
     </message>
     <message>
         <source>Split by a number of pages per file, by file size, by page ranges, or keep the even or odd pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen nach einer Anzahl Seiten je Datei, nach Dateigröße, nach Seitenbereichen oder in die geraden oder ungeraden Seiten</translation>
     </message>
     <message>
         <source>Merge files in any order, choosing all, even, odd, ranges or single pages of each</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien in beliebiger Reihenfolge zusammenführen, von jeder alle, gerade, ungerade Seiten, Bereiche oder einzelne Seiten</translation>
     </message>
     <message>
         <source>Opens password-protected files and can protect the output with a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet passwortgeschützte Dateien und kann die erstellte Datei mit einem Passwort schützen</translation>
     </message>
     <message>
         <source>Sets the title, author, subject and keywords of the output</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt Titel, Autor, Thema und Stichwörter der erstellten Datei fest</translation>
     </message>
     <message>
         <source>Choosing between splitting and merging</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl zwischen Teilen und Zusammenführen</translation>
     </message>
     <message>
         <source>Splitting a manual at its bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Handbuch an seinen Lesezeichen teilen</translation>
     </message>
     <message>
         <source>A split run in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine laufende Teilung</translation>
     </message>
     <message>
         <source>Files to merge with their page choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenzuführende Dateien mit ihrer Seitenauswahl</translation>
     </message>
     <message>
         <source>Picking the pages of a file by their pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seiten einer Datei anhand ihrer Vorschaubilder auswählen</translation>
     </message>
 </context>
 <context>
@@ -1612,38 +1928,38 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der temporäre Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used safely: it is not a private folder of the current user. Please remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der temporäre Ordner %1 kann nicht sicher verwendet werden: Er ist kein privater Ordner des aktuellen Benutzers. Bitte entfernen Sie ihn und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be made private.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der temporäre Ordner %1 kann nicht privat gemacht werden.</translation>
     </message>
     <message>
         <source>No temporary folder can be created in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann kein temporärer Ordner angelegt werden.</translation>
     </message>
     <message>
         <source>the name is not UTF-8 text, and it would change on its way through the program, naming another file; rename it (for example with convmv) and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist kein UTF-8-Text und würde sich auf dem Weg durch das Programm ändern und so eine andere Datei benennen; benennen Sie die Datei um (zum Beispiel mit convmv) und versuchen Sie es erneut</translation>
     </message>
 </context>
 <context>
     <name>SizeTexts</name>
     <message>
         <source>%1(Bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(Bytes)</translation>
     </message>
     <message>
         <source>%1(KB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(KB)</translation>
     </message>
     <message>
         <source>%1(MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(MB)</translation>
     </message>
 </context>
 <context>
@@ -1771,20 +2087,8 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
         <translation>Die PDF-Datei wurde erfolgreich geteilt.</translation>
     </message>
     <message>
-        <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %2 more.</source>
-        <translation type="vanished">Die PDF-Datei wurde geteilt, aber diese PDF-Dateien konnten nicht geschrieben werden: %1 und %2 weitere.</translation>
-    </message>
-    <message>
         <source>PDF Splitting process is completed, but these output PDF files could not be written: %1.</source>
         <translation>Die PDF-Datei wurde geteilt, aber diese PDF-Dateien konnten nicht geschrieben werden: %1.</translation>
-    </message>
-    <message>
-        <source>PDF Splitting process is stopped: %1 of %2 output PDF files were written.</source>
-        <translation type="vanished">Das Teilen der PDF-Datei wurde abgebrochen: %1 von %2 PDF-Dateien wurden geschrieben.</translation>
-    </message>
-    <message>
-        <source>PDF Splitting process is stopped: %1 output PDF files were written.</source>
-        <translation type="vanished">Das Teilen der PDF-Datei wurde abgebrochen: %1 PDF-Dateien wurden geschrieben.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1832,23 +2136,23 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     </message>
     <message numerus="yes">
         <source>PDF Splitting process is completed, but these output PDF files could not be written: %1 and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die PDF-Datei wurde geteilt, aber diese PDF-Dateien konnten nicht geschrieben werden: %1 und %n weitere.</numerusform>
+            <numerusform>Die PDF-Datei wurde geteilt, aber diese PDF-Dateien konnten nicht geschrieben werden: %1 und %n weitere.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>PDF Splitting process is stopped: %1 of %n output PDF files were written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Teilen der PDF-Datei wurde abgebrochen: %1 von %n PDF-Datei wurde geschrieben.</numerusform>
+            <numerusform>Das Teilen der PDF-Datei wurde abgebrochen: %1 von %n PDF-Dateien wurden geschrieben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>PDF Splitting process is stopped: %n output PDF files were written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Teilen der PDF-Datei wurde abgebrochen: %n PDF-Datei wurde geschrieben.</numerusform>
+            <numerusform>Das Teilen der PDF-Datei wurde abgebrochen: %n PDF-Dateien wurden geschrieben.</numerusform>
         </translation>
     </message>
 </context>
@@ -2035,19 +2339,19 @@ Geben Sie eine gültige Seitenzahl zum Teilen der PDF-Datei ein.</translation>
     </message>
     <message>
         <source>Page range format is invalid,see help for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format des Seitenbereichs ist ungültig, weitere Informationen finden Sie in der Hilfe.</translation>
     </message>
     <message>
         <source>Page range format is invalid,page number cannot be less than one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format des Seitenbereichs ist ungültig, eine Seitenzahl darf nicht kleiner als eins sein.</translation>
     </message>
     <message>
         <source>Page range format is invalid,page number cannot be greater than total pages of the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format des Seitenbereichs ist ungültig, eine Seitenzahl darf nicht größer als die Seitenanzahl der PDF-Datei sein.</translation>
     </message>
     <message>
         <source>Please select valid PDF file to continue the split process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine gültige PDF-Datei aus, um mit dem Teilen fortzufahren.</translation>
     </message>
 </context>
 <context>
@@ -2164,7 +2468,7 @@ Geben Sie eine gültige Seitenzahl zum Teilen der PDF-Datei ein.</translation>
     </message>
     <message>
         <source>Click next to continue the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Weiter“, um fortzufahren</translation>
     </message>
 </context>
 </TS>

@@ -1,16 +1,35 @@
 // The window in the desktop's language. Each language case runs as a test
 // of its own under that LANG (see CMakeLists.txt); run without it, they skip.
 
+#include "app/aboutdialog.h"
 #include "app/startpage.h"
 #include "app/translations.h"
+#include "common/runtexts.h"
 #include "common/texts.h"
+#include "common/uilanguage.h"
+#include "inspect/inspecttexts.h"
+#include "kit/artwork.h"
+#include "merge/mergetexts.h"
+#include "merge/pageselection.h"
+#include "pdffixtures.h"
+#include "split/splitinfopage.h"
+#include "split/splitoptionspage.h"
+#include "split/splitresultdialog.h"
+#include "split/splitrunpage.h"
+#include "split/splitsourcepage.h"
+#include "split/splittexts.h"
+#include "testsupport.h"
+#include "widgetdriver.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace
 {
@@ -42,6 +61,27 @@ void checkStartPage(const QString& language, const QString& split, const QString
     QCOMPARE(QString(Texts::CloseQuestion), closeQuestion);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), qtYes);
 }
+
+QStringList outputs(int count)
+{
+    QStringList paths;
+    for (int index = 0; index < count; ++index)
+        paths << QStringLiteral("/tmp/Split.%1.pdf").arg(index);
+    return paths;
+}
+
+QString stoppedHeadline(int written, std::optional<int> planned)
+{
+    return CTamberPDFOutputSplitFilesDlg::headline(outputs(written), {}, {true, planned});
+}
+
+QImage imageOf(const QIcon& icon)
+{
+    return icon.pixmap(QSize(16, 16)).toImage();
+}
+
+const QChar LeftToRightIsolate(0x2066);
+const QChar PopDirectionalIsolate(0x2069);
 
 } // namespace
 
@@ -186,6 +226,149 @@ private slots:
         static const QString language = Translations::Install(*qApp);
         QCOMPARE(language, QStringLiteral("pl"));
         QCOMPARE(QCoreApplication::translate("CliSplit", "%n output(s) written", nullptr, count), expected);
+    }
+
+    // The words the core no longer makes, the plural forms and the numbers,
+    // in German.
+    void germanTextsAndNumbers()
+    {
+        if (!runningUnder("de_DE"))
+            QSKIP("run under LANG=de_DE.UTF-8");
+        QCOMPARE(Translations::Install(*qApp), QStringLiteral("de"));
+        QCOMPARE(InspectionNoticeText({InspectionNotice::Kind::NoPassword}),
+                 QStringLiteral("Bitte geben Sie das Passwort ein."));
+        QCOMPARE(InspectionNoticeText({InspectionNotice::Kind::Refused,
+                                       {InspectionRefusal::Kind::NoPages}}),
+                 QStringLiteral("Die gewählte PDF-Datei hat keine Seiten."));
+        QCOMPARE(PageRangeText(PageRangeCheck::BelowOne),
+                 QStringLiteral("Das Format des Seitenbereichs ist ungültig, eine Seitenzahl darf "
+                                "nicht kleiner als eins sein."));
+        QCOMPARE(WorkFolderFaultText({WorkFolderFault::Kind::CannotCreate, QStringLiteral("/tmp/x")}),
+                 QStringLiteral("Der temporäre Ordner /tmp/x kann nicht angelegt werden."));
+        QCOMPARE(NoValidSplitSource.text(),
+                 QStringLiteral("Bitte wählen Sie eine gültige PDF-Datei aus, um mit dem Teilen "
+                                "fortzufahren."));
+
+        // One file and many take their own forms; counts in German digits.
+        QCOMPARE(stoppedHeadline(1, 1),
+                 QStringLiteral("Das Teilen der PDF-Datei wurde abgebrochen: 1 von 1 PDF-Datei "
+                                "wurde geschrieben."));
+        QCOMPARE(stoppedHeadline(1510, 4764),
+                 QStringLiteral("Das Teilen der PDF-Datei wurde abgebrochen: 1.510 von 4.764 "
+                                "PDF-Dateien wurden geschrieben."));
+        QCOMPARE(stoppedHeadline(1, std::nullopt),
+                 QStringLiteral("Das Teilen der PDF-Datei wurde abgebrochen: 1 PDF-Datei wurde "
+                                "geschrieben."));
+        QCOMPARE(ShownFileSize(1536), QStringLiteral("1,50(KB)"));
+        QCOMPARE(ShownFileSize(3 * 1024 * 1024), QStringLiteral("3,00(MB)"));
+        QCOMPARE(ShownFileSize(1000), QStringLiteral("1000(Bytes)"));
+        QCOMPARE(MergeTexts::SizeColumn(quint64(1536)), QStringLiteral("1,50(KB)"));
+        QCOMPARE(CTamberAboutDlg::versionText(), QStringLiteral("Velumarc  v2.0"));
+        // The shell's choice words are read the same in every language.
+        QVERIFY(MergeTexts::OddPages.text() != QLatin1String("All Odd Pages"));
+        QCOMPARE(PageSelection::fromText(QStringLiteral("All Odd Pages")), PageSelection::odd());
+        // No isolates in a left-to-right window.
+        QCOMPARE(OverwriteQuestion(QStringLiteral("a.pdf")).indexOf(LeftToRightIsolate), -1);
+    }
+
+    // A size typed "0,5" in German is half a kilobyte: the options page
+    // goes on where English would refuse a size of 0; the file's size is
+    // shown with a decimal comma.
+    void germanSizeTypedWithComma()
+    {
+        if (!runningUnder("de_DE"))
+            QSKIP("run under LANG=de_DE.UTF-8");
+        QCOMPARE(Translations::Install(*qApp), QStringLiteral("de"));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        PdfFixtureOptions options;
+        options.pages = 4;
+        options.paddingBytesPerPage = 2000;
+        const QString path = dir.filePath(QStringLiteral("bericht.pdf"));
+        WriteFixturePdf(path, options);
+        QVERIFY(QFileInfo::exists(path));
+        ScriptedMessages messages;
+        ScriptedPickers pickers;
+        CountedExit exits;
+        Installed<ProgramExit> installedExit(&exits);
+
+        auto start = std::make_unique<CVelumarcProjDlg>();
+        start->show();
+        click(start.get(), CVelumarcProjDlg::NextId);
+        auto* source = static_cast<WizardPage*>(
+            start->ownedPage(CTamberSelectPDFFileToSplitDlg::TemplateId));
+        QVERIFY(source && source->isVisible());
+        pickers.answers << QStringList{path};
+        click(source, CTamberSelectPDFFileToSplitDlg::SelectFileId);
+        click(source, CTamberSelectPDFFileToSplitDlg::NextId);
+        auto* info = source->ownedPage(CTamberPDFFileSplitInfoDlg::TemplateId);
+        QVERIFY2(info && info->isVisible(), qPrintable(messages.texts().join(u'|')));
+        auto* size = control<QLabel>(info, CTamberPDFFileSplitInfoDlg::SizeId);
+        QVERIFY(size);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+,\\d\\d\\(KB\\)$")).match(size->text()).hasMatch(),
+                 qPrintable(size->text()));
+        click(info, CTamberPDFFileSplitInfoDlg::NextId);
+        auto* optionsPage = info->ownedPage(CTamberPDFSplitOptionsDlg::TemplateId);
+        QVERIFY(optionsPage && optionsPage->isVisible());
+        click(optionsPage, CTamberPDFSplitOptionsDlg::FileSizeRadioId);
+        type(optionsPage, CTamberPDFSplitOptionsDlg::FileSizeEditId, QStringLiteral("0,5"));
+        click(optionsPage, CTamberPDFSplitOptionsDlg::NextId);
+        QCOMPARE(messages.texts(), QStringList());
+        auto* run = optionsPage->ownedPage(CTamberFinalPDFSplitDlg::TemplateId);
+        QVERIFY(run && run->isVisible());
+    }
+
+    // In Arabic, names keep their direction inside sentences, counts take
+    // the Arabic forms and digits, Next points left and the banner starts at
+    // the right, clear of the title-bar buttons.
+    void arabicNamesArrowsAndBanner()
+    {
+        if (!runningUnder("ar"))
+            QSKIP("run under LANG=ar_EG.UTF-8");
+        QCOMPARE(Translations::Install(*qApp), QStringLiteral("ar"));
+        const QString name = QStringLiteral("report 2.pdf");
+        const QString isolated = LeftToRightIsolate + name + PopDirectionalIsolate;
+        QVERIFY2(OverwriteQuestion(name).contains(isolated), qPrintable(OverwriteQuestion(name)));
+        QVERIFY(ReplaceRefusalText(ReplaceRefusal::Folder, name).contains(isolated));
+        QVERIFY(WorkFolderFaultText({WorkFolderFault::Kind::NotPrivate, QStringLiteral("/tmp/a b")})
+                    .contains(LeftToRightIsolate + QStringLiteral("/tmp/a b") + PopDirectionalIsolate));
+        QVERIFY(MergeTexts::RangeColumn(PageSelection::rangeList({{1, 3}, {9, 7}}))
+                    .startsWith(LeftToRightIsolate));
+        QCOMPARE(UiLanguage::Locale().language(), QLocale::Arabic);
+
+        // 2, 3 to 10 and 11 to 99 take forms of their own; digits are Arabic.
+        const QLocale arabic = UiLanguage::Locale();
+        QVERIFY(stoppedHeadline(1, 2).contains(QStringLiteral("ملفَي")));
+        QVERIFY(stoppedHeadline(1, 5).contains(QStringLiteral("ملفات")));
+        QVERIFY(stoppedHeadline(1, 11).contains(QStringLiteral("ملفًا")));
+        QVERIFY2(stoppedHeadline(3, 11).contains(arabic.toString(11)), qPrintable(stoppedHeadline(3, 11)));
+        QVERIFY(stoppedHeadline(3, 11).contains(arabic.toString(3)));
+        QCOMPARE(CTamberAboutDlg::versionText(),
+                 QStringLiteral("الإصدار %1.%2 من Velumarc").arg(arabic.toString(2), arabic.toString(0)));
+
+        CVelumarcProjDlg page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* next = page.findChild<QPushButton*>(id(CVelumarcProjDlg::NextId));
+        QVERIFY(next);
+        // Next shows the arrow Back shows in English: pointing left.
+        QCOMPARE(imageOf(next->icon()), imageOf(Artwork::buttonIcon(156)));
+        QVERIFY(imageOf(next->icon()) != imageOf(Artwork::buttonIcon(182)));
+
+        auto* banner = page.findChild<QWidget*>(id(Artwork::Banner));
+        QVERIFY(banner);
+        const QImage drawn = banner->grab().toImage();
+        const int width = drawn.width();
+        // The mark's white sheet is at the right; the left is banner blue.
+        QCOMPARE(drawn.pixelColor(width - 42, 52), QColor(Qt::white));
+        QVERIFY(drawn.pixelColor(42, 52) != QColor(Qt::white));
+        const int markLeft = banner->mapToGlobal(QPoint(width - 70, 0)).x();
+        for (auto* button : banner->findChildren<QWidget*>()) {
+            if (!button->isVisible())
+                continue;
+            const int right = button->mapToGlobal(QPoint(button->width(), 0)).x();
+            QVERIFY2(right < markLeft, qPrintable(button->objectName()));
+        }
     }
 
     void englishUntranslated()

@@ -401,6 +401,25 @@ private slots:
         QCOMPARE(start->pos(), before + QPoint(40, 25));
     }
 
+    // The page moves only once the pointer has gone a drag's distance, so
+    // that a click, or a double click on the banner, leaves it in place.
+    void aPressWithoutADragLeavesThePageInPlace()
+    {
+        const QPoint before = start->pos();
+        const QPoint inside(300, 300);
+        QMouseEvent press(QEvent::MouseButtonPress, inside, start->mapToGlobal(inside),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(start.get(), &press);
+        const QPoint wiggled = inside + QPoint(QApplication::startDragDistance() / 2, 0);
+        QMouseEvent move(QEvent::MouseMove, wiggled, start->mapToGlobal(wiggled), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(start.get(), &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, wiggled, start->mapToGlobal(wiggled),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(start.get(), &release);
+        QCOMPARE(start->pos(), before);
+    }
+
     void aboutTextHasTheTitleAndVersion()
     {
         QCOMPARE(CTamberAboutDlg::versionText(), QStringLiteral("Velumarc  v2.0"));

@@ -4,10 +4,14 @@
 // the English run's.
 
 #include "clirunner.h"
+#include "pdffixtures.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace
 {
@@ -65,6 +69,22 @@ qsizetype sharedLines(const QString& translated, const QString& english)
     return shared;
 }
 
+// Whether process pid is writing a file into folder: the engine's file has
+// no name until complete ("#<inode> (deleted)"), or a hidden ".pgePS-" one.
+bool writingInto(qint64 pid, const QString& folder)
+{
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    const QString inFolder = QDir::cleanPath(folder) + u'/';
+    for (const QString& fd : descriptors.entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                   QDir::System | QDir::Hidden)) {
+        const QString target = QFileInfo(descriptors.filePath(fd)).symLinkTarget();
+        if (target.startsWith(inFolder + u'#') ||
+            target.startsWith(inFolder + QStringLiteral(".pgePS-")))
+            return true;
+    }
+    return false;
+}
+
 void addLanguageRows(const QStringList& cases)
 {
     const QStringList languages = builtLanguages();
@@ -84,14 +104,15 @@ class TestCliLanguages : public QObject
 private:
     QTemporaryDir m_scratch;
     QString m_pdf;
+    QString m_locked; // opens with "secret", which no run is given
 
     // The arguments of a failure case, and the exit status it ends in.
     QStringList failureArguments(const QString& name) const
     {
         if (name == QLatin1String("usage"))
             return {QStringLiteral("split")};
-        if (name == QLatin1String("no such file"))
-            return {QStringLiteral("info"), m_scratch.filePath(QStringLiteral("gone.pdf"))};
+        if (name == QLatin1String("needs a password"))
+            return {QStringLiteral("info"), m_locked};
         if (name == QLatin1String("pages shape"))
             return {QStringLiteral("split"), m_pdf, QStringLiteral("--pages"),
                     QStringLiteral("1.5")};
@@ -108,6 +129,9 @@ private slots:
     {
         QVERIFY(m_scratch.isValid());
         m_pdf = WriteDescribedFixture(m_scratch.filePath(QStringLiteral("input.pdf")), 3, 1);
+        m_locked = WriteProtectedFixture(m_scratch.path(), FixtureProtection::Aes256,
+                                         QStringLiteral("secret"));
+        QVERIFY(OpensWithPassword(m_locked, QStringLiteral("secret")));
     }
 
     void helpTranslated_data()
@@ -144,7 +168,7 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("name");
-        addLanguageRows({QStringLiteral("usage"), QStringLiteral("no such file"),
+        addLanguageRows({QStringLiteral("usage"), QStringLiteral("needs a password"),
                          QStringLiteral("pages shape"), QStringLiteral("output exists")});
     }
 
@@ -269,8 +293,8 @@ private slots:
         QVERIFY(englishOut.isValid() && translatedOut.isValid());
         const auto arguments = [&](const QString& folder) -> QStringList {
             if (name == QLatin1String("info --json"))
-                // A file read, and one that is not: its error is the English one too.
-                return {QStringLiteral("info"), QStringLiteral("--json"), m_pdf,
+                // A file read, and two that are not: their errors are the English ones too.
+                return {QStringLiteral("info"), QStringLiteral("--json"), m_pdf, m_locked,
                         m_scratch.filePath(QStringLiteral("gone.pdf"))};
             if (name == QLatin1String("split list"))
                 return {QStringLiteral("split"),   m_pdf,
@@ -302,6 +326,76 @@ private slots:
         if (name == QLatin1String("split list"))
             QCOMPARE(EntriesOf(translatedOut.path()),
                      QStringList({"Split.0.pdf", "Split.1.pdf", "Split.2.pdf"}));
+        // The same pages in the same files: the page choice ("odd") means the same.
+        for (const QString& file : EntriesOf(englishOut.path()))
+            QCOMPARE(ReadPageNumbers(QDir(translatedOut.path()).filePath(file)),
+                     ReadPageNumbers(QDir(englishOut.path()).filePath(file)));
+        if (name == QLatin1String("merge list"))
+            QCOMPARE(
+                ReadPageNumbers(QDir(translatedOut.path()).filePath(QStringLiteral("Merge.pdf"))),
+                std::vector<int>({1, 2, 3, 1, 3}));
+    }
+
+    // The lines Ctrl+C brings, worded before the signal handler that says
+    // them is installed: translated, and whole.
+    void stopLinesTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        addLanguageRows({QStringLiteral("twice during a merge")});
+    }
+
+    void stopLinesTranslated()
+    {
+        QFETCH(QString, language);
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        PdfFixtureOptions options;
+        options.pages = 3000;
+        options.paddingBytesPerPage = 1000;
+        const QString large = out.filePath(QStringLiteral("large.pdf"));
+        WriteFixturePdf(large, options);
+        QVERIFY(QFileInfo::exists(large));
+        const QString folder = out.filePath(QStringLiteral("merged"));
+        QVERIFY(QDir().mkpath(folder));
+        QStringList arguments{QStringLiteral("merge"), QStringLiteral("-o"),
+                              folder + QStringLiteral("/Merge.pdf")};
+        for (int i = 0; i < 25; ++i)
+            arguments << large;
+
+        QProcess process;
+        {
+            const DesktopLanguage desktop(language);
+            process.start(CliProgram(), arguments);
+        }
+        QVERIFY(process.waitForStarted());
+        const qint64 pid = process.processId();
+        QVERIFY(WaitWhileRunning(process, [&] { return writingInto(pid, folder); }));
+        QCOMPARE(::kill(pid_t(pid), SIGINT), 0);
+        QString err;
+        // Signals of one kind do not queue: the second press comes once the first was seen.
+        QVERIFY(WaitWhileRunning(process, [&] {
+            err += QString::fromUtf8(process.readAllStandardError());
+            return err.endsWith(u'\n');
+        }));
+        QCOMPARE(::kill(pid_t(pid), SIGINT), 0);
+        QVERIFY(process.waitForFinished(120000));
+        err += QString::fromUtf8(process.readAllStandardError());
+
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        const QStringList lines = err.split(u'\n', Qt::SkipEmptyParts);
+        const QStringList english = {
+            QStringLiteral("velumarc-cli: stopping after the step in progress (press Ctrl+C again "
+                           "to stop at once)"),
+            QStringLiteral("velumarc-cli: stopped at once; the unfinished output was removed")};
+        QVERIFY2(lines.size() == 2 && lines[0] != lines[1], qPrintable(err));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QVERIFY2(lines[i].startsWith(QLatin1String("velumarc-cli: ")) && lines[i].size() > 30,
+                     qPrintable(err));
+            QVERIFY2(lines[i] != english[i], qPrintable(err));
+        }
+        QCOMPARE(EntriesOf(folder), QStringList());
     }
 
     // info without --json is for people: its labels and words are translated.

@@ -65,6 +65,7 @@ private slots:
     void weighsAnOutputWithoutWritingIt();
     void weighsAnOutputAsWithoutItsInformationAndPassword_data();
     void weighsAnOutputAsWithoutItsInformationAndPassword();
+    void weighsOutputsOfEveryLengthAsWithoutTheirInformation();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -75,7 +76,8 @@ private:
     QString expand(QString text) const;
     QStringList folderEntries() const;
     void writeText(const QString& name, const QByteArray& text);
-    // in.pdf of 7 pages and padded.pdf of 2 pages carrying 30 and 70 KB.
+    // in.pdf of 7 pages, and padded.pdf and plainpadded.pdf of 2 pages
+    // carrying 30 and 70 KB, stored compressed and plain.
     void weighingInputs();
 
     QTemporaryDir m_dir;
@@ -907,6 +909,10 @@ void TestPageEngine::weighingInputs()
     WriteFixturePdf(path(QStringLiteral("padded.pdf")), padded);
     if (QFileInfo(path(QStringLiteral("padded.pdf"))).size() < 100000)
         qFatal("padded.pdf was not made");
+    padded.paddingStoredPlain = true;
+    WriteFixturePdf(path(QStringLiteral("plainpadded.pdf")), padded);
+    if (QFileInfo(path(QStringLiteral("plainpadded.pdf"))).size() < 100000)
+        qFatal("plainpadded.pdf was not made");
 }
 
 // size_output leaves a file exactly as long as the output the same job
@@ -918,6 +924,10 @@ void TestPageEngine::weighsAnOutputWithoutWritingIt_data()
     QTest::newRow("pages going down") << R"(pgePS "{dir}/in.pdf" cat end-1odd)";
     QTest::newRow("two inputs") << R"(pgePS X="{dir}/in.pdf" Y="{dir}/padded.pdf" cat X1-3 Y2-1)";
     QTest::newRow("protected") << R"(pgePS "{dir}/padded.pdf" cat 1 user_pw "secret")";
+    QTest::newRow("data stored plain")
+        << R"(pgePS X="{dir}/in.pdf" Y="{dir}/plainpadded.pdf" cat Y2-1 X3)";
+    QTest::newRow("blank pages made by the job")
+        << R"(pgePS X="{dir}/in.pdf" Y="{dir}/padded.pdf" cat X1-3 Y2 blank_after_odd)";
 }
 
 void TestPageEngine::weighsAnOutputWithoutWritingIt()
@@ -992,6 +1002,41 @@ void TestPageEngine::weighsAnOutputAsWithoutItsInformationAndPassword()
         QCOMPARE(QFileInfo(out).size(), plain);
     else
         QVERIFY(QFileInfo(out).size() != plain);
+}
+
+// The plain weight of an output with information, over outputs of 1 to 60
+// pages: the numbers of its last objects, and so the lengths of the
+// references to them and of the cross-reference table, pass from one digit
+// to two and from two to three within the sweep.
+void TestPageEngine::weighsOutputsOfEveryLengthAsWithoutTheirInformation()
+{
+    constexpr int Pages = 60;
+    fixture(QStringLiteral("in.pdf"), Pages);
+    writeText(QStringLiteral("adv.txt"), "InfoKey: Title\r\nInfoValue: Weighed\r\n");
+    const auto objectCount = [](const QString& file) {
+        QPDF pdf;
+        pdf.processFile(QFile::encodeName(file).constData());
+        return pdf.getTrailer().getKey("/Size").getIntValue();
+    };
+    long long fewest = 0;
+    long long most = 0;
+    for (int last = 1; last <= Pages; ++last) {
+        const QString pages = QStringLiteral(R"(pgePS "{dir}/in.pdf" cat 1-%1)").arg(last);
+        // Fresh names: an output is written only where nothing stands.
+        for (const char* name : {"out.pdf", "plain.pdf", "weighed.pdf"})
+            QFile::remove(path(QLatin1String(name)));
+        run(expand(pages + R"( update_info "{dir}/adv.txt" output "{dir}/out.pdf")"
+                           R"( weigh_plain "{dir}/plain.pdf")"));
+        run(expand(pages + R"( size_output "{dir}/weighed.pdf")"));
+        QCOMPARE(QFileInfo(path(QStringLiteral("plain.pdf"))).size(),
+                 QFileInfo(path(QStringLiteral("weighed.pdf"))).size());
+        QVERIFY(!ReadInfoValue(path(QStringLiteral("out.pdf")), QStringLiteral("Title")).isEmpty());
+        const long long objects = objectCount(path(QStringLiteral("out.pdf")));
+        fewest = last == 1 ? objects : std::min(fewest, objects);
+        most = std::max(most, objects);
+    }
+    QVERIFY2(fewest < 10 && most >= 100,
+             qPrintable(QStringLiteral("%1 to %2 objects: no digit boundary passed").arg(fewest).arg(most)));
 }
 
 QTEST_GUILESS_MAIN(TestPageEngine)

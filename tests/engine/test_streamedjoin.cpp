@@ -264,6 +264,57 @@ private slots:
         }
     }
 
+    void outputTakesTheHighestVersionOfItsInputs_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QByteArray>("header");  // the output's
+        QTest::addColumn<QByteArray>("catalog"); // its catalog's /Version, if any
+        QTest::newRow("both 1.3") << QByteArray("1.3") << QByteArray("1.3") << QByteArray("1.3")
+                                  << QByteArray();
+        QTest::newRow("a later one higher")
+            << QByteArray("1.4") << QByteArray("1.6") << QByteArray("1.4") << QByteArray("/1.6");
+        QTest::newRow("the first one higher")
+            << QByteArray("1.7") << QByteArray("1.5") << QByteArray("1.7") << QByteArray();
+        QTest::newRow("2.0") << QByteArray("1.3") << QByteArray("2.0") << QByteArray("1.3")
+                             << QByteArray("/2.0");
+        QTest::newRow("below 1.3 counts as 1.3")
+            << QByteArray("1.1") << QByteArray("1.2") << QByteArray("1.3") << QByteArray();
+        QTest::newRow("a header without a version counts as 1.3")
+            << QByteArray("x.y") << QByteArray("1.4") << QByteArray("1.3") << QByteArray("/1.4");
+    }
+
+    // The engine reads each input's version itself; the output says the
+    // highest, in its header or its catalog.
+    void outputTakesTheHighestVersionOfItsInputs()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, catalog);
+        const auto withHeader = [&](const QByteArray& version, const QString& target) {
+            QByteArray bytes = ReadFileBytes(path("plain.pdf"));
+            QVERIFY(bytes.startsWith("%PDF-1.3"));
+            bytes.replace(5, 3, version); // as long: the offsets stay right
+            QVERIFY(WriteFileBytes(target, bytes));
+        };
+        withHeader(first, path("v1.pdf"));
+        withHeader(second, path("v2.pdf"));
+        QVERIFY(!QTest::currentTestFailed());
+        PageJob job;
+        job.inputs = {{path("v1.pdf"), {QStringLiteral("1")}, {}},
+                      {path("v2.pdf"), {QStringLiteral("2")}, {}}};
+        job.output = path("versions.pdf");
+        QFile::remove(job.output);
+        QVERIFY(PageEngineRunner().run(job).succeeded());
+        QVERIFY2(checkFaults(job.output).isEmpty(), qPrintable(checkFaults(job.output)));
+        const std::unique_ptr<QPDF> out = parsed(job.output);
+        QCOMPARE(QByteArray::fromStdString(out->getPDFVersion()), header);
+        QPDFObjectHandle version = out->getRoot().getKey("/Version");
+        QCOMPARE(version.isName() ? QByteArray::fromStdString(version.getName()) : QByteArray(),
+                 catalog);
+    }
+
     void stopFileEndsTheJoinBetweenInputs_data()
     {
         QTest::addColumn<bool>("abandons");

@@ -162,5 +162,7 @@ ScriptedPasswordPrompt::~ScriptedPasswordPrompt() = default;
 std::optional<PasswordAnswer> ScriptedPasswordPrompt::ask(const QString& path, QObject*)
 {
     m_asked << path;
+    if (whileAsked)
+        whileAsked(path);
     return m_answers.isEmpty() ? std::nullopt : m_answers.takeFirst();
 }

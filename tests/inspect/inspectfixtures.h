@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "common/services.h"
 #include "inspect/passwordprompt.h"
 #include "pdffixtures.h"
@@ -61,6 +63,8 @@ public:
     }
     void answer(const PasswordAnswer& answer) { m_answers.append(answer); }
     QStringList askedFor() const { return m_asked; }
+    // Runs each time the prompt is asked, before it is answered.
+    std::function<void(const QString& path)> whileAsked;
 
     std::optional<PasswordAnswer> ask(const QString& path, QObject* owner) override;
 

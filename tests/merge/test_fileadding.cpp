@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
+
 namespace
 {
 
@@ -15,11 +18,15 @@ namespace
 // what it was asked.
 struct FakeInspection {
     QStringList asked;
+    // What the user does while path is being read (press Stop, say).
+    std::function<void(const QString& path)> whileReading;
 
     MergeInspection function()
     {
         return [this](const QString& path) -> std::optional<MergeItem> {
             asked << path;
+            if (whileReading)
+                whileReading(path);
             if (path.contains(QLatin1String("bad")))
                 return std::nullopt;
             if (path.contains(QLatin1String("throws")))
@@ -141,16 +148,77 @@ private slots:
         QCOMPARE(run.progress, (QList<int>{0, 1, 2, 3, 4, 5, 6, 6}));
     }
 
+    // Stop pressed while a file is read: that file is finished, no other
+    // is read, whatever was read ahead.
     void addingFilesStopsBeforeTheNextPath()
     {
         MergeList list;
         ScriptedRunContext run;
-        run.stopAfterLooks = 2;
         FakeInspection inspection;
-        MergeFileAdder(list, run, inspection.function(), {})
+        inspection.whileReading = [&run](const QString& path) {
+            if (path == "/2.pdf")
+                run.stopAfterLooks = 0;
+        };
+        QStringList foreseen;
+        MergeFileAdder(list, run, inspection.function(), {},
+                       [&foreseen](const QString& path) { foreseen << path; })
             .addFiles({"/1.pdf", "/2.pdf", "/3.pdf"});
         QCOMPARE(pathsOf(list), (QStringList{"/1.pdf", "/2.pdf"}));
+        QCOMPARE(inspection.asked, (QStringList{"/1.pdf", "/2.pdf"}));
         QCOMPARE(run.progress.last(), 3);
+    }
+
+    // Each file is foreseen before its turn, at most Lookahead turns ahead,
+    // unless it is listed already; the files still join strictly in order,
+    // duplicates and rejections as without the foresight.
+    void theForesightRunsAheadOfTheOrder()
+    {
+        MergeList list;
+        list.append({"/x/listed.pdf", {}, {}, {}, {}});
+        QStringList paths;
+        for (int i = 0; i < 20; ++i)
+            paths << QStringLiteral("/x/%1.pdf").arg(i);
+        paths.insert(3, "/x/listed.pdf");
+        paths.insert(5, "/x/bad.pdf");
+        paths.insert(12, "/x/4.pdf"); // a second time
+        ScriptedRunContext run;
+        FakeInspection inspection;
+        QStringList events;
+        inspection.whileReading = [&events](const QString& path) { events << "read " + path; };
+        MergeFileAdder(list, run, inspection.function(), {},
+                       [&events](const QString& path) { events << "foresee " + path; })
+            .addFiles(paths);
+
+        QStringList expected{"/x/listed.pdf"};
+        for (int i = 0; i < 20; ++i)
+            expected << QStringLiteral("/x/%1.pdf").arg(i);
+        QCOMPARE(pathsOf(list), expected);
+        // Read in order, a listed file and the second of a pair not at all.
+        QStringList expectedReads;
+        QStringList listed{"/x/listed.pdf"};
+        for (const QString& path : paths) {
+            if (listed.contains(path))
+                continue;
+            expectedReads << path;
+            if (!path.contains("bad"))
+                listed << path;
+        }
+        QStringList read;
+        qsizetype outstanding = 0;
+        for (const QString& event : events) {
+            if (event.startsWith("read "))
+                read << event.mid(5);
+            outstanding += event.startsWith("foresee ") ? 1 : -1;
+            // At most Lookahead files wait foreseen, besides the one in hand
+            // and the second of the pair.
+            QVERIFY2(outstanding <= qsizetype(MergeFileAdder::Lookahead) + 2, qPrintable(event));
+        }
+        QCOMPARE(read, expectedReads);
+        for (const QString& path : expectedReads)
+            QVERIFY2(events.indexOf("foresee " + path) < events.indexOf("read " + path),
+                     qPrintable(path));
+        QVERIFY(!events.contains("foresee /x/listed.pdf"));
+        QCOMPARE(run.progress.last(), int(paths.size()));
     }
 
     void addingAFolderInspectsWhatIsNotListed()
@@ -171,11 +239,41 @@ private slots:
     {
         MergeList list;
         ScriptedRunContext run;
-        // Looks: entry .hidden.pdf, its own check before inspecting, entry a.pdf, ...
-        run.stopAfterLooks = 3;
         FakeInspection inspection;
-        MergeFileAdder(list, run, inspection.function(), {}).addFolder(top);
+        inspection.whileReading = [&run, this](const QString& path) {
+            if (path == at(".hidden.pdf"))
+                run.stopAfterLooks = 0;
+        };
+        QStringList foreseen;
+        MergeFileAdder(list, run, inspection.function(), {},
+                       [&foreseen](const QString& path) { foreseen << path; })
+            .addFolder(top);
         QCOMPARE(pathsOf(list), (QStringList{at(".hidden.pdf")}));
+        QCOMPARE(inspection.asked, (QStringList{at(".hidden.pdf")}));
+        QCOMPARE(foreseen.value(0), at(".hidden.pdf"));
+    }
+
+    // Files dropped with a folder between them: the files before the folder
+    // join before its files, those after it after them.
+    void droppedFilesAndFoldersJoinInTheirOrder()
+    {
+        MergeList searched;
+        ScriptedRunContext searching;
+        FakeInspection alone;
+        MergeFileAdder(searched, searching, alone.function(), {}).addFolder(at("sub"));
+        QVERIFY(pathsOf(searched).contains(at("sub/c.Pdf")));
+
+        MergeList list;
+        ScriptedRunContext run;
+        FakeInspection inspection;
+        QStringList foreseen;
+        MergeFileAdder(list, run, inspection.function(), {},
+                       [&foreseen](const QString& path) { foreseen << path; })
+            .addDropped({"/y/first.pdf", at("sub"), "/y/last.pdf"});
+        QCOMPARE(pathsOf(list),
+                 QStringList{"/y/first.pdf"} + pathsOf(searched) + QStringList{"/y/last.pdf"});
+        QCOMPARE(inspection.asked, pathsOf(list));
+        QCOMPARE(foreseen, pathsOf(list));
     }
 };
 

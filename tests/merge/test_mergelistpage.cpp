@@ -1,4 +1,6 @@
 #include "app/startpage.h"
+#include "app/translations.h"
+#include "common/installlayout.h"
 #include "common/workfolder.h"
 #include "inspect/pdflibrary.h"
 #include "inspect/sizetext.h"
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -97,6 +100,14 @@ bool counterShown(QWidget* page)
 {
     return control(page, Page::CounterId)->isVisible() &&
            control(page, Page::CounterLabelId)->isVisible();
+}
+
+QStringList pathsListed(const CTamberPDFMergeFilesDlg1* page)
+{
+    QStringList paths;
+    for (const MergeItem& item : page->list().items())
+        paths << item.path;
+    return paths;
 }
 
 // Whether every text of the column, and its heading, is shown whole.
@@ -336,6 +347,56 @@ private slots:
         QCOMPARE(page->list().at(0).password, PasswordState::user(QStringLiteral("pw")));
     }
 
+    // Files read ahead still join in their order: the prompt for a protected
+    // file and the message for a file that is no PDF come at their turns,
+    // with only the files before them listed, and Stop leaves out what was
+    // read ahead.
+    void filesJoinInTheirOrderWhateverIsReadAhead()
+    {
+        Page* page = openPage();
+        QStringList chosen;
+        for (int i = 0; i < 12; ++i)
+            chosen << pdf(QStringLiteral("order%1.pdf").arg(i, 2, 10, QLatin1Char('0')));
+        const QString locked =
+            WriteProtectedFixture(dir.path(), FixtureProtection::Aes256, "pw", 4);
+        const QString notPdf = dir.filePath(QStringLiteral("order-not.pdf"));
+        {
+            QFile text(notPdf);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            QVERIFY(text.write("plain text\n") > 0);
+        }
+        chosen.insert(2, locked);
+        chosen.insert(5, notPdf);
+        chosen.insert(8, chosen.at(0)); // once only
+        QStringList listedWhenAsked, listedWhenTold;
+        prompt->whileAsked = [&](const QString&) { listedWhenAsked = pathsListed(page); };
+        messages->whileOpen = [&] { listedWhenTold = pathsListed(page); };
+        prompt->answer(QStringLiteral("pw"));
+        pickers->answers << chosen;
+        click(page, Page::SelectFilesId);
+        QCOMPARE(prompt->askedFor(), QStringList{locked});
+        QCOMPARE(listedWhenAsked, chosen.mid(0, 2));
+        QCOMPARE(messages->texts(),
+                 QStringList{notPdf + QStringLiteral("\nSelected file is not PDF file")});
+        QCOMPARE(listedWhenTold, chosen.mid(0, 5));
+        QStringList expected = chosen;
+        expected.removeAt(8);
+        expected.removeAll(notPdf);
+        QCOMPARE(pathsListed(page), expected);
+
+        // Stop pressed while the protected file asks: it is finished, nothing
+        // after it joins, however far the reading had gone.
+        messages->answer(MessageResult::Yes); // remove all
+        click(page, Page::RemoveAllId);
+        QCOMPARE(rowCount(page), 0);
+        messages->answer(MessageResult::Yes); // stop
+        prompt->answer(QStringLiteral("pw"));
+        prompt->whileAsked = [&](const QString&) { click(page, Page::StopId); };
+        pickers->answers << chosen;
+        click(page, Page::SelectFilesId);
+        QCOMPARE(pathsListed(page), chosen.mid(0, 3));
+    }
+
     void cancellingThePickersAddsNothing()
     {
         Page* page = openPage();
@@ -481,6 +542,43 @@ private slots:
             QCOMPARE(pressed.count(), 1);
         }
         QVERIFY(page->isVisible());
+    }
+
+    // The letters stay apart in every language the program speaks: on the
+    // page with its Stop, and in the page settings dialog.
+    void mnemonicsStayApartInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        const QStringList languages = Translations::AvailableLanguages();
+        QVERIFY2(languages.contains(QStringLiteral("de")), qPrintable(languages.join(u' ')));
+        for (const QString& language : languages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void mnemonicsStayApartInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const QString file = QStringLiteral("velumarc_") + language + QStringLiteral(".qm");
+        QTranslator translator;
+        QVERIFY(translator.load(
+            file, InstallLayout::firstHolding(InstallLayout::translationFolders(), file)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const auto faults = [](QWidget* window) {
+            QStringList found = MnemonicFaults(window);
+            for (QString& fault : found)
+                fault.prepend(window->objectName() + u' ');
+            return found;
+        };
+        QStringList found;
+        {
+            Page page(nullptr);
+            CTamberMergeFileSettingsDlg dialog(QStringLiteral("/docs/report.pdf"), 3);
+            QVERIFY(control<QAbstractButton>(&page, Page::SelectFilesId)->text() !=
+                    QStringLiteral("&Select File(s)"));
+            found = faults(&page) + faults(&dialog);
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
     // The window can be made larger than its first size, never smaller; the

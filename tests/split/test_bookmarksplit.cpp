@@ -1,4 +1,6 @@
+#include "common/services.h"
 #include "common/workfolder.h"
+#include "engine/enginebridge.h"
 #include "inspect/inspect.h"
 #include "inspect/pdflibrary.h"
 #include "inspect/pdfoutline.h"
@@ -661,6 +663,59 @@ private slots:
         const auto& refused = std::get<SplitSession::Refusal>(prepared);
         QCOMPARE(refused.kind, SplitSession::Refusal::Kind::Options);
         QCOMPARE(refused.options, refusal);
+    }
+
+    // The outline is read while the engine parses the file for the first
+    // output: the refusals still come in their order, the file without
+    // bookmarks first, and a plan leaves nothing in the work folder.
+    void refusalsKeepTheirOrder_data()
+    {
+        QTest::addColumn<bool>("withBookmarks");
+        QTest::addColumn<bool>("folderExists");
+        QTest::addColumn<bool>("engineFound");
+        QTest::addColumn<QString>("refused"); // what prepare refuses for, if anything
+        QTest::newRow("all well") << true << true << true << "";
+        QTest::newRow("no bookmarks") << false << true << true << "no bookmarks";
+        QTest::newRow("no bookmarks, no folder") << false << false << true << "no bookmarks";
+        QTest::newRow("no bookmarks, no engine") << false << true << false << "no bookmarks";
+        QTest::newRow("no folder") << true << false << true << "output settings";
+        QTest::newRow("no folder, no engine") << true << false << false << "output settings";
+        QTest::newRow("no engine") << true << true << false << "engine missing";
+    }
+
+    void refusalsKeepTheirOrder()
+    {
+        QFETCH(bool, withBookmarks);
+        QFETCH(bool, folderExists);
+        QFETCH(bool, engineFound);
+        QFETCH(QString, refused);
+        const QString source = makeSource(QStringLiteral("source.pdf"), 12,
+                                          withBookmarks ? manualOutline() : std::vector<FixtureBookmark>{});
+        const QString folder =
+            folderExists ? m_dir->path() : m_dir->filePath(QStringLiteral("no such folder"));
+        EngineLibraryLocation nowhere{m_dir->filePath(QStringLiteral("no engine here")), false};
+        std::optional<Installed<EngineLibraryLocation>> noEngine;
+        if (!engineFound)
+            noEngine.emplace(&nowhere);
+        const QStringList workFiles = QDir(WorkFolder()).entryList(QDir::Files);
+
+        const auto prepared = SplitSession::prepare(request(source, 12, QStringLiteral("1"), folder));
+        QCOMPARE(QDir(WorkFolder()).entryList(QDir::Files), workFiles);
+        if (refused.isEmpty()) {
+            QVERIFY(std::holds_alternative<SplitSession::Plan>(prepared));
+            QCOMPARE(std::get<SplitSession::Plan>(prepared).job.sections.size(), 4);
+            return;
+        }
+        QVERIFY(std::holds_alternative<SplitSession::Refusal>(prepared));
+        const auto& refusal = std::get<SplitSession::Refusal>(prepared);
+        using Kind = SplitSession::Refusal::Kind;
+        const QString was = refusal.kind == Kind::EngineMissing ? QStringLiteral("engine missing")
+                            : refusal.kind == Kind::OutputSettings
+                                ? QStringLiteral("output settings")
+                            : refusal.options == SplitOptionsRefusal::NoBookmarks
+                                ? QStringLiteral("no bookmarks")
+                                : QStringLiteral("another option");
+        QCOMPARE(was, refused);
     }
 };
 

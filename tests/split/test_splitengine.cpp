@@ -1,3 +1,4 @@
+#include "common/runtexts.h"
 #include "common/workfolder.h"
 #include "damagedpdfs.h"
 #include "engine/enginerunner.h"
@@ -6,6 +7,7 @@
 #include "inspectfixtures.h"
 #include "pdffixtures.h"
 #include "scriptedrun.h"
+#include "split/splitsession.h"
 #include "split/splitstrategy.h"
 #include "streamcheck.h"
 #include "testfiles.h"
@@ -136,6 +138,47 @@ private slots:
     }
 
     void cleanup() { CleanWorkFolder(); }
+
+    // A work folder that cannot be used ends the run with its fault, which
+    // the edges word as before: the folder named, never the exception's text.
+    void anUnusableWorkFolderEndsTheRunWithItsFault()
+    {
+        const QString source = makeSource(QStringLiteral("plain.pdf"), 3);
+        const QString out = m_dir->filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(out));
+        SplitSession::Request request;
+        request.file.path = source;
+        request.file.pageCount = 3;
+        request.file.sizeInKb = 1;
+        request.mode = SplitMode::PageCount;
+        request.parameters.pagesPerOutput = QStringLiteral("1");
+        request.output.folderText = out;
+        request.output.fileName = QStringLiteral("Split.pdf");
+        const auto prepared = SplitSession::prepare(request);
+        QVERIFY(std::holds_alternative<SplitSession::Plan>(prepared));
+
+        // A plain file where the work folder should be.
+        const QString folder = UserTempFolder() + QStringLiteral("smTmp");
+        QDir(folder).removeRecursively();
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        ScriptedRunContext context;
+        const SplitResult result =
+            SplitSession::run(std::get<SplitSession::Plan>(prepared), context);
+        QFile::remove(folder);
+
+        QCOMPARE(result.failure, SplitResult::Failure::WorkFolderUnusable);
+        QVERIFY(result.workFolder.kind != WorkFolderFault::Kind::None);
+        QVERIFY2(result.workFolder.folder.startsWith(folder), qPrintable(result.workFolder.folder));
+        QVERIFY(result.outputFiles.isEmpty());
+        QVERIFY(QDir(out).isEmpty());
+        const QString told = SplitCannotGoOn(WorkFolderFaultText(result.workFolder));
+        QVERIFY2(told.startsWith(QStringLiteral("The PDF splitting process could not go on: The "
+                                                "temporary folder ") +
+                                 result.workFolder.folder),
+                 qPrintable(told));
+    }
 
     // The split by size against its rule, page by page: each output holds
     // the pages up to and including the first after which it is larger than

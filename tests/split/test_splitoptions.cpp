@@ -2,6 +2,7 @@
 #include "split/splitoptions.h"
 #include "split/splittexts.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <limits>
@@ -260,6 +261,56 @@ private slots:
         QFETCH(QString, text);
         QFETCH(float, value);
         QCOMPARE(LeadingNumber(text), value);
+    }
+
+    // A number typed in the window's locale, made what the checks read;
+    // English stays exactly as typed.
+    void plainNumberText_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("decimals");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("plain");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+        QTest::newRow("English as typed") << english << true << "1.5" << "1.5";
+        QTest::newRow("English comma kept") << english << true << "1,5" << "1,5";
+        QTest::newRow("English other digits kept")
+            << english << true << QString::fromUtf8("\u0663") << QString::fromUtf8("\u0663");
+        QTest::newRow("German comma") << german << true << "1,5" << "1.5";
+        QTest::newRow("German point kept") << german << true << "1.5" << "1.5";
+        QTest::newRow("German count keeps its comma") << german << false << "1,5" << "1,5";
+        QTest::newRow("German text after") << german << true << " 0,25KB" << " 0.25KB";
+        QTest::newRow("Arabic digits and point")
+            << arabic << true << QString::fromUtf8("\u0661\u066B\u0665") << "1.5";
+        QTest::newRow("Arabic range")
+            << arabic << false << QString::fromUtf8("\u0661-\u0663;") << "1-3;";
+        QTest::newRow("Arabic with ASCII digits") << arabic << true << "12" << "12";
+    }
+
+    void plainNumberText()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, decimals);
+        QFETCH(QString, typed);
+        QFETCH(QString, plain);
+        QCOMPARE(PlainNumberText(typed, locale, decimals), plain);
+    }
+
+    // Read in German, "0,5" KB passes the size check that refuses "0,5"
+    // as English reads it (0).
+    void germanSizeIsCheckedAsRead()
+    {
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QCOMPARE(CheckSplitParameter(SplitMode::FileSize, PlainNumberText("0,5", german, true), 10,
+                                     2.0f),
+                 SplitOptionsRefusal::None);
+        QCOMPARE(CheckSplitParameter(SplitMode::FileSize, "0,5", 10, 2.0f),
+                 SplitOptionsRefusal::NotPositive);
+        QCOMPARE(CheckSplitParameter(SplitMode::FileSize, PlainNumberText("2,5", german, true), 10,
+                                     2.0f),
+                 SplitOptionsRefusal::BeyondFile);
     }
 };
 
