@@ -500,6 +500,11 @@ onjuist, 130 gestopt met Ctrl+C.
         <source>reading %1</source>
         <translation>lezen van %1</translation>
     </message>
+    <message>
+        <source>none</source>
+        <extracomment>No encryption.</extracomment>
+        <translation>geen</translation>
+    </message>
 </context>
 <context>
     <name>CliInterrupt</name>

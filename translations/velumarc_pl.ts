@@ -495,6 +495,11 @@ Kod wyjścia: 0 zakończono, 1 praca się nie powiodła, 2 błędny wiersz polec
         <source>reading %1</source>
         <translation>odczytywanie %1</translation>
     </message>
+    <message>
+        <source>none</source>
+        <extracomment>No encryption.</extracomment>
+        <translation>brak</translation>
+    </message>
 </context>
 <context>
     <name>CliInterrupt</name>

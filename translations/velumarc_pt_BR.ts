@@ -493,6 +493,11 @@ errada, 130 interrompido por Ctrl+C.
         <source>reading %1</source>
         <translation>lendo %1</translation>
     </message>
+    <message>
+        <source>none</source>
+        <extracomment>No encryption.</extracomment>
+        <translation>nenhuma</translation>
+    </message>
 </context>
 <context>
     <name>CliInterrupt</name>
