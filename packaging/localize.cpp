@@ -114,22 +114,6 @@ Pieces manPagePieces(const QString& roff)
     return pieces;
 }
 
-// groff reads a page as Latin-1 unless told its coding: every character
-// beyond ASCII goes as its Unicode escape, so that each tool reads it alike.
-QString withUnicodeEscapes(const QString& text)
-{
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const char32_t code : text.toUcs4()) {
-        if (code < 0x80)
-            escaped += QChar(char16_t(code));
-        else
-            escaped += QStringLiteral("\\[u%1]")
-                           .arg(QString::number(quint32(code), 16).toUpper().rightJustified(4, u'0'));
-    }
-    return escaped;
-}
-
 // A translated paragraph as roff: a line that would start with a control
 // character and is no font macro is escaped, so it stays text.
 QString asRoffText(const QString& text)
@@ -138,7 +122,7 @@ QString asRoffText(const QString& text)
     for (QString& line : lines)
         if ((line.startsWith(u'.') && !isFontMacro(line)) || line.startsWith(u'\''))
             line.prepend(QLatin1String("\\&"));
-    return withUnicodeEscapes(lines.join(u'\n'));
+    return lines.join(u'\n');
 }
 
 // The keys of the desktop entry that are translated.
