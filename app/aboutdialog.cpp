@@ -65,6 +65,15 @@ CTamberAboutDlg::CTamberAboutDlg(QWidget* parent) : FramelessDialog(parent)
         ++row;
     }
     links->setColumnStretch(3, 1);
+    // The help document is written in English only; a translated window
+    // says so before the user opens it.
+    if (UiLanguage::Translated()) {
+        auto* helpLanguage = new QLabel(
+            QCoreApplication::translate("AboutDialog", "The help document is in English."), this);
+        helpLanguage->setObjectName(QString::number(HelpLanguageId));
+        helpLanguage->setWordWrap(true);
+        links->addWidget(helpLanguage, row, 1, 1, 3);
+    }
 
     QPushButton* ok = MakeButton(this, OkId, QCoreApplication::translate("AboutDialog", "&OK"), QCoreApplication::translate("AboutDialog", "OK"), 184);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

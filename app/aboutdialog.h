@@ -17,6 +17,7 @@ public:
         WebSiteId = 1004,
         SupportMailId = 1005,
         SalesMailId = 1006,
+        HelpLanguageId = 1007,
     };
 
     explicit CTamberAboutDlg(QWidget* parent = nullptr);

@@ -117,9 +117,10 @@ QString asText(const FileFacts& facts)
                                 QCoreApplication::translate("CliInfo", "Subject"),
                                 QCoreApplication::translate("CliInfo", "Keywords"),
                                 QCoreApplication::translate("CliInfo", "Repaired")};
+    // A blank after the longest label with its colon, as the language writes it.
     qsizetype width = 12;
     for (const QString& label : labels)
-        width = std::max(width, label.size() + 2);
+        width = std::max(width, QCoreApplication::translate("CliInfo", "%1:").arg(label).size() + 1);
     qsizetype next = 0;
     const auto line = [&](const QString& value) {
         return QCoreApplication::translate("CliInfo", "%1:")

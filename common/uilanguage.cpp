@@ -75,6 +75,11 @@ QLocale UiLanguage::Locale()
     return current().locale;
 }
 
+bool UiLanguage::Translated()
+{
+    return current().translator != nullptr;
+}
+
 bool UiLanguage::RightToLeft()
 {
     return current().rightToLeft;

@@ -21,6 +21,9 @@ void SetRightToLeft(bool rightToLeft);
 void Suspend();
 void Resume();
 QLocale Locale();
+// Whether a translation is in use (the program speaks another language
+// than English).
+bool Translated();
 // Whether the window is laid out right to left; never for the shell, whose
 // lines stay plain text.
 bool RightToLeft();

@@ -2,10 +2,14 @@
 // the real program: the start page, the split options page with a file
 // that has bookmarks, the split run page during a run, the
 // merge list holding several files with their page choices (also in a
-// window made larger), and the page settings dialog showing a file's pages.
+// window made larger), and the page settings dialog showing a file's pages;
+// then the start page and the merge list again in a few languages, each
+// taken by a run of this program under that desktop language
+// (start-page-de.png, merge-list-ja.png, ...).
 // Usage: screenshots FOLDER (under a display: make screenshots runs it in Xvfb).
 
 #include "app/startpage.h"
+#include "app/translations.h"
 #include "common/services.h"
 #include "common/workfolder.h"
 #include "inspect/pdflibrary.h"
@@ -28,6 +32,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -94,18 +99,108 @@ void choosePages(CTamberPDFMergeFilesDlg1* list, int row, int choice)
     click(list, CTamberPDFMergeFilesDlg1::PageRangeSettingId);
 }
 
+bool saveStartPage(const QString& path)
+{
+    CVelumarcProjDlg start;
+    start.show();
+    return save(&start, path);
+}
+
+// Several files, each with its own pages.
+// The merge list with several files, each with its own pages; with
+// largerPath, also with more files in a window made larger, where the names
+// get the room and every column shows whole.
+bool saveMergeList(const QTemporaryDir& files, const QString& path,
+                   const QString& largerPath = {})
+{
+    CVelumarcProjDlg start;
+    start.show();
+    start.openFiles({fixture(files, QStringLiteral("Contract.pdf"), 12),
+                     fixture(files, QStringLiteral("Appendix A.pdf"), 30, 101),
+                     fixture(files, QStringLiteral("Appendix B.pdf"), 8, 201),
+                     fixture(files, QStringLiteral("Invoices 2026.pdf"), 64, 301)});
+    auto* list = qobject_cast<CTamberPDFMergeFilesDlg1*>(
+        start.ownedPage(CTamberPDFMergeFilesDlg1::TemplateId));
+    choosePages(list, 1, CTamberMergeFileSettingsDlg::OddPagesId);
+    choosePages(list, 2, CTamberMergeFileSettingsDlg::PageRangeId);
+    choosePages(list, 3, CTamberMergeFileSettingsDlg::EvenPagesId);
+    auto* table = control<QTableView>(list, CTamberPDFMergeFilesDlg1::ListId);
+    table->selectRow(0);
+    bool ok = save(list, path);
+    if (!largerPath.isEmpty()) {
+        list->addFiles({fixture(files, QStringLiteral("Minutes of the board, March.pdf"), 6, 401),
+                        fixture(files, QStringLiteral("Budget 2027 (draft).pdf"), 40, 501),
+                        fixture(files, QStringLiteral("Site photographs.pdf"), 18, 601),
+                        fixture(files, QStringLiteral("Letters of support.pdf"), 9, 701)});
+        choosePages(list, 4, CTamberMergeFileSettingsDlg::PdfFilePagesId);
+        choosePages(list, 6, CTamberMergeFileSettingsDlg::OddPagesId);
+        list->resize(1180, 700);
+        table->selectRow(5);
+        ok &= save(list, largerPath);
+    }
+    return ok;
+}
+
+// The desktop languages the translated pictures are taken under.
+const char* const PictureLocales[] = {"de_DE.UTF-8", "ja_JP.UTF-8", "zh_CN.UTF-8", "ar_EG.UTF-8"};
+
+const QString TranslatedRun = QStringLiteral("--translated");
+
+// Runs this program again with LANG set to locale and nothing set over it,
+// as a desktop of that language starts a program, to take the translated
+// pictures into out.
+bool takeTranslated(const QDir& out, const char* locale)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(locale));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {out.path(), TranslatedRun});
+    if (!run.waitForFinished(-1) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+        std::fprintf(stderr, "the pictures under %s were not taken\n", locale);
+        return false;
+    }
+    return true;
+}
+
+// The start page and the merge list in the desktop's language.
+int takeTranslatedPictures(QApplication& app, const QDir& out)
+{
+    const QString language = Translations::Install(app);
+    ApplyVisualStyle(app);
+    PreparePdfLibrary();
+    if (language.isEmpty()) {
+        std::fprintf(stderr, "no translation for %s\n", qPrintable(qEnvironmentVariable("LANG")));
+        return 1;
+    }
+    QTemporaryDir files;
+    CountedExit exits;
+    Installed<ProgramExit> noExit(&exits);
+    const QString suffix = QLatin1Char('-') + language + QStringLiteral(".png");
+    bool ok = saveStartPage(out.filePath(QStringLiteral("start-page") + suffix));
+    ok &= saveMergeList(files, out.filePath(QStringLiteral("merge-list") + suffix));
+    CleanWorkFolder();
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() == 3 && arguments.at(2) == TranslatedRun)
+        return takeTranslatedPictures(app, QDir(arguments.at(1)));
     ApplyVisualStyle(app);
     PreparePdfLibrary();
-    if (app.arguments().size() != 2) {
+    if (arguments.size() != 2) {
         std::fprintf(stderr, "usage: screenshots FOLDER\n");
         return 2;
     }
-    const QDir out(app.arguments().at(1));
+    const QDir out(arguments.at(1));
     QTemporaryDir files;
     ScriptedMessages messages; // Stop is answered Yes; nothing else asks
     messages.answer(MessageResult::Yes);
@@ -113,11 +208,7 @@ int main(int argc, char** argv)
     Installed<ProgramExit> noExit(&exits);
     bool ok = true;
 
-    {
-        CVelumarcProjDlg start;
-        start.show();
-        ok &= save(&start, out.filePath(QStringLiteral("start-page.png")));
-    }
+    ok &= saveStartPage(out.filePath(QStringLiteral("start-page.png")));
 
     {
         // The split options of a manual with chapters and sections, split at
@@ -191,35 +282,8 @@ int main(int argc, char** argv)
         }
     }
 
-    {
-        // Several files, each with its own pages.
-        CVelumarcProjDlg start;
-        start.show();
-        start.openFiles({fixture(files, QStringLiteral("Contract.pdf"), 12),
-                         fixture(files, QStringLiteral("Appendix A.pdf"), 30, 101),
-                         fixture(files, QStringLiteral("Appendix B.pdf"), 8, 201),
-                         fixture(files, QStringLiteral("Invoices 2026.pdf"), 64, 301)});
-        auto* list = qobject_cast<CTamberPDFMergeFilesDlg1*>(
-            start.ownedPage(CTamberPDFMergeFilesDlg1::TemplateId));
-        choosePages(list, 1, CTamberMergeFileSettingsDlg::OddPagesId);
-        choosePages(list, 2, CTamberMergeFileSettingsDlg::PageRangeId);
-        choosePages(list, 3, CTamberMergeFileSettingsDlg::EvenPagesId);
-        auto* table = control<QTableView>(list, CTamberPDFMergeFilesDlg1::ListId);
-        table->selectRow(0);
-        ok &= save(list, out.filePath(QStringLiteral("merge-list.png")));
-
-        // More files in a window made larger: the names get the room, every
-        // column shows whole.
-        list->addFiles({fixture(files, QStringLiteral("Minutes of the board, March.pdf"), 6, 401),
-                        fixture(files, QStringLiteral("Budget 2027 (draft).pdf"), 40, 501),
-                        fixture(files, QStringLiteral("Site photographs.pdf"), 18, 601),
-                        fixture(files, QStringLiteral("Letters of support.pdf"), 9, 701)});
-        choosePages(list, 4, CTamberMergeFileSettingsDlg::PdfFilePagesId);
-        choosePages(list, 6, CTamberMergeFileSettingsDlg::OddPagesId);
-        list->resize(1180, 700);
-        table->selectRow(5);
-        ok &= save(list, out.filePath(QStringLiteral("merge-list-large.png")));
-    }
+    ok &= saveMergeList(files, out.filePath(QStringLiteral("merge-list.png")),
+                        out.filePath(QStringLiteral("merge-list-large.png")));
 
     {
         // A report's pages, some of them left out.
@@ -246,5 +310,7 @@ int main(int argc, char** argv)
     }
 
     CleanWorkFolder();
+    for (const char* locale : PictureLocales)
+        ok &= takeTranslated(out, locale);
     return ok ? 0 : 1;
 }

@@ -114,14 +114,63 @@ Pieces manPagePieces(const QString& roff)
     return pieces;
 }
 
+// Chinese and Japanese text, which runs without blanks and may break
+// between any two of its characters.
+bool breaksAnywhere(char32_t c)
+{
+    return (c >= 0x3040 && c <= 0x30ff) || (c >= 0x3400 && c <= 0x4dbf) ||
+           (c >= 0x4e00 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff);
+}
+
+// Punctuation a line may not start with.
+bool closes(char32_t c)
+{
+    return c <= 0xffff && QStringView(u"\u3001\u3002\uff0c\uff0e\uff09\u300d\u300f\uff1a\uff1b\uff01\uff1f\u30fc\u30fb")
+        .contains(QChar(char16_t(c)));
+}
+
+// Brackets a line may not end with.
+bool opens(char32_t c)
+{
+    return c <= 0xffff && QStringView(u"\uff08\u300c\u300e").contains(QChar(char16_t(c)));
+}
+
+// A character beyond ASCII as roff's Unicode escape, which groff reads
+// without preconv; between two characters of a text that runs without
+// blanks, a break point, so that its lines can be filled.
+QString asRoffCharacters(const QString& line)
+{
+    const QList<uint> characters = line.toUcs4();
+    QString written;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const char32_t c = characters[i];
+        if (c < 0x80) {
+            written += QLatin1Char(char(c));
+            continue;
+        }
+        written += QStringLiteral("\\[u%1]")
+                       .arg(QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
+        const char32_t next = i + 1 < characters.size() ? characters[i + 1] : 0;
+        // A word of Latin letters after such a text may start a line too
+        // ("、"owner-password-only""), or a line could not be broken there.
+        const bool latinWord = next > u' ' && next < 0x80;
+        if (next && (breaksAnywhere(c) || closes(c)) && !opens(c) && !closes(next) &&
+            (breaksAnywhere(next) || opens(next) || latinWord))
+            written += QLatin1String("\\:");
+    }
+    return written;
+}
+
 // A translated paragraph as roff: a line that would start with a control
 // character and is no font macro is escaped, so it stays text.
 QString asRoffText(const QString& text)
 {
     QStringList lines = text.split(u'\n');
-    for (QString& line : lines)
+    for (QString& line : lines) {
         if ((line.startsWith(u'.') && !isFontMacro(line)) || line.startsWith(u'\''))
             line.prepend(QLatin1String("\\&"));
+        line = asRoffCharacters(line);
+    }
     return lines.join(u'\n');
 }
 
@@ -238,6 +287,7 @@ std::optional<QList<Language>> loadLanguages(const QStringList& arguments)
 QString manPage(const QString& roff, const QTranslator& translator, Localizer& localizer)
 {
     QString page;
+    bool breaksBetweenCharacters = false;
     for (const Piece& piece : manPagePieces(roff)) {
         if (!piece.translated) {
             page += piece.text;
@@ -246,6 +296,15 @@ QString manPage(const QString& roff, const QTranslator& translator, Localizer& l
         localizer.check(piece.text);
         const QString translated = localizer.translated(translator, piece.text);
         page += translated.isEmpty() ? piece.text : asRoffText(translated);
+        for (const uint c : translated.toUcs4())
+            breaksBetweenCharacters = breaksBetweenCharacters || breaksAnywhere(c);
+    }
+    // A Chinese or Japanese line broken between two characters has no blank
+    // to stretch: such a page is set flush left, as groff cannot justify it.
+    if (breaksBetweenCharacters) {
+        const qsizetype firstLineEnd = page.indexOf(u'\n');
+        if (firstLineEnd >= 0)
+            page.insert(firstLineEnd + 1, QLatin1String("'ad l\n"));
     }
     // groff hyphenates by English patterns, which break other languages'
     // words in the wrong places: a translated page is not hyphenated.

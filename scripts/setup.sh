@@ -12,6 +12,7 @@ packages=(
   libqpdf-dev qpdf
   libpoppler-qt6-dev
   xvfb xauth x11-utils
+  fonts-noto-cjk  # the Japanese and Chinese windows drawn in Xvfb for the pictures
   dpkg-dev librsvg2-bin desktop-file-utils appstream lintian
   poppler-utils mupdf-tools libtasn1-doc
 )

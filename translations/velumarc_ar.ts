@@ -32,6 +32,10 @@
         <extracomment>%1 is the program&apos;s name, %2.%3 its version (2.0).</extracomment>
         <translation>الإصدار %2.%3 من %1</translation>
     </message>
+    <message>
+        <source>The help document is in English.</source>
+        <translation>مستند التعليمات متوفر باللغة الإنجليزية فقط.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

@@ -391,7 +391,8 @@ private slots:
             QStringLiteral("velumarc-cli: stopped at once; the unfinished output was removed")};
         QVERIFY2(lines.size() == 2 && lines[0] != lines[1], qPrintable(err));
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            QVERIFY2(lines[i].startsWith(QLatin1String("velumarc-cli: ")) && lines[i].size() > 30,
+            // A sentence after the prefix (in Chinese a whole one is short).
+            QVERIFY2(lines[i].startsWith(QLatin1String("velumarc-cli: ")) && lines[i].size() > 24,
                      qPrintable(err));
             QVERIFY2(lines[i] != english[i], qPrintable(err));
         }
@@ -420,6 +421,15 @@ private slots:
         // The values stay: the path and the description as the file holds them.
         QVERIFY(translated.out.contains(m_pdf));
         QVERIFY(translated.out.contains(QLatin1String("Quarterly")));
+        // Every value starts in one column, a blank after the longest label
+        // as the language writes it ("Mots-clés :").
+        const QStringList lines = translated.out.split(u'\n', Qt::SkipEmptyParts);
+        const qsizetype column = lines.value(0).indexOf(m_pdf);
+        QVERIFY2(column > 0 && lines[0][column - 1] == u' ', qPrintable(translated.out));
+        for (const QString& line : lines)
+            QVERIFY2(line.size() >= column && line[column - 1] == u' ' &&
+                         (line.size() == column || line[column] != u' '),
+                     qPrintable(translated.out));
     }
 };
 

@@ -72,6 +72,16 @@ QStringList headings(const QString& roff)
     return found;
 }
 
+// Whether language's man pages write heading as English ones do: French
+// ones keep SYNOPSIS, DESCRIPTION and OPTIONS.
+bool headingSpelledAsInEnglish(const QString& language, const QString& heading)
+{
+    static const QMap<QString, QStringList> same{
+        {QStringLiteral("fr"),
+         {QStringLiteral("SYNOPSIS"), QStringLiteral("DESCRIPTION"), QStringLiteral("OPTIONS")}}};
+    return same.value(language).contains(heading);
+}
+
 QString desktopValue(const QString& entry, const QString& key)
 {
     for (const QString& line : entry.split(u'\n'))
@@ -196,14 +206,15 @@ private slots:
         // The same page: every section, list and example where it was.
         QCOMPARE(structure(translated), structure(english));
         QVERIFY(translated.startsWith(english.section(u'\n', 0, 0) + QStringLiteral("\n.nh\n")));
-        // Its headings translated, but for the commands' names.
+        // Its headings translated, but for the commands' names and the
+        // words the language spells as English does.
         const QStringList englishHeadings = headings(english);
         const QStringList translatedHeadings = headings(translated);
         QCOMPARE(translatedHeadings.size(), englishHeadings.size());
         for (qsizetype i = 0; i < englishHeadings.size(); ++i) {
             if (QRegularExpression(QStringLiteral("^[a-z]+$")).match(englishHeadings[i]).hasMatch())
                 QCOMPARE(translatedHeadings[i], englishHeadings[i]);
-            else
+            else if (!headingSpelledAsInEnglish(language, englishHeadings[i]))
                 QVERIFY2(translatedHeadings[i] != englishHeadings[i],
                          qPrintable(englishHeadings[i]));
         }

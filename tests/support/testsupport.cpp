@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "kit/linklabel.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -127,9 +129,13 @@ QStringList CutTexts(QWidget* window)
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty())
             continue;
-        const bool fits = label->wordWrap()
-                              ? label->heightForWidth(label->width()) <= label->height()
-                              : label->sizeHint().width() <= label->width();
+        // A link label asks for its whole text's width and shows the text
+        // cut in the middle when it gets less: what it shows must fit.
+        const bool elides = qobject_cast<const LinkLabel*>(label) && !label->wordWrap();
+        const bool fits =
+            elides ? label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width()
+            : label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                : label->sizeHint().width() <= label->width();
         if (!fits)
             note(label, label->text());
     }

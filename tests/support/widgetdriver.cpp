@@ -11,7 +11,9 @@ void click(QWidget* window, int id)
     QVERIFY2(button, qPrintable(QString::number(id)));
     QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(QString::number(id)));
     const bool indicator = button->inherits("QRadioButton") || button->inherits("QCheckBox");
-    const QPoint at = indicator ? QPoint(8, button->height() / 2) : button->rect().center();
+    // The indicator leads the caption: at the right edge right to left.
+    const int indicatorX = button->isRightToLeft() ? button->width() - 8 : 8;
+    const QPoint at = indicator ? QPoint(indicatorX, button->height() / 2) : button->rect().center();
     QTest::mouseClick(button, Qt::LeftButton, {}, at);
 }
 
