@@ -394,7 +394,29 @@ QPushButton* MakeButton(QWidget* parent, int id, const QString& caption, const Q
         button->setIcon(Artwork::buttonIcon(imageId, button->layoutDirection()));
         button->setIconSize(QSize(16, 16));
     }
+    KeepRoomForMnemonic(button);
     return button;
+}
+
+void KeepRoomForMnemonic(QAbstractButton* button)
+{
+    // The underline of a mnemonic inside a word of a joined script (Arabic)
+    // breaks the word's letters apart where it is drawn, which makes it
+    // wider than the size the button asks for.
+    const QString caption = button->text();
+    const qsizetype amp = caption.indexOf(u'&');
+    if (amp < 0 || amp + 1 >= caption.size() || caption[amp + 1] == u'&')
+        return;
+    const QFontMetrics metrics = button->fontMetrics();
+    QString plain = caption;
+    plain.remove(amp, 1);
+    QString drawn = plain;
+    const QChar nonJoiner(0x200C);
+    drawn.insert(amp + 1, nonJoiner);
+    drawn.insert(amp, nonJoiner);
+    const int extra = metrics.horizontalAdvance(drawn) - metrics.horizontalAdvance(plain);
+    if (extra > 0)
+        button->setMinimumWidth(button->sizeHint().width() + extra);
 }
 
 QRadioButton* MakeRadio(QWidget* parent, int id, const QString& caption)
@@ -402,5 +424,6 @@ QRadioButton* MakeRadio(QWidget* parent, int id, const QString& caption)
     auto* radio = new QRadioButton(caption, parent);
     radio->setObjectName(QString::number(id));
     radio->setAutoExclusive(true);
+    KeepRoomForMnemonic(radio);
     return radio;
 }

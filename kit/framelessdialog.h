@@ -103,6 +103,10 @@ private:
 // message box drops them, so no question is answered by either key.
 void InstallEnterEscapeFilter();
 
+// Keeps a button wide enough for its caption as drawn with its mnemonic
+// underlined, which in a joined script is wider than as measured.
+void KeepRoomForMnemonic(QAbstractButton* button);
+
 // A push button with the program's caption, tooltip and image, found by its id.
 QPushButton* MakeButton(QWidget* parent, int id, const QString& caption, const QString& tooltip,
                         int imageId = 0);

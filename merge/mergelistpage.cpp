@@ -11,6 +11,7 @@
 #include "kit/artwork.h"
 #include "kit/busycursor.h"
 #include "kit/filedrops.h"
+#include "kit/pathdelegate.h"
 #include "kit/pickers.h"
 #include "kit/shellactions.h"
 #include "merge/mergelisttable.h"
@@ -30,26 +31,11 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace
 {
-
-// A path cut short keeps its end, where the file's name is.
-class PathDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->textElideMode = Qt::ElideLeft;
-    }
-};
 
 constexpr int StopImage = 205;
 constexpr int InfoImage = 167;
@@ -196,7 +182,8 @@ QWidget* CTamberPDFMergeFilesDlg1::buildList()
     m_table->setIconSize(QSize(20, 20));
     m_table->setShowGrid(true);
     m_table->setWordWrap(false);
-    m_table->setItemDelegateForColumn(FileNameColumn, new PathDelegate(m_table));
+    // A path cut short keeps its end, where the file's name is.
+    m_table->setItemDelegateForColumn(FileNameColumn, new PathDelegate(Qt::ElideLeft, m_table));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -2,6 +2,7 @@
 
 #include "common/uilanguage.h"
 #include "kit/linklabel.h"
+#include "kit/pathdelegate.h"
 #include "kit/shellactions.h"
 
 #include <QCoreApplication>
@@ -145,6 +146,7 @@ void CTamberPDFOutputSplitFilesDlg::fillList(const QStringList& outputFiles)
     // Rows differ at the end of a name (Split.10.pdf, Split.11.pdf), so a
     // long one loses its middle.
     m_list->setTextElideMode(Qt::ElideMiddle);
+    m_list->setItemDelegateForColumn(1, new PathDelegate(Qt::ElideMiddle, m_list));
     // Tab leaves the list; the arrows move inside it.
     m_list->setTabKeyNavigation(false);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -32,6 +32,10 @@
         <extracomment>%1 is the program&apos;s name, %2.%3 its version (2.0).</extracomment>
         <translation>%1  v%2.%3</translation>
     </message>
+    <message>
+        <source>The help document is in English.</source>
+        <translation>Le document d&apos;aide n&apos;existe qu&apos;en anglais.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

@@ -32,6 +32,10 @@
         <extracomment>%1 is the program&apos;s name, %2.%3 its version (2.0).</extracomment>
         <translation>%1  バージョン %2.%3</translation>
     </message>
+    <message>
+        <source>The help document is in English.</source>
+        <translation>ヘルプ文書は英語のみです。</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -488,6 +492,11 @@ Exit status: 0 done, 1 the work failed, 2 the command line is wrong,
     <message>
         <source>reading %1</source>
         <translation>%1 を読み込んでいます</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>No encryption.</extracomment>
+        <translation>なし</translation>
     </message>
 </context>
 <context>

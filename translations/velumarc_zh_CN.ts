@@ -32,6 +32,10 @@
         <extracomment>%1 is the program&apos;s name, %2.%3 its version (2.0).</extracomment>
         <translation>%1  版本 %2.%3</translation>
     </message>
+    <message>
+        <source>The help document is in English.</source>
+        <translation>帮助文档仅提供英文版。</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -470,6 +474,11 @@ Exit status: 0 done, 1 the work failed, 2 the command line is wrong,
     <message>
         <source>reading %1</source>
         <translation>正在读取 %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>No encryption.</extracomment>
+        <translation>无</translation>
     </message>
 </context>
 <context>
