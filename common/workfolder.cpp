@@ -156,9 +156,12 @@ QString NewTempPdfName()
         if (QFileInfo::exists(pdf))
             continue;
         // Reserve the name the way the system does (exclusive create), then hand
-        // out the ".pdf" twin with nothing behind it.
+        // out the ".pdf" twin with nothing behind it. The marker is its owner's
+        // alone like everything else here, should the run be killed before it
+        // goes.
         QFile marker(reserved);
-        if (!marker.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (!marker.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                         QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             continue;
         marker.close();
         marker.remove();

@@ -17,13 +17,13 @@ DescriptionFields::DescriptionFields(int titleId, QWidget* parent) : QWidget(par
 
     auto* grid = new QGridLayout;
     grid->setContentsMargins(20, 0, 0, 0);
-    const std::pair<int, const char*> fields[] = {{titleId, "Title:"},
-                                                  {AuthorId, "Author:"},
-                                                  {SubjectId, "Subject:"},
-                                                  {KeywordsId, "Keywords:"}};
+    const std::pair<int, const char*> fields[] = {{titleId, QT_TRANSLATE_NOOP("DescriptionFields", "T&itle:")},
+                                                  {AuthorId, QT_TRANSLATE_NOOP("DescriptionFields", "Autho&r:")},
+                                                  {SubjectId, QT_TRANSLATE_NOOP("DescriptionFields", "Sub&ject:")},
+                                                  {KeywordsId, QT_TRANSLATE_NOOP("DescriptionFields", "Ke&ywords:")}};
     int row = 0;
     for (const auto& [id, caption] : fields) {
-        auto* label = new QLabel(QString::fromLatin1(caption), this);
+        auto* label = new QLabel(QCoreApplication::translate("DescriptionFields", caption), this);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::number(id));
         label->setBuddy(edit);

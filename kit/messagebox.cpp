@@ -5,6 +5,7 @@
 #include "kit/framelessdialog.h"
 #include "kit/shellactions.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -78,7 +79,8 @@ MessageResult MessageBoxPresenter::present(QObject* owner, const QString& text, 
         box.setWindowFlags(box.windowFlags() & ~Qt::WindowCloseButtonHint);
         box.installEventFilter(&answerOnly);
     } else {
-        box.addButton(QMessageBox::Ok);
+        // Qt's own OK has no mnemonic, unlike its Yes and No.
+        box.addButton(QMessageBox::Ok)->setText(QCoreApplication::translate("MessageBox", "&OK"));
     }
     box.exec();
     if (!IsQuestion(kind))

@@ -95,7 +95,7 @@ inline constexpr LazyText StopRunQuestion{
                    "merging process?")};
 inline const QString DefaultOutputName = QStringLiteral("Merge.pdf");
 inline constexpr LazyText BlankAfterOdd{
-    "MergeTexts", QT_TRANSLATE_NOOP("MergeTexts", "Add a &blank page after each file with an odd number of pages")};
+    "MergeTexts", QT_TRANSLATE_NOOP("MergeTexts", "Add a blank &page after each file with an odd number of pages")};
 inline constexpr LazyText BlankAfterOddTip{
     "MergeTexts", QT_TRANSLATE_NOOP("MergeTexts", "So that every file starts on a right-hand page when printed on both sides")};
 // Files whose page choice takes none of their pages, one path a line.

@@ -370,6 +370,9 @@ const JobInput* JobRequest::findInput(const std::string& handle) const
         indexed != handleIndex.end() && indexed->second < inputs.size() &&
         inputs[indexed->second].handle == handle)
         return &inputs[indexed->second];
+    // With every input in the index, one not found there is not in inputs.
+    if (handleIndex.size() == inputs.size())
+        return nullptr;
     for (const JobInput& candidate : inputs)
         if (candidate.handle == handle)
             return &candidate;

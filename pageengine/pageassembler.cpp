@@ -11,12 +11,8 @@
 
 namespace pageengine
 {
-namespace
-{
 
-// A resource dictionary like resources, but whose fonts and XObjects are
-// only those named in used.
-QPDFObjectHandle narrowedResources(QPDFObjectHandle resources, const std::set<std::string>& used)
+QPDFObjectHandle NarrowedResources(QPDFObjectHandle resources, const std::set<std::string>& used)
 {
     QPDFObjectHandle narrowed = QPDFObjectHandle::newDictionary();
     for (auto& [kind, entries] : resources.ditems()) {
@@ -32,6 +28,9 @@ QPDFObjectHandle narrowedResources(QPDFObjectHandle resources, const std::set<st
     }
     return narrowed;
 }
+
+namespace
+{
 
 // Gives a source's page other resources for as long as it lives, then its
 // own back.
@@ -148,7 +147,7 @@ QPDFObjectHandle PageAssembler::copyOf(PageSource& source, int number)
     if (resources.isDictionary() && source.sharesResources())
         used = source.resourceNamesUsedBy(number);
     if (used) {
-        const ResourcesLent lent(page, narrowedResources(resources, *used));
+        const ResourcesLent lent(page, NarrowedResources(resources, *used));
         copy = m_pdf.copyForeignObject(page);
     } else {
         copy = m_pdf.copyForeignObject(page);

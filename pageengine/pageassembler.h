@@ -11,6 +11,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ namespace pageengine
 {
 
 class PageSource;
+
+// A resource dictionary like resources, but whose fonts and XObjects are
+// only those named in used.
+QPDFObjectHandle NarrowedResources(QPDFObjectHandle resources, const std::set<std::string>& used);
 
 // Builds a new document out of pages of page sources, one page at a time,
 // the way the qpdf tool selects pages: annotations and form fields travel

@@ -2,6 +2,7 @@
 
 #include "engineerror.h"
 #include "pdfinput.h"
+#include "pdfobjectwriter.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -144,6 +145,22 @@ bool PageSource::sharesResources()
 std::optional<std::set<std::string>> PageSource::resourceNamesUsedBy(int number)
 {
     return m_usedResourceNames.of(page(number).getObjectHandle());
+}
+
+const std::unordered_set<unsigned long long>& PageSource::pageTreeObjects()
+{
+    if (!m_pageTreeObjects) {
+        std::unordered_set<unsigned long long> found;
+        for (const QPDFPageObjectHelper& page : m_pages) {
+            QPDFObjectHandle node = page.getObjectHandle();
+            // Up to the root, or to a node reached before from another page.
+            while (node.isIndirect() &&
+                   found.insert(PdfObjectWriter::key(node.getObjGen())).second)
+                node = node.getKey("/Parent");
+        }
+        m_pageTreeObjects = std::move(found);
+    }
+    return *m_pageTreeObjects;
 }
 
 bool PageSource::hasOutline()

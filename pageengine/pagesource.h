@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class QPDF;
@@ -61,6 +62,9 @@ public:
     // The names page number (from 1) could refer to in its resources, or
     // nothing when its contents cannot be read whole (UsedResourceNames).
     std::optional<std::set<std::string>> resourceNamesUsedBy(int number);
+    // The keys (PdfObjectWriter::key) of every page and node of the page
+    // tree: what a page written on its own must not lead into. Found once.
+    const std::unordered_set<unsigned long long>& pageTreeObjects();
     // Whether the document has an outline: a cheap look, made once.
     bool hasOutline();
     // The document's outline, read once (empty when damaged).
@@ -78,6 +82,7 @@ private:
     std::optional<QPDFPageLabelDocumentHelper> m_pageLabels;
     std::optional<bool> m_sharesResources;
     UsedResourceNames m_usedResourceNames;
+    std::optional<std::unordered_set<unsigned long long>> m_pageTreeObjects;
     std::optional<bool> m_hasOutline;
     std::optional<std::vector<SourceBookmark>> m_outline;
     std::optional<NamedDestinations> m_namedDestinations;

@@ -30,6 +30,17 @@ std::string NameText(const std::string& name)
     return out;
 }
 
+namespace
+{
+
+// A reference to an object of the output; 0 stands for a barred one.
+std::string referenceText(int number)
+{
+    return number == 0 ? std::string("null") : std::to_string(number) + " 0 R";
+}
+
+} // namespace
+
 PdfObjectWriter::PdfObjectWriter(Pipeline& out, const OutputProtection* protection,
                                  StreamData streamData)
     : m_out(out), m_protection(protection), m_streamData(streamData)
@@ -39,7 +50,8 @@ PdfObjectWriter::PdfObjectWriter(Pipeline& out, const OutputProtection* protecti
 PdfObjectWriter::PdfObjectWriter(const PdfObjectWriter& other, Pipeline& out)
     : m_out(out), m_protection(other.m_protection), m_streamData(other.m_streamData),
       m_offset(other.m_offset),
-      m_offsets(other.m_offsets), m_numbers(other.m_numbers), m_queue(other.m_queue)
+      m_offsets(other.m_offsets), m_numbers(other.m_numbers), m_queue(other.m_queue),
+      m_barred(other.m_barred)
 {
 }
 
@@ -56,13 +68,14 @@ int PdfObjectWriter::reserve()
 
 void PdfObjectWriter::assign(QPDFObjGen object, int number)
 {
-    m_numbers[keyOf(object)] = number;
+    m_numbers[key(object)] = number;
 }
 
 int PdfObjectWriter::numberOf(QPDFObjectHandle object)
 {
-    auto [found, isNew] = m_numbers.try_emplace(keyOf(object.getObjGen()), 0);
-    if (isNew) {
+    const unsigned long long objectKey = key(object.getObjGen());
+    auto [found, isNew] = m_numbers.try_emplace(objectKey, 0);
+    if (isNew && !(m_barred && m_barred->count(objectKey))) {
         found->second = reserve();
         m_queue.emplace_back(found->second, object);
     }
@@ -85,6 +98,7 @@ void PdfObjectWriter::forgetDocument()
 {
     m_numbers.clear();
     m_queue.clear();
+    m_barred = nullptr;
 }
 
 std::string PdfObjectWriter::text(QPDFObjectHandle value, bool bare)
@@ -100,7 +114,7 @@ std::string PdfObjectWriter::text(QPDFObjectHandle value, bool bare)
 std::string PdfObjectWriter::entryText(QPDFObjectHandle value)
 {
     if (value.isIndirect() && !value.isNull())
-        return std::to_string(numberOf(value)) + " 0 R";
+        return referenceText(numberOf(value));
     return text(value);
 }
 
@@ -137,7 +151,7 @@ void PdfObjectWriter::append(std::string& out, QPDFObjectHandle value, const cha
                 out += ' ';
             first = false;
             if (item.isIndirect() && !item.isNull())
-                out += std::to_string(numberOf(item)) + " 0 R";
+                out += referenceText(numberOf(item));
             else
                 append(out, item);
         }
@@ -158,24 +172,19 @@ void PdfObjectWriter::appendDictionary(std::string& out, QPDFObjectHandle dictio
 {
     if (!bare)
         out += "<<";
-    for (auto& [key, item] : dictionary.ditems()) {
+    // The map as it is, rather than the keys and a look-up for each.
+    for (auto& [key, item] : dictionary.getDictAsMap()) {
         if (skipKey && key == skipKey)
             continue;
-        if (item.isIndirect()) {
-            out += ' ';
-            out += NameText(key);
-            if (item.isNull())
-                out += " null";
-            else
-                out += ' ' + std::to_string(numberOf(item)) + " 0 R";
-            continue;
-        }
         if (item.isNull()) // a null value is the same as no entry
             continue;
         out += ' ';
         out += NameText(key);
         out += ' ';
-        append(out, item);
+        if (item.isIndirect())
+            out += referenceText(numberOf(item));
+        else
+            append(out, item);
     }
     if (!bare)
         out += " >>";
@@ -189,13 +198,18 @@ void PdfObjectWriter::writeStream(int number, QPDFObjectHandle stream)
         countStream(number, stream, head))
         return;
     const std::shared_ptr<Buffer> raw = stream.getRawStreamData();
-    std::string data(reinterpret_cast<const char*>(raw->getBuffer()), raw->getSize());
+    std::string encrypted;
     if (m_protection)
-        data = m_protection->encrypt(data);
+        encrypted = m_protection->encrypt(
+            std::string(reinterpret_cast<const char*>(raw->getBuffer()), raw->getSize()));
+    // Unprotected data goes out as libqpdf gave it, not copied first.
+    const unsigned char* data =
+        m_protection ? reinterpret_cast<const unsigned char*>(encrypted.data()) : raw->getBuffer();
+    const std::size_t size = m_protection ? encrypted.size() : raw->getSize();
     m_offsets[number] = m_offset;
-    put(std::to_string(number) + " 0 obj\n<<" + head + " /Length " +
-        std::to_string(data.size()) + " >>\nstream\n");
-    put(data);
+    put(std::to_string(number) + " 0 obj\n<<" + head + " /Length " + std::to_string(size) +
+        " >>\nstream\n");
+    put(data, size);
     put("\nendstream\nendobj\n");
 }
 
@@ -254,8 +268,15 @@ void PdfObjectWriter::finish(int root, int info, int encrypt, const std::string&
 
 void PdfObjectWriter::put(const std::string& bytes)
 {
-    m_out.write(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    m_offset += static_cast<long long>(bytes.size());
+    put(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+void PdfObjectWriter::put(const unsigned char* bytes, std::size_t size)
+{
+    if (size == 0)
+        return;
+    m_out.write(bytes, size);
+    m_offset += static_cast<long long>(size);
 }
 
 } // namespace pageengine

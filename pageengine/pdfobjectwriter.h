@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class Pipeline;
@@ -44,11 +45,16 @@ public:
     void assign(QPDFObjGen object, int number);
     // The number that object (an indirect object of the current document)
     // has in the output: given on first sight, and the object then queued
-    // to be written by writeQueued().
+    // to be written by writeQueued(). 0 for a barred object, which is
+    // written as null.
     int numberOf(QPDFObjectHandle object);
+    // Objects of the current document (by key()) that are never written
+    // unless assigned a number: references to them are written as null.
+    // barred must outlive the document; forgetDocument() lifts the bar.
+    void bar(const std::unordered_set<unsigned long long>* barred) { m_barred = barred; }
     // Writes the queued objects and all they lead to.
     void writeQueued();
-    // Forgets the numbers of the current document's objects.
+    // Forgets the numbers of the current document's objects, and the bar.
     void forgetDocument();
 
     // value as it is written in the output, references numbered. A
@@ -68,6 +74,12 @@ public:
 
     long long bytesWritten() const { return m_offset; }
 
+    static unsigned long long key(QPDFObjGen object)
+    {
+        return (static_cast<unsigned long long>(object.getObj()) << 32) |
+               static_cast<unsigned int>(object.getGen());
+    }
+
 private:
     void append(std::string& out, QPDFObjectHandle value, const char* skipKey = nullptr);
     void appendDictionary(std::string& out, QPDFObjectHandle dictionary, bool bare,
@@ -75,11 +87,7 @@ private:
     void writeStream(int number, QPDFObjectHandle stream);
     bool countStream(int number, QPDFObjectHandle stream, const std::string& head);
     void put(const std::string& bytes);
-    static unsigned long long keyOf(QPDFObjGen object)
-    {
-        return (static_cast<unsigned long long>(object.getObj()) << 32) |
-               static_cast<unsigned int>(object.getGen());
-    }
+    void put(const unsigned char* bytes, std::size_t size);
 
     Pipeline& m_out;
     const OutputProtection* m_protection;
@@ -88,6 +96,7 @@ private:
     std::vector<long long> m_offsets{0}; // by object number; 0: not written yet
     std::unordered_map<unsigned long long, int> m_numbers;
     std::deque<std::pair<int, QPDFObjectHandle>> m_queue;
+    const std::unordered_set<unsigned long long>* m_barred = nullptr;
 };
 
 // name (as libqpdf holds it, with its slash) written as a PDF name.

@@ -15,6 +15,10 @@ namespace
 {
 
 constexpr size_t WindowSize = 64 * 1024;
+// Windows start at multiples of this, well inside the window: libqpdf
+// reads a file's objects from the last one back to the first, and each
+// read just before the window would otherwise read a whole window anew.
+constexpr qpdf_offset_t WindowAlignment = 16 * 1024;
 
 bool isEndOfLine(char c)
 {
@@ -60,9 +64,10 @@ size_t PositionedFileInput::readAt(char* buffer, size_t length, qpdf_offset_t of
 
 bool PositionedFileInput::fill(qpdf_offset_t offset)
 {
-    m_windowStart = offset;
-    m_windowLength = offset < m_size ? readAt(m_window.data(), m_window.size(), offset) : 0;
-    return m_windowLength > 0;
+    m_windowStart = offset - offset % WindowAlignment;
+    m_windowLength =
+        offset < m_size ? readAt(m_window.data(), m_window.size(), m_windowStart) : 0;
+    return inWindow(offset);
 }
 
 size_t PositionedFileInput::read(char* buffer, size_t length)

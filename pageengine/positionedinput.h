@@ -36,7 +36,8 @@ public:
     void unreadCh(char) override;
 
 private:
-    // Makes the window start at offset; false at the end of the file.
+    // Fills the window from at or a little before offset; false when
+    // offset is not in it then (the end of the file).
     bool fill(qpdf_offset_t offset);
     bool inWindow(qpdf_offset_t offset) const
     {

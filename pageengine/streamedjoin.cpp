@@ -49,6 +49,17 @@ bool isName(QPDFObjectHandle value, const char* name)
     return value.isName() && value.getName() == name;
 }
 
+bool hasLink(QPDFObjectHandle page)
+{
+    QPDFObjectHandle annotations = page.getKey("/Annots");
+    if (!annotations.isArray())
+        return false;
+    for (QPDFObjectHandle annotation : annotations.aitems())
+        if (annotation.isDictionary() && isName(annotation.getKey("/Subtype"), "/Link"))
+            return true;
+    return false;
+}
+
 } // namespace
 
 StreamedJoin::StreamedJoin(Pipeline& out, std::vector<InfoEntry> info,
@@ -78,6 +89,10 @@ void StreamedJoin::addPages(PageSource& source, const std::vector<JoinedPage>& p
         return;
     if (!m_started)
         start(source.version());
+    if (suitsDirectWrite(source, pages, titles)) {
+        writeDirectly(source, pages, stop);
+        return;
+    }
     PageAssembler assembler(pageCount(), source.form() != nullptr);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && pages[i].input != pages[i - 1].input && stop())
@@ -106,6 +121,59 @@ void StreamedJoin::addPages(PageSource& source, const std::vector<JoinedPage>& p
     for (QPDFObjectHandle page : pageTree.getKey("/Kids").aitems())
         m_pages.push_back(m_writer.numberOf(page));
     m_writer.writeQueued();
+    m_writer.forgetDocument();
+}
+
+bool StreamedJoin::suitsDirectWrite(PageSource& source, const std::vector<JoinedPage>& pages,
+                                    const std::map<std::size_t, std::string>& titles)
+{
+    if (!titles.empty() || source.form() || source.hasOutline())
+        return false;
+    std::set<int> numbers;
+    for (const JoinedPage& page : pages)
+        if (page.blankAfter || !numbers.insert(page.number).second ||
+            hasLink(source.page(page.number).getObjectHandle()))
+            return false;
+    return true;
+}
+
+void StreamedJoin::writeDirectly(PageSource& source, const std::vector<JoinedPage>& pages,
+                                 const std::function<bool()>& stop)
+{
+    std::size_t taken = 0;
+    while (taken < pages.size() &&
+           !(taken > 0 && pages[taken].input != pages[taken - 1].input && stop()))
+        ++taken;
+    // Numbered first: a page may lead to another page taken with it.
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < taken; ++i) {
+        numbers.push_back(m_writer.reserve());
+        m_writer.assign(source.page(pages[i].number).getObjectHandle().getObjGen(), numbers[i]);
+    }
+    m_writer.bar(&source.pageTreeObjects());
+    QPDFPageLabelDocumentHelper& labels = source.pageLabels();
+    m_anyPageLabels = m_anyPageLabels || labels.hasPageLabels();
+    const bool sharesResources = source.sharesResources();
+    for (std::size_t i = 0; i < taken; ++i) {
+        const int number = pages[i].number;
+        std::vector<QPDFObjectHandle> pageLabels;
+        labels.getLabelsForPageRange(number - 1, number - 1, pageCount(), pageLabels);
+        for (const QPDFObjectHandle& label : pageLabels)
+            m_pageLabels.push_back(m_writer.text(label));
+
+        QPDFObjectHandle page = source.page(number).getObjectHandle();
+        QPDFObjectHandle entries = page.shallowCopy();
+        entries.removeKey("/Parent");
+        if (QPDFObjectHandle resources = page.getKey("/Resources");
+            sharesResources && resources.isDictionary())
+            if (const auto used = source.resourceNamesUsedBy(number))
+                entries.replaceKey("/Resources", NarrowedResources(resources, *used));
+        m_writer.writeObject(numbers[i], "<<" + m_writer.text(entries, true) + " /Parent " +
+                                             reference(m_pagesNumber) + " >>");
+        m_pages.push_back(numbers[i]);
+        m_writer.writeQueued();
+    }
+    m_version.updateIfGreater(source.version());
     m_writer.forgetDocument();
 }
 

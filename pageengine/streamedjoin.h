@@ -40,6 +40,16 @@ struct JoinedPage {
 //
 // Form fields of a later source whose names were taken by an earlier one
 // are renamed, so that each stays a field of its own.
+//
+// Pages that the assembly would leave as they are (no form, bookmarks or
+// links, each page taken once, no blank page, no entry of a title) are
+// written straight from their source instead, without the document of
+// their own the assembly makes: libqpdf's parse of an input and its copy
+// into such a document cost about the same. They are written as the
+// assembly writes them: references to other pages and to the page tree
+// are written as null, so that a page never brings other pages along;
+// their resources are narrowed the same way, and their inherited
+// attributes were given to them by the source.
 class StreamedJoin
 {
 public:
@@ -79,6 +89,10 @@ private:
     };
 
     void start(const PDFVersion& version);
+    static bool suitsDirectWrite(PageSource& source, const std::vector<JoinedPage>& pages,
+                                 const std::map<std::size_t, std::string>& titles);
+    void writeDirectly(PageSource& source, const std::vector<JoinedPage>& pages,
+                       const std::function<bool()>& stop);
     void renameTakenFields(QPDFObjectHandle form);
     void keepForm(QPDFObjectHandle form);
     void keepOutline(QPDFObjectHandle outline);

@@ -155,7 +155,7 @@ void CTamberPDFSplitOptionsDlg::addMode(SplitMode mode, int radioId, const QStri
 
 void CTamberPDFSplitOptionsDlg::addBookmarksMode()
 {
-    const QString caption = QCoreApplication::translate("SplitOptionsPage", "Split PDF file by bookmarks");
+    const QString caption = QCoreApplication::translate("SplitOptionsPage", "Split PDF file by boo&kmarks");
     addMode(SplitMode::Bookmarks, BookmarksRadioId, caption, BookmarksInfoId, 0);
     auto* group = static_cast<QWidget*>(m_grid->parent());
     m_levels = new QComboBox(group);

@@ -127,7 +127,7 @@ QGroupBox* CTamberFinalPDFSplitDlg::buildPassword()
     m_noPassword = MakeRadio(group, NoPasswordId,
                              QCoreApplication::translate("SplitRunPage", "Apply no &password in the output PDF file(s)"));
     m_newPassword = MakeRadio(group, NewPasswordId,
-                              QCoreApplication::translate("SplitRunPage", "Apply new Passwo&rd in the output PDF file(s)"));
+                              QCoreApplication::translate("SplitRunPage", "Apply &new Password in the output PDF file(s)"));
     m_password = new PasswordEntry(group);
     grid->addWidget(m_keepPassword, 0, 0);
     grid->addWidget(m_noPassword, 1, 0);

@@ -800,6 +800,22 @@ Ctrl+C ثانٍ فورًا، دون أن يترك أي ملف غير مكتمل.
         <source>PDF File &amp;Description</source>
         <translation>&amp;وصف ملف PDF</translation>
     </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation>الع&amp;نوان:</translation>
+    </message>
+    <message>
+        <source>Autho&amp;r:</source>
+        <translation>المؤل&amp;ف:</translation>
+    </message>
+    <message>
+        <source>Sub&amp;ject:</source>
+        <translation>المو&amp;ضوع:</translation>
+    </message>
+    <message>
+        <source>Ke&amp;ywords:</source>
+        <translation>الكلمات المفتاح&amp;ية:</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -1445,7 +1461,7 @@ wizard&apos;s fields, such as a page number beyond the last page.</source>
     </message>
     <message>
         <source>Add a bookmark for each &amp;file</source>
-        <translation>إضافة إشارة مرجعية لكل &amp;ملف</translation>
+        <translation>إضافة إشارة مرجعية لكل م&amp;لف</translation>
     </message>
     <message>
         <source>Put the bookmarks of each file under one bookmark named after the file</source>
@@ -1742,16 +1758,23 @@ settings will be discarded,Do you want to continue it?</source>
         <translation>جارٍ دمج ملفات PDF. هل تريد إلغاء عملية الدمج؟</translation>
     </message>
     <message>
-        <source>Add a &amp;blank page after each file with an odd number of pages</source>
-        <translation>إضافة صفحة &amp;فارغة بعد كل ملف عدد صفحاته فردي</translation>
-    </message>
-    <message>
         <source>So that every file starts on a right-hand page when printed on both sides</source>
         <translation>لكي يبدأ كل ملف على صفحة يمنى عند الطباعة على الوجهين</translation>
     </message>
     <message>
         <source>Merging of PDF files have not done successfully.</source>
         <translation>تعذّر دمج ملفات PDF.</translation>
+    </message>
+    <message>
+        <source>Add a blank &amp;page after each file with an odd number of pages</source>
+        <translation>إضافة &amp;صفحة فارغة بعد كل ملف عدد صفحاته فردي</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;موافق</translation>
     </message>
 </context>
 <context>
@@ -1848,7 +1871,7 @@ settings will be discarded,Do you want to continue it?</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;إلغاء</translation>
+        <translation>إ&amp;لغاء</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1863,7 +1886,7 @@ settings will be discarded,Do you want to continue it?</source>
     <name>PasswordEntry</name>
     <message>
         <source>&amp;User Password:</source>
-        <translation>كلمة مرور &amp;المستخدم:</translation>
+        <translation>كلمة مرور المست&amp;خدم:</translation>
     </message>
     <message>
         <source>Use &apos; * &apos; to mas&amp;k the password strings</source>
@@ -2045,10 +2068,6 @@ settings will be discarded,Do you want to continue it?</source>
         <translation>تعليمات: %1</translation>
     </message>
     <message>
-        <source>Split PDF file by bookmarks</source>
-        <translation>تقسيم ملف PDF حسب الإشارات المرجعية</translation>
-    </message>
-    <message>
         <source>Bookmark level</source>
         <translation>مستوى الإشارات المرجعية</translation>
     </message>
@@ -2059,6 +2078,10 @@ settings will be discarded,Do you want to continue it?</source>
     <message>
         <source>Level %1</source>
         <translation>المستوى %1</translation>
+    </message>
+    <message>
+        <source>Split PDF file by boo&amp;kmarks</source>
+        <translation>تقسيم ملف PDF حسب ال&amp;إشارات المرجعية</translation>
     </message>
 </context>
 <context>
@@ -2200,10 +2223,6 @@ settings will be discarded,Do you want to continue it?</source>
         <translation>&amp;عدم تطبيق كلمة مرور على ملفات PDF الناتجة</translation>
     </message>
     <message>
-        <source>Apply new Passwo&amp;rd in the output PDF file(s)</source>
-        <translation>تطبيق كلمة مرور &amp;جديدة على ملفات PDF الناتجة</translation>
-    </message>
-    <message>
         <source>Please wait for the running process...</source>
         <translation>يرجى انتظار العملية الجارية...</translation>
     </message>
@@ -2226,6 +2245,10 @@ settings will be discarded,Do you want to continue it?</source>
     <message>
         <source>page %1 of %2</source>
         <translation>الصفحة %1 من %2</translation>
+    </message>
+    <message>
+        <source>Apply &amp;new Password in the output PDF file(s)</source>
+        <translation>تطبيق كلمة مرور &amp;جديدة على ملفات PDF الناتجة</translation>
     </message>
 </context>
 <context>
@@ -2251,7 +2274,7 @@ settings will be discarded,Do you want to continue it?</source>
     </message>
     <message>
         <source>Select &amp;File</source>
-        <translation>اختيار &amp;ملف</translation>
+        <translation>اختيار م&amp;لف</translation>
     </message>
     <message>
         <source>Select PDF file to split into multiple PDF files</source>
@@ -2359,7 +2382,7 @@ Enter valid number of pages to split PDF file</source>
     </message>
     <message>
         <source>&amp;Split PDF file</source>
-        <translation>&amp;تقسيم ملف PDF</translation>
+        <translation>ت&amp;قسيم ملف PDF</translation>
     </message>
     <message>
         <source>&amp;Merge PDF Files</source>
@@ -2417,7 +2440,7 @@ Enter valid number of pages to split PDF file</source>
     </message>
     <message>
         <source>H&amp;ome</source>
-        <translation>ال&amp;رئيسية</translation>
+        <translation>الرئي&amp;سية</translation>
     </message>
     <message>
         <source>Click Home to get on the software home page</source>

@@ -792,6 +792,22 @@ ist falsch, 130 durch Strg+C angehalten.
         <source>PDF File &amp;Description</source>
         <translation>PDF-Datei&amp;beschreibung</translation>
     </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation>T&amp;itel:</translation>
+    </message>
+    <message>
+        <source>Autho&amp;r:</source>
+        <translation>A&amp;utor:</translation>
+    </message>
+    <message>
+        <source>Sub&amp;ject:</source>
+        <translation>Bet&amp;reff:</translation>
+    </message>
+    <message>
+        <source>Ke&amp;ywords:</source>
+        <translation>Stich&amp;wörter:</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -1496,7 +1512,7 @@ bei den Feldern des Assistenten, etwa eine Seitenzahl hinter der letzten Seite.<
     </message>
     <message>
         <source>&amp;Merge</source>
-        <translation>&amp;Zusammenführen</translation>
+        <translation>Zusammen&amp;führen</translation>
     </message>
     <message>
         <source>Click Merge to combine PDF documents into single PDF document</source>
@@ -1765,16 +1781,23 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
         <translation>Die PDF-Dateien werden gerade zusammengeführt. Möchten Sie das Zusammenführen abbrechen?</translation>
     </message>
     <message>
-        <source>Add a &amp;blank page after each file with an odd number of pages</source>
-        <translation>Nach jeder Datei mit ungerader Seitenzahl eine &amp;leere Seite einfügen</translation>
-    </message>
-    <message>
         <source>So that every file starts on a right-hand page when printed on both sides</source>
         <translation>Damit jede Datei im beidseitigen Druck auf einer rechten Seite beginnt</translation>
     </message>
     <message>
         <source>Merging of PDF files have not done successfully.</source>
         <translation>Die PDF-Dateien konnten nicht zusammengeführt werden.</translation>
+    </message>
+    <message>
+        <source>Add a blank &amp;page after each file with an odd number of pages</source>
+        <translation>Nach jeder Datei mit ungerader Seitenzahl eine &amp;leere Seite einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1886,7 +1909,7 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     <name>PasswordEntry</name>
     <message>
         <source>&amp;User Password:</source>
-        <translation>&amp;Benutzerpasswort:</translation>
+        <translation>Benutzerpassw&amp;ort:</translation>
     </message>
     <message>
         <source>Use &apos; * &apos; to mas&amp;k the password strings</source>
@@ -2037,7 +2060,7 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Split PDF file by number of &amp;pages</source>
-        <translation>PDF-Datei nach &amp;Seitenzahl teilen</translation>
+        <translation>PDF-Datei nach S&amp;eitenzahl teilen</translation>
     </message>
     <message>
         <source>Split PDF file by si&amp;ze(KB)</source>
@@ -2049,7 +2072,7 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Split PDF file by &amp;even pages</source>
-        <translation>PDF-Datei in &amp;gerade Seiten teilen</translation>
+        <translation>PDF-Datei in ge&amp;rade Seiten teilen</translation>
     </message>
     <message>
         <source>Split PDF file by o&amp;dd pages</source>
@@ -2068,10 +2091,6 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
         <translation>Hilfe zu: %1</translation>
     </message>
     <message>
-        <source>Split PDF file by bookmarks</source>
-        <translation>PDF-Datei nach Lesezeichen teilen</translation>
-    </message>
-    <message>
         <source>Bookmark level</source>
         <translation>Lesezeichenebene</translation>
     </message>
@@ -2082,6 +2101,10 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     <message>
         <source>Level %1</source>
         <translation>Ebene %1</translation>
+    </message>
+    <message>
+        <source>Split PDF file by boo&amp;kmarks</source>
+        <translation>PDF-Datei nach &amp;Lesezeichen teilen</translation>
     </message>
 </context>
 <context>
@@ -2211,10 +2234,6 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
         <translation>&amp;Kein Passwort für die erstellten PDF-Dateien</translation>
     </message>
     <message>
-        <source>Apply new Passwo&amp;rd in the output PDF file(s)</source>
-        <translation>N&amp;eues Passwort für die erstellten PDF-Dateien festlegen</translation>
-    </message>
-    <message>
         <source>Please wait for the running process...</source>
         <translation>Bitte warten Sie auf den laufenden Vorgang …</translation>
     </message>
@@ -2237,6 +2256,10 @@ Einstellungen werden verworfen. Möchten Sie fortfahren?</translation>
     <message>
         <source>page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Apply &amp;new Password in the output PDF file(s)</source>
+        <translation>N&amp;eues Passwort für die erstellten PDF-Dateien festlegen</translation>
     </message>
 </context>
 <context>

@@ -791,6 +791,22 @@ incorrecta, 130 detenido por Ctrl+C.
         <source>PDF File &amp;Description</source>
         <translation>Descri&amp;pción del archivo PDF</translation>
     </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autho&amp;r:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub&amp;ject:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ke&amp;ywords:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -1754,16 +1770,23 @@ configuración anterior. ¿Desea continuar?</translation>
         <translation>Se están combinando los archivos PDF. ¿Desea cancelar la combinación?</translation>
     </message>
     <message>
-        <source>Add a &amp;blank page after each file with an odd number of pages</source>
-        <translation>Añadir una página en &amp;blanco tras cada archivo con un número impar de páginas</translation>
-    </message>
-    <message>
         <source>So that every file starts on a right-hand page when printed on both sides</source>
         <translation>Para que cada archivo empiece en una página derecha al imprimir a doble cara</translation>
     </message>
     <message>
         <source>Merging of PDF files have not done successfully.</source>
         <translation>No se han podido combinar los archivos PDF.</translation>
+    </message>
+    <message>
+        <source>Add a blank &amp;page after each file with an odd number of pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;Aceptar</translation>
     </message>
 </context>
 <context>
@@ -2057,10 +2080,6 @@ configuración anterior. ¿Desea continuar?</translation>
         <translation>Ayuda sobre: %1</translation>
     </message>
     <message>
-        <source>Split PDF file by bookmarks</source>
-        <translation>Dividir el archivo PDF por marcadores</translation>
-    </message>
-    <message>
         <source>Bookmark level</source>
         <translation>Nivel de marcador</translation>
     </message>
@@ -2071,6 +2090,10 @@ configuración anterior. ¿Desea continuar?</translation>
     <message>
         <source>Level %1</source>
         <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Split PDF file by boo&amp;kmarks</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2200,10 +2223,6 @@ configuración anterior. ¿Desea continuar?</translation>
         <translation>No aplicar ninguna contra&amp;seña a los archivos PDF de salida</translation>
     </message>
     <message>
-        <source>Apply new Passwo&amp;rd in the output PDF file(s)</source>
-        <translation>Aplicar una nue&amp;va contraseña a los archivos PDF de salida</translation>
-    </message>
-    <message>
         <source>Please wait for the running process...</source>
         <translation>Espere a que termine el proceso en curso…</translation>
     </message>
@@ -2226,6 +2245,10 @@ configuración anterior. ¿Desea continuar?</translation>
     <message>
         <source>page %1 of %2</source>
         <translation>página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Apply &amp;new Password in the output PDF file(s)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -791,6 +791,22 @@ incorrecte, 130 arrêté par Ctrl+C.
         <source>PDF File &amp;Description</source>
         <translation>Descr&amp;iption du fichier PDF</translation>
     </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autho&amp;r:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub&amp;ject:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ke&amp;ywords:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -1758,16 +1774,23 @@ précédents seront abandonnés. Voulez-vous continuer&#xa0;?</translation>
         <translation>La fusion des fichiers PDF est en cours. Voulez-vous l&apos;interrompre&#xa0;?</translation>
     </message>
     <message>
-        <source>Add a &amp;blank page after each file with an odd number of pages</source>
-        <translation>Ajouter une page &amp;blanche après chaque fichier ayant un nombre impair de pages</translation>
-    </message>
-    <message>
         <source>So that every file starts on a right-hand page when printed on both sides</source>
         <translation>Pour que chaque fichier commence sur une page de droite en impression recto verso</translation>
     </message>
     <message>
         <source>Merging of PDF files have not done successfully.</source>
         <translation>La fusion des fichiers PDF a échoué.</translation>
+    </message>
+    <message>
+        <source>Add a blank &amp;page after each file with an odd number of pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -2061,10 +2084,6 @@ précédents seront abandonnés. Voulez-vous continuer&#xa0;?</translation>
         <translation>Aide sur&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Split PDF file by bookmarks</source>
-        <translation>Diviser le fichier PDF par signets</translation>
-    </message>
-    <message>
         <source>Bookmark level</source>
         <translation>Niveau de signet</translation>
     </message>
@@ -2075,6 +2094,10 @@ précédents seront abandonnés. Voulez-vous continuer&#xa0;?</translation>
     <message>
         <source>Level %1</source>
         <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Split PDF file by boo&amp;kmarks</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2204,10 +2227,6 @@ précédents seront abandonnés. Voulez-vous continuer&#xa0;?</translation>
         <translation>Ne pas appliquer de mot de pass&amp;e aux fichiers PDF de sortie</translation>
     </message>
     <message>
-        <source>Apply new Passwo&amp;rd in the output PDF file(s)</source>
-        <translation>Appliquer un nou&amp;veau mot de passe aux fichiers PDF de sortie</translation>
-    </message>
-    <message>
         <source>Please wait for the running process...</source>
         <translation>Veuillez patienter pendant l&apos;opération en cours…</translation>
     </message>
@@ -2230,6 +2249,10 @@ précédents seront abandonnés. Voulez-vous continuer&#xa0;?</translation>
     <message>
         <source>page %1 of %2</source>
         <translation>page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Apply &amp;new Password in the output PDF file(s)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

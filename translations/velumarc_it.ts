@@ -788,6 +788,22 @@ errata, 130 interrotto da Ctrl+C.
         <source>PDF File &amp;Description</source>
         <translation>D&amp;escrizione del file PDF</translation>
     </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autho&amp;r:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub&amp;ject:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ke&amp;ywords:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -1757,16 +1773,23 @@ precedenti verranno scartate. Vuoi continuare?</translation>
         <translation>È in corso l&apos;unione dei file PDF. Vuoi annullarla?</translation>
     </message>
     <message>
-        <source>Add a &amp;blank page after each file with an odd number of pages</source>
-        <translation>Aggiungi una pagina &amp;bianca dopo ogni file con un numero dispari di pagine</translation>
-    </message>
-    <message>
         <source>So that every file starts on a right-hand page when printed on both sides</source>
         <translation>In modo che ogni file inizi su una pagina destra nella stampa fronte-retro</translation>
     </message>
     <message>
         <source>Merging of PDF files have not done successfully.</source>
         <translation>Non è stato possibile unire i file PDF.</translation>
+    </message>
+    <message>
+        <source>Add a blank &amp;page after each file with an odd number of pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -2060,10 +2083,6 @@ precedenti verranno scartate. Vuoi continuare?</translation>
         <translation>Guida su: %1</translation>
     </message>
     <message>
-        <source>Split PDF file by bookmarks</source>
-        <translation>Dividi il file PDF per segnalibri</translation>
-    </message>
-    <message>
         <source>Bookmark level</source>
         <translation>Livello dei segnalibri</translation>
     </message>
@@ -2074,6 +2093,10 @@ precedenti verranno scartate. Vuoi continuare?</translation>
     <message>
         <source>Level %1</source>
         <translation>Livello %1</translation>
+    </message>
+    <message>
+        <source>Split PDF file by boo&amp;kmarks</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2203,10 +2226,6 @@ precedenti verranno scartate. Vuoi continuare?</translation>
         <translation>Nessuna pass&amp;word per i file PDF risultanti</translation>
     </message>
     <message>
-        <source>Apply new Passwo&amp;rd in the output PDF file(s)</source>
-        <translation>Applica una nuova passwo&amp;rd ai file PDF risultanti</translation>
-    </message>
-    <message>
         <source>Please wait for the running process...</source>
         <translation>Attendi il termine dell&apos;operazione in corso…</translation>
     </message>
@@ -2229,6 +2248,10 @@ precedenti verranno scartate. Vuoi continuare?</translation>
     <message>
         <source>page %1 of %2</source>
         <translation>pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Apply &amp;new Password in the output PDF file(s)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -768,6 +768,22 @@ Exit status: 0 done, 1 the work failed, 2 the command line is wrong,
         <source>PDF File &amp;Description</source>
         <translation>PDF ファイルの文書情報(&amp;D)</translation>
     </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autho&amp;r:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub&amp;ject:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ke&amp;ywords:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -1643,16 +1659,23 @@ settings will be discarded,Do you want to continue it?</source>
         <translation>PDF ファイルを結合しています。結合を中止しますか?</translation>
     </message>
     <message>
-        <source>Add a &amp;blank page after each file with an odd number of pages</source>
-        <translation>ページ数が奇数のファイルの後ろに白紙ページを追加(&amp;B)</translation>
-    </message>
-    <message>
         <source>So that every file starts on a right-hand page when printed on both sides</source>
         <translation>両面印刷したときに、各ファイルが右側のページから始まるようにします</translation>
     </message>
     <message>
         <source>Merging of PDF files have not done successfully.</source>
         <translation>PDF ファイルを結合できませんでした。</translation>
+    </message>
+    <message>
+        <source>Add a blank &amp;page after each file with an odd number of pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">OK(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -1946,10 +1969,6 @@ settings will be discarded,Do you want to continue it?</source>
         <translation>ヘルプ: %1</translation>
     </message>
     <message>
-        <source>Split PDF file by bookmarks</source>
-        <translation>しおりで PDF ファイルを分割</translation>
-    </message>
-    <message>
         <source>Bookmark level</source>
         <translation>しおりのレベル</translation>
     </message>
@@ -1960,6 +1979,10 @@ settings will be discarded,Do you want to continue it?</source>
     <message>
         <source>Level %1</source>
         <translation>レベル %1</translation>
+    </message>
+    <message>
+        <source>Split PDF file by boo&amp;kmarks</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2086,10 +2109,6 @@ settings will be discarded,Do you want to continue it?</source>
         <translation>出力 PDF ファイルにパスワードを設定しない(&amp;P)</translation>
     </message>
     <message>
-        <source>Apply new Passwo&amp;rd in the output PDF file(s)</source>
-        <translation>出力 PDF ファイルに新しいパスワードを設定(&amp;R)</translation>
-    </message>
-    <message>
         <source>Please wait for the running process...</source>
         <translation>実行中の処理が終わるまでお待ちください…</translation>
     </message>
@@ -2112,6 +2131,10 @@ settings will be discarded,Do you want to continue it?</source>
     <message>
         <source>page %1 of %2</source>
         <translation>%1 / %2 ページ</translation>
+    </message>
+    <message>
+        <source>Apply &amp;new Password in the output PDF file(s)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -750,6 +750,22 @@ Exit status: 0 done, 1 the work failed, 2 the command line is wrong,
         <source>PDF File &amp;Description</source>
         <translation>PDF 文件的文档信息(&amp;D)</translation>
     </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autho&amp;r:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub&amp;ject:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ke&amp;ywords:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -1625,16 +1641,23 @@ settings will be discarded,Do you want to continue it?</source>
         <translation>正在合并 PDF 文件。是否取消合并？</translation>
     </message>
     <message>
-        <source>Add a &amp;blank page after each file with an odd number of pages</source>
-        <translation>在页数为奇数的每个文件后添加空白页(&amp;B)</translation>
-    </message>
-    <message>
         <source>So that every file starts on a right-hand page when printed on both sides</source>
         <translation>使双面打印时每个文件都从右侧页面开始</translation>
     </message>
     <message>
         <source>Merging of PDF files have not done successfully.</source>
         <translation>未能成功合并 PDF 文件。</translation>
+    </message>
+    <message>
+        <source>Add a blank &amp;page after each file with an odd number of pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">确定(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -1928,10 +1951,6 @@ settings will be discarded,Do you want to continue it?</source>
         <translation>帮助：%1</translation>
     </message>
     <message>
-        <source>Split PDF file by bookmarks</source>
-        <translation>按书签拆分 PDF 文件</translation>
-    </message>
-    <message>
         <source>Bookmark level</source>
         <translation>书签级别</translation>
     </message>
@@ -1942,6 +1961,10 @@ settings will be discarded,Do you want to continue it?</source>
     <message>
         <source>Level %1</source>
         <translation>级别 %1</translation>
+    </message>
+    <message>
+        <source>Split PDF file by boo&amp;kmarks</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2068,10 +2091,6 @@ settings will be discarded,Do you want to continue it?</source>
         <translation>不为输出 PDF 文件设置密码(&amp;P)</translation>
     </message>
     <message>
-        <source>Apply new Passwo&amp;rd in the output PDF file(s)</source>
-        <translation>为输出 PDF 文件设置新密码(&amp;R)</translation>
-    </message>
-    <message>
         <source>Please wait for the running process...</source>
         <translation>请等待正在进行的操作完成……</translation>
     </message>
@@ -2094,6 +2113,10 @@ settings will be discarded,Do you want to continue it?</source>
     <message>
         <source>page %1 of %2</source>
         <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Apply &amp;new Password in the output PDF file(s)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,38 @@ private slots:
         QCOMPARE(buttons, 1);
     }
 
+    // Every box's buttons have letters of their own that Alt presses.
+    void everyButtonHasAMnemonic_data()
+    {
+        QTest::addColumn<MessageKind>("kind");
+        QTest::newRow("notice") << MessageKind::Notice;
+        QTest::newRow("warning") << MessageKind::Warning;
+        QTest::newRow("question") << MessageKind::Question;
+        QTest::newRow("stop question") << MessageKind::StopQuestion;
+        QTest::newRow("question for many") << MessageKind::QuestionForMany;
+    }
+
+    void everyButtonHasAMnemonic()
+    {
+        QFETCH(MessageKind, kind);
+        MessageBoxPresenter presenter;
+        QStringList faults{QStringLiteral("no box shown")};
+        QStringList captions;
+        WhenModalShown([&](QWidget* window) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (!box)
+                return;
+            faults = MnemonicFaults(box);
+            for (QAbstractButton* button : box->buttons())
+                captions << button->text();
+            QAbstractButton* answer = IsQuestion(kind) ? box->button(QMessageBox::No)
+                                                       : box->button(QMessageBox::Ok);
+            QTest::mouseClick(answer, Qt::LeftButton);
+        });
+        presenter.present(nullptr, QStringLiteral("Go on?"), kind, MessageFormat::Plain);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n') + u' ' + captions.join(u' ')));
+    }
+
     void linkInTheTextOpensThroughTheShell()
     {
         ShellRecorder shell;

@@ -711,7 +711,7 @@ private slots:
         QVERIFY(page.isRightToLeft());
         auto* split = page.findChild<QRadioButton*>(id(CVelumarcProjDlg::SplitId));
         QVERIFY(split);
-        QCOMPARE(split->text(), QStringLiteral("&تقسيم ملف PDF"));
+        QCOMPARE(split->text(), QStringLiteral("ت&قسيم ملف PDF"));
         // Mirrored: Help at the right edge, Close at the left, Next right of
         // Close, where English has them the other way round.
         auto* help = page.findChild<QPushButton*>(id(CVelumarcProjDlg::HelpId));

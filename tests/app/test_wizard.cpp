@@ -157,6 +157,9 @@ private slots:
         for (int id : {1001, 1000, 2, 1010, 1002, 1008, 1007})
             QVERIFY2(control(start.get(), id), qPrintable(QString::number(id)));
         QVERIFY(control(start.get(), 194)); // the banner
+        // Each option and button has a letter of its own, and a name heard.
+        QCOMPARE(MnemonicFaults(start.get()).join(u'\n'), QString());
+        QCOMPARE(BadAccessibleNames(start.get()), QStringList());
     }
 
     void radiosUncheckEachOther()
@@ -426,8 +429,23 @@ private slots:
         CTamberAboutDlg about;
         QCOMPARE(control<QLabel>(&about, 1003)->text(), QStringLiteral("Velumarc  v2.0"));
         QCOMPARE(BadAccessibleNames(&about), QStringList());
+        QCOMPARE(MnemonicFaults(&about).join(u'\n'), QString());
         QCOMPARE(ShownText(control<QPushButton>(&about, CTamberAboutDlg::OkId)), QStringLiteral("OK"));
         QCOMPARE(control<QPushButton>(&about, CTamberAboutDlg::OkId)->text(), QStringLiteral("&OK"));
+    }
+
+    // The letters stay apart in every language the program speaks, on the
+    // start page and in the About box.
+    void mnemonicsStayApartInEveryLanguage_data() { AddLanguageRows(); }
+
+    void mnemonicsStayApartInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const InstalledTranslation translation(language);
+        QVERIFY(translation.loaded());
+        CVelumarcProjDlg page;
+        CTamberAboutDlg about;
+        QCOMPARE((MnemonicFaults(&page) + MnemonicFaults(&about)).join(u'\n'), QString());
     }
 
     void aboutLinksOpenTheirTargets()

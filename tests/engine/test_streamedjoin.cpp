@@ -152,21 +152,39 @@ private slots:
         options.bookmarks = {};
         options.links = {};
         WriteFixturePdf(path("other.pdf"), options);
-        QVERIFY(QFileInfo::exists(path("plain.pdf")) && QFileInfo::exists(path("other.pdf")));
+        // Neither bookmarks nor links: its pages are written straight from
+        // the parsed file.
+        options.firstPageNumber = 1;
+        options.pages = 5;
+        WriteFixturePdf(path("bare.pdf"), options);
+        QVERIFY(QFileInfo::exists(path("plain.pdf")) && QFileInfo::exists(path("other.pdf")) &&
+                QFileInfo::exists(path("bare.pdf")));
     }
 
     void outputIsValidAndEveryPageReadsAsItsSource_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("protectOutput");
+        QTest::addColumn<QString>("base"); // the file the input is made of
         const QStringList kinds{"plain", "object streams", "inherited resources", "shared font",
                                 "form", "AES-256 input", "RC4 input", "startxref wrong",
                                 "no xref table", "manual"};
+        // Made of a file without bookmarks and links, the input's pages
+        // are written straight from it (a form still goes the assembled way).
+        const QStringList direct{"plain", "object streams", "inherited resources", "shared font",
+                                 "startxref wrong", "no xref table"};
         for (const QString& kind : kinds) {
             if (kind == "manual" && !QFileInfo::exists(Manual))
                 continue;
-            QTest::newRow(qPrintable(kind)) << kind << false;
-            QTest::newRow(qPrintable(kind + ", protected output")) << kind << true;
+            QTest::newRow(qPrintable(kind)) << kind << false << QStringLiteral("plain.pdf");
+            QTest::newRow(qPrintable(kind + ", protected output"))
+                << kind << true << QStringLiteral("plain.pdf");
+            if (!direct.contains(kind))
+                continue;
+            QTest::newRow(qPrintable(kind + ", written directly"))
+                << kind << false << QStringLiteral("bare.pdf");
+            QTest::newRow(qPrintable(kind + ", written directly, protected output"))
+                << kind << true << QStringLiteral("bare.pdf");
         }
     }
 
@@ -177,19 +195,20 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(bool, protectOutput);
+        QFETCH(QString, base);
         const QString input = path("input.pdf");
         QString password;
         if (kind == "plain") {
-            QVERIFY(QFile::copy(path("plain.pdf"), input));
+            QVERIFY(QFile::copy(path(base), input));
         } else if (kind == "object streams") {
-            writeWithObjectStreams(path("plain.pdf"), input);
+            writeWithObjectStreams(path(base), input);
             QVERIFY(ReadFileBytes(input).contains("/ObjStm"));
         } else if (kind == "inherited resources") {
-            writeWithInheritedResources(path("plain.pdf"), input);
+            writeWithInheritedResources(path(base), input);
         } else if (kind == "shared font") {
-            writeWithSharedFont(path("plain.pdf"), input);
+            writeWithSharedFont(path(base), input);
         } else if (kind == "form") {
-            WriteWithTextField(path("plain.pdf"), input, 1);
+            WriteWithTextField(path(base), input, 1);
         } else if (kind == "AES-256 input" || kind == "RC4 input") {
             PdfFixtureOptions options;
             options.pages = 4;
@@ -198,7 +217,7 @@ private slots:
             options.userPassword = password = QStringLiteral("open sesame");
             WriteFixturePdf(input, options);
         } else if (kind == "startxref wrong" || kind == "no xref table") {
-            writeDamaged(path("plain.pdf"), input, kind == "no xref table");
+            writeDamaged(path(base), input, kind == "no xref table");
         } else {
             QVERIFY(QFile::copy(Manual, input));
         }
@@ -233,6 +252,127 @@ private slots:
             QCOMPARE(ReadInternalLinks(job.output, outPassword), ReadInternalLinks(input));
         }
         QVERIFY(QFile::remove(input));
+    }
+
+    // Pages whose shape stands on page tree nodes above them keep it, one
+    // page per output and all joined backwards: media box, crop box and
+    // rotation read on each output page as on its source page.
+    void pagesKeepTheShapeTheyInherit()
+    {
+        PdfFixtureOptions options;
+        options.pages = 4;
+        options.shapeOfPage = {{595, 842, 90, 10}, {612, 792, 0, 0}, {420, 595, 270, 25},
+                               {842, 595, 180, 0}};
+        options.shapesInherited = true;
+        WriteFixturePdf(path("shapes.pdf"), options);
+        const std::unique_ptr<QPDF> source = parsed(path("shapes.pdf"));
+        std::vector<QPDFPageObjectHelper> sourcePages =
+            QPDFPageDocumentHelper(*source).getAllPages();
+        QCOMPARE(sourcePages.size(), std::size_t(4));
+        QVERIFY(!sourcePages[0].getObjectHandle().hasKey("/MediaBox"));
+        const auto shape = [](QPDFPageObjectHelper& page) {
+            QStringList said;
+            for (const char* key : {"/MediaBox", "/CropBox", "/Rotate"})
+                said << QString::fromStdString(page.getAttribute(key, false).unparseResolved());
+            return said;
+        };
+        const auto compareShapes = [&](const QString& output, const std::vector<int>& numbers) {
+            QVERIFY2(checkFaults(output).isEmpty(), qPrintable(checkFaults(output)));
+            const std::unique_ptr<QPDF> out = parsed(output);
+            std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*out).getAllPages();
+            QCOMPARE(pages.size(), numbers.size());
+            for (std::size_t i = 0; i < numbers.size(); ++i)
+                QCOMPARE(shape(pages[i]), shape(sourcePages[std::size_t(numbers[i] - 1)]));
+        };
+        for (int number = 1; number <= 4; ++number) {
+            PageJob job;
+            job.inputs = {{path("shapes.pdf"), {QString::number(number)}, {}}};
+            job.output = path(QStringLiteral("shape%1.pdf").arg(number));
+            QVERIFY(PageEngineRunner().run(job).succeeded());
+            compareShapes(job.output, {number});
+        }
+        PageJob job;
+        job.inputs = {{path("shapes.pdf"), {QStringLiteral("4-1")}, {}},
+                      {path("other.pdf"), {QStringLiteral("1")}, {}}};
+        job.output = path("shapes-joined.pdf");
+        QVERIFY(PageEngineRunner().run(job).succeeded());
+        QVERIFY2(checkFaults(job.output).isEmpty(), qPrintable(checkFaults(job.output)));
+        const std::unique_ptr<QPDF> out = parsed(job.output);
+        std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*out).getAllPages();
+        QCOMPARE(pages.size(), std::size_t(5));
+        for (std::size_t i = 0; i < 4; ++i)
+            QCOMPARE(shape(pages[i]), shape(sourcePages[3 - i]));
+        const QStringList texts = pageTexts(path("shapes.pdf"));
+        QCOMPARE(pageTexts(job.output),
+                 (QStringList{texts[3], texts[2], texts[1], texts[0],
+                              pageTexts(path("other.pdf"))[0]}));
+    }
+
+    // References from a page to other pages of its file (an annotation's
+    // /P, a page action's destination, a bead) bring no other page into an
+    // output that takes it alone: they are written as null, the reference
+    // to the page itself stays.
+    void aPageBringsNoOtherPageAlong()
+    {
+        const std::unique_ptr<QPDF> pdf = parsed(path("bare.pdf"));
+        std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*pdf).getAllPages();
+        QCOMPARE(pages.size(), std::size_t(5));
+        QPDFObjectHandle page = pages[1].getObjectHandle();
+        const auto note = [&] {
+            return pdf->makeIndirectObject(QPDFObjectHandle::parse(
+                "<< /Type /Annot /Subtype /Text /Rect [10 10 30 30] /Contents (note) >>"));
+        };
+        QPDFObjectHandle toOther = note();
+        toOther.replaceKey("/P", pages[3].getObjectHandle());
+        QPDFObjectHandle toItself = note();
+        toItself.replaceKey("/P", page);
+        page.replaceKey("/Annots", QPDFObjectHandle::newArray({toOther, toItself}));
+        QPDFObjectHandle action = QPDFObjectHandle::parse("<< /S /GoTo >>");
+        action.replaceKey("/D", QPDFObjectHandle::newArray({pages[4].getObjectHandle(),
+                                                           QPDFObjectHandle::newName("/Fit")}));
+        QPDFObjectHandle actions = QPDFObjectHandle::newDictionary();
+        actions.replaceKey("/O", action);
+        page.replaceKey("/AA", actions);
+        QPDFObjectHandle bead = pdf->makeIndirectObject(QPDFObjectHandle::parse(
+            "<< /Type /Bead /R [0 0 100 100] >>"));
+        bead.replaceKey("/P", pages[0].getObjectHandle());
+        bead.replaceKey("/N", bead);
+        bead.replaceKey("/V", bead);
+        page.replaceKey("/B", QPDFObjectHandle::newArray({bead}));
+        write(*pdf, path("reaching.pdf"));
+
+        for (const bool protect : {false, true}) {
+            PageJob job;
+            job.inputs = {{path("reaching.pdf"), {QStringLiteral("2")}, {}}};
+            job.output = path(protect ? "alone-protected.pdf" : "alone.pdf");
+            if (protect)
+                job.userPassword = QStringLiteral("pw");
+            QVERIFY(PageEngineRunner().run(job).succeeded());
+            const QString password = protect ? QStringLiteral("pw") : QString();
+            QVERIFY2(checkFaults(job.output, password).isEmpty(),
+                     qPrintable(checkFaults(job.output, password)));
+            QCOMPARE(pageTexts(job.output, password), pageTexts(path("reaching.pdf")).mid(1, 1));
+
+            auto out = std::make_unique<QPDF>();
+            out->processFile(QFile::encodeName(job.output).constData(),
+                             protect ? "pw" : nullptr);
+            int pageObjects = 0;
+            for (QPDFObjectHandle object : out->getAllObjects())
+                if (object.isDictionaryOfType("/Page") || object.isDictionaryOfType("/Pages"))
+                    ++pageObjects;
+            QCOMPARE(pageObjects, 2); // the page and the tree of the output
+            std::vector<QPDFPageObjectHelper> outPages =
+                QPDFPageDocumentHelper(*out).getAllPages();
+            QCOMPARE(outPages.size(), std::size_t(1));
+            QPDFObjectHandle copy = outPages[0].getObjectHandle();
+            QPDFObjectHandle annotations = copy.getKey("/Annots");
+            QVERIFY(annotations.isArray());
+            QCOMPARE(annotations.getArrayNItems(), 2);
+            QVERIFY(annotations.getArrayItem(0).getKey("/P").isNull());
+            QCOMPARE(annotations.getArrayItem(1).getKey("/P").getObjGen(), copy.getObjGen());
+            QVERIFY(copy.getKey("/AA").getKey("/O").getKey("/D").getArrayItem(0).isNull());
+            QVERIFY(copy.getKey("/B").getArrayItem(0).getKey("/P").isNull());
+        }
     }
 
     // One form joined twice gives two forms: the second one's field is
@@ -376,27 +516,40 @@ private slots:
         QCOMPARE(ReadPageNumbers(job.output), (std::vector<int>{3, 0, 1, 2, 102, 103, 104, 0}));
     }
 
+    void manyInputsJoinUnderAFixedAddressSpace_data()
+    {
+        QTest::addColumn<bool>("bookmarks");
+        QTest::newRow("inputs with bookmarks, assembled") << true;
+        QTest::newRow("plain inputs, written directly") << false;
+    }
+
     // Many inputs under an address space that holds the engine with one
     // input parsed, far from all of them: the memory of a join does not
     // grow with its inputs.
     void manyInputsJoinUnderAFixedAddressSpace()
     {
+        QFETCH(bool, bookmarks);
+        // A folder of each row's own, gone with its 400 inputs.
+        QTemporaryDir rowDir(m_dir.filePath(QStringLiteral("many-XXXXXX")));
+        QVERIFY(rowDir.isValid());
+        const auto at = [&](const QString& name) { return rowDir.filePath(name); };
         const int inputs = 400;
         PdfFixtureOptions options;
         options.pages = 40;
-        options.bookmarks = {{QStringLiteral("Start"), 1}, {QStringLiteral("End"), 40}};
-        WriteFixturePdf(path("chapter.pdf"), options);
-        QVERIFY(QFileInfo::exists(path("chapter.pdf")));
+        if (bookmarks)
+            options.bookmarks = {{QStringLiteral("Start"), 1}, {QStringLiteral("End"), 40}};
+        WriteFixturePdf(at(QStringLiteral("chapter.pdf")), options);
+        QVERIFY(QFileInfo::exists(at(QStringLiteral("chapter.pdf"))));
         std::vector<HandleInput> handles;
         QStringList ranges;
         for (int i = 0; i < inputs; ++i) {
-            const QString copy = path(QStringLiteral("chapter%1.pdf").arg(i));
-            QVERIFY(QFile::copy(path("chapter.pdf"), copy));
+            const QString copy = at(QStringLiteral("chapter%1.pdf").arg(i));
+            QVERIFY(QFile::copy(at(QStringLiteral("chapter.pdf")), copy));
             handles.push_back({PageJobHandle(i), copy});
             ranges << PageJobHandle(i) + QStringLiteral("1-end");
         }
         const std::optional<QString> command =
-            HandleCatCommand(handles, ranges, path("many.pdf"));
+            HandleCatCommand(handles, ranges, at(QStringLiteral("many.pdf")));
         QVERIFY(command);
         ChildJobOptions limits;
         limits.timeoutMs = 120000;
@@ -407,15 +560,16 @@ private slots:
 #endif
         const EngineOutcome outcome = RunEngineInChild(*command, limits);
         QVERIFY2(outcome.code == 0, outcome.errorText.constData());
-        QCOMPARE(int(ReadPageNumbers(path("many.pdf")).size()), inputs * 40);
-        QCOMPARE(ReadBookmarkLines(path("many.pdf")).size(), 2 * inputs);
-        QVERIFY2(checkFaults(path("many.pdf")).isEmpty(), "qpdf finds faults");
+        QCOMPARE(int(ReadPageNumbers(at(QStringLiteral("many.pdf"))).size()), inputs * 40);
+        QCOMPARE(ReadBookmarkLines(at(QStringLiteral("many.pdf"))).size(),
+                 bookmarks ? 2 * inputs : 0);
+        QVERIFY2(checkFaults(at(QStringLiteral("many.pdf"))).isEmpty(), "qpdf finds faults");
 
         // The limit is a real one: held whole (as a job that comes back to
         // its first input after the others is), the inputs do not fit.
         const std::optional<QString> assembled = HandleCatCommand(
             handles, ranges + QStringList{PageJobHandle(0) + QStringLiteral("1")},
-            path("whole.pdf"));
+            at(QStringLiteral("whole.pdf")));
         QVERIFY(assembled);
 #ifndef __SANITIZE_ADDRESS__
         QVERIFY(RunEngineInChild(*assembled, limits).code != 0);

@@ -84,7 +84,21 @@ private slots:
         }));
         QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(BadAccessibleNames(&dialog), QStringList());
+        QCOMPARE(MnemonicFaults(&dialog).join(u'\n'), QString());
         QVERIFY(!dialog.parent());
+    }
+
+    // The letters stay apart in every language the program speaks.
+    void mnemonicsStayApartInEveryLanguage_data() { AddLanguageRows(); }
+
+    void mnemonicsStayApartInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const InstalledTranslation translation(language);
+        QVERIFY(translation.loaded());
+        CTamberPDFFilePasswordDlg dialog;
+        dialog.setFilePath(m_protected);
+        QCOMPARE(MnemonicFaults(&dialog).join(u'\n'), QString());
     }
 
     void hidePasswordMasksWithStars()

@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(blankAfterOdd->objectName(), QStringLiteral("1111"));
         QCOMPARE(QString(blankAfterOdd->text()).remove(u'&'),
                  QStringLiteral("Add a blank page after each file with an odd number of pages"));
-        QCOMPARE(blankAfterOdd->shortcut(), QKeySequence(QStringLiteral("Alt+B")));
+        QCOMPARE(blankAfterOdd->shortcut(), QKeySequence(QStringLiteral("Alt+P")));
         QVERIFY(control(p, Page::MergeId)->isVisible());
         QVERIFY(!control(p, Page::StopId)->isVisible());
         QVERIFY(!control(p, Page::StatusId)->isVisible());
@@ -251,9 +251,24 @@ private slots:
         QVERIFY(!control(p, Page::FolderId)->accessibleName().isEmpty());
         // A screen reader hears what each control does, and the page's step.
         QCOMPARE(BadAccessibleNames(p), QStringList());
+        // Every button and tick box has a letter of its own that Alt presses.
+        QCOMPARE(MnemonicFaults(p).join(u'\n'), QString());
         QCOMPARE(control(p, Page::BrowseId)->accessibleName(),
                  QStringLiteral("Browse for the output folder"));
         QVERIFY(p->accessibleDescription().contains(QStringLiteral("step 2 of 2")));
+    }
+
+    // The letters stay apart in every language the program speaks.
+    void mnemonicsStayApartInEveryLanguage_data() { AddLanguageRows(); }
+
+    void mnemonicsStayApartInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const InstalledTranslation translation(language);
+        QVERIFY(translation.loaded());
+        Page* p = open({itemOf(first), itemOf(second)});
+        QCOMPARE(MnemonicFaults(p).join(u'\n'), QString());
+        page.reset();
     }
 
     void noItemsLeaveTheCountEmpty()

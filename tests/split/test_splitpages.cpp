@@ -620,7 +620,7 @@ private slots:
         openOptionsPage(source);
         auto* page = optionsPage();
         auto* radio = control<QRadioButton>(page, 1060);
-        QCOMPARE(radio->text(), QStringLiteral("Split PDF file by bookmarks"));
+        QCOMPARE(ShownText(radio), QStringLiteral("Split PDF file by bookmarks"));
         QVERIFY(radio->isEnabled());
         QVERIFY(radio->toolTip().isEmpty());
         auto* levels = control<QComboBox>(page, 1062);
@@ -1423,17 +1423,21 @@ private slots:
 
     // What a screen reader hears on every page of the split and in its
     // result list: each control named for what it does, none by its value;
-    // each page its step.
-    void everyControlHasAName()
+    // each page its step. Every button, option and tick box has a letter of
+    // its own that Alt presses, and is heard by its shown words.
+    void everyControlHasANameAndAMnemonic()
     {
-        QCOMPARE(BadAccessibleNames(m_start.get()), QStringList());
+        const auto faults = [](QWidget* window) {
+            return MnemonicFaults(window) + BadAccessibleNames(window);
+        };
+        QCOMPARE(faults(m_start.get()), QStringList());
         openSourcePage();
-        QCOMPARE(BadAccessibleNames(sourcePage()), QStringList());
+        QCOMPARE(faults(sourcePage()), QStringList());
         type(sourcePage(), CTamberSelectPDFFileToSplitDlg::PathEditId, m_plain);
-        QCOMPARE(BadAccessibleNames(sourcePage()), QStringList());
+        QCOMPARE(faults(sourcePage()), QStringList());
         click(sourcePage(), CTamberSelectPDFFileToSplitDlg::NextId);
         QVERIFY(infoPage());
-        QCOMPARE(BadAccessibleNames(infoPage()), QStringList());
+        QCOMPARE(faults(infoPage()), QStringList());
         // Each value is heard with its caption, the caption first.
         for (const auto& [id, caption] : {std::pair<int, QString>{1029, "PDF File Location:"},
                                           {1070, "PDF File Name:"},
@@ -1445,10 +1449,10 @@ private slots:
         }
         click(infoPage(), CTamberPDFFileSplitInfoDlg::NextId);
         QVERIFY(optionsPage());
-        QCOMPARE(BadAccessibleNames(optionsPage()), QStringList());
+        QCOMPARE(faults(optionsPage()), QStringList());
         click(optionsPage(), CTamberPDFSplitOptionsDlg::NextId);
         QVERIFY(runPage());
-        QCOMPARE(BadAccessibleNames(runPage()), QStringList());
+        QCOMPARE(faults(runPage()), QStringList());
         QCOMPARE(control(runPage(), CTamberFinalPDFSplitDlg::BrowseId)->accessibleName(),
                  QStringLiteral("Browse for the output folder"));
         int step = 0;
@@ -1458,10 +1462,49 @@ private slots:
                          QStringLiteral("step %1 of 4").arg(++step)),
                      qPrintable(page->accessibleDescription()));
         setFolder(m_out);
-        QStringList inList;
-        const ModalWatch watch([&inList](QWidget* window) { inList = BadAccessibleNames(window); });
+        QStringList inList{QStringLiteral("the result list was not shown")};
+        const ModalWatch watch([&](QWidget* window) { inList = faults(window); });
         click(runPage(), CTamberFinalPDFSplitDlg::SplitId);
         QCOMPARE(inList, QStringList());
+    }
+
+    // The letters stay apart in every language the program speaks, on every
+    // page of the split (its bookmark option shown) and in its result list.
+    void mnemonicsStayApartInEveryLanguage_data() { AddLanguageRows(); }
+
+    void mnemonicsStayApartInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const InstalledTranslation translation(language);
+        QVERIFY(translation.loaded());
+        m_start = std::make_unique<CVelumarcProjDlg>();
+        m_start->show();
+        QStringList found;
+        const auto note = [&found](QWidget* window, const QString& name) {
+            for (const QString& fault : MnemonicFaults(window))
+                found << name + u' ' + fault;
+        };
+        note(m_start.get(), QStringLiteral("start"));
+        openOptionsPage(writeBookmarked(QStringLiteral("mnemonics-%1.pdf").arg(language)));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(control(optionsPage(), CTamberPDFSplitOptionsDlg::BookmarksRadioId)->isEnabled());
+        note(sourcePage(), QStringLiteral("source"));
+        note(infoPage(), QStringLiteral("info"));
+        note(optionsPage(), QStringLiteral("options"));
+        chooseMode(SplitMode::PageCount, QStringLiteral("4"));
+        click(optionsPage(), CTamberPDFSplitOptionsDlg::NextId);
+        QVERIFY(runPage() && runPage()->isVisible());
+        note(runPage(), QStringLiteral("run"));
+        setFolder(m_out);
+        bool listed = false;
+        const ModalWatch watch([&](QWidget* window) {
+            listed = true;
+            note(window, QStringLiteral("result list"));
+        });
+        click(runPage(), CTamberFinalPDFSplitDlg::SplitId);
+        QVERIFY(listed);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
     // The help buttons of the options page show their text when pressed.

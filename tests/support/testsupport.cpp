@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "common/installlayout.h"
+#include "common/translations.h"
 #include "kit/linklabel.h"
 
 #include <QAbstractButton>
@@ -223,6 +225,11 @@ QStringList MnemonicFaults(QWidget* window)
         // Hidden ones too: they show in turn with others (Stop for Next).
         if (button->text().isEmpty() || button->focusPolicy() == Qt::NoFocus)
             continue;
+        // A symbol such as "....." has no letter to carry one; it is heard
+        // by a name of its own, which BadAccessibleNames checks.
+        const QString text = button->text();
+        if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+            continue;
         take(button, button->text());
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
         const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
@@ -230,7 +237,36 @@ QStringList MnemonicFaults(QWidget* window)
             faults << button->objectName() + QStringLiteral(" is heard as \"") + name + u'"';
     }
     for (QLabel* label : window->findChildren<QLabel*>())
-        if (label->buddy() && label->isVisibleTo(window))
+        // A label naming a value, not a box, is for the ear alone.
+        if (label->buddy() && !qobject_cast<QLabel*>(label->buddy()) &&
+            label->buddy()->focusPolicy() != Qt::NoFocus && label->isVisibleTo(window))
             take(label, label->text());
     return faults;
+}
+
+InstalledTranslation::InstalledTranslation(const QString& language) : m_language(language)
+{
+    if (language.isEmpty())
+        return;
+    const QString file = QStringLiteral("velumarc_") + language + QStringLiteral(".qm");
+    m_installed =
+        m_translator.load(file, InstallLayout::firstHolding(InstallLayout::translationFolders(), file)) &&
+        QCoreApplication::installTranslator(&m_translator);
+}
+
+InstalledTranslation::~InstalledTranslation()
+{
+    if (m_installed)
+        QCoreApplication::removeTranslator(&m_translator);
+}
+
+void AddLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QString();
+    const QStringList languages = Translations::AvailableLanguages();
+    if (!languages.contains(QStringLiteral("de")))
+        QFAIL(qPrintable(QStringLiteral("no German translation among: ") + languages.join(u' ')));
+    for (const QString& language : languages)
+        QTest::newRow(qPrintable(language)) << language;
 }

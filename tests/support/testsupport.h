@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 
@@ -115,7 +116,29 @@ QStringList CutTexts(QWidget* window);
 QStringList BadAccessibleNames(QWidget* window);
 
 // The keyboard's mnemonics of window: each button, option and tick box that
-// can take the focus without one (hidden ones too, as they show in turn), each label that gives its buddy none,
+// can take the focus without one (hidden ones too, as they show in turn),
+// each label that gives its buddy none (when that buddy is a box that takes the focus),
 // each letter two of them share, and each control whose accessible name is
 // not its shown text (the caption without "&"): empty when all is well.
+// A button showing a symbol only ("....."), no word, is left out.
 QStringList MnemonicFaults(QWidget* window);
+
+// The program's own translation into language (as "de"), installed while
+// one lives; windows made meanwhile speak it. An empty language is English.
+class InstalledTranslation
+{
+public:
+    explicit InstalledTranslation(const QString& language);
+    ~InstalledTranslation();
+    Q_DISABLE_COPY_MOVE(InstalledTranslation)
+    bool loaded() const { return m_installed || m_language.isEmpty(); }
+
+private:
+    QString m_language;
+    QTranslator m_translator;
+    bool m_installed = false;
+};
+
+// The program's languages with English first (as ""), one row each, for a
+// test's _data function; the test fails when no translation is found.
+void AddLanguageRows();
