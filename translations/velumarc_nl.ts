@@ -784,7 +784,23 @@ onjuist, 130 gestopt met Ctrl+C.
     <name>DescriptionFields</name>
     <message>
         <source>PDF File &amp;Description</source>
-        <translation>Beschr&amp;ijving van het PDF-bestand</translation>
+        <translation>Bes&amp;chrijving van het PDF-bestand</translation>
+    </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation>T&amp;itel:</translation>
+    </message>
+    <message>
+        <source>Autho&amp;r:</source>
+        <translation>&amp;Auteur:</translation>
+    </message>
+    <message>
+        <source>Sub&amp;ject:</source>
+        <translation>Onderwer&amp;p:</translation>
+    </message>
+    <message>
+        <source>Ke&amp;ywords:</source>
+        <translation>Tre&amp;fwoorden:</translation>
     </message>
 </context>
 <context>
@@ -1458,7 +1474,7 @@ bij de velden van de assistent, zoals een paginanummer na de laatste pagina.</tr
     </message>
     <message>
         <source>Add a bookmark for each &amp;file</source>
-        <translation>Voor elk bestand een bl&amp;adwijzer toevoegen</translation>
+        <translation>Voor elk bestand een bla&amp;dwijzer toevoegen</translation>
     </message>
     <message>
         <source>Put the bookmarks of each file under one bookmark named after the file</source>
@@ -1755,16 +1771,23 @@ instellingen worden verworpen. Wilt u doorgaan?</translation>
         <translation>De PDF-bestanden worden samengevoegd. Wilt u het samenvoegen annuleren?</translation>
     </message>
     <message>
-        <source>Add a &amp;blank page after each file with an odd number of pages</source>
-        <translation>Een &amp;lege pagina toevoegen na elk bestand met een oneven aantal pagina&apos;s</translation>
-    </message>
-    <message>
         <source>So that every file starts on a right-hand page when printed on both sides</source>
         <translation>Zodat elk bestand bij dubbelzijdig afdrukken op een rechterpagina begint</translation>
     </message>
     <message>
         <source>Merging of PDF files have not done successfully.</source>
         <translation>De PDF-bestanden konden niet worden samengevoegd.</translation>
+    </message>
+    <message>
+        <source>Add a blank &amp;page after each file with an odd number of pages</source>
+        <translation>Een &amp;lege pagina toevoegen na elk bestand met een oneven aantal pagina&apos;s</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -2058,10 +2081,6 @@ instellingen worden verworpen. Wilt u doorgaan?</translation>
         <translation>Help bij: %1</translation>
     </message>
     <message>
-        <source>Split PDF file by bookmarks</source>
-        <translation>PDF-bestand splitsen op bladwijzers</translation>
-    </message>
-    <message>
         <source>Bookmark level</source>
         <translation>Bladwijzerniveau</translation>
     </message>
@@ -2072,6 +2091,10 @@ instellingen worden verworpen. Wilt u doorgaan?</translation>
     <message>
         <source>Level %1</source>
         <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Split PDF file by boo&amp;kmarks</source>
+        <translation>PDF-bestand splitsen op b&amp;ladwijzers</translation>
     </message>
 </context>
 <context>
@@ -2201,10 +2224,6 @@ instellingen worden verworpen. Wilt u doorgaan?</translation>
         <translation>Geen wacht&amp;woord voor de PDF-uitvoerbestanden</translation>
     </message>
     <message>
-        <source>Apply new Passwo&amp;rd in the output PDF file(s)</source>
-        <translation>Nieuw wachtwoo&amp;rd instellen voor de PDF-uitvoerbestanden</translation>
-    </message>
-    <message>
         <source>Please wait for the running process...</source>
         <translation>Even geduld, het proces is bezig…</translation>
     </message>
@@ -2227,6 +2246,10 @@ instellingen worden verworpen. Wilt u doorgaan?</translation>
     <message>
         <source>page %1 of %2</source>
         <translation>pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>Apply &amp;new Password in the output PDF file(s)</source>
+        <translation>Nieuw wachtwoo&amp;rd instellen voor de PDF-uitvoerbestanden</translation>
     </message>
 </context>
 <context>

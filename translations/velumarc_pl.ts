@@ -788,6 +788,22 @@ Kod wyjścia: 0 zakończono, 1 praca się nie powiodła, 2 błędny wiersz polec
         <source>PDF File &amp;Description</source>
         <translation>&amp;Opis pliku PDF</translation>
     </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation>T&amp;ytuł:</translation>
+    </message>
+    <message>
+        <source>Autho&amp;r:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>Sub&amp;ject:</source>
+        <translation>T&amp;emat:</translation>
+    </message>
+    <message>
+        <source>Ke&amp;ywords:</source>
+        <translation>Słowa k&amp;luczowe:</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -1477,7 +1493,7 @@ strony.</translation>
     </message>
     <message>
         <source>User Pass&amp;word (Require a password to open a document)</source>
-        <translation>H&amp;asło użytkownika (wymagaj hasła do otwarcia dokumentu)</translation>
+        <translation>&amp;Hasło użytkownika (wymagaj hasła do otwarcia dokumentu)</translation>
     </message>
     <message>
         <source>&amp;Merge</source>
@@ -1750,16 +1766,23 @@ dotychczasowe ustawienia zostaną odrzucone. Czy chcesz kontynuować?</translati
         <translation>Trwa scalanie plików PDF. Czy chcesz anulować scalanie?</translation>
     </message>
     <message>
-        <source>Add a &amp;blank page after each file with an odd number of pages</source>
-        <translation>Dodaj pustą st&amp;ronę po każdym pliku o nieparzystej liczbie stron</translation>
-    </message>
-    <message>
         <source>So that every file starts on a right-hand page when printed on both sides</source>
         <translation>Aby przy druku dwustronnym każdy plik zaczynał się na prawej stronie</translation>
     </message>
     <message>
         <source>Merging of PDF files have not done successfully.</source>
         <translation>Scalanie plików PDF nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>Add a blank &amp;page after each file with an odd number of pages</source>
+        <translation>Dodaj pustą st&amp;ronę po każdym pliku o nieparzystej liczbie stron</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -2053,10 +2076,6 @@ dotychczasowe ustawienia zostaną odrzucone. Czy chcesz kontynuować?</translati
         <translation>Pomoc: %1</translation>
     </message>
     <message>
-        <source>Split PDF file by bookmarks</source>
-        <translation>Podziel plik PDF według zakładek</translation>
-    </message>
-    <message>
         <source>Bookmark level</source>
         <translation>Poziom zakładek</translation>
     </message>
@@ -2067,6 +2086,10 @@ dotychczasowe ustawienia zostaną odrzucone. Czy chcesz kontynuować?</translati
     <message>
         <source>Level %1</source>
         <translation>Poziom %1</translation>
+    </message>
+    <message>
+        <source>Split PDF file by boo&amp;kmarks</source>
+        <translation>Podziel plik PDF według za&amp;kładek</translation>
     </message>
 </context>
 <context>
@@ -2199,16 +2222,12 @@ dotychczasowe ustawienia zostaną odrzucone. Czy chcesz kontynuować?</translati
         <translation>&amp;Bez hasła dla wynikowych plików PDF</translation>
     </message>
     <message>
-        <source>Apply new Passwo&amp;rd in the output PDF file(s)</source>
-        <translation>Ustaw nowe &amp;hasło dla wynikowych plików PDF</translation>
-    </message>
-    <message>
         <source>Please wait for the running process...</source>
         <translation>Proszę czekać na zakończenie bieżącej operacji…</translation>
     </message>
     <message>
         <source>&amp;Split</source>
-        <translation>Podzi&amp;el</translation>
+        <translation>Po&amp;dziel</translation>
     </message>
     <message>
         <source>Click Split button to start the PDF splitting process.</source>
@@ -2225,6 +2244,10 @@ dotychczasowe ustawienia zostaną odrzucone. Czy chcesz kontynuować?</translati
     <message>
         <source>page %1 of %2</source>
         <translation>strona %1 z %2</translation>
+    </message>
+    <message>
+        <source>Apply &amp;new Password in the output PDF file(s)</source>
+        <translation>Ustaw nowe &amp;hasło dla wynikowych plików PDF</translation>
     </message>
 </context>
 <context>

@@ -779,6 +779,22 @@ errada, 130 interrompido por Ctrl+C.
         <source>PDF File &amp;Description</source>
         <translation>Descrição do arquivo &amp;PDF</translation>
     </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>Autho&amp;r:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>Sub&amp;ject:</source>
+        <translation>Assu&amp;nto:</translation>
+    </message>
+    <message>
+        <source>Ke&amp;ywords:</source>
+        <translation>Pa&amp;lavras-chave:</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -1441,7 +1457,7 @@ campos do assistente, como um número de página além da última página.</tran
     </message>
     <message>
         <source>Add a bookmark for each &amp;file</source>
-        <translation>&amp;Adicionar um marcador para cada arquivo</translation>
+        <translation>A&amp;dicionar um marcador para cada arquivo</translation>
     </message>
     <message>
         <source>Put the bookmarks of each file under one bookmark named after the file</source>
@@ -1461,7 +1477,7 @@ campos do assistente, como um número de página além da última página.</tran
     </message>
     <message>
         <source>Output PDF file n&amp;ame:</source>
-        <translation>&amp;Nome do arquivo PDF de saída:</translation>
+        <translation>N&amp;ome do arquivo PDF de saída:</translation>
     </message>
     <message>
         <source>User Pass&amp;word (Require a password to open a document)</source>
@@ -1738,16 +1754,23 @@ configurações anteriores serão descartadas. Deseja continuar?</translation>
         <translation>Os arquivos PDF estão sendo mesclados. Deseja cancelar a mesclagem?</translation>
     </message>
     <message>
-        <source>Add a &amp;blank page after each file with an odd number of pages</source>
-        <translation>Adicionar uma página em &amp;branco após cada arquivo com número ímpar de páginas</translation>
-    </message>
-    <message>
         <source>So that every file starts on a right-hand page when printed on both sides</source>
         <translation>Para que, na impressão frente e verso, cada arquivo comece em uma página do lado direito</translation>
     </message>
     <message>
         <source>Merging of PDF files have not done successfully.</source>
         <translation>Não foi possível mesclar os arquivos PDF.</translation>
+    </message>
+    <message>
+        <source>Add a blank &amp;page after each file with an odd number of pages</source>
+        <translation>Adicionar uma página em &amp;branco após cada arquivo com número ímpar de páginas</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1863,7 +1886,7 @@ configurações anteriores serão descartadas. Deseja continuar?</translation>
     </message>
     <message>
         <source>Use &apos; * &apos; to mas&amp;k the password strings</source>
-        <translation>Usar &apos; * &apos; para ocu&amp;ltar a senha</translation>
+        <translation>Usar &apos; * &apos; para ocultar a sen&amp;ha</translation>
     </message>
 </context>
 <context>
@@ -2041,10 +2064,6 @@ configurações anteriores serão descartadas. Deseja continuar?</translation>
         <translation>Ajuda sobre: %1</translation>
     </message>
     <message>
-        <source>Split PDF file by bookmarks</source>
-        <translation>Dividir arquivo PDF por marcadores</translation>
-    </message>
-    <message>
         <source>Bookmark level</source>
         <translation>Nível de marcador</translation>
     </message>
@@ -2055,6 +2074,10 @@ configurações anteriores serão descartadas. Deseja continuar?</translation>
     <message>
         <source>Level %1</source>
         <translation>Nível %1</translation>
+    </message>
+    <message>
+        <source>Split PDF file by boo&amp;kmarks</source>
+        <translation>Dividir arquivo PDF por marcad&amp;ores</translation>
     </message>
 </context>
 <context>
@@ -2169,7 +2192,7 @@ configurações anteriores serão descartadas. Deseja continuar?</translation>
     </message>
     <message>
         <source>Output PDF file n&amp;ame:</source>
-        <translation>&amp;Nome do arquivo PDF de saída:</translation>
+        <translation>No&amp;me do arquivo PDF de saída:</translation>
     </message>
     <message>
         <source>Apply password on the output PDF file(s)</source>
@@ -2182,10 +2205,6 @@ configurações anteriores serão descartadas. Deseja continuar?</translation>
     <message>
         <source>Apply no &amp;password in the output PDF file(s)</source>
         <translation>Não aplicar &amp;senha aos arquivos PDF de saída</translation>
-    </message>
-    <message>
-        <source>Apply new Passwo&amp;rd in the output PDF file(s)</source>
-        <translation>Aplicar n&amp;ova senha aos arquivos PDF de saída</translation>
     </message>
     <message>
         <source>Please wait for the running process...</source>
@@ -2210,6 +2229,10 @@ configurações anteriores serão descartadas. Deseja continuar?</translation>
     <message>
         <source>page %1 of %2</source>
         <translation>página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Apply &amp;new Password in the output PDF file(s)</source>
+        <translation>Aplicar n&amp;ova senha aos arquivos PDF de saída</translation>
     </message>
 </context>
 <context>

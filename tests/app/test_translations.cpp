@@ -244,7 +244,7 @@ const PageText PortugueseBrazil[] = {
     {"merge page settings", "Selected PDF file:", "Arquivo PDF selecionado:"},
     {"merge page settings", "From Page", "Da página"},
     {"merge output", "&Merge", "&Mesclar"},
-    {"merge output", "Add a bookmark for each &file", "&Adicionar um marcador para cada arquivo"},
+    {"merge output", "Add a bookmark for each &file", "A&dicionar um marcador para cada arquivo"},
     {"merge output", "&Back", "&Voltar"},
 };
 
@@ -260,7 +260,7 @@ const PageText Dutch[] = {
     {"split options", "Split PDF file by page &range", "PDF-bestand splitsen op paginabe&reik"},
     {"split run", "&Split", "&Splitsen"},
     {"split run", "Apply password on the output PDF file(s)", "Wachtwoord voor de PDF-uitvoerbestanden"},
-    {"split run", "PDF File &Description", "Beschr&ijving van het PDF-bestand"},
+    {"split run", "PDF File &Description", "Bes&chrijving van het PDF-bestand"},
     {"split result", "Source PDF File:", "Bron-PDF-bestand:"},
     {"split result", "Splitted PDF Files Names", "Namen van de gesplitste PDF-bestanden"},
     {"merge list", "Number of files:", "Aantal bestanden:"},
@@ -268,7 +268,7 @@ const PageText Dutch[] = {
     {"merge page settings", "Selected PDF file:", "Geselecteerd PDF-bestand:"},
     {"merge page settings", "From Page", "Van pagina"},
     {"merge output", "&Merge", "&Samenvoegen"},
-    {"merge output", "Add a bookmark for each &file", "Voor elk bestand een bl&adwijzer toevoegen"},
+    {"merge output", "Add a bookmark for each &file", "Voor elk bestand een bla&dwijzer toevoegen"},
     {"merge output", "&Back", "&Terug"},
 };
 
@@ -282,7 +282,7 @@ const PageText Polish[] = {
     {"split info", "No. of Pages:", "Liczba stron:"},
     {"split options", "Select PDF Split Options", "Wybierz sposób podziału pliku PDF"},
     {"split options", "Split PDF file by page &range", "Podziel plik PDF według zakre&su stron"},
-    {"split run", "&Split", "Podzi&el"},
+    {"split run", "&Split", "Po&dziel"},
     {"split run", "Apply password on the output PDF file(s)", "Hasło wynikowych plików PDF"},
     {"split run", "PDF File &Description", "&Opis pliku PDF"},
     {"split result", "Source PDF File:", "Źródłowy plik PDF:"},
