@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/enginelanguage.h"
+
 #include <QByteArray>
 #include <QString>
 
 // What running a job says: whether the engine was called, and if so what it
 // answered. The engine returns 0 only for a job whose output it wrote whole,
-// and otherwise prints one line saying why, "pgePS: <reason>".
+// and otherwise a code saying what kind of failure it was
+// (EngineLanguage::ExitCodes) and one line saying why, "pgePS: <reason>":
+// callers branch on the code, the line is for people.
 struct EngineReport {
     enum Call {
         Loaded,         // the engine was called
@@ -20,7 +24,12 @@ struct EngineReport {
     QString reason;    // what it said went wrong, without "pgePS: "; may be empty
 
     // The engine was called and says it wrote the output.
-    bool succeeded() const { return call == Loaded && exitCode == 0; }
+    bool succeeded() const { return call == Loaded && exitCode == EngineLanguage::ExitCodes::Written; }
+    // The engine was called and says the password given does not open an input.
+    bool passwordRefused() const
+    {
+        return call == Loaded && exitCode == EngineLanguage::ExitCodes::PasswordRefused;
+    }
     bool operator==(Call other) const { return call == other; }
 };
 

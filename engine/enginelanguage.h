@@ -32,6 +32,15 @@ inline constexpr const char* StopAbandons = "stop_abandons";
 inline constexpr const char* BlankAfterOdd = "blank_after_odd";
 } // namespace Verbs
 
+// What the engine's entry returns. A caller branches on these, never on the
+// words of the line printed with a failure, which are for people.
+namespace ExitCodes
+{
+inline constexpr int Written = 0;         // the output was written whole
+inline constexpr int Failed = 1;          // any failure without a code of its own
+inline constexpr int PasswordRefused = 2; // the password given does not open an input
+} // namespace ExitCodes
+
 // The longest user password an output takes, in bytes of UTF-8: what
 // AES-256 keeps of a password.
 inline constexpr std::size_t MaxUserPasswordBytes = 127;

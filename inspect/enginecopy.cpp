@@ -18,8 +18,7 @@ EngineCopy CopyWithEngine(const QString& path, const QString& password)
     }
     EngineCopy copy;
     copy.engineMissing = report == EngineReport::LibraryMissing;
-    copy.passwordRefused = report.call == EngineReport::Loaded &&
-                           report.reason.startsWith(QLatin1String("the password does not open "));
+    copy.passwordRefused = report.passwordRefused();
     if (QFileInfo(target).isFile())
         copy.path = target;
     return copy;

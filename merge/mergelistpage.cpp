@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "common/nativenames.h"
 #include "common/texts.h"
+#include "common/uilanguage.h"
 #include "engine/runcontext.h"
 #include "inspect/mergeinspect.h"
 #include "kit/artwork.h"
@@ -600,5 +601,5 @@ void CTamberPDFMergeFilesDlg1::showCounter()
 
 void CTamberPDFMergeFilesDlg1::updateCounter()
 {
-    m_counter->setText(QString::number(list().size()));
+    m_counter->setText(ShownNumber(qint64(list().size())));
 }

@@ -8,6 +8,7 @@
 #include "thumbnails/pagethumbnaillist.h"
 
 #include "common/lazytext.h"
+#include "common/uilanguage.h"
 
 #include <QCoreApplication>
 #include <QButtonGroup>
@@ -47,10 +48,17 @@ QRadioButton* makeChoice(QWidget* parent, QButtonGroup* group, int id, const QSt
 // The page of the combo box's entry for its text, selecting it (its
 // entries are the pages in order); an entry is always taken from the list,
 // so typed text that names none falls back to the entry selected before.
-// 0 when there is no entry.
+// The entries show the locale's digits; a page typed in plain ones is taken
+// too. 0 when there is no entry.
 int chosenPage(QComboBox* box)
 {
-    const int typed = box->findText(box->currentText(), Qt::MatchExactly);
+    int typed = box->findText(box->currentText(), Qt::MatchExactly);
+    if (typed < 0) {
+        bool isNumber = false;
+        const int page = box->currentText().trimmed().toInt(&isNumber);
+        if (isNumber && page >= 1 && page <= box->count())
+            typed = page - 1;
+    }
     if (typed >= 0)
         box->setCurrentIndex(typed);
     else if (box->currentIndex() >= 0)
@@ -244,7 +252,7 @@ void CTamberMergeFileSettingsDlg::fill(int pageCount)
 {
     m_pageCount = pageCount;
     for (int page = 1; page <= pageCount; ++page) {
-        const QString number = QString::number(page);
+        const QString number = ShownNumber(page);
         m_from->addItem(number);
         m_to->addItem(number);
     }
@@ -306,8 +314,8 @@ void CTamberMergeFileSettingsDlg::addRange()
     const int row = m_ranges->rowCount();
     m_spans.append({from, to});
     m_ranges->insertRow(row);
-    m_ranges->setItem(row, 0, new QTableWidgetItem(QString::number(from)));
-    m_ranges->setItem(row, 1, new QTableWidgetItem(QString::number(to)));
+    m_ranges->setItem(row, 0, new QTableWidgetItem(ShownNumber(from)));
+    m_ranges->setItem(row, 1, new QTableWidgetItem(ShownNumber(to)));
     showMarks();
 }
 

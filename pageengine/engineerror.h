@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/enginelanguage.h"
+
 #include <qpdf/QPDFExc.hh>
 
 #include <stdexcept>
@@ -8,11 +10,19 @@
 namespace pageengine
 {
 
-// A job that cannot be done. what() is the one-line reason the engine prints.
+// A job that cannot be done. what() is the one-line reason the engine prints;
+// exitCode() what its entry returns (EngineLanguage::ExitCodes).
 class EngineError : public std::runtime_error
 {
 public:
-    explicit EngineError(const std::string& reason) : std::runtime_error(reason) {}
+    explicit EngineError(const std::string& reason, int exitCode = EngineLanguage::ExitCodes::Failed)
+        : std::runtime_error(reason), m_exitCode(exitCode)
+    {
+    }
+    int exitCode() const { return m_exitCode; }
+
+private:
+    int m_exitCode;
 };
 
 // What a parse failure inside libqpdf says of the file, in the engine's words.

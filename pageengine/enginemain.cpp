@@ -49,9 +49,10 @@ extern "C" int RunPageEngine(int argc, char** argv)
     try {
         const pageengine::JobRequest request = pageengine::ParseJobRequest(argc, argv);
         pageengine::JobRunner(request).run();
-        return 0;
+        return EngineLanguage::ExitCodes::Written;
     } catch (const pageengine::EngineError& e) {
         reportFailure(e.what());
+        return e.exitCode();
     } catch (const QPDFExc& e) {
         reportFailure(pageengine::DamagedInput(e));
     } catch (const std::bad_alloc&) {
@@ -59,5 +60,5 @@ extern "C" int RunPageEngine(int argc, char** argv)
     } catch (...) {
         reportFailure("the job failed inside the PDF library");
     }
-    return 1;
+    return EngineLanguage::ExitCodes::Failed;
 }

@@ -243,7 +243,8 @@ std::shared_ptr<QPDF> ParsePdf(const RegularFile& file, const std::optional<std:
             throw EngineError(file.path() + " is not a PDF file or is damaged");
         if (!password)
             throw EngineError(file.path() + " needs a password");
-        throw EngineError("the password does not open " + file.path());
+        throw EngineError("the password does not open " + file.path(),
+                          EngineLanguage::ExitCodes::PasswordRefused);
     } catch (const EngineError&) {
         throw;
     } catch (const std::exception&) {

@@ -1,5 +1,7 @@
 #include "pagelistmodel.h"
 
+#include "common/uilanguage.h"
+
 #include <algorithm>
 
 void PageListModel::setPageCount(int count)
@@ -59,7 +61,7 @@ QVariant PageListModel::data(const QModelIndex& index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     if (role == Qt::DisplayRole)
-        return QString::number(index.row() + 1);
+        return ShownNumber(index.row() + 1);
     if (role == Qt::CheckStateRole)
         return int(ticked(index.row()) ? Qt::Checked : Qt::Unchecked);
     return {};

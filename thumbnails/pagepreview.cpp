@@ -1,5 +1,6 @@
 #include "pagepreview.h"
 
+#include "common/uilanguage.h"
 #include "thumbnails/pdfpagerenderer.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,8 @@ PagePreview::PagePreview(int pageNumber, int pageCount, const QSizeF& pageSize, 
 {
     setObjectName(QString::number(WindowId));
     setAttribute(Qt::WA_DeleteOnClose);
-    const QString caption = QCoreApplication::translate("PagePreview", "Page %1 of %2").arg(pageNumber).arg(pageCount);
+    const QString caption = QCoreApplication::translate("PagePreview", "Page %1 of %2")
+                                .arg(ShownNumber(pageNumber), ShownNumber(pageCount));
     setWindowTitle(caption);
     setAccessibleName(caption);
     setToolTip(QCoreApplication::translate("PagePreview", "Click or press Escape to close"));

@@ -1,5 +1,6 @@
 #include "pagethumbnaillist.h"
 
+#include "common/uilanguage.h"
 #include "thumbnails/pagepreview.h"
 #include "thumbnails/pdfpagerenderer.h"
 
@@ -181,7 +182,7 @@ void PageThumbnailList::layOutPictures()
     m_pictureBox = QSize(int(std::lround(m_pictureHeight * m_widestShape)), m_pictureHeight);
     const QFontMetrics metrics(font());
     const int tick = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
-    const int labelWidth = tick + TickGap + metrics.horizontalAdvance(QString::number(count()));
+    const int labelWidth = tick + TickGap + metrics.horizontalAdvance(ShownNumber(count()));
     const int labelHeight = std::max(tick, metrics.height());
     // The pages of a row share its width, as a file manager spreads its
     // icons. A row ends where a page would reach the list's right edge, so

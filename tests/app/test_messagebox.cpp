@@ -92,7 +92,8 @@ private slots:
         QCOMPARE(buttons, 1);
     }
 
-    // Every box's buttons have letters of their own that Alt presses.
+    // Every box's buttons have letters of their own that Alt presses, and
+    // names a screen reader can say.
     void everyButtonHasAMnemonic_data()
     {
         QTest::addColumn<MessageKind>("kind");
@@ -113,7 +114,7 @@ private slots:
             auto* box = qobject_cast<QMessageBox*>(window);
             if (!box)
                 return;
-            faults = MnemonicFaults(box);
+            faults = MnemonicFaults(box) + BadAccessibleNames(box);
             for (QAbstractButton* button : box->buttons())
                 captions << button->text();
             QAbstractButton* answer = IsQuestion(kind) ? box->button(QMessageBox::No)

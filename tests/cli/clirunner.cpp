@@ -4,6 +4,7 @@
 #include "pdffixtures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -86,4 +87,20 @@ bool WaitWhileRunning(QProcess& process, const std::function<bool()>& ready, int
         process.waitForFinished(2);
     }
     return false;
+}
+
+OwnTemporaryFolder::OwnTemporaryFolder()
+    : m_hadOne(qEnvironmentVariableIsSet("TMPDIR")), m_before(qgetenv("TMPDIR"))
+{
+    if (!m_folder.isValid())
+        qFatal("no temporary folder of the test's own: %s", qPrintable(m_folder.errorString()));
+    qputenv("TMPDIR", QFile::encodeName(m_folder.path()));
+}
+
+OwnTemporaryFolder::~OwnTemporaryFolder()
+{
+    if (m_hadOne)
+        qputenv("TMPDIR", m_before);
+    else
+        qunsetenv("TMPDIR");
 }

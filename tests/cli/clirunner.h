@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -44,3 +45,22 @@ QStringList EntriesOf(const QString& folder);
 
 // The work folders of velumarc-cli runs left in the user's temporary folder.
 QStringList LeftWorkFolders();
+
+// While one lives, TMPDIR (where velumarc-cli, and this program, find the
+// user's temporary folder) names a fresh folder of this test program's own,
+// so that the work folders of other runs on the machine at the same time
+// never show in LeftWorkFolders(). Declare it before any other member.
+class OwnTemporaryFolder
+{
+public:
+    OwnTemporaryFolder();
+    ~OwnTemporaryFolder();
+    OwnTemporaryFolder(const OwnTemporaryFolder&) = delete;
+    OwnTemporaryFolder& operator=(const OwnTemporaryFolder&) = delete;
+    QString path() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+    bool m_hadOne = false;
+    QByteArray m_before;
+};

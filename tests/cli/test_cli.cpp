@@ -76,6 +76,8 @@ class TestCli : public QObject
 {
     Q_OBJECT
 
+    // First: every folder below, and every run, is inside it.
+    OwnTemporaryFolder m_temporary;
     QTemporaryDir m_dir;
     QString m_ten;            // pages 1..10, titled, about 3 KB a page
     QString m_four;           // pages 201..204
@@ -125,6 +127,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        QVERIFY2(UserTempFolder().startsWith(m_temporary.path() + u'/'), qPrintable(UserTempFolder()));
         QVERIFY2(QFileInfo(CliProgram()).isExecutable(), qPrintable(CliProgram()));
         m_ten = fixture(QStringLiteral("ten.pdf"), 10, 1, 3000);
         m_four = fixture(QStringLiteral("four.pdf"), 4, 201);

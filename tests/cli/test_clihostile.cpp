@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QStringDecoder>
 #include <QTest>
 
 #include <csignal>
@@ -15,13 +16,19 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <poll.h>
+#include <pthread.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <random>
+#include <thread>
 #include <vector>
 
 namespace
@@ -164,10 +171,97 @@ std::vector<int> tenThenFour()
 // names, password files that never end, hold what no password can be or
 // never come, names that are not UTF-8. Each is refused with a word, or
 // taken exactly; none writes anything it was not asked to.
+namespace
+{
+
+// Endless bytes that look random, the same in every run, read through a
+// FIFO at path: /dev/urandom made repeatable, so that what a reader gets
+// first, and so the outcome, never turns on chance. The writer goes on
+// until the reader closes its end, or until this goes.
+class EndlessNoise
+{
+public:
+    EndlessNoise(const QString& path, std::uint32_t seed)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (::mkfifo(name.constData(), 0600) != 0)
+            qFatal("no FIFO at %s", name.constData());
+        m_writer = std::thread([this, name, seed] { write(name, seed); });
+    }
+    ~EndlessNoise()
+    {
+        m_stop = true;
+        m_writer.join();
+    }
+    EndlessNoise(const EndlessNoise&) = delete;
+    EndlessNoise& operator=(const EndlessNoise&) = delete;
+
+    // The first count bytes any reader gets from a noise of seed.
+    static QByteArray first(std::uint32_t seed, int count)
+    {
+        std::mt19937 random(seed);
+        QByteArray bytes(count, Qt::Uninitialized);
+        for (char& byte : bytes)
+            byte = char(random() & 0xFF);
+        return bytes;
+    }
+
+private:
+    void write(const QByteArray& name, std::uint32_t seed)
+    {
+        // A reader that has gone gives EPIPE here, never a SIGPIPE that
+        // would end the test program.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        int fd = -1;
+        while (!m_stop && fd < 0) {
+            fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0 && errno != ENXIO)
+                return;
+            if (fd < 0)
+                ::usleep(2000); // no reader yet
+        }
+        std::mt19937 random(seed);
+        char buffer[4096];
+        bool readerGone = false;
+        while (!m_stop && !readerGone) {
+            for (char& byte : buffer)
+                byte = char(random() & 0xFF);
+            for (std::size_t sent = 0; sent < sizeof buffer && !m_stop;) {
+                pollfd room{fd, POLLOUT, 0};
+                if (::poll(&room, 1, 20) <= 0)
+                    continue;
+                const ssize_t wrote = ::write(fd, buffer + sent, sizeof buffer - sent);
+                if (wrote < 0 && (errno == EAGAIN || errno == EINTR))
+                    continue;
+                if (wrote < 0) {
+                    readerGone = true;
+                    break;
+                }
+                sent += std::size_t(wrote);
+            }
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    std::atomic<bool> m_stop{false};
+    std::thread m_writer;
+};
+
+// The seed of every noise the tests read.
+constexpr std::uint32_t NoiseSeed = 20261219;
+
+} // namespace
+
 class TestCliHostile : public QObject
 {
     Q_OBJECT
 
+    // First: every folder below, and every run, is inside it.
+    OwnTemporaryFolder m_temporary;
     QTemporaryDir m_dir;
     QString m_ten;    // pages 1..10
     QString m_four;   // pages 201..204
@@ -322,6 +416,19 @@ private slots:
     // ---- password files ----
 
     // Devices that never end are read no further than a password can go.
+    // The noise's first line is no password: longer than one, or not
+    // UTF-8, or holding a zero byte. (Random bytes that happened to start
+    // with a line end, 1 in 256, made the outcome a matter of chance.)
+    void theNoiseStartsWithNoPassword()
+    {
+        const QByteArray first = EndlessNoise::first(NoiseSeed, 4096);
+        const qsizetype end = first.indexOf('\n');
+        const QByteArray line = first.left(end < 0 ? first.size() : end);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        (void)utf8.decode(line);
+        QVERIFY2(line.size() > 127 || line.contains('\0') || utf8.hasError(), line.toHex().constData());
+    }
+
     void endlessPasswordFiles_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -329,16 +436,17 @@ private slots:
         const QString line = QStringLiteral("longer than 127 bytes");
         QTest::newRow("output from /dev/zero")
             << QStringList{"split", "<ten>", "--even", "--password-file", "/dev/zero"} << line;
-        QTest::newRow("output from /dev/urandom")
-            << QStringList{"merge", "<ten>", "<four>", "--password-file", "/dev/urandom"}
+        QTest::newRow("output from endless noise")
+            << QStringList{"merge", "<ten>", "<four>", "--password-file", "<noise>"}
             << QStringLiteral("the password file cannot be read: its first line ");
         QTest::newRow("inputs from /dev/zero")
             << QStringList{"info", "--input-password-file", "/dev/zero", "<locked>"} << line;
         // Random bytes break into lines now and then; one is too long soon,
         // or not UTF-8, or holds a zero byte: either way the file is refused.
-        // So is the first line of them.
-        QTest::newRow("inputs from /dev/urandom")
-            << QStringList{"info", "--input-password-file", "/dev/urandom", "<locked>"}
+        // So is the first line of them. The noise is the same in every run
+        // (its first line checked below), so is the outcome.
+        QTest::newRow("inputs from endless noise")
+            << QStringList{"info", "--input-password-file", "<noise>", "<locked>"}
             << QStringLiteral("the password file cannot be read: line ");
     }
 
@@ -346,10 +454,16 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, error);
+        const QString noisePath = file(QStringLiteral("noise-%1").arg(++m_files));
+        std::optional<EndlessNoise> noise;
         for (QString& argument : arguments) {
             argument.replace(QLatin1String("<ten>"), m_ten);
             argument.replace(QLatin1String("<four>"), m_four);
             argument.replace(QLatin1String("<locked>"), m_locked);
+            if (argument == QLatin1String("<noise>")) {
+                argument = noisePath;
+                noise.emplace(noisePath, NoiseSeed);
+            }
         }
         const CliRun run = RunCli(arguments, m_out);
         QVERIFY2(run.finished() && run.exitCode == 2, qPrintable(run.describe()));

@@ -52,6 +52,8 @@ class TestCliInterrupt : public QObject
 {
     Q_OBJECT
 
+    // First: every folder below, and every run, is inside it.
+    OwnTemporaryFolder m_temporary;
     QTemporaryDir m_dir;
     QString m_long; // 3,000 pages, each showing its number and carrying some weight
 

@@ -121,6 +121,8 @@ class TestCliMisleading : public QObject
 {
     Q_OBJECT
 
+    // First: every folder below, and every run, is inside it.
+    OwnTemporaryFolder m_temporary;
     QTemporaryDir m_dir;
 
     QString at(const QString& name) const { return m_dir.filePath(name); }

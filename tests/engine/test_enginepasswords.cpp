@@ -1,3 +1,4 @@
+#include "engine/enginelanguage.h"
 #include "engine/enginerunner.h"
 #include "engine/pagejob.h"
 #include "inspect/pdfpassword.h"
@@ -96,8 +97,46 @@ private slots:
             QCOMPARE(ReadPageNumbers(copy), (std::vector<int>{1, 2, 3}));
         } else {
             QCOMPARE(report.reason, QStringLiteral("the password does not open %1").arg(locked));
+            QCOMPARE(report.exitCode, EngineLanguage::ExitCodes::PasswordRefused);
+            QVERIFY(report.passwordRefused());
             QVERIFY(!QFileInfo::exists(copy));
         }
+    }
+
+    // Only a wrong password is told by its code; every other failure,
+    // a missing password among them, keeps the plain one.
+    void onlyAWrongPasswordHasItsCode_data()
+    {
+        QTest::addColumn<QString>("input"); // "locked", "plain" or "missing"
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("code");
+        QTest::newRow("wrong password") << "locked" << "nope" << EngineLanguage::ExitCodes::PasswordRefused;
+        QTest::newRow("no password") << "locked" << "" << EngineLanguage::ExitCodes::Failed;
+        QTest::newRow("right password") << "locked" << "user" << EngineLanguage::ExitCodes::Written;
+        QTest::newRow("a password for a plain file") << "plain" << "nope" << EngineLanguage::ExitCodes::Written;
+        QTest::newRow("no such file") << "missing" << "nope" << EngineLanguage::ExitCodes::Failed;
+    }
+
+    void onlyAWrongPasswordHasItsCode()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, typed);
+        QFETCH(int, code);
+        const QString locked = m_dir.filePath(QStringLiteral("coded.pdf"));
+        const QString copy = m_dir.filePath(QStringLiteral("coded-copy.pdf"));
+        QFile::remove(locked);
+        QFile::remove(copy);
+        QVERIFY(protect(locked, QStringLiteral("user"), {"256"}));
+        const QString path = input == QLatin1String("locked") ? locked
+                             : input == QLatin1String("plain")
+                                 ? m_plain
+                                 : m_dir.filePath(QStringLiteral("missing.pdf"));
+        const EngineReport report = PageEngineRunner().run(PageJobs::DecryptedCopy(path, typed, copy));
+        QCOMPARE(report.call, EngineReport::Loaded);
+        QCOMPARE(report.exitCode, code);
+        QCOMPARE(report.passwordRefused(), code == EngineLanguage::ExitCodes::PasswordRefused);
+        QCOMPARE(report.succeeded(), code == EngineLanguage::ExitCodes::Written);
+        QCOMPARE(QFileInfo::exists(copy), report.succeeded());
     }
 
     // The output's password reaches the engine prepared; qpdf, which takes

@@ -1,6 +1,7 @@
 #include "common/services.h"
 #include "engine/enginebridge.h"
 #include "engine/enginecommands.h"
+#include "engine/enginelanguage.h"
 #include "engine/enginerunner.h"
 #include "pageenginetestsupport.h"
 #include "pdffixtures.h"
@@ -657,7 +658,10 @@ void TestPageEngine::refusesInItsOwnWords()
     const QStringList before = folderEntries();
 
     const EngineOutcome result = CallEngineDirectly(expand(command));
-    QCOMPARE(result.code, 1);
+    // The wrong-password rows alone return the code of their own.
+    const bool wrongPassword = message.startsWith(QLatin1String("the password does not open "));
+    QCOMPARE(result.code, wrongPassword ? EngineLanguage::ExitCodes::PasswordRefused
+                                        : EngineLanguage::ExitCodes::Failed);
     QCOMPARE(QString::fromUtf8(result.errorText), "pgePS: " + expand(message) + "\n");
     QCOMPARE(folderEntries(), before);
 }

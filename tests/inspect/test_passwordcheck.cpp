@@ -1,5 +1,6 @@
 #include "common/workfolder.h"
 #include "damagedpdfs.h"
+#include "engine/enginelanguage.h"
 #include "inspect/passwordcheck.h"
 #include "inspect/pdflibrary.h"
 #include "inspectfixtures.h"
@@ -183,6 +184,48 @@ private slots:
         QCOMPARE(check.unlockedCopy, verdict.unlockedCopy);
         QVERIFY(messages.texts().isEmpty());
         CleanWorkFolder();
+    }
+
+    // The engine's verdict is its code: a wrong password is told by the
+    // code whatever words come with it, and never by words alone.
+    void theEnginesVerdictIsItsCode_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("verdict");
+        const QString refusal = QStringLiteral("the password does not open /docs/a.pdf");
+        QTest::newRow("refused, saying so")
+            << EngineLanguage::ExitCodes::PasswordRefused << refusal << int(PasswordVerdict::Wrong);
+        QTest::newRow("refused, in other words")
+            << EngineLanguage::ExitCodes::PasswordRefused << QStringLiteral("le mot de passe")
+            << int(PasswordVerdict::Wrong);
+        QTest::newRow("refused, without words")
+            << EngineLanguage::ExitCodes::PasswordRefused << QString() << int(PasswordVerdict::Wrong);
+        QTest::newRow("failed, in the words of a refusal")
+            << EngineLanguage::ExitCodes::Failed << refusal << int(PasswordVerdict::ReadFailed);
+        QTest::newRow("failed") << EngineLanguage::ExitCodes::Failed
+                                << QStringLiteral("/docs/a.pdf is damaged")
+                                << int(PasswordVerdict::ReadFailed);
+    }
+
+    void theEnginesVerdictIsItsCode()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, reason);
+        QFETCH(int, verdict);
+        RecordingEngineRunner engine;
+        engine.play = [&](const PageJob&) {
+            EngineReport report(EngineReport::Loaded);
+            report.exitCode = code;
+            report.reason = reason;
+            return report;
+        };
+        Installed<EngineRunner> installed(&engine);
+        const PasswordVerdict judged =
+            JudgePasswordByEngine(m_dir.filePath(QStringLiteral("a.pdf")), QStringLiteral("typed"));
+        QCOMPARE(engine.jobs.size(), 1);
+        QCOMPARE(int(judged.kind), verdict);
+        QVERIFY(judged.unlockedCopy.isEmpty());
     }
 
 private:

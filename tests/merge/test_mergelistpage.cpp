@@ -316,6 +316,29 @@ private slots:
         QCOMPARE(page->list().at(1).password, PasswordState::ownerOnly());
     }
 
+    // The count of files is written in the window's locale: Arabic digits
+    // in Arabic, the English ones unchanged.
+    void theCounterIsWrittenInTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "5";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "5";
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "\u0665";
+    }
+
+    void theCounterIsWrittenInTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, count);
+        const ShownLocale shown(locale);
+        Page* page = pageWithFiveRows();
+        QVERIFY(counterShown(page));
+        QCOMPARE(counterText(page), count);
+        page->addFiles({pdf(QStringLiteral("f.pdf"))});
+        QCOMPARE(counterText(page), locale.toString(6));
+    }
+
     void aFileIsListedOnceWhateverItsLetterCase()
     {
         Page* page = openPage();

@@ -228,6 +228,45 @@ private slots:
         QCOMPARE(shown(d), QStringLiteral("7-2;7-9;"));
     }
 
+    // Page numbers are shown in the window's locale; one typed in plain
+    // digits is taken as well, and the choice is the same.
+    void pageNumbersFollowTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    }
+
+    void pageNumbersFollowTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        const ShownLocale shown(locale);
+        Dlg* d = open(12);
+        click(d, Dlg::PageRangeId);
+        QStringList pages;
+        for (int page = 1; page <= 12; ++page)
+            pages << locale.toString(page);
+        QCOMPARE(entries(d, Dlg::FromId), pages);
+        QCOMPARE(entries(d, Dlg::ToId), pages);
+        addRange(d, locale.toString(3), locale.toString(11));
+        auto* from = control<QComboBox>(d, Dlg::FromId);
+        auto* to = control<QComboBox>(d, Dlg::ToId);
+        from->lineEdit()->setText(QStringLiteral("12"));
+        to->lineEdit()->setText(QStringLiteral("1"));
+        click(d, Dlg::AddRangeId);
+        auto* table = control<QTableWidget>(d, Dlg::RangeListId);
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(0, 0)->text(), locale.toString(3));
+        QCOMPARE(table->item(0, 1)->text(), locale.toString(11));
+        QCOMPARE(table->item(1, 0)->text(), locale.toString(12));
+        QCOMPARE(table->item(1, 1)->text(), locale.toString(1));
+        click(d, Dlg::OkId);
+        QVERIFY(closedWithOk(*d));
+        QCOMPARE(d->settings().selection.kind(), PageSelection::Kind::Ranges);
+        QCOMPARE(d->settings().selection.spans(),
+                 (QList<PageSelection::Span>{{3, 11}, {12, 1}}));
+    }
+
     void anEmptyRangeListKeepsTheDialogOpen()
     {
         Dlg* d = open();

@@ -2,6 +2,7 @@
 
 #include "common/installlayout.h"
 #include "common/translations.h"
+#include "common/uilanguage.h"
 #include "kit/linklabel.h"
 
 #include <QAbstractButton>
@@ -269,4 +270,14 @@ void AddLanguageRows()
         QFAIL(qPrintable(QStringLiteral("no German translation among: ") + languages.join(u' ')));
     for (const QString& language : languages)
         QTest::newRow(qPrintable(language)) << language;
+}
+
+ShownLocale::ShownLocale(const QLocale& locale)
+{
+    UiLanguage::Set(nullptr, locale, false);
+}
+
+ShownLocale::~ShownLocale()
+{
+    UiLanguage::Reset();
 }

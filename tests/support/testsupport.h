@@ -8,6 +8,7 @@
 #include "kit/wizardpage.h"
 
 #include <QList>
+#include <QLocale>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -137,6 +138,16 @@ private:
     QString m_language;
     QTranslator m_translator;
     bool m_installed = false;
+};
+
+// Numbers shown in the window follow locale while one lives (the texts stay
+// English); the English way again after.
+class ShownLocale
+{
+public:
+    explicit ShownLocale(const QLocale& locale);
+    ~ShownLocale();
+    Q_DISABLE_COPY_MOVE(ShownLocale)
 };
 
 // The program's languages with English first (as ""), one row each, for a

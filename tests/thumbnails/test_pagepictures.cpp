@@ -361,6 +361,38 @@ private slots:
         QTRY_VERIFY(!large);
     }
 
+    // The page numbers under the pictures and the large page's "Page N of
+    // M" are written in the window's locale, the English ones unchanged.
+    void pageNumbersFollowTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    }
+
+    void pageNumbersFollowTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        const ShownLocale shown(locale);
+        PageThumbnailList* list = openWithPictures(marked, 12);
+        QVERIFY(list);
+        for (const int row : {0, 4, 11})
+            QCOMPARE(list->pages()->index(row).data(Qt::DisplayRole).toString(),
+                     locale.toString(row + 1));
+        click(dialog.get(), Dlg::PdfFilePagesId);
+        list->setFocus();
+        list->setCurrentRow(10);
+        QTest::keyClick(list, Qt::Key_Space);
+        QPointer<PagePreview> large = list->largePage();
+        QVERIFY(large);
+        const QString caption =
+            QStringLiteral("Page %1 of %2").arg(locale.toString(11), locale.toString(12));
+        QCOMPARE(large->windowTitle(), caption);
+        QCOMPARE(large->accessibleName(), caption);
+        QTest::keyClick(large, Qt::Key_Escape);
+        QTRY_VERIFY(!large);
+    }
+
     void ctrlAndTheWheelMakeThePicturesLargerOrSmaller()
     {
         PageThumbnailList* list = openWithPictures(document, 400);
