@@ -123,16 +123,16 @@ const PageText German[] = {
     {"merge list", "PDF Page Range", "Seitenbereich"},
     {"merge page settings", "Selected PDF file:", "Ausgewählte PDF-Datei:"},
     {"merge page settings", "From Page", "Von Seite"},
-    {"merge output", "&Merge", "&Zusammenführen"},
+    {"merge output", "&Merge", "Zusammen&führen"},
     {"merge output", "Add a bookmark for each &file", "Für jede &Datei ein Lesezeichen hinzufügen"},
     {"merge output", "&Back", "&Zurück"},
 };
 
 const PageText Arabic[] = {
-    {"start", "&Split PDF file", "&تقسيم ملف PDF"},
+    {"start", "&Split PDF file", "ت&قسيم ملف PDF"},
     {"start", "Select an option to process PDF file", "اختر طريقة معالجة ملف PDF"},
     {"split source", "Select PDF to Split", "اختر ملف PDF المراد تقسيمه"},
-    {"split source", "Select &File", "اختيار &ملف"},
+    {"split source", "Select &File", "اختيار م&لف"},
     {"split source", "&Next", "ال&تالي"},
     {"split info", "Selected PDF File Information", "معلومات ملف PDF المحدد"},
     {"split info", "No. of Pages:", "عدد الصفحات:"},
@@ -148,7 +148,7 @@ const PageText Arabic[] = {
     {"merge page settings", "Selected PDF file:", "ملف PDF المحدد:"},
     {"merge page settings", "From Page", "من الصفحة"},
     {"merge output", "&Merge", "&دمج"},
-    {"merge output", "Add a bookmark for each &file", "إضافة إشارة مرجعية لكل &ملف"},
+    {"merge output", "Add a bookmark for each &file", "إضافة إشارة مرجعية لكل م&لف"},
     {"merge output", "&Back", "&رجوع"},
 };
 
