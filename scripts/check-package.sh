@@ -33,6 +33,11 @@ for path in \
   ./usr/share/man/man1/velumarc-cli.1.gz; do
   grep -qxF "$path" <<<"$contents" || fail "missing $path"
 done
+# Every translation in the sources comes compiled with the package.
+for ts in "$sources"/translations/velumarc_*.ts; do
+  qm="./usr/share/velumarc/translations/$(basename "${ts%.ts}").qm"
+  grep -qxF "$qm" <<<"$contents" || fail "missing $qm"
+done
 # Every language the package has a translation for has its man pages.
 languages=$(sed -n 's|^\./usr/share/velumarc/translations/velumarc_\(.*\)\.qm$|\1|p' <<<"$contents")
 [ -n "$languages" ] || fail "no translations"

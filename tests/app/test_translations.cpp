@@ -57,6 +57,24 @@ bool runningUnder(const char* prefix)
     return qEnvironmentVariable("LANG").startsWith(QLatin1String(prefix));
 }
 
+// The start page of a left-to-right translation: the desktop's language
+// found, the window's texts and a text defined before the translation was
+// installed in it, and Qt's own buttons from Debian's translation of Qt.
+void checkStartPage(const QString& language, const QString& split, const QString& merge,
+                    const QString& closeQuestion, const QString& qtYes)
+{
+    QCOMPARE(Translations::Install(*qApp), language);
+    QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    CVelumarcProjDlg page;
+    auto* splitRadio = page.findChild<QRadioButton*>(id(CVelumarcProjDlg::SplitId));
+    auto* mergeRadio = page.findChild<QRadioButton*>(id(CVelumarcProjDlg::MergeId));
+    QVERIFY(splitRadio && mergeRadio);
+    QCOMPARE(splitRadio->text(), split);
+    QCOMPARE(mergeRadio->text(), merge);
+    QCOMPARE(QString(Texts::CloseQuestion), closeQuestion);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), qtYes);
+}
+
 QStringList outputs(int count)
 {
     QStringList paths;
@@ -206,6 +224,78 @@ const PageText Italian[] = {
     {"merge output", "&Back", "In&dietro"},
 };
 
+const PageText PortugueseBrazil[] = {
+    {"start", "&Split PDF file", "&Dividir arquivo PDF"},
+    {"start", "Select an option to process PDF file", "Selecione como processar o arquivo PDF"},
+    {"split source", "Select PDF to Split", "Selecione o PDF a dividir"},
+    {"split source", "Select &File", "&Selecionar arquivo"},
+    {"split source", "&Next", "&Avançar"},
+    {"split info", "Selected PDF File Information", "Informações do arquivo PDF selecionado"},
+    {"split info", "No. of Pages:", "Número de páginas:"},
+    {"split options", "Select PDF Split Options", "Selecione as opções de divisão do PDF"},
+    {"split options", "Split PDF file by page &range", "Dividir arquivo PDF por intervalo de &páginas"},
+    {"split run", "&Split", "&Dividir"},
+    {"split run", "Apply password on the output PDF file(s)", "Senha dos arquivos PDF de saída"},
+    {"split run", "PDF File &Description", "Descrição do arquivo &PDF"},
+    {"split result", "Source PDF File:", "Arquivo PDF de origem:"},
+    {"split result", "Splitted PDF Files Names", "Nomes dos arquivos PDF divididos"},
+    {"merge list", "Number of files:", "Número de arquivos:"},
+    {"merge list", "PDF Page Range", "Intervalo de páginas"},
+    {"merge page settings", "Selected PDF file:", "Arquivo PDF selecionado:"},
+    {"merge page settings", "From Page", "Da página"},
+    {"merge output", "&Merge", "&Mesclar"},
+    {"merge output", "Add a bookmark for each &file", "A&dicionar um marcador para cada arquivo"},
+    {"merge output", "&Back", "&Voltar"},
+};
+
+const PageText Dutch[] = {
+    {"start", "&Split PDF file", "PDF-bestand &splitsen"},
+    {"start", "Select an option to process PDF file", "Kies hoe het PDF-bestand moet worden verwerkt"},
+    {"split source", "Select PDF to Split", "Te splitsen PDF-bestand selecteren"},
+    {"split source", "Select &File", "Bestand &selecteren"},
+    {"split source", "&Next", "&Volgende"},
+    {"split info", "Selected PDF File Information", "Informatie over het geselecteerde PDF-bestand"},
+    {"split info", "No. of Pages:", "Aantal pagina's:"},
+    {"split options", "Select PDF Split Options", "Kies hoe het PDF-bestand wordt gesplitst"},
+    {"split options", "Split PDF file by page &range", "PDF-bestand splitsen op paginabe&reik"},
+    {"split run", "&Split", "&Splitsen"},
+    {"split run", "Apply password on the output PDF file(s)", "Wachtwoord voor de PDF-uitvoerbestanden"},
+    {"split run", "PDF File &Description", "Bes&chrijving van het PDF-bestand"},
+    {"split result", "Source PDF File:", "Bron-PDF-bestand:"},
+    {"split result", "Splitted PDF Files Names", "Namen van de gesplitste PDF-bestanden"},
+    {"merge list", "Number of files:", "Aantal bestanden:"},
+    {"merge list", "PDF Page Range", "Paginabereik"},
+    {"merge page settings", "Selected PDF file:", "Geselecteerd PDF-bestand:"},
+    {"merge page settings", "From Page", "Van pagina"},
+    {"merge output", "&Merge", "&Samenvoegen"},
+    {"merge output", "Add a bookmark for each &file", "Voor elk bestand een bla&dwijzer toevoegen"},
+    {"merge output", "&Back", "&Terug"},
+};
+
+const PageText Polish[] = {
+    {"start", "&Split PDF file", "P&odziel plik PDF"},
+    {"start", "Select an option to process PDF file", "Wybierz, co zrobić z plikiem PDF"},
+    {"split source", "Select PDF to Split", "Wybierz plik PDF do podzielenia"},
+    {"split source", "Select &File", "Wybierz p&lik"},
+    {"split source", "&Next", "&Dalej"},
+    {"split info", "Selected PDF File Information", "Informacje o wybranym pliku PDF"},
+    {"split info", "No. of Pages:", "Liczba stron:"},
+    {"split options", "Select PDF Split Options", "Wybierz sposób podziału pliku PDF"},
+    {"split options", "Split PDF file by page &range", "Podziel plik PDF według zakre&su stron"},
+    {"split run", "&Split", "Po&dziel"},
+    {"split run", "Apply password on the output PDF file(s)", "Hasło wynikowych plików PDF"},
+    {"split run", "PDF File &Description", "&Opis pliku PDF"},
+    {"split result", "Source PDF File:", "Źródłowy plik PDF:"},
+    {"split result", "Splitted PDF Files Names", "Nazwy podzielonych plików PDF"},
+    {"merge list", "Number of files:", "Liczba plików:"},
+    {"merge list", "PDF Page Range", "Zakres stron"},
+    {"merge page settings", "Selected PDF file:", "Wybrany plik PDF:"},
+    {"merge page settings", "From Page", "Od strony"},
+    {"merge output", "&Merge", "&Scal"},
+    {"merge output", "Add a bookmark for each &file", "Dodaj zakładkę dla każdego pli&ku"},
+    {"merge output", "&Back", "&Wstecz"},
+};
+
 // The texts to find on each page in language.
 std::span<const PageText> pageTextsOf(const QString& language)
 {
@@ -219,6 +309,12 @@ std::span<const PageText> pageTextsOf(const QString& language)
         return Spanish;
     if (language == u"it")
         return Italian;
+    if (language == u"pt_BR")
+        return PortugueseBrazil;
+    if (language == u"nl")
+        return Dutch;
+    if (language == u"pl")
+        return Polish;
     return {};
 }
 
@@ -420,7 +516,7 @@ private slots:
     {
         const QStringList languages = Translations::AvailableLanguages();
         QVERIFY2(languages.contains(QStringLiteral("de")), qPrintable(languages.join(u' ')));
-        for (const char* language : {"de", "ar", "fr", "es", "it", "ja", "zh_CN"})
+        for (const char* language : {"de", "ar", "fr", "es", "it", "ja", "zh_CN", "pt_BR", "nl", "pl"})
             QVERIFY2(languages.contains(QLatin1String(language)), qPrintable(languages.join(u' ')));
     }
 
@@ -626,6 +722,61 @@ private slots:
         QVERIFY2(x(close) < x(next), "Close should stand left of Next");
         QVERIFY2(x(next) < x(help), "Help should stand right of Next");
         QCOMPARE(QString(Texts::CloseQuestion), QStringLiteral("هل تريد بالتأكيد إغلاق التطبيق؟"));
+    }
+
+    // Brazil's Portuguese under its region's code, and Qt's own pt_BR texts.
+    void portugueseBrazilStartPage()
+    {
+        if (!runningUnder("pt_BR"))
+            QSKIP("run under LANG=pt_BR.UTF-8");
+        checkStartPage(QStringLiteral("pt_BR"), QStringLiteral("&Dividir arquivo PDF"),
+                       QStringLiteral("&Mesclar arquivos PDF"),
+                       QStringLiteral("Deseja realmente fechar o aplicativo?"), QStringLiteral("&Sim"));
+    }
+
+    void dutchStartPage()
+    {
+        if (!runningUnder("nl_NL"))
+            QSKIP("run under LANG=nl_NL.UTF-8");
+        checkStartPage(QStringLiteral("nl"), QStringLiteral("PDF-bestand &splitsen"),
+                       QStringLiteral("PDF-bestanden s&amenvoegen"),
+                       QStringLiteral("Weet u zeker dat u de toepassing wilt afsluiten?"), QStringLiteral("&Ja"));
+    }
+
+    void polishStartPage()
+    {
+        if (!runningUnder("pl_PL"))
+            QSKIP("run under LANG=pl_PL.UTF-8");
+        checkStartPage(QStringLiteral("pl"), QStringLiteral("P&odziel plik PDF"), QStringLiteral("&Scal pliki PDF"),
+                       QStringLiteral("Czy na pewno zamknąć aplikację?"), QStringLiteral("&Tak"));
+    }
+
+    // Polish counts in three forms: one, a few (2-4, 22-24, but not 12-14)
+    // and many.
+    void polishPluralForms_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("1") << 1 << "zapisano 1 plik wynikowy";
+        QTest::newRow("2") << 2 << "zapisano 2 pliki wynikowe";
+        QTest::newRow("4") << 4 << "zapisano 4 pliki wynikowe";
+        QTest::newRow("5") << 5 << "zapisano 5 plików wynikowych";
+        QTest::newRow("12") << 12 << "zapisano 12 plików wynikowych";
+        QTest::newRow("14") << 14 << "zapisano 14 plików wynikowych";
+        QTest::newRow("21") << 21 << "zapisano 21 plików wynikowych";
+        QTest::newRow("22") << 22 << "zapisano 22 pliki wynikowe";
+        QTest::newRow("0") << 0 << "zapisano 0 plików wynikowych";
+    }
+
+    void polishPluralForms()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        if (!runningUnder("pl_PL"))
+            QSKIP("run under LANG=pl_PL.UTF-8");
+        static const QString language = Translations::Install(*qApp);
+        QCOMPARE(language, QStringLiteral("pl"));
+        QCOMPARE(QCoreApplication::translate("CliSplit", "%n output(s) written", nullptr, count), expected);
     }
 
     // The words the core no longer makes, the plural forms and the numbers,

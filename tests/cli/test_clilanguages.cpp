@@ -215,6 +215,15 @@ private slots:
         QTest::newRow("ar") << "ar"
                             << "velumarc-cli: split: يحتاج split إلى ملف PDF المراد تقسيمه (راجع "
                                "velumarc-cli split --help)\n";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "velumarc-cli: split: split precisa do arquivo PDF a dividir (veja "
+                                  "velumarc-cli split --help)\n";
+        QTest::newRow("nl") << "nl"
+                            << "velumarc-cli: split: split vereist het te splitsen PDF-bestand (zie "
+                               "velumarc-cli split --help)\n";
+        QTest::newRow("pl") << "pl"
+                            << "velumarc-cli: split: split wymaga pliku PDF do podzielenia (zobacz "
+                               "velumarc-cli split --help)\n";
     }
 
     void failureTranslatedLiterally()
