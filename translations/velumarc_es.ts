@@ -793,19 +793,19 @@ incorrecta, 130 detenido por Ctrl+C.
     </message>
     <message>
         <source>T&amp;itle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Títu&amp;lo:</translation>
     </message>
     <message>
         <source>Autho&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto&amp;r:</translation>
     </message>
     <message>
         <source>Sub&amp;ject:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;sunto:</translation>
     </message>
     <message>
         <source>Ke&amp;ywords:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras clav&amp;e:</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1497,7 @@ posterior a la última página.</translation>
     </message>
     <message>
         <source>User Pass&amp;word (Require a password to open a document)</source>
-        <translation>Contraseña de usuario (&amp;exigir una contraseña para abrir el documento)</translation>
+        <translation>Contraseña de usuario (e&amp;xigir una contraseña para abrir el documento)</translation>
     </message>
     <message>
         <source>&amp;Merge</source>
@@ -1779,14 +1779,14 @@ configuración anterior. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>Add a blank &amp;page after each file with an odd number of pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una pá&amp;gina en blanco tras cada archivo con un número impar de páginas</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Aceptar</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
@@ -2093,7 +2093,7 @@ configuración anterior. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>Split PDF file by boo&amp;kmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir el archivo PDF por ma&amp;rcadores</translation>
     </message>
 </context>
 <context>
@@ -2220,7 +2220,7 @@ configuración anterior. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>Apply no &amp;password in the output PDF file(s)</source>
-        <translation>No aplicar ninguna contra&amp;seña a los archivos PDF de salida</translation>
+        <translation>No aplicar nin&amp;guna contraseña a los archivos PDF de salida</translation>
     </message>
     <message>
         <source>Please wait for the running process...</source>
@@ -2248,7 +2248,7 @@ configuración anterior. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>Apply &amp;new Password in the output PDF file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar una nue&amp;va contraseña a los archivos PDF de salida</translation>
     </message>
 </context>
 <context>

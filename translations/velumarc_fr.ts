@@ -793,19 +793,19 @@ incorrecte, 130 arrêté par Ctrl+C.
     </message>
     <message>
         <source>T&amp;itle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tit&amp;re&#xa0;:</translation>
     </message>
     <message>
         <source>Autho&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aut&amp;eur&#xa0;:</translation>
     </message>
     <message>
         <source>Sub&amp;ject:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;jet&#xa0;:</translation>
     </message>
     <message>
         <source>Ke&amp;ywords:</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ots-clés&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1783,14 +1783,14 @@ précédents seront abandonnés. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Add a blank &amp;page after each file with an odd number of pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une page &amp;blanche après chaque fichier ayant un nombre impair de pages</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -2097,7 +2097,7 @@ précédents seront abandonnés. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Split PDF file by boo&amp;kmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Diviser le fichier PDF par s&amp;ignets</translation>
     </message>
 </context>
 <context>
@@ -2224,7 +2224,7 @@ précédents seront abandonnés. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Apply no &amp;password in the output PDF file(s)</source>
-        <translation>Ne pas appliquer de mot de pass&amp;e aux fichiers PDF de sortie</translation>
+        <translation>Ne pas appli&amp;quer de mot de passe aux fichiers PDF de sortie</translation>
     </message>
     <message>
         <source>Please wait for the running process...</source>
@@ -2252,7 +2252,7 @@ précédents seront abandonnés. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Apply &amp;new Password in the output PDF file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer un nou&amp;veau mot de passe aux fichiers PDF de sortie</translation>
     </message>
 </context>
 <context>

@@ -790,19 +790,19 @@ errata, 130 interrotto da Ctrl+C.
     </message>
     <message>
         <source>T&amp;itle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tito&amp;lo:</translation>
     </message>
     <message>
         <source>Autho&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>Au&amp;tore:</translation>
     </message>
     <message>
         <source>Sub&amp;ject:</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;ggetto:</translation>
     </message>
     <message>
         <source>Ke&amp;ywords:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole c&amp;hiave:</translation>
     </message>
 </context>
 <context>
@@ -1500,7 +1500,7 @@ pagina.</translation>
     </message>
     <message>
         <source>User Pass&amp;word (Require a password to open a document)</source>
-        <translation>Password utente (ric&amp;hiedi una password per aprire il documento)</translation>
+        <translation>Pass&amp;word utente (richiedi una password per aprire il documento)</translation>
     </message>
     <message>
         <source>&amp;Merge</source>
@@ -1782,14 +1782,14 @@ precedenti verranno scartate. Vuoi continuare?</translation>
     </message>
     <message>
         <source>Add a blank &amp;page after each file with an odd number of pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una pagina &amp;bianca dopo ogni file con un numero dispari di pagine</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -2096,7 +2096,7 @@ precedenti verranno scartate. Vuoi continuare?</translation>
     </message>
     <message>
         <source>Split PDF file by boo&amp;kmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividi il file PDF per se&amp;gnalibri</translation>
     </message>
 </context>
 <context>
@@ -2219,7 +2219,7 @@ precedenti verranno scartate. Vuoi continuare?</translation>
     </message>
     <message>
         <source>Apply &amp;existing password in the output PDF file(s)</source>
-        <translation>Applica la password esis&amp;tente ai file PDF risultanti</translation>
+        <translation>Applica la password esi&amp;stente ai file PDF risultanti</translation>
     </message>
     <message>
         <source>Apply no &amp;password in the output PDF file(s)</source>
@@ -2251,7 +2251,7 @@ precedenti verranno scartate. Vuoi continuare?</translation>
     </message>
     <message>
         <source>Apply &amp;new Password in the output PDF file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica una nuova passwo&amp;rd ai file PDF risultanti</translation>
     </message>
 </context>
 <context>

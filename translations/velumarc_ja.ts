@@ -770,19 +770,19 @@ Exit status: 0 done, 1 the work failed, 2 the command line is wrong,
     </message>
     <message>
         <source>T&amp;itle:</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル(&amp;I):</translation>
     </message>
     <message>
         <source>Autho&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>作成者(&amp;R):</translation>
     </message>
     <message>
         <source>Sub&amp;ject:</source>
-        <translation type="unfinished"></translation>
+        <translation>サブタイトル(&amp;J):</translation>
     </message>
     <message>
         <source>Ke&amp;ywords:</source>
-        <translation type="unfinished"></translation>
+        <translation>キーワード(&amp;Y):</translation>
     </message>
 </context>
 <context>
@@ -1668,14 +1668,14 @@ settings will be discarded,Do you want to continue it?</source>
     </message>
     <message>
         <source>Add a blank &amp;page after each file with an odd number of pages</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ数が奇数のファイルの後ろに白紙ページを追加(&amp;P)</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">OK(&amp;O)</translation>
+        <translation>OK(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -1982,7 +1982,7 @@ settings will be discarded,Do you want to continue it?</source>
     </message>
     <message>
         <source>Split PDF file by boo&amp;kmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>しおりで PDF ファイルを分割(&amp;K)</translation>
     </message>
 </context>
 <context>
@@ -2134,7 +2134,7 @@ settings will be discarded,Do you want to continue it?</source>
     </message>
     <message>
         <source>Apply &amp;new Password in the output PDF file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>出力 PDF ファイルに新しいパスワードを設定(&amp;N)</translation>
     </message>
 </context>
 <context>

@@ -752,19 +752,19 @@ Exit status: 0 done, 1 the work failed, 2 the command line is wrong,
     </message>
     <message>
         <source>T&amp;itle:</source>
-        <translation type="unfinished"></translation>
+        <translation>标题(&amp;I)：</translation>
     </message>
     <message>
         <source>Autho&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>作者(&amp;R)：</translation>
     </message>
     <message>
         <source>Sub&amp;ject:</source>
-        <translation type="unfinished"></translation>
+        <translation>主题(&amp;J)：</translation>
     </message>
     <message>
         <source>Ke&amp;ywords:</source>
-        <translation type="unfinished"></translation>
+        <translation>关键词(&amp;Y)：</translation>
     </message>
 </context>
 <context>
@@ -1650,14 +1650,14 @@ settings will be discarded,Do you want to continue it?</source>
     </message>
     <message>
         <source>Add a blank &amp;page after each file with an odd number of pages</source>
-        <translation type="unfinished"></translation>
+        <translation>在页数为奇数的每个文件后添加空白页(&amp;P)</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">确定(&amp;O)</translation>
+        <translation>确定(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -1964,7 +1964,7 @@ settings will be discarded,Do you want to continue it?</source>
     </message>
     <message>
         <source>Split PDF file by boo&amp;kmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>按书签拆分 PDF 文件(&amp;K)</translation>
     </message>
 </context>
 <context>
@@ -2116,7 +2116,7 @@ settings will be discarded,Do you want to continue it?</source>
     </message>
     <message>
         <source>Apply &amp;new Password in the output PDF file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>为输出 PDF 文件设置新密码(&amp;N)</translation>
     </message>
 </context>
 <context>
