@@ -337,26 +337,13 @@ QStringList textsOn(QWidget* window)
     return texts;
 }
 
-// The mnemonic letter of a caption, lower case; none for a caption without.
-QChar mnemonicOf(const QString& caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&')
-            continue;
-        if (caption[i + 1] != u'&')
-            return caption[i + 1].toLower();
-        ++i;
-    }
-    return {};
-}
-
 // The mnemonics that two visible controls of window share, each with the
 // captions sharing it.
 QStringList sharedMnemonics(QWidget* window)
 {
     std::map<QChar, QStringList> captions;
     const auto take = [&](const QWidget* widget, const QString& caption) {
-        const QChar letter = mnemonicOf(caption);
+        const QChar letter = MnemonicOf(caption);
         if (!letter.isNull() && widget->isVisibleTo(window))
             captions[letter] << caption;
     };

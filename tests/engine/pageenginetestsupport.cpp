@@ -101,6 +101,22 @@ QStringList FolderEntries(const QString& folder)
                                   QDir::Name);
 }
 
+QString QpdfCheckFaults(const QString& path, const QString& password)
+{
+    QProcess qpdf;
+    QStringList arguments{QStringLiteral("--check")};
+    if (!password.isEmpty())
+        arguments << QStringLiteral("--password=") + password;
+    qpdf.start(QStringLiteral("qpdf"), arguments << path);
+    if (!qpdf.waitForFinished(60000))
+        return QStringLiteral("qpdf did not finish");
+    const QString said = QString::fromUtf8(qpdf.readAllStandardOutput() + qpdf.readAllStandardError());
+    if (qpdf.exitCode() != 0 || said.contains(QStringLiteral("WARNING")) ||
+        !said.contains(QStringLiteral("No syntax or stream encoding errors")))
+        return said;
+    return {};
+}
+
 void WriteWithTextField(const QString& source, const QString& target, int pageIndex)
 {
     QPDF pdf;

@@ -105,6 +105,10 @@ std::optional<QString> ReplacingFileAt(const std::optional<QString>& command, co
 // The files in folder, hidden ones included, by name.
 QStringList FolderEntries(const QString& folder);
 
+// What "qpdf --check" says of path (opened with password when given): empty
+// when it finds the file clean, without a warning.
+QString QpdfCheckFaults(const QString& path, const QString& password = {});
+
 // Writes the PDF at source to target with a filled-in text field "name"
 // (value "Anna") on the page with index pageIndex.
 void WriteWithTextField(const QString& source, const QString& target, int pageIndex);

@@ -110,23 +110,6 @@ QStringList pageTexts(const QString& path, const QString& password = {})
     return texts;
 }
 
-// What "qpdf --check" says of path: empty when it finds the file clean.
-QString checkFaults(const QString& path, const QString& password = {})
-{
-    QProcess qpdf;
-    QStringList arguments{QStringLiteral("--check")};
-    if (!password.isEmpty())
-        arguments << QStringLiteral("--password=") + password;
-    qpdf.start(QStringLiteral("qpdf"), arguments << path);
-    if (!qpdf.waitForFinished(60000))
-        return QStringLiteral("qpdf did not finish");
-    const QString said = QString::fromUtf8(qpdf.readAllStandardOutput() + qpdf.readAllStandardError());
-    if (qpdf.exitCode() != 0 || said.contains(QStringLiteral("WARNING")) ||
-        !said.contains(QStringLiteral("No syntax or stream encoding errors")))
-        return said;
-    return {};
-}
-
 } // namespace
 
 // The engine's join that writes each input as it reads it, on files built
@@ -235,7 +218,7 @@ private slots:
         QVERIFY(PageEngineRunner().run(job).succeeded());
 
         const QString outPassword = protectOutput ? QStringLiteral("pw") : QString();
-        const QString faults = checkFaults(job.output, outPassword);
+        const QString faults = QpdfCheckFaults(job.output, outPassword);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
         const QStringList other = pageTexts(path("other.pdf"));
         QStringList expected = pageTexts(input, password);
@@ -277,7 +260,7 @@ private slots:
             return said;
         };
         const auto compareShapes = [&](const QString& output, const std::vector<int>& numbers) {
-            QVERIFY2(checkFaults(output).isEmpty(), qPrintable(checkFaults(output)));
+            QVERIFY2(QpdfCheckFaults(output).isEmpty(), qPrintable(QpdfCheckFaults(output)));
             const std::unique_ptr<QPDF> out = parsed(output);
             std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*out).getAllPages();
             QCOMPARE(pages.size(), numbers.size());
@@ -296,7 +279,7 @@ private slots:
                       {path("other.pdf"), {QStringLiteral("1")}, {}}};
         job.output = path("shapes-joined.pdf");
         QVERIFY(PageEngineRunner().run(job).succeeded());
-        QVERIFY2(checkFaults(job.output).isEmpty(), qPrintable(checkFaults(job.output)));
+        QVERIFY2(QpdfCheckFaults(job.output).isEmpty(), qPrintable(QpdfCheckFaults(job.output)));
         const std::unique_ptr<QPDF> out = parsed(job.output);
         std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*out).getAllPages();
         QCOMPARE(pages.size(), std::size_t(5));
@@ -349,8 +332,8 @@ private slots:
                 job.userPassword = QStringLiteral("pw");
             QVERIFY(PageEngineRunner().run(job).succeeded());
             const QString password = protect ? QStringLiteral("pw") : QString();
-            QVERIFY2(checkFaults(job.output, password).isEmpty(),
-                     qPrintable(checkFaults(job.output, password)));
+            QVERIFY2(QpdfCheckFaults(job.output, password).isEmpty(),
+                     qPrintable(QpdfCheckFaults(job.output, password)));
             QCOMPARE(pageTexts(job.output, password), pageTexts(path("reaching.pdf")).mid(1, 1));
 
             auto out = std::make_unique<QPDF>();
@@ -387,7 +370,7 @@ private slots:
                       {path("other.pdf"), {QStringLiteral("1")}, {}}};
         job.output = path("forms.pdf");
         QVERIFY(PageEngineRunner().run(job).succeeded());
-        QVERIFY2(checkFaults(job.output).isEmpty(), qPrintable(checkFaults(job.output)));
+        QVERIFY2(QpdfCheckFaults(job.output).isEmpty(), qPrintable(QpdfCheckFaults(job.output)));
 
         const std::unique_ptr<QPDF> out = parsed(job.output);
         QPDFAcroFormDocumentHelper form(*out);
@@ -447,7 +430,7 @@ private slots:
         job.output = path("versions.pdf");
         QFile::remove(job.output);
         QVERIFY(PageEngineRunner().run(job).succeeded());
-        QVERIFY2(checkFaults(job.output).isEmpty(), qPrintable(checkFaults(job.output)));
+        QVERIFY2(QpdfCheckFaults(job.output).isEmpty(), qPrintable(QpdfCheckFaults(job.output)));
         const std::unique_ptr<QPDF> out = parsed(job.output);
         QCOMPARE(QByteArray::fromStdString(out->getPDFVersion()), header);
         QPDFObjectHandle version = out->getRoot().getKey("/Version");
@@ -563,7 +546,7 @@ private slots:
         QCOMPARE(int(ReadPageNumbers(at(QStringLiteral("many.pdf"))).size()), inputs * 40);
         QCOMPARE(ReadBookmarkLines(at(QStringLiteral("many.pdf"))).size(),
                  bookmarks ? 2 * inputs : 0);
-        QVERIFY2(checkFaults(at(QStringLiteral("many.pdf"))).isEmpty(), "qpdf finds faults");
+        QVERIFY2(QpdfCheckFaults(at(QStringLiteral("many.pdf"))).isEmpty(), "qpdf finds faults");
 
         // The limit is a real one: held whole (as a job that comes back to
         // its first input after the others is), the inputs do not fit.

@@ -188,20 +188,6 @@ QString pageText(const QString& path, int index)
     return document->page(index)->text(QRectF());
 }
 
-// What "qpdf --check" says of path: empty when it finds the file clean.
-QString checkFaults(const QString& path)
-{
-    QProcess qpdf;
-    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
-    if (!qpdf.waitForFinished(60000))
-        return QStringLiteral("qpdf did not finish");
-    const QString said = QString::fromUtf8(qpdf.readAllStandardOutput() + qpdf.readAllStandardError());
-    if (qpdf.exitCode() != 0 || said.contains(QStringLiteral("WARNING")) ||
-        !said.contains(QStringLiteral("No syntax or stream encoding errors")))
-        return said;
-    return {};
-}
-
 } // namespace
 
 // A page copied from a file whose pages share one resource dictionary
@@ -318,7 +304,7 @@ private slots:
             QVERIFY(PageEngineRunner()
                         .run(PageJobs::Pages(source, {QString::number(i + 1)}, output))
                         .succeeded());
-            const QString faults = checkFaults(output);
+            const QString faults = QpdfCheckFaults(output);
             QVERIFY2(faults.isEmpty(), qPrintable(cases[i].name + (": " + faults)));
             QCOMPARE(pageText(output, 0), pageText(source, int(i)));
             checkResources(resourceNames(output, "/Font").value(0),
@@ -329,7 +315,7 @@ private slots:
         QVERIFY(PageEngineRunner()
                     .run(PageJobs::Pages(source, {QStringLiteral("%1-1").arg(cases.size())}, joined))
                     .succeeded());
-        const QString faults = checkFaults(joined);
+        const QString faults = QpdfCheckFaults(joined);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
         const QList<QStringList> fonts = resourceNames(joined, "/Font");
         const QList<QStringList> forms = resourceNames(joined, "/XObject");

@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "widgetdriver.h"
+
 #include "common/installlayout.h"
 #include "common/translations.h"
 #include "common/uilanguage.h"
@@ -176,41 +178,12 @@ QStringList BadAccessibleNames(QWidget* window)
     return bad;
 }
 
-namespace
-{
-
-// The letter after a caption's single "&" ("&&" writes one); none without.
-QChar mnemonicOf(const QString& caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&')
-            continue;
-        if (caption[i + 1] != u'&')
-            return caption[i + 1].toLower();
-        ++i;
-    }
-    return {};
-}
-
-QString shownCaption(const QString& caption)
-{
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size())
-            ++i;
-        shown += caption[i];
-    }
-    return shown;
-}
-
-} // namespace
-
 QStringList MnemonicFaults(QWidget* window)
 {
     QStringList faults;
     QMap<QChar, QString> owners;
     const auto take = [&](const QWidget* widget, const QString& caption) {
-        const QChar letter = mnemonicOf(caption);
+        const QChar letter = MnemonicOf(caption);
         if (letter.isNull()) {
             faults << widget->objectName() + QStringLiteral(" \"") + caption +
                           QStringLiteral("\" has no mnemonic");
@@ -234,7 +207,7 @@ QStringList MnemonicFaults(QWidget* window)
         take(button, button->text());
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
         const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
-        if (name != shownCaption(button->text()))
+        if (name != ShownText(button->text()))
             faults << button->objectName() + QStringLiteral(" is heard as \"") + name + u'"';
     }
     for (QLabel* label : window->findChildren<QLabel*>())
@@ -280,4 +253,16 @@ ShownLocale::ShownLocale(const QLocale& locale)
 ShownLocale::~ShownLocale()
 {
     UiLanguage::Reset();
+}
+
+QChar MnemonicOf(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1].toLower();
+        ++i;
+    }
+    return {};
 }
