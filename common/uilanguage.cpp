@@ -110,7 +110,10 @@ QString ShownDecimal(double number, int places)
 
 QString Isolated(const QString& text)
 {
-    if (!UiLanguage::RightToLeft())
-        return text;
+    return UiLanguage::RightToLeft() ? LeftToRightIsolated(text) : text;
+}
+
+QString LeftToRightIsolated(const QString& text)
+{
     return QChar(0x2066) + text + QChar(0x2069);
 }

@@ -46,3 +46,7 @@ QString ShownDecimal(double number, int places);
 // right-to-left layout held apart as left-to-right text (U+2066 ... U+2069),
 // so "report 2.pdf" is not read backwards inside it; unchanged otherwise.
 QString Isolated(const QString& text);
+
+// text held apart as left-to-right text (U+2066 ... U+2069) whatever the
+// layout: for a widget that knows it reads right to left.
+QString LeftToRightIsolated(const QString& text);

@@ -1,13 +1,9 @@
 #include "pathdelegate.h"
 
+#include "common/uilanguage.h"
+
 #include <QApplication>
 #include <QStyle>
-
-namespace
-{
-const QChar LeftToRightIsolate(0x2066);
-const QChar PopDirectionalIsolate(0x2069);
-} // namespace
 
 PathDelegate::PathDelegate(Qt::TextElideMode elision, QObject* parent)
     : QStyledItemDelegate(parent), m_elision(elision)
@@ -35,8 +31,7 @@ void PathDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const int room =
         style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).width() - 2 * margin;
-    item.text = LeftToRightIsolate + item.fontMetrics.elidedText(item.text, m_elision, room) +
-                PopDirectionalIsolate;
+    item.text = LeftToRightIsolated(item.fontMetrics.elidedText(item.text, m_elision, room));
     item.textElideMode = Qt::ElideNone;
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
 }
