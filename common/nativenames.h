@@ -24,9 +24,6 @@ QString ShownNativeName(const QByteArray& native);
 // could not be decoded, and names no file.
 bool LostInDecoding(const QString& path);
 
-// The reason a name that does not survive decoding is refused is worded at
-// the edges (UndecodableNameReason, common/runtexts.h).
-
 // Searches folder and every folder below it (through links, each folder
 // once) for a name the program would lose: a folder, or a file whose name
 // ends in ".pdf" in any letter case (special files and links that lead

@@ -31,6 +31,13 @@ QString folderHolding(const QString& language)
     return {};
 }
 
+// The program's own language, or the C locale: nothing to load.
+bool isEnglish(const QString& base)
+{
+    return base == QLatin1String("en") || base == QLatin1String("C") ||
+           base == QLatin1String("POSIX");
+}
+
 void install(QTranslator* translator)
 {
     QCoreApplication::installTranslator(translator);
@@ -44,9 +51,7 @@ QString Translations::ChooseLanguage(const QStringList& languages, const QString
     for (QString language : languages) {
         language.replace(QLatin1Char('-'), QLatin1Char('_'));
         const QString base = language.section(QLatin1Char('_'), 0, 0);
-        // The program's own language, or the C locale: nothing to load.
-        if (base == QLatin1String("en") || base == QLatin1String("C") ||
-            base == QLatin1String("POSIX"))
+        if (isEnglish(base))
             return {};
         // The most specific translation first: pt_BR before pt.
         for (const QString& candidate : {language, language.section(QLatin1Char('_'), 0, 1), base})
@@ -79,6 +84,10 @@ QString Translations::Load(QCoreApplication& app)
 
 QString Translations::Load(QCoreApplication& app, const QStringList& languages)
 {
+    // An English desktop (as scripts run the shell) looks for no translation.
+    if (languages.isEmpty() ||
+        isEnglish(QString(languages.first()).replace(u'-', u'_').section(u'_', 0, 0)))
+        return {};
     const QString language = ChooseLanguage(languages, AvailableLanguages());
     if (language.isEmpty())
         return {};
@@ -100,9 +109,10 @@ QString Translations::Load(QCoreApplication& app, const QStringList& languages)
     return language;
 }
 
-Translations::EnglishScope::EnglishScope() : m_removed(installed())
+Translations::EnglishScope::EnglishScope()
+    : m_removed(installed()), m_language(UiLanguage::Current())
 {
-    UiLanguage::Suspend();
+    UiLanguage::Reset();
     for (QTranslator* translator : m_removed)
         QCoreApplication::removeTranslator(translator);
     QLocale::setDefault(QLocale::c());
@@ -111,7 +121,7 @@ Translations::EnglishScope::EnglishScope() : m_removed(installed())
 Translations::EnglishScope::~EnglishScope()
 {
     QLocale::setDefault(m_locale);
-    UiLanguage::Resume();
+    UiLanguage::Restore(m_language);
     for (QTranslator* translator : m_removed)
         QCoreApplication::installTranslator(translator);
 }

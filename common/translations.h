@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/uilanguage.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -40,6 +42,7 @@ public:
 
 private:
     QList<QTranslator*> m_removed;
+    UiLanguage::State m_language;
     QLocale m_locale;
 };
 } // namespace Translations

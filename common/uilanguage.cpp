@@ -8,16 +8,10 @@
 namespace
 {
 
-struct Language {
-    const QTranslator* translator = nullptr;
-    QLocale locale{QLocale::English, QLocale::UnitedStates};
-    bool rightToLeft = false;
-};
-
-Language& current()
+UiLanguage::State& current()
 {
-    static Language language;
-    return language;
+    static UiLanguage::State state;
+    return state;
 }
 
 // The plural form the translation gives for n, %n still in it; the source
@@ -50,24 +44,14 @@ void UiLanguage::SetRightToLeft(bool rightToLeft)
     current().rightToLeft = rightToLeft;
 }
 
-namespace
+UiLanguage::State UiLanguage::Current()
 {
-Language& suspended()
-{
-    static Language language;
-    return language;
-}
-} // namespace
-
-void UiLanguage::Suspend()
-{
-    suspended() = current();
-    current() = {};
+    return current();
 }
 
-void UiLanguage::Resume()
+void UiLanguage::Restore(const State& state)
 {
-    current() = suspended();
+    current() = state;
 }
 
 QLocale UiLanguage::Locale()
@@ -94,18 +78,26 @@ QString CountText(const char* context, const char* source, qint64 n)
     return text;
 }
 
-QString ShownNumber(qint64 number)
+namespace
+{
+// The window's locale without group separators (the English texts have
+// always shown "1000").
+QLocale shownLocale()
 {
     QLocale locale = UiLanguage::Locale();
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(number);
+    return locale;
+}
+} // namespace
+
+QString ShownNumber(qint64 number)
+{
+    return shownLocale().toString(number);
 }
 
 QString ShownDecimal(double number, int places)
 {
-    QLocale locale = UiLanguage::Locale();
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(number, 'f', places);
+    return shownLocale().toString(number, 'f', places);
 }
 
 QString Isolated(const QString& text)

@@ -10,16 +10,23 @@ class QTranslator;
 // translation the program speaks English and writes numbers the English way.
 namespace UiLanguage
 {
+// The language as it stands; English without a translator.
+struct State {
+    const QTranslator* translator = nullptr;
+    QLocale locale{QLocale::English, QLocale::UnitedStates};
+    bool rightToLeft = false;
+};
+
 // Set when the window's translation is installed; translator stays owned by
 // the caller and must outlive its use here (Reset to undo).
 void Set(const QTranslator* translator, const QLocale& locale, bool rightToLeft);
 void Reset();
 // The window lays itself out right to left (the shell never does).
 void SetRightToLeft(bool rightToLeft);
-// English and plain numbers while suspended, for what machines read; Resume
-// gives back the language set before.
-void Suspend();
-void Resume();
+// The language as it stands, and it given back: for a while of English
+// and plain numbers, for what machines read.
+State Current();
+void Restore(const State& state);
 QLocale Locale();
 // Whether a translation is in use (the program speaks another language
 // than English).

@@ -293,7 +293,6 @@ QString manPage(const QString& roff, const QTranslator& translator, Localizer& l
             page += piece.text;
             continue;
         }
-        localizer.check(piece.text);
         const QString translated = localizer.translated(translator, piece.text);
         page += translated.isEmpty() ? piece.text : asRoffText(translated);
         for (const uint c : translated.toUcs4())

@@ -1,6 +1,5 @@
 #include "app/startpage.h"
 #include "app/translations.h"
-#include "common/installlayout.h"
 #include "common/workfolder.h"
 #include "inspect/pdflibrary.h"
 #include "inspect/sizetext.h"
@@ -29,7 +28,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -581,11 +579,6 @@ private slots:
     void mnemonicsStayApartInEveryLanguage()
     {
         QFETCH(QString, language);
-        const QString file = QStringLiteral("velumarc_") + language + QStringLiteral(".qm");
-        QTranslator translator;
-        QVERIFY(translator.load(
-            file, InstallLayout::firstHolding(InstallLayout::translationFolders(), file)));
-        QVERIFY(QCoreApplication::installTranslator(&translator));
         const auto faults = [](QWidget* window) {
             QStringList found = MnemonicFaults(window);
             for (QString& fault : found)
@@ -594,13 +587,14 @@ private slots:
         };
         QStringList found;
         {
+            const InstalledTranslation installed(language);
+            QVERIFY(installed.loaded());
             Page page(nullptr);
             CTamberMergeFileSettingsDlg dialog(QStringLiteral("/docs/report.pdf"), 3);
             QVERIFY(control<QAbstractButton>(&page, Page::SelectFilesId)->text() !=
                     QStringLiteral("&Select File(s)"));
             found = faults(&page) + faults(&dialog);
         }
-        QCoreApplication::removeTranslator(&translator);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 

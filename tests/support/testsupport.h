@@ -122,11 +122,11 @@ QStringList BadAccessibleNames(QWidget* window);
 // each letter two of them share, and each control whose accessible name is
 // not its shown text (the caption without "&"): empty when all is well.
 // A button showing a symbol only ("....."), no word, is left out.
+QStringList MnemonicFaults(QWidget* window);
+
 // The letter after a caption's single "&" ("&&" writes one), lower case;
 // none without.
 QChar MnemonicOf(const QString& caption);
-
-QStringList MnemonicFaults(QWidget* window);
 
 // The program's own translation into language (as "de"), installed while
 // one lives; windows made meanwhile speak it. An empty language is English.
