@@ -1,6 +1,7 @@
 #include "jobrequest.h"
 
 #include "engineerror.h"
+#include "hexdigits.h"
 
 #include <algorithm>
 #include <string>
@@ -75,17 +76,6 @@ std::size_t handleLength(std::string_view word)
     return letters > 0 && letters < word.size() && word[letters] == '=' ? letters : 0;
 }
 
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // A bookmark title as the command carries it: "%" and two hexadecimal
 // digits stand for one byte.
 std::string decodedTitle(std::string_view word, const std::string& handle)
@@ -96,8 +86,8 @@ std::string decodedTitle(std::string_view word, const std::string& handle)
             title += word[i];
             continue;
         }
-        const int high = i + 1 < word.size() ? hexDigitValue(word[i + 1]) : -1;
-        const int low = i + 2 < word.size() ? hexDigitValue(word[i + 2]) : -1;
+        const int high = i + 1 < word.size() ? HexDigitValue(word[i + 1]) : -1;
+        const int low = i + 2 < word.size() ? HexDigitValue(word[i + 2]) : -1;
         if (high < 0 || low < 0)
             throw EngineError("the bookmark title of the handle " + handle +
                               " holds a \"%\" without two hexadecimal digits");

@@ -12,7 +12,12 @@
 namespace pageengine
 {
 
-QPDFObjectHandle NarrowedResources(QPDFObjectHandle resources, const std::set<std::string>& used)
+namespace
+{
+
+// A resource dictionary like resources, but whose fonts and XObjects are
+// only those named in used.
+QPDFObjectHandle narrowedTo(QPDFObjectHandle resources, const std::set<std::string>& used)
 {
     QPDFObjectHandle narrowed = QPDFObjectHandle::newDictionary();
     for (auto& [kind, entries] : resources.ditems()) {
@@ -27,6 +32,19 @@ QPDFObjectHandle NarrowedResources(QPDFObjectHandle resources, const std::set<st
         narrowed.replaceKey(kind, kept);
     }
     return narrowed;
+}
+
+} // namespace
+
+std::optional<QPDFObjectHandle> NarrowedResourcesOf(PageSource& source, int number)
+{
+    QPDFObjectHandle resources = source.page(number).getObjectHandle().getKey("/Resources");
+    if (!resources.isDictionary() || !source.sharesResources())
+        return std::nullopt;
+    const std::optional<std::set<std::string>> used = source.resourceNamesUsedBy(number);
+    if (!used)
+        return std::nullopt;
+    return narrowedTo(resources, *used);
 }
 
 namespace
@@ -150,17 +168,10 @@ QPDFObjectHandle PageAssembler::copyOf(PageSource& source, int number)
     // copied: for the moment of the copy the page has a resource dictionary
     // of only those. The names are found by a scan of the page's streams,
     // which costs far less than libqpdf's parse of them.
-    QPDFObjectHandle copy;
-    QPDFObjectHandle resources = page.getKey("/Resources");
-    std::optional<std::set<std::string>> used;
-    if (resources.isDictionary() && source.sharesResources())
-        used = source.resourceNamesUsedBy(number);
-    if (used) {
-        const ResourcesLent lent(page, NarrowedResources(resources, *used));
-        copy = m_pdf.copyForeignObject(page);
-    } else {
-        copy = m_pdf.copyForeignObject(page);
-    }
+    std::optional<ResourcesLent> lent;
+    if (std::optional<QPDFObjectHandle> resources = NarrowedResourcesOf(source, number))
+        lent.emplace(page, *resources);
+    QPDFObjectHandle copy = m_pdf.copyForeignObject(page);
     copies.emplace(page.getObjGen(), copy);
     return copy;
 }

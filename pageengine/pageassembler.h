@@ -21,9 +21,11 @@ namespace pageengine
 
 class PageSource;
 
-// A resource dictionary like resources, but whose fonts and XObjects are
-// only those named in used.
-QPDFObjectHandle NarrowedResources(QPDFObjectHandle resources, const std::set<std::string>& used);
+// The resource dictionary of page number of source, its fonts and
+// XObjects only those the page names, when the page shares its resources
+// with other pages and its names are known; nothing otherwise, when the page
+// keeps its own.
+std::optional<QPDFObjectHandle> NarrowedResourcesOf(PageSource& source, int number);
 
 // Builds a new document out of pages of page sources, one page at a time,
 // the way the qpdf tool selects pages: annotations and form fields travel

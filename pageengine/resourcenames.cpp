@@ -1,5 +1,7 @@
 #include "resourcenames.h"
 
+#include "hexdigits.h"
+
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
@@ -24,17 +26,6 @@ bool endsName(unsigned char byte)
     }
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // raw with each "#" and two hexadecimal digits turned into its byte; a
 // "#" without them stays as it is, as libqpdf reads it.
 std::string decoded(const std::string& raw)
@@ -42,8 +33,8 @@ std::string decoded(const std::string& raw)
     std::string name = "/";
     for (std::size_t i = 0; i < raw.size(); ++i) {
         if (raw[i] == '#' && i + 2 < raw.size()) {
-            const int high = hexValue(raw[i + 1]);
-            const int low = hexValue(raw[i + 2]);
+            const int high = HexDigitValue(raw[i + 1]);
+            const int low = HexDigitValue(raw[i + 2]);
             if (high >= 0 && low >= 0) {
                 name += static_cast<char>(high * 16 + low);
                 i += 2;

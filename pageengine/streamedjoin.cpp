@@ -4,7 +4,6 @@
 #include "pageassembler.h"
 #include "pagesource.h"
 
-#include <qpdf/Pl_Count.hh>
 #include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QUtil.hh>
@@ -166,7 +165,6 @@ void StreamedJoin::writeDirectly(PageSource& source, const std::vector<JoinedPag
     m_writer.bar(&source.pageTreeObjects());
     QPDFPageLabelDocumentHelper& labels = source.pageLabels();
     m_anyPageLabels = m_anyPageLabels || labels.hasPageLabels();
-    const bool sharesResources = source.sharesResources();
     for (std::size_t i = 0; i < taken; ++i) {
         const int number = pages[i].number;
         std::vector<QPDFObjectHandle> pageLabels;
@@ -177,10 +175,8 @@ void StreamedJoin::writeDirectly(PageSource& source, const std::vector<JoinedPag
         QPDFObjectHandle page = source.page(number).getObjectHandle();
         QPDFObjectHandle entries = page.shallowCopy();
         entries.removeKey("/Parent");
-        if (QPDFObjectHandle resources = page.getKey("/Resources");
-            sharesResources && resources.isDictionary())
-            if (const auto used = source.resourceNamesUsedBy(number))
-                entries.replaceKey("/Resources", NarrowedResources(resources, *used));
+        if (std::optional<QPDFObjectHandle> resources = NarrowedResourcesOf(source, number))
+            entries.replaceKey("/Resources", *resources);
         m_writer.writeObject(numbers[i], "<<" + m_writer.text(entries, true) + " /Parent " +
                                              reference(m_pagesNumber) + " >>");
         m_pages.push_back(numbers[i]);
@@ -315,8 +311,7 @@ std::string StreamedJoin::catalog()
 long long StreamedJoin::bytesEndingHere()
 {
     Pl_Discard nowhere;
-    Pl_Count counted("without info", &nowhere);
-    PdfObjectWriter ending(m_writer, counted);
+    PdfObjectWriter ending(m_writer, nowhere);
     const int root = ending.reserve();
     ending.writeObject(root, catalog());
     ending.finish(root, 0, 0, m_firstIdWord);
